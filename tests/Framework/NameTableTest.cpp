@@ -1,0 +1,113 @@
+#include "Framework/NameTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+TEST(NameTableTest, HashFoldsCaseAndFollowsTheRecurrence)
+{
+    EXPECT_EQ(NameTable::Hash(""), 0u);
+    EXPECT_EQ(NameTable::Hash("a"), static_cast<uint32_t>('A'));
+    // h = 'A'; h = 'B' ^ (h * 31); h = 'C' ^ (h * 31)
+    const uint32_t ab = 'B' ^ ('A' * 31u);
+    EXPECT_EQ(NameTable::Hash("abc"), 'C' ^ (ab * 31u));
+    EXPECT_EQ(NameTable::Hash("KeyDown"), NameTable::Hash("KEYDOWN"));
+    // 32-bit wrap-around of a long text matches unsigned arithmetic.
+    uint32_t h = 'Z';
+    for (int i = 1; i < 40; ++i)
+    {
+        h = 'Z' ^ (h * 31u);
+    }
+    EXPECT_EQ(NameTable::Hash(std::string(40, 'z')), h);
+}
+
+TEST(NameTableTest, RehashMixesAsSpecified)
+{
+    const uint32_t h = 0x12345678u;
+    EXPECT_EQ(NameTable::Rehash(h), (h * 1987u) ^ ~(h >> 8));
+}
+
+TEST(NameTableTest, FirstSpellingIsKept)
+{
+    NameTable table;
+    const char* first = table.Intern("KeyDown");
+    EXPECT_EQ(table.Intern("keydown"), first);
+    EXPECT_STREQ(table.Intern("KEYDOWN"), "KeyDown");
+    EXPECT_EQ(table.Find("kEyDoWn"), first);
+    EXPECT_EQ(table.Find("KeyUp"), nullptr);
+    EXPECT_EQ(table.Intern(""), nullptr);
+    EXPECT_EQ(table.GetCount(), 1u);
+}
+
+TEST(NameTableTest, GrowsAtThreeQuartersAndKeepsEveryName)
+{
+    NameTable table;
+    EXPECT_EQ(table.GetCapacity(), NameTable::kInitialCapacity);
+    std::vector<const char*> texts;
+    for (int i = 0; i < 11; ++i)
+    {
+        texts.push_back(table.Intern("name" + std::to_string(i)));
+    }
+    EXPECT_EQ(table.GetCapacity(), 16u); // (11 + 1) * 128 >= 16 * 96 only when adding the 12th
+    texts.push_back(table.Intern("name11"));
+    EXPECT_EQ(table.GetCapacity(), 32u);
+    for (int i = 12; i < 5000; ++i)
+    {
+        texts.push_back(table.Intern("name" + std::to_string(i)));
+    }
+    EXPECT_EQ(table.GetCount(), 5000u);
+    EXPECT_EQ(table.GetCapacity(), 8192u); // smallest power of two holding 5000 below three quarters
+    for (int i = 0; i < 5000; ++i)
+    {
+        const std::string text = "NAME" + std::to_string(i);
+        ASSERT_EQ(table.Intern(text), texts[i]) << text;
+        ASSERT_STREQ(texts[i], ("name" + std::to_string(i)).c_str());
+    }
+}
+
+TEST(NameTableTest, CollidingHashesProbeToTheirOwnSlots)
+{
+    // Three texts whose hashes pick the same first slot of a fresh table.
+    NameTable table;
+    std::vector<std::string> sameSlot;
+    for (int i = 0; sameSlot.size() < 3; ++i)
+    {
+        const std::string text = "t" + std::to_string(i);
+        if ((NameTable::Hash(text) & 15u) == 5u)
+        {
+            sameSlot.push_back(text);
+        }
+    }
+    const char* a = table.Intern(sameSlot[0]);
+    const char* b = table.Intern(sameSlot[1]);
+    const char* c = table.Intern(sameSlot[2]);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_EQ(table.Find(sameSlot[0]), a);
+    EXPECT_EQ(table.Find(sameSlot[1]), b);
+    EXPECT_EQ(table.Find(sameSlot[2]), c);
+}
+
+TEST(NameTableTest, LongTextsOutgrowThePoolBlock)
+{
+    NameTable table;
+    const std::string huge(NameTable::kPoolBlockSize + 10, 'h');
+    const char* small = table.Intern("small");
+    const char* big = table.Intern(huge);
+    const char* after = table.Intern("after");
+    EXPECT_EQ(std::strlen(big), huge.size());
+    EXPECT_STREQ(small, "small");
+    EXPECT_STREQ(after, "after");
+    // Many short texts span several pool blocks without moving earlier ones.
+    std::vector<const char*> texts;
+    for (int i = 0; i < 10000; ++i)
+    {
+        texts.push_back(table.Intern(std::string(20, 'x') + std::to_string(i)));
+    }
+    for (int i = 0; i < 10000; ++i)
+    {
+        ASSERT_EQ(std::string(texts[i]), std::string(20, 'x') + std::to_string(i));
+    }
+}
