@@ -40,3 +40,12 @@ os_error::os_error(const char* file, int line, const std::string& message, int e
     : engine_error(file, line, OsMessage(message, errorNumber)), errorNumber(errorNumber)
 {
 }
+
+xml_error::xml_error(const char* file, int line, const std::string& document, const std::string& description,
+                     int documentLine, int documentColumn)
+    : engine_error(file, line,
+                   document + ": " + description + " (line " + std::to_string(documentLine) + ", column " +
+                       std::to_string(documentColumn) + ")"),
+      document(document), description(description), documentLine(documentLine), documentColumn(documentColumn)
+{
+}

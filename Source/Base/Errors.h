@@ -46,6 +46,26 @@ private:
     int errorNumber;
 };
 
+// A resource or data file is not well-formed XML. The message begins with the document name and
+// gives the line and column where the parser stopped.
+class xml_error : public engine_error
+{
+public:
+    xml_error(const char* file, int line, const std::string& document, const std::string& description, int documentLine,
+              int documentColumn);
+
+    const std::string& GetDocument() const { return document; }
+    const std::string& GetDescription() const { return description; }
+    int GetDocumentLine() const { return documentLine; }
+    int GetDocumentColumn() const { return documentColumn; }
+
+private:
+    std::string document;
+    std::string description;
+    int documentLine;
+    int documentColumn;
+};
+
 #define THROW_ENGINE_ERROR(message) throw engine_error(__FILE__, __LINE__, (message))
 #define THROW_DEVICE_ERROR(message, code) throw device_error(__FILE__, __LINE__, (message), (code))
 #define THROW_OS_ERROR(message, errorNumber) throw os_error(__FILE__, __LINE__, (message), (errorNumber))
