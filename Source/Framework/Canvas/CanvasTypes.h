@@ -37,6 +37,27 @@ inline uint32_t PackedAlpha(uint32_t packed)
     return packed >> 24;
 }
 
+// The common part of two rectangles; width and height are 0 when they do not meet. Computed in
+// 64 bits because the "no clip" rectangle spans almost the whole int range.
+inline Recti IntersectRect(const Recti& a, const Recti& b)
+{
+    const int64_t left = std::max<int64_t>(a.x, b.x);
+    const int64_t top = std::max<int64_t>(a.y, b.y);
+    const int64_t right = std::min<int64_t>(int64_t{a.x} + a.width, int64_t{b.x} + b.width);
+    const int64_t bottom = std::min<int64_t>(int64_t{a.y} + a.height, int64_t{b.y} + b.height);
+    if (right <= left || bottom <= top)
+    {
+        return {static_cast<int>(left), static_cast<int>(top), 0, 0};
+    }
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
+inline bool IsEmptyRect(const Recti& rect)
+{
+    return rect.width <= 0 || rect.height <= 0;
+}
+
 // One sprite of a batch: centre, colour and scale, eight floats.
 struct SpriteRecord
 {
