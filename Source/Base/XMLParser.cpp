@@ -1,0 +1,194 @@
+#include "Base/XMLParser.h"
+
+#include <algorithm>
+#include <expat.h>
+#include <vector>
+
+#include "Base/Errors.h"
+
+namespace
+{
+// Files are read in blocks of this size; memory streams hand over all their bytes at once.
+constexpr uint32_t kBlockSize = 64 * 1024;
+} // namespace
+
+XMLParser::XMLParser() = default;
+
+XMLParser::~XMLParser()
+{
+    FreeExpat();
+}
+
+void XMLParser::FreeExpat()
+{
+    if (expat != nullptr)
+        XML_ParserFree(expat);
+    expat = nullptr;
+}
+
+bool XMLParser::Open(Kestrum::IStream* newStream, const std::string& name)
+{
+    if (newStream == nullptr)
+        return false;
+    Close();
+    stream = newStream;
+    documentName = name;
+    consumed = 0;
+    total = 0;
+    Begin();
+    if (progressEnabled)
+    {
+        // One pass buffers the whole document: its size is the total, and a malformed document
+        // fails here, before any element is used.
+        while (!finished)
+            ParseBlock();
+        total = static_cast<int64_t>(elements.size());
+    }
+    return true;
+}
+
+void XMLParser::Begin()
+{
+    FreeExpat();
+    elements.clear();
+    position = 0;
+    finished = false;
+    mergeText = false;
+    // No encoding override: expat takes it from the byte-order mark or declaration, else UTF-8.
+    // No namespaces and no external entities.
+    expat = XML_ParserCreate(nullptr);
+    if (expat == nullptr)
+        throw xml_error(__FILE__, __LINE__, documentName, XML_ErrorString(XML_ERROR_NO_MEMORY), 0, 0);
+    XML_SetUserData(expat, this);
+    XML_SetElementHandler(expat, &XMLParser::OnStart, &XMLParser::OnEnd);
+    XML_SetCharacterDataHandler(expat, &XMLParser::OnText);
+    while (elements.empty() && !finished)
+        ParseBlock();
+}
+
+void XMLParser::ParseBlock()
+{
+    if (finished || stream == nullptr)
+        return;
+    mergeText = false;
+    XML_Status status;
+    if (stream->HasReadOptimized())
+    {
+        const uint32_t left = stream->GetSize() - std::min(stream->Tell(), stream->GetSize());
+        const uint8_t* bytes = stream->ReadOptimized(left);
+        finished = true;
+        status = XML_Parse(expat, reinterpret_cast<const char*>(bytes), static_cast<int>(left), XML_TRUE);
+    }
+    else
+    {
+        void* buffer = XML_GetBuffer(expat, static_cast<int>(kBlockSize));
+        if (buffer == nullptr)
+            ThrowError();
+        const uint32_t count = stream->Read(buffer, kBlockSize);
+        // A read that yields nothing ends the document, so a failing stream cannot loop forever.
+        finished = count == 0 || stream->IsAtEnd();
+        status = XML_ParseBuffer(expat, static_cast<int>(count), finished ? XML_TRUE : XML_FALSE);
+    }
+    if (status != XML_STATUS_OK)
+        ThrowError();
+}
+
+void XMLParser::ThrowError()
+{
+    const XML_Error code = XML_GetErrorCode(expat);
+    const int line = static_cast<int>(XML_GetCurrentLineNumber(expat));
+    const int column = static_cast<int>(XML_GetCurrentColumnNumber(expat));
+    const char* text = XML_ErrorString(code);
+    // The document cannot be continued after an error.
+    finished = true;
+    throw xml_error(__FILE__, __LINE__, documentName, text ? text : "unknown XML error", line, column);
+}
+
+void XMLParser::OnStart(void* user, const char* name, const char** attributes)
+{
+    auto* self = static_cast<XMLParser*>(user);
+    Element& element = self->elements.emplace_back();
+    element.kind = Element::StartElement;
+    element.name = name;
+    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
+    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    if (attributes[0] != nullptr)
+    {
+        AttributeContainer::Attributes list;
+        for (const char** pair = attributes; pair[0] != nullptr; pair += 2)
+            list.emplace_back(pair[0], pair[1]);
+        element.SwapAttributes(list);
+    }
+    self->mergeText = false;
+}
+
+void XMLParser::OnEnd(void* user, const char* name)
+{
+    auto* self = static_cast<XMLParser*>(user);
+    Element& element = self->elements.emplace_back();
+    element.kind = Element::EndElement;
+    element.name = name;
+    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
+    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    self->mergeText = false;
+}
+
+void XMLParser::OnText(void* user, const char* text, int length)
+{
+    auto* self = static_cast<XMLParser*>(user);
+    // Expat splits a run of text at line breaks; pieces from one block, which nobody has seen
+    // yet, are joined, and readers cannot tell that apart from separate pieces.
+    if (self->mergeText)
+    {
+        self->elements.back().name.append(text, static_cast<size_t>(length));
+        return;
+    }
+    Element& element = self->elements.emplace_back();
+    element.kind = Element::Text;
+    element.name.assign(text, static_cast<size_t>(length));
+    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
+    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    self->mergeText = true;
+}
+
+bool XMLParser::AtEnd() const
+{
+    return stream == nullptr || position >= elements.size();
+}
+
+const XMLParser::Element& XMLParser::Current() const
+{
+    static const Element empty;
+    return AtEnd() ? empty : elements[position];
+}
+
+void XMLParser::Advance()
+{
+    if (AtEnd())
+        return;
+    while (position + 1 >= elements.size() && !finished)
+        ParseBlock();
+    ++position;
+    ++consumed;
+}
+
+float XMLParser::Progress() const
+{
+    if (total <= 0)
+        return 0.0f;
+    return static_cast<float>(static_cast<double>(consumed) / static_cast<double>(total));
+}
+
+void XMLParser::Close()
+{
+    FreeExpat();
+    elements.clear();
+    position = 0;
+    stream = nullptr;
+    finished = false;
+}
+
+std::string XMLParser::DescribePosition() const
+{
+    return documentName + " (line " + std::to_string(Current().line) + ")";
+}
