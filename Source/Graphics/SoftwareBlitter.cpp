@@ -1,0 +1,252 @@
+#include "Graphics/SoftwareBlitter.h"
+
+#include "Base/Profiling.h"
+#include "Graphics/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Graphics
+{
+namespace
+{
+// The part of the image to draw: sourceRect with flag 1, else the whole image; always inside it.
+Recti SourceOf(const Image& image, const DrawParameters& parameters)
+{
+    const Recti whole{0, 0, image.GetWidth(), image.GetHeight()};
+    if (parameters.flags & DrawParameters::kUseSourceRect)
+    {
+        return IntersectRect(parameters.sourceRect, whole);
+    }
+    return whole;
+}
+
+bool Blends(const Image& image, const DrawParameters& parameters)
+{
+    return image.HasAlpha() && (parameters.flags & DrawParameters::kBlendAlpha) != 0;
+}
+
+// Also false for NaN, so the truncation that follows is always defined.
+bool Inside(const PixelTarget& target, float x, float y)
+{
+    return x >= 0.0f && y >= 0.0f && x < static_cast<float>(target.width) && y < static_cast<float>(target.height);
+}
+
+inline void Put(uint32_t& destination, uint32_t source, uint32_t tint, bool blend)
+{
+    const uint32_t tinted = SoftwareBlitter::Tint(source, tint);
+    destination = blend ? SoftwareBlitter::Blend(tinted, destination) : tinted;
+}
+} // namespace
+
+uint32_t SoftwareBlitter::Tint(uint32_t pixel, uint32_t tint)
+{
+    if (tint == 0xFFFFFFFFu)
+    {
+        return pixel;
+    }
+    if (tint == 0)
+    {
+        return 0;
+    }
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const uint32_t t = (tint >> shift) & 0xFF;
+        const uint32_t p = (pixel >> shift) & 0xFF;
+        result |= (((t + 1) * p) >> 8) << shift;
+    }
+    return result;
+}
+
+uint32_t SoftwareBlitter::Blend(uint32_t source, uint32_t destination)
+{
+    const uint32_t alpha = source >> 24;
+    if (alpha == 0)
+    {
+        return destination;
+    }
+    if (alpha == 255)
+    {
+        return source;
+    }
+    const uint32_t c = alpha + 1;
+    const uint32_t k = 256 - c;
+    // Two channels at a time: red and blue, then alpha and green.
+    const uint32_t redBlue = (((source & 0x00FF00FFu) * c + (destination & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    const uint32_t alphaGreen =
+        ((((source >> 8) & 0x00FF00FFu) * c + ((destination >> 8) & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    return redBlue | alphaGreen << 8;
+}
+
+int SoftwareBlitter::BlitImage(const PixelTarget& target, const Image& image, int x, int y,
+                               const DrawParameters& parameters)
+{
+    PROFILE_SCOPE("Graphics::BlitImage");
+    const uint32_t tint = PackColor(parameters.imageColor);
+    if (PackedAlpha(tint) == 0)
+    {
+        return kNothingToDraw;
+    }
+    const Recti source = SourceOf(image, parameters);
+    const Recti wanted{x, y, source.width, source.height};
+    const Recti area = IntersectRect(IntersectRect(wanted, target.Bounds()), parameters.clip);
+    if (IsEmptyRect(area))
+    {
+        return kNothingToDraw;
+    }
+    const bool blend = Blends(image, parameters);
+    const int offsetX = source.x + (area.x - x);
+    const int offsetY = source.y + (area.y - y);
+    for (int row = 0; row < area.height; ++row)
+    {
+        const uint32_t* from = image.GetPixels() + static_cast<size_t>(offsetY + row) * image.GetWidth() + offsetX;
+        uint32_t* to = target.pixels + static_cast<size_t>(area.y + row) * target.width + area.x;
+        if (!blend && tint == 0xFFFFFFFFu)
+        {
+            std::copy(from, from + area.width, to);
+            continue;
+        }
+        for (int column = 0; column < area.width; ++column)
+        {
+            Put(to[column], from[column], tint, blend);
+        }
+    }
+    return kDrawn;
+}
+
+int SoftwareBlitter::BlitStretchedImage(const PixelTarget& target, const Image& image, const Recti& destination,
+                                        const DrawParameters& parameters)
+{
+    const Recti source = SourceOf(image, parameters);
+    if (destination.width == source.width && destination.height == source.height)
+    {
+        return BlitImage(target, image, destination.x, destination.y, parameters);
+    }
+    PROFILE_SCOPE("Graphics::BlitStretchedImage");
+    const uint32_t tint = PackColor(parameters.imageColor);
+    if (PackedAlpha(tint) == 0 || IsEmptyRect(source))
+    {
+        return kNothingToDraw;
+    }
+    const Recti area = IntersectRect(destination, target.Bounds());
+    if (IsEmptyRect(area) || IsEmptyRect(destination))
+    {
+        return kNothingToDraw;
+    }
+    const bool blend = Blends(image, parameters);
+    for (int dy = area.y; dy < area.Bottom(); ++dy)
+    {
+        const int64_t sy = source.y + int64_t{dy - destination.y} * source.height / destination.height;
+        uint32_t* to = target.pixels + static_cast<size_t>(dy) * target.width;
+        for (int dx = area.x; dx < area.Right(); ++dx)
+        {
+            const int64_t sx = source.x + int64_t{dx - destination.x} * source.width / destination.width;
+            const uint32_t pixel = image.GetPixel(static_cast<int>(sx), static_cast<int>(sy));
+            Put(to[dx], pixel, tint, blend);
+        }
+    }
+    return kDrawn;
+}
+
+int SoftwareBlitter::FillRect(const PixelTarget& target, const Recti& rect, uint32_t packed, bool blend,
+                              const DrawParameters& parameters)
+{
+    if (PackedAlpha(packed) == 0)
+    {
+        return kNothingToDraw;
+    }
+    const Recti area = IntersectRect(IntersectRect(rect, target.Bounds()), parameters.clip);
+    if (IsEmptyRect(area))
+    {
+        return kNothingToDraw;
+    }
+    for (int y = area.y; y < area.Bottom(); ++y)
+    {
+        uint32_t* row = target.pixels + static_cast<size_t>(y) * target.width;
+        for (int x = area.x; x < area.Right(); ++x)
+        {
+            row[x] = blend ? Blend(packed, row[x]) : packed;
+        }
+    }
+    return kDrawn;
+}
+
+int SoftwareBlitter::DrawEllipse(const PixelTarget& target, float centerX, float centerY, float radiusX, float radiusY,
+                                 bool filled, const DrawParameters& parameters)
+{
+    constexpr float kLimit = 1.0e7f; // keeps every coordinate below well inside int
+    if (!(std::fabs(centerX) < kLimit && std::fabs(centerY) < kLimit && radiusX < kLimit && radiusY < kLimit))
+    {
+        return kNothingToDraw;
+    }
+    const int rx = static_cast<int>(std::lround(radiusX));
+    const int ry = static_cast<int>(std::lround(radiusY));
+    if (rx <= 0 || ry <= 0 || parameters.color.a < 0.5f)
+    {
+        return kNothingToDraw;
+    }
+    const int cx = static_cast<int>(std::floor(centerX));
+    const int cy = static_cast<int>(std::floor(centerY));
+    const Recti box{cx - rx, cy - ry, 2 * rx + 1, 2 * ry + 1};
+    const Recti visible = IntersectRect(parameters.clip, target.Bounds());
+    const Recti area = IntersectRect(box, visible);
+    if (IsEmptyRect(area))
+    {
+        return kNothingToDraw;
+    }
+    // Half the span of the filled figure's row dy; -1 outside it.
+    auto halfSpan = [rx, ry](int dy)
+    {
+        if (dy < -ry || dy > ry)
+        {
+            return -1;
+        }
+        const double t = 1.0 - (static_cast<double>(dy) * dy) / (static_cast<double>(ry) * ry);
+        return static_cast<int>(std::floor(rx * std::sqrt(std::max(t, 0.0)) + 0.5));
+    };
+    const uint32_t packed = PackColor(parameters.color);
+    for (int y = area.y; y < area.Bottom(); ++y)
+    {
+        const int dy = y - cy;
+        const int span = halfSpan(dy);
+        const int above = halfSpan(dy - 1);
+        const int below = halfSpan(dy + 1);
+        uint32_t* row = target.pixels + static_cast<size_t>(y) * target.width;
+        for (int x = std::max(area.x, cx - span); x <= std::min(area.Right() - 1, cx + span); ++x)
+        {
+            const int dx = std::abs(x - cx);
+            // A pixel is on the outline when it ends its row or a neighbouring row is narrower.
+            if (filled || dx == span || dx > above || dx > below)
+            {
+                row[x] = packed;
+            }
+        }
+    }
+    return kDrawn;
+}
+
+int SoftwareBlitter::SetPixel(const PixelTarget& target, float x, float y, uint32_t packed)
+{
+    if (!Inside(target, x, y))
+    {
+        return kNothingToDraw;
+    }
+    const int px = static_cast<int>(x);
+    const int py = static_cast<int>(y);
+    target.pixels[static_cast<size_t>(py) * target.width + px] = packed;
+    return kDrawn;
+}
+
+uint32_t SoftwareBlitter::GetPixel(const PixelTarget& target, float x, float y)
+{
+    if (!Inside(target, x, y))
+    {
+        return 0;
+    }
+    const int px = static_cast<int>(x);
+    const int py = static_cast<int>(y);
+    return target.pixels[static_cast<size_t>(py) * target.width + px];
+}
+
+} // namespace Graphics

@@ -1,0 +1,49 @@
+#pragma once
+// The pixel work shared by the software canvases (the 2D screen and image canvases): integer
+// tinting and blending, image copies, fills, pixels and rasterised circles and ellipses.
+#include "Framework/Canvas/DrawParameters.h"
+
+#include <cstdint>
+
+namespace Graphics
+{
+class Image;
+
+// A block of 0xAARRGGBB pixels to draw into.
+struct PixelTarget
+{
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    Recti Bounds() const { return {0, 0, width, height}; }
+};
+
+class SoftwareBlitter
+{
+public:
+    // p unchanged for a tint of 0xFFFFFFFF, 0 for a tint of 0, else per channel ((t + 1) x p) >> 8.
+    static uint32_t Tint(uint32_t pixel, uint32_t tint);
+    // s over d by s's alpha: c = alpha + 1, k = 256 - c, each channel (s x c + d x k) >> 8.
+    static uint32_t Blend(uint32_t source, uint32_t destination);
+
+    // Image (or its sourceRect) at (x, y), tinted, blended when the image has alpha and the
+    // parameters ask for it; clipped to the target and the parameters' clip.
+    static int BlitImage(const PixelTarget& target, const Image& image, int x, int y, const DrawParameters& parameters);
+    // Nearest-neighbour stretch of the image (or its sourceRect) onto destination.
+    static int BlitStretchedImage(const PixelTarget& target, const Image& image, const Recti& destination,
+                                  const DrawParameters& parameters);
+    // Fills the rectangle (cut to the target and clip) with packed, blended when blend is set.
+    static int FillRect(const PixelTarget& target, const Recti& rect, uint32_t packed, bool blend,
+                        const DrawParameters& parameters);
+
+    // Filled or outlined ellipse inside the bounds, in the parameters' colour. Radii are rounded
+    // to whole pixels; nothing is drawn for a radius below 1 or a colour alpha below 0.5.
+    static int DrawEllipse(const PixelTarget& target, float centerX, float centerY, float radiusX, float radiusY,
+                           bool filled, const DrawParameters& parameters);
+
+    static int SetPixel(const PixelTarget& target, float x, float y, uint32_t packed);
+    static uint32_t GetPixel(const PixelTarget& target, float x, float y);
+};
+
+} // namespace Graphics

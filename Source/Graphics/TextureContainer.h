@@ -1,0 +1,63 @@
+#pragma once
+// One texture of the 3D canvas per image, made on first use and owned by the image. Every
+// container is kept in a list for statistics and so that the display can drop all textures before
+// its renderer goes away.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Graphics
+{
+class Image;
+
+class TextureContainer
+{
+public:
+    explicit TextureContainer(const Image& image);
+    ~TextureContainer();
+    TextureContainer(const TextureContainer&) = delete;
+    TextureContainer& operator=(const TextureContainer&) = delete;
+
+    // (Re)makes the texture on renderer and copies the image's pixels in; false after a log line.
+    bool Restore(SDL_Renderer* renderer, const Image& image);
+    // Copies the pixels again (the image is dirty).
+    bool Refresh(const Image& image);
+    // Drops the texture; it is made again on next use.
+    void Release();
+
+    SDL_Texture* GetTexture() const { return texture; }
+    SDL_Renderer* GetRenderer() const { return renderer; }
+    int GetTextureWidth() const { return textureWidth; }
+    int GetTextureHeight() const { return textureHeight; }
+    // The share of the texture the image covers.
+    float GetMaxU() const { return maxU; }
+    float GetMaxV() const { return maxV; }
+
+    // Texture size for an image: the exact size, capped at the renderer's largest texture.
+    static void ComputeTextureSize(int imageWidth, int imageHeight, int maxWidth, int maxHeight, int& width,
+                                   int& height);
+
+    static const std::vector<TextureContainer*>& GetAll();
+    static void InvalidateAll();
+    // Writes the statistics lines of every container that holds a texture.
+    static void LogStatistics(bool detailed);
+
+private:
+    std::string sourceName;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    float maxU = 0.0f;
+    float maxV = 0.0f;
+};
+
+// "N bytes", else three significant digits with KB, MB or GB.
+std::string FormatByteSize(int64_t bytes);
+
+} // namespace Graphics
