@@ -1,0 +1,276 @@
+#include "Framework/ResourceManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Base/Profiling.h"
+#include "Base/XMLParser.h"
+
+namespace
+{
+std::mutex instanceMutex;
+std::unique_ptr<ResourceManager> instance;
+
+// The files being loaded by this thread, innermost last; an include of one of them would loop.
+thread_local std::vector<std::string> loadingFiles;
+
+class LoadingScope
+{
+public:
+    explicit LoadingScope(const std::string& baseName) { loadingFiles.push_back(baseName); }
+    ~LoadingScope() { loadingFiles.pop_back(); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+};
+} // namespace
+
+ResourceManager::ResourceManager() = default;
+
+ResourceManager::~ResourceManager()
+{
+    tearingDown = true;
+    {
+        std::lock_guard<std::mutex> lock(factoryMutex);
+        factories.clear();
+    }
+    // Resources are destroyed outside the lock: a destructor may look something up.
+    std::unordered_map<Name, std::shared_ptr<IResourceDescriptor>> doomed;
+    {
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        doomed.swap(table);
+    }
+    doomed.clear();
+}
+
+ResourceManager& ResourceManager::Instance()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (!instance)
+        instance = std::make_unique<ResourceManager>();
+    return *instance;
+}
+
+void ResourceManager::DestroyInstance()
+{
+    std::unique_ptr<ResourceManager> doomed;
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex);
+        doomed = std::move(instance);
+    }
+}
+
+void ResourceManager::RegisterFactory(const std::string& tag, std::unique_ptr<IResourceFactory> factory)
+{
+    std::shared_ptr<IResourceFactory> replaced;
+    {
+        std::lock_guard<std::mutex> lock(factoryMutex);
+        std::shared_ptr<IResourceFactory>& slot = factories[tag];
+        replaced = std::move(slot);
+        slot = std::move(factory);
+    }
+}
+
+bool ResourceManager::HasFactory(const std::string& tag) const
+{
+    return FindFactory(tag) != nullptr;
+}
+
+std::shared_ptr<IResourceFactory> ResourceManager::FindFactory(const std::string& tag) const
+{
+    std::lock_guard<std::mutex> lock(factoryMutex);
+    auto it = factories.find(tag);
+    return it != factories.end() ? it->second : nullptr;
+}
+
+void ResourceManager::Load(const std::string& baseName, IResourceLoadProgress* progress)
+{
+    PROFILE_SCOPE("ResourceManager::Load");
+    Kestrum::FileLocation location(Kestrum::PartitionData, baseName, ".xml");
+    std::unique_ptr<Kestrum::IStream> stream;
+    if (fileSystem != nullptr)
+        stream = fileSystem->Open(location, Kestrum::AccessRead, Kestrum::OpenExisting);
+    if (!stream)
+    {
+        // Reported, and nothing is created in its place.
+        LOG("Resource file not found: \"%s.xml\"\n", baseName.c_str());
+        return;
+    }
+    LoadFromStream(baseName, *stream, progress);
+}
+
+void ResourceManager::LoadFromStream(const std::string& baseName, Kestrum::IStream& stream,
+                                     IResourceLoadProgress* progress)
+{
+    LoadingScope scope(baseName);
+    XMLParser parser;
+    parser.EnableProgress();
+    parser.Open(&stream, baseName);
+    LoadDocument(baseName, parser, progress);
+}
+
+void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parser, IResourceLoadProgress* progress)
+{
+    while (!parser.AtEnd())
+    {
+        const XMLParser::Element& element = parser.Current();
+        if (element.kind == XMLParser::Element::StartElement)
+        {
+            const bool isInclude = element.name == "include";
+            const bool isAlias = element.name == "alias";
+            std::string text =
+                isInclude ? baseName + " includes " + element.GetString("file") : element.GetString("name");
+            if (text.empty())
+            {
+                parser.Advance();
+                continue;
+            }
+            const Name name(text);
+
+            if (!isAlias)
+            {
+                std::shared_ptr<IResourceDescriptor> released;
+                {
+                    std::unique_lock<std::shared_mutex> lock(tableMutex);
+                    auto existing = table.find(name);
+                    if (existing != table.end() && existing->second)
+                    {
+                        const std::string otherFile = existing->second->GetFileName();
+                        if (otherFile != baseName)
+                        {
+                            lock.unlock();
+                            const std::string message = "Resource name conflict while loading \"" + baseName +
+                                                        "\": \"" + name.GetString() + "\" already exists in \"" +
+                                                        otherFile + "\"";
+                            LOG("%s\n", message.c_str());
+                            THROW_ENGINE_ERROR(message);
+                        }
+                        LOG("reload of existing resource: %s\n", name.GetText());
+                        released = std::move(existing->second);
+                    }
+                }
+                released.reset(); // outside the lock: destroying it may unload an included file
+            }
+
+            if (isAlias)
+            {
+                const std::string source = element.GetString("src");
+                if (!source.empty())
+                {
+                    std::unique_lock<std::shared_mutex> lock(tableMutex);
+                    auto found = table.find(Name(source));
+                    if (found != table.end() && found->second)
+                    {
+                        std::shared_ptr<IResourceDescriptor> shared = found->second;
+                        std::shared_ptr<IResourceDescriptor> replaced = std::move(table[name]);
+                        table[name] = std::move(shared);
+                        lock.unlock();
+                        replaced.reset();
+                    }
+                }
+            }
+            else
+            {
+                const std::shared_ptr<IResourceFactory> factory = FindFactory(element.name);
+                if (!factory)
+                {
+                    parser.Advance();
+                    continue;
+                }
+                Store(name, factory->Create(baseName, name, element, parser));
+            }
+        }
+
+        if (progress != nullptr)
+        {
+            progress->SetProgress(parser.Progress());
+            if (progress->IsCancelled())
+                break;
+        }
+        parser.Advance();
+    }
+    parser.Close();
+}
+
+void ResourceManager::Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor)
+{
+    std::shared_ptr<IResourceDescriptor> replaced;
+    {
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        std::shared_ptr<IResourceDescriptor>& slot = table[name];
+        replaced = std::move(slot);
+        slot = std::move(descriptor);
+    }
+}
+
+void ResourceManager::UnloadFile(const std::string& baseName)
+{
+    if (fileSystem != nullptr)
+    {
+        Kestrum::FileLocation location(Kestrum::PartitionData, baseName, ".xml");
+        if (!fileSystem->Exists(location))
+            return;
+    }
+    std::vector<std::shared_ptr<IResourceDescriptor>> removed;
+    {
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        for (auto it = table.begin(); it != table.end();)
+        {
+            if (it->second && it->second->GetFileName() == baseName)
+            {
+                removed.push_back(std::move(it->second));
+                it = table.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+    // Destroyed outside the lock: a dependency of the file may unload another file from here.
+    removed.clear();
+}
+
+std::shared_ptr<IResourceDescriptor> ResourceManager::Find(const Name& name) const
+{
+    std::shared_lock<std::shared_mutex> lock(tableMutex);
+    auto it = table.find(name);
+    return it != table.end() ? it->second : nullptr;
+}
+
+size_t ResourceManager::GetResourceCount() const
+{
+    std::shared_lock<std::shared_mutex> lock(tableMutex);
+    return static_cast<size_t>(
+        std::count_if(table.begin(), table.end(), [](const auto& entry) { return entry.second; }));
+}
+
+bool ResourceManager::HasIncluders(const std::string& file) const
+{
+    std::lock_guard<std::mutex> lock(includeMutex);
+    auto it = includers.find(file);
+    return it != includers.end() && !it->second.empty();
+}
+
+void ResourceManager::AddIncluder(const std::string& file, const std::string& includer)
+{
+    std::lock_guard<std::mutex> lock(includeMutex);
+    includers[file].insert(includer);
+}
+
+bool ResourceManager::RemoveIncluder(const std::string& file, const std::string& includer)
+{
+    std::lock_guard<std::mutex> lock(includeMutex);
+    auto it = includers.find(file);
+    if (it == includers.end())
+        return false;
+    it->second.erase(includer);
+    if (!it->second.empty())
+        return false;
+    includers.erase(it);
+    return true;
+}
+
+bool ResourceManager::IsLoadingOnThisThread(const std::string& baseName)
+{
+    return std::find(loadingFiles.begin(), loadingFiles.end(), baseName) != loadingFiles.end();
+}
