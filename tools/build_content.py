@@ -1,8 +1,27 @@
 #!/usr/bin/env python3
-"""Builds the game's data folder: copies hand-written data and runs the content generators."""
+"""Builds the game's data folder: copies hand-written data and runs the content generators.
+
+Each step is a module of this folder with build(data, out, work); they run in list order.
+The finishing steps run last, because they look at what every other step produced.
+"""
 import argparse
+import importlib
+import os
 import shutil
+import sys
+import time
 from pathlib import Path
+
+STEPS = [
+    "copy_data",
+    "gen_art",
+    "gen_fonts",
+    "gen_resources",
+]
+FINISHING_STEPS = [
+    "gen_strings",
+    "fill_missing",
+]
 
 
 def main():
@@ -10,13 +29,24 @@ def main():
     parser.add_argument("--data", required=True, type=Path, help="hand-written data and sources")
     parser.add_argument("--out", required=True, type=Path, help="the data folder to fill")
     parser.add_argument("--work", required=True, type=Path, help="scratch folder for intermediate files")
+    parser.add_argument("--font-baker", type=Path, help="the font_baker tool built by CMake")
+    parser.add_argument("--only", nargs="*", help="run only these steps (for working on one generator)")
     args = parser.parse_args()
+    if args.font_baker:
+        os.environ["ZEMBRALA_FONT_BAKER"] = str(args.font_baker)
+    sys.path.insert(0, str(Path(__file__).resolve().parent))
+    steps = STEPS + FINISHING_STEPS
+    if args.only:
+        steps = [s for s in steps if s in args.only]
+    else:
+        # A clean folder every time: stale files from renamed content would shadow or duplicate names.
+        shutil.rmtree(args.out, ignore_errors=True)
     args.out.mkdir(parents=True, exist_ok=True)
     args.work.mkdir(parents=True, exist_ok=True)
-    for source in sorted(args.data.rglob("*.xml")):
-        target = args.out / source.relative_to(args.data)
-        target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(source, target)
+    for name in steps:
+        started = time.monotonic()
+        importlib.import_module(name).build(args.data.resolve(), args.out.resolve(), args.work.resolve())
+        print(f"content: {name} done in {time.monotonic() - started:.1f} s", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,51 @@
+"""Names the game code looks up in the data: the single list both the generators and the validator use."""
+
+# Resource files the program loads by exact base name.
+NAMED_FILES = [
+    "global_constants", "strings", "Loading", "title_and_menu", "level_select", "resources", "DialogScreens_rsc",
+    "options", "game_board_rsc", "game_screen", "game_sounds",
+    "levels_1", "levels_2", "levels_3", "levels_4", "levels_5", "levels_6", "levels_7",
+    "freeplay_levels", "beginner_tutorial", "advanced_tutorial", "tutorial_levels", "random_beats",
+    "city_1", "city_2", "city_3", "city_4", "stage_select", "freeplay_select", "level_intro", "level_win",
+    "level_outro_loss", "hi-scores", "trophy_tasks", "trophies", "trophy_room", "tips", "profiles", "Credits",
+    "YesNoDialogMode", "tutorial", "EditMode",
+]
+
+# Files that share start-up resources: they include the shared user-interface file and never reload.
+PERMANENT_INCLUDERS = ["title_and_menu", "resources"]
+SHARED_UI = "shared_ui"
+
+CONSTANTS = {
+    "MusicRowsPerBeat": "int", "BeatWindowMS": "int", "MaxLooseSymbols": "int", "MaxSymbolSets": "int",
+    "SymbolsPerSet": "int", "SafeBeatsOnScoredSet": "int", "combo_level_1": "int", "combo_level_2": "int",
+    "combo_level_3": "int", "combo_level_4": "int", "MinHealthForBGFX_1": "float", "MinHealthForBGFX_2": "float",
+    "MinHealthForBGFX_3": "float", "MinHealthForMusicExtraTracks": "float", "MaxHealthForBooSound": "float",
+    "MinHealthForCheerSound": "float", "MaxHealthForDoubleBoos": "float", "MinHealthForDoubleCheers": "float",
+    "CheerIntervalBaseSeconds": "float", "CheerIntervalRandomAddon": "float", "BooIntervalBaseSeconds": "float",
+    "BooIntervalRandomAddon": "float",
+}
+
+FIXED_STRINGS = ["text.quit_confirm", "text.unlock_song", "COMPLETE", "DURATION"]
+
+SYMBOLS = ["score", "keyboard", "shoe", "cube", "glasses", "guitar"]
+CODE_IMAGES = (
+    ["CursorArrow", "beat_0", "beat_1", "beat_2", "beat_3", "beat_4", "beat_super", "beatline_section",
+     "beat_score_perfect", "beat_score_good", "beat_score_poor", "beat_score_miss",
+     "invalid_target_keyhole", "target_keyhole"]
+    + [f"{s}_keyhole" for s in SYMBOLS]
+    + ["cursor_invalid", "cursor_plain", "cursor_score", "cursor_star", "cursor_square", "cursor_circle",
+       "cursor_heart", "cursor_diamond", "particle_star", "particle_ministar", "particle_dot", "particle_sparkle",
+       "tri_test", "edit_rect", "qmark", "dancer_outline"]
+)
+DANCER_LISTS = ["female1A", "female1B", "male1A", "female2A", "female2B"]
+CODE_IMAGELISTS = DANCER_LISTS + [f"set_{s}" for s in SYMBOLS] + [f"set_{s}_rainbow" for s in SYMBOLS]
+CODE_FONTS = ["font_small_score_numbers", "Verdana12", "Verdana8", "AlbaMatter17"]
+CODE_SOUNDS = (["sfx_beat_match_correct", "sfx_beat_match_bad", "sfx_beat_match_horrible", "sfx_group_add_to_set",
+                "sfx_group_define_set", "sfx_group_set_score"]
+               + [f"sfx_cheer_{i}" for i in (1, 2, 3)] + [f"sfx_boo_{i}" for i in (1, 2, 3, 4)])
+
+FLOORS = ["Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"]
+FLOOR_CHILDREN = ["bkg", "hilite", "pressed", "warning", "empty", "meter", "multiset_score", "dancer"] + \
+                 [f"wait_{i}" for i in range(1, 6)] + [f"set_{i}" for i in range(1, 6)]
+BOARD_CHILDREN = ["health_meter", "score_total", "Rank", "Title", "combo", "text_duration_number", "button_pause"] + \
+                 [f"goal_{i}" for i in range(1, 6)]

@@ -1,0 +1,20 @@
+"""Content step: draws every image of the game and records their resource definitions."""
+from pathlib import Path
+
+import art_board
+import art_city
+import art_dancers
+import art_gameplay
+from resdefs import ResourceFiles
+from svgkit import Renderer
+
+MANIFEST = "art_resources.json"
+
+
+def build(data: Path, out: Path, work: Path):
+    renderer = Renderer(work)
+    res = ResourceFiles()
+    for module in (art_gameplay, art_dancers, art_board, art_city):
+        module.build(renderer, res, out)
+    renderer.run()
+    res.save(work / MANIFEST)

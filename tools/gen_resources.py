@@ -1,0 +1,21 @@
+"""Content step: writes the resource files of the art, the fonts and the board layouts."""
+from pathlib import Path
+
+import board_layout
+import gen_art
+import gen_fonts
+from content_names import SHARED_UI
+from resdefs import ResourceFiles, write_resource_file
+
+
+def build(data: Path, out: Path, work: Path):
+    res = ResourceFiles.load(work / gen_art.MANIFEST)
+    res.merge(ResourceFiles.load(work / gen_fonts.MANIFEST))
+    res.add("game_board_rsc", board_layout.goal_icon_layout())
+    res.add("game_board_rsc", board_layout.multiset_layout())
+    res.add("game_board_rsc", board_layout.gameboard_layout())
+    res.add("city_1", board_layout.city_layout())
+    # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
+    includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI]}
+    for file, elems in res.files.items():
+        write_resource_file(out / f"{file}.xml", elems, includes.get(file, ()))
