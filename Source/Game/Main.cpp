@@ -1,7 +1,14 @@
 // Entry point: hands the command line to the application.
+#include "Framework/EntryPoint.h"
+#include "Game/App/GameApplication.h"
+
+namespace
+{
+// The one application object, constructed before main as every part expects.
+GameApplication application;
+} // namespace
+
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    return 0;
+    return ApplicationMain(argc, argv);
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The millisecond clock of the frame loop. Times are 32-bit unsigned and wrap after 49 days, so
+// every difference is taken in unsigned arithmetic. Tests and headless runs use a clock whose time
+// only moves when asked to.
+#include <cstdint>
+
+class IClock
+{
+public:
+    virtual ~IClock() = default;
+
+    // Milliseconds since an arbitrary start.
+    virtual uint32_t Now() = 0;
+    // Lets the given time pass: a real clock sleeps, a stepped clock advances.
+    virtual void Sleep(uint32_t milliseconds) = 0;
+};
+
+// A clock whose time passes only through Sleep and Advance. Headless runs use it so that the frame
+// loop runs the same update sequence as fast as the machine allows.
+class SteppedClock : public IClock
+{
+public:
+    explicit SteppedClock(uint32_t start = 0) : time(start) {}
+
+    uint32_t Now() override { return time; }
+    void Sleep(uint32_t milliseconds) override { time += milliseconds; }
+
+    void Advance(uint32_t milliseconds) { time += milliseconds; }
+    void Set(uint32_t milliseconds) { time = milliseconds; }
+
+private:
+    uint32_t time;
+};

@@ -1,0 +1,339 @@
+#include "Framework/Application.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Framework/Name.h"
+#include "Framework/RandomNumberStream.h"
+#include "Framework/Window.h"
+#include "Platform/MessageBox.h"
+#include "Platform/MonotonicClock.h"
+#include "Platform/PosixFileSystem.h"
+#include "Platform/SystemPaths.h"
+
+#include <cctype>
+#include <ctime>
+#include <stdexcept>
+#include <unistd.h>
+
+Application* Application::instance = nullptr;
+
+namespace
+{
+constexpr uint32_t kDrawStarvationMilliseconds = 200;
+constexpr uint32_t kMaxCatchUpUpdates = 5;
+// Far enough from 0 that the first clock reset does not wrap below it.
+constexpr uint32_t kHeadlessClockStart = 1000000;
+
+// Folder names keep letters, digits, blanks and apostrophes only.
+std::string FolderName(const std::string& name)
+{
+    std::string folder;
+    for (char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '\'')
+            folder += c;
+    return folder;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& fileName)
+{
+    if (fileName.empty() || fileName.size() > 259)
+        return directory;
+    if (!fileName.empty() && fileName[0] == '/')
+        return fileName;
+    if (!directory.empty() && directory.back() == '/')
+        return directory + fileName;
+    return directory + "/" + fileName;
+}
+
+// Exponential smoothing of a measured rate, as the rates line shows it.
+float Smooth(float rate, float smoothed)
+{
+    return (rate + smoothed * 50.0f) / 51.0f;
+}
+} // namespace
+
+Application::Application()
+{
+    if (instance != nullptr)
+        THROW_ENGINE_ERROR("More than one instance of Application exists.");
+    instance = this;
+    ApplyVersionBlock(identity, BuiltInVersionBlock());
+}
+
+Application::~Application()
+{
+    // The window refers back to the application while it ends its modes.
+    window.reset();
+    if (instance == this)
+        instance = nullptr;
+}
+
+Application& Application::Instance()
+{
+    if (instance == nullptr)
+        throw std::runtime_error("Application instance was not created.");
+    return *instance;
+}
+
+Window* Application::GetWindow()
+{
+    return Instance().window.get();
+}
+
+Kestrum::IFileSystem* Application::GetFileSystem()
+{
+    return Instance().fileSystem.get();
+}
+
+std::string Application::GetProgramDirectory(const std::string& fileName) const
+{
+    if (programDirectory.empty())
+        programDirectory = GetExecutableDirectory();
+    return JoinPath(programDirectory, fileName);
+}
+
+std::string Application::GetUserDataDirectory(const std::string& fileName) const
+{
+    return JoinPath(userDataDirectory, fileName);
+}
+
+std::string Application::DefaultUserDataDirectory() const
+{
+    const std::string dataHome = GetUserDataHome();
+    if (dataHome.empty())
+        return {};
+    return dataHome + "/" + FolderName(identity.companyName) + "/" + FolderName(identity.productName);
+}
+
+std::string Application::PrepareUserDataDirectory(const std::string& overridePath)
+{
+    std::string directory = overridePath.empty() ? DefaultUserDataDirectory() : overridePath;
+    if (directory.empty())
+        return "no user data directory: neither XDG_DATA_HOME nor HOME is set";
+    while (directory.size() > 1 && directory.back() == '/')
+        directory.pop_back();
+    const std::string error = MakeDirectories(directory);
+    if (!error.empty())
+        return "cannot create the user data directory " + directory + " (" + error + ")";
+    if (!IsWritableDirectory(directory))
+        return "cannot write to the user data directory " + directory;
+    userDataDirectory = directory;
+    return {};
+}
+
+bool Application::CanRun()
+{
+    // The lock follows the user data: separate data directories are separate installations.
+    std::string lockDirectory = launchOptions.userDirectory ? std::string() : GetRuntimeDirectory();
+    if (lockDirectory.empty())
+        lockDirectory = userDataDirectory.empty() ? std::string("/tmp") : userDataDirectory;
+    const std::string path = lockDirectory + "/" + FolderName(identity.productName) + identity.version + ".lock";
+    std::string error;
+    if (instanceLock.Acquire(path, &error))
+        return true;
+    if (!error.empty())
+    {
+        // A lock that cannot be made must not keep the game from starting.
+        LOG("Could not take the single-copy lock %s\n", error.c_str());
+        return true;
+    }
+    return false;
+}
+
+void Application::Initialize(const std::string& newCommandLine)
+{
+    state = 1;
+    LOG("Application - %s - %s - Version %s\n", identity.companyName.c_str(), identity.productName.c_str(),
+        identity.version.c_str());
+
+    // Every relative data path is relative to the executable.
+    const std::string directory = GetProgramDirectory();
+    if (chdir(directory.c_str()) != 0)
+        THROW_OS_ERROR("Could not enter the program directory " + directory + ".", errno);
+
+    commandLine = newCommandLine;
+    cheatEnabled = HasCommandLineFlag("cheat");
+    use2D = HasCommandLineFlag("no3d");
+
+    fileSystem = std::make_unique<Kestrum::PosixFileSystem>(directory, userDataDirectory);
+    fileSystem->Start();
+
+    const uint32_t seed = launchOptions.seed ? *launchOptions.seed : static_cast<uint32_t>(std::time(nullptr));
+    SeedRand15(seed);
+    for (auto& stream : randomStreams)
+        stream = std::make_unique<RandomNumberStream>(seed);
+
+    // The player profiles load here, then the engine's resource factories are registered.
+
+    window = CreateMainWindow();
+    if (launchOptions.windowed)
+        window->SetWindowMode(0);
+    else if (launchOptions.fullscreen)
+        window->SetWindowMode(1);
+    window->Create();
+    window->Show();
+    // Sleeps on this platform are accurate to well below a millisecond without asking.
+}
+
+bool Application::CheckScreen()
+{
+    int width = 0;
+    int height = 0;
+    window->GetNativeWindow().GetDesktopSize(width, height);
+    if (width >= window->GetClientWidth() && height >= window->GetClientHeight())
+        return true;
+    ShowMessageBox(identity.productName, "This application must be run on a screen that is at least 800x600.",
+                   MessageBoxIcon::Error);
+    return false;
+}
+
+int Application::Run()
+{
+    state = 2;
+    ResetClock();
+    INativeWindow& native = window->GetNativeWindow();
+    for (;;)
+    {
+        Idle();
+        WindowEvent event;
+        if (native.PollEvent(event))
+        {
+            if (event.type == WindowEvent::Type::Quit)
+                return 0;
+            window->HandleMessage(event);
+        }
+        else if (window->IsActive())
+            Tick();
+        else if (needsRedraw)
+            window->Draw();
+        else
+        {
+            // Time spent inactive is never caught up.
+            native.WaitEvent();
+            ResetClock();
+        }
+    }
+}
+
+void Application::Tick()
+{
+    IClock& timer = GetClock();
+    const uint32_t now = timer.Now();
+    uint32_t elapsed = now - lastUpdateTime;
+    if (elapsed >= updateInterval &&
+        (now - lastDrawTime <= kDrawStarvationMilliseconds || lastDrawTime > lastUpdateTime))
+    {
+        // A longer stall is dropped rather than run back to back.
+        if (elapsed > kMaxCatchUpUpdates * updateInterval)
+            elapsed = kMaxCatchUpUpdates * updateInterval;
+        while (elapsed >= updateInterval)
+        {
+            window->Update(updateStep);
+            ++updateCount;
+            gameTime += updateStep;
+            elapsed -= updateInterval;
+            CheckQuitAfter();
+        }
+        const uint32_t sinceLast = now - lastUpdateTime;
+        if (sinceLast > 0)
+            updatesPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), updatesPerSecond);
+        lastUpdateTime = now - elapsed;
+        return;
+    }
+    if (lastDrawTime < now)
+    {
+        window->Draw();
+        const uint32_t sinceLast = now - lastDrawTime;
+        drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
+        lastDrawTime = now;
+        const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
+        if (sinceUpdate < updateInterval)
+            timer.Sleep(updateInterval - sinceUpdate);
+    }
+}
+
+void Application::CheckQuitAfter()
+{
+    if (!launchOptions.quitAfterSeconds || window == nullptr)
+        return;
+    // Half a step of tolerance absorbs the rounding of the float steps summed so far.
+    if (gameTime + 0.5 * updateStep >= *launchOptions.quitAfterSeconds && window->GetNativeWindow().IsCreated())
+    {
+        LOG("Quitting after %.2f seconds of game time\n", gameTime);
+        window->Destroy();
+    }
+}
+
+void Application::Shutdown()
+{
+    state = 3;
+    window.reset();
+    instanceLock.Release();
+    // The resource manager, then the player profiles, are released here.
+    for (auto& stream : randomStreams)
+        stream.reset();
+    if (fileSystem != nullptr)
+    {
+        fileSystem->Stop();
+        fileSystem.reset();
+    }
+    Name::ReleaseTable();
+    FlushLog();
+}
+
+bool Application::HasCommandLineFlag(const std::string& flag) const
+{
+    return CommandLineHasFlag(commandLine, flag);
+}
+
+IClock& Application::GetClock()
+{
+    if (clock == nullptr)
+    {
+        if (launchOptions.headless)
+            clock = std::make_unique<SteppedClock>(kHeadlessClockStart);
+        else
+            clock = std::make_unique<MonotonicClock>();
+    }
+    return *clock;
+}
+
+IRandomNumberStream& Application::GetRandomNumberStream()
+{
+    return GetRandomNumberStream(0);
+}
+
+IRandomNumberStream& Application::GetRandomNumberStream(int key)
+{
+    if (key < 0 || key >= static_cast<int>(randomStreams.size()))
+        THROW_ENGINE_ERROR("There is no random number stream " + std::to_string(key) + ".");
+    auto& stream = randomStreams[static_cast<size_t>(key)];
+    if (stream == nullptr)
+        stream = std::make_unique<RandomNumberStream>(static_cast<uint32_t>(std::time(nullptr)));
+    return *stream;
+}
+
+void Application::SetUpdateRate(float rate)
+{
+    updateRate = rate;
+    updateStep = 1.0f / rate;
+    updateInterval = static_cast<uint32_t>(updateStep * 1000.0f);
+}
+
+void Application::ResetUpdateRate()
+{
+    updateRate = 50.0f;
+    updateStep = 0.02f;
+    updateInterval = 20;
+}
+
+void Application::ResetClock()
+{
+    lastDrawTime = GetClock().Now();
+    lastUpdateTime = lastDrawTime - updateInterval;
+}
+
+void Application::SetWindow(std::unique_ptr<Window> newWindow)
+{
+    window = std::move(newWindow);
+}

@@ -1,0 +1,227 @@
+#include "Framework/CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <strings.h>
+
+namespace
+{
+RunModeSelection currentRunMode;
+
+// Decimal number at the start of text, as the C runtime's atoi reads it (0 when there is none).
+int ReadDecimal(const std::string& text)
+{
+    size_t pos = 0;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        negative = text[pos++] == '-';
+    long long value = 0;
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+    {
+        value = std::min<long long>(value * 10 + (text[pos] - '0'), static_cast<long long>(INT_MAX) + 1);
+        ++pos;
+    }
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool EqualsIgnoringCase(const std::string& a, const char* b)
+{
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    seconds = std::strtod(begin, &end);
+    return !text.empty() && end == begin + text.size() && std::isfinite(seconds) && seconds >= 0.0;
+}
+
+bool ParseSeed(const std::string& text, uint32_t& seed)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+} // namespace
+
+RunModeSelection ParseRunMode(const std::vector<std::string>& arguments)
+{
+    RunModeSelection selection;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        const std::string next = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
+        if (EqualsIgnoringCase(argument, "/c"))
+            selection.mode = RunMode::Configure;
+        else if (argument.compare(0, 3, "/c:") == 0)
+        {
+            selection.mode = RunMode::Configure;
+            selection.windowHandle = ReadDecimal(argument.substr(3));
+        }
+        else if (EqualsIgnoringCase(argument, "/a"))
+        {
+            selection.mode = RunMode::Password;
+            selection.windowHandle = ReadDecimal(next);
+        }
+        else if (EqualsIgnoringCase(argument, "/p"))
+        {
+            selection.mode = RunMode::Preview;
+            selection.windowHandle = ReadDecimal(next);
+        }
+        else if (EqualsIgnoringCase(argument, "/s"))
+            selection.mode = RunMode::ScreenSaver;
+    }
+    return selection;
+}
+
+bool CommandLineHasFlag(const std::string& commandLine, const std::string& flag)
+{
+    return commandLine.find("-" + flag) != std::string::npos || commandLine.find("/" + flag) != std::string::npos;
+}
+
+RunMode GetRunMode()
+{
+    return currentRunMode.mode;
+}
+int GetRunModeWindowHandle()
+{
+    return currentRunMode.windowHandle;
+}
+void SetRunMode(const RunModeSelection& selection)
+{
+    currentRunMode = selection;
+}
+
+ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
+{
+    ParsedOptions result;
+    ProgramOptions& options = result.options;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0)
+        {
+            options.arguments.push_back(argument);
+            continue;
+        }
+        if (argument == "--")
+        {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (const size_t equals = argument.find('='); equals != std::string::npos)
+        {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after";
+        if (takesValue && !value)
+        {
+            if (i + 1 >= argc)
+            {
+                result.error = "option '" + name + "' needs a value";
+                return result;
+            }
+            value = argv[++i];
+        }
+        else if (!takesValue && value)
+        {
+            result.error = "option '" + name + "' takes no value";
+            return result;
+        }
+
+        if (name == "--help")
+            options.help = true;
+        else if (name == "--version")
+            options.version = true;
+        else if (name == "--windowed")
+            options.windowed = true;
+        else if (name == "--fullscreen")
+            options.fullscreen = true;
+        else if (name == "--headless")
+            options.headless = true;
+        else if (name == "--user-dir")
+        {
+            if (value->empty())
+            {
+                result.error = "option '--user-dir' needs a directory";
+                return result;
+            }
+            options.userDirectory = *value;
+        }
+        else if (name == "--seed")
+        {
+            uint32_t seed = 0;
+            if (!ParseSeed(*value, seed))
+            {
+                result.error = "option '--seed' needs a whole number from 0 to 4294967295, not '" + *value + "'";
+                return result;
+            }
+            options.seed = seed;
+        }
+        else if (name == "--quit-after")
+        {
+            double seconds = 0.0;
+            if (!ParseSeconds(*value, seconds))
+            {
+                result.error = "option '--quit-after' needs a number of seconds, not '" + *value + "'";
+                return result;
+            }
+            options.quitAfterSeconds = seconds;
+        }
+        else
+        {
+            result.error = "unknown option '" + name + "'";
+            return result;
+        }
+    }
+    if (options.windowed && options.fullscreen)
+        result.error = "options '--windowed' and '--fullscreen' exclude each other";
+    return result;
+}
+
+std::string JoinArguments(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+    {
+        if (!line.empty())
+            line += ' ';
+        line += argument;
+    }
+    return line;
+}
+
+std::string UsageText(const std::string& programName)
+{
+    return "Usage: " + programName +
+           " [OPTION]... [/s | /p HANDLE | /c | /c:HANDLE | /a HANDLE] [-cheat] [-no3d]\n"
+           "Zembrala, a rhythm game: run a dance club by clicking the floors in time with the music.\n"
+           "\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "  --user-dir DIR      keep profiles, high scores and LOG.TXT in DIR\n"
+           "  --seed N            seed the random number streams with N instead of the time\n"
+           "  --windowed          start in a window\n"
+           "  --fullscreen        start full screen\n"
+           "  --headless          no window and no sound card; run as fast as possible\n"
+           "  --quit-after SECS   end the run after SECS seconds of game time\n"
+           "\n"
+           "  -no3d               draw with the software canvas\n"
+           "  -cheat              enable the cheat keys (F2: slow motion)\n"
+           "  /s                  full screen, ending on the first key or mouse button\n"
+           "  /p HANDLE           preview: exit at once\n"
+           "  /c, /c:HANDLE       say that there are no options, and exit\n"
+           "  /a HANDLE           say that passwords are not supported, and exit\n";
+}

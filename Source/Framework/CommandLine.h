@@ -1,0 +1,62 @@
+#pragma once
+// Reading the command line: the screen-saver style run modes and flags every copy of the engine
+// understands, and the GNU-style options for players, tests and benchmarks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class RunMode
+{
+    Normal = 0,
+    Preview = 1,
+    Configure = 2,
+    Password = 3,
+    ScreenSaver = 4,
+};
+
+struct RunModeSelection
+{
+    RunMode mode = RunMode::Normal;
+    // Parsed as given; nothing on this platform can own a window by number.
+    int windowHandle = 0;
+};
+
+// Tests each argument in order; a later matching one overrides an earlier one.
+RunModeSelection ParseRunMode(const std::vector<std::string>& arguments);
+
+// True when the command line contains "-" or "/" followed by the flag, anywhere, case-sensitively.
+bool CommandLineHasFlag(const std::string& commandLine, const std::string& flag);
+
+// The process-wide run mode, set once by the entry point.
+RunMode GetRunMode();
+int GetRunModeWindowHandle();
+void SetRunMode(const RunModeSelection& selection);
+
+struct ProgramOptions
+{
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> userDirectory;
+    std::optional<uint32_t> seed;
+    bool windowed = false;
+    bool fullscreen = false;
+    bool headless = false;
+    std::optional<double> quitAfterSeconds;
+    // Everything that is not a "--" option: the run-mode switches and the flags, as given.
+    std::vector<std::string> arguments;
+};
+
+struct ParsedOptions
+{
+    ProgramOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+// Reads argv[1...]. Accepts "--name value" and "--name=value"; "--" ends the options.
+ParsedOptions ParseProgramOptions(int argc, const char* const* argv);
+
+// The arguments joined by blanks: what the flag tests look at.
+std::string JoinArguments(const std::vector<std::string>& arguments);
+
+std::string UsageText(const std::string& programName);

@@ -1,0 +1,25 @@
+#pragma once
+// The engine's random number stream: a Mersenne twister, so a seed gives the same numbers on
+// every machine.
+#include "Framework/IRandomNumberStream.h"
+
+#include <random>
+
+class RandomNumberStream : public IRandomNumberStream
+{
+public:
+    explicit RandomNumberStream(uint32_t seed) : engine(seed) {}
+
+    void Seed(uint32_t seed) override { engine.seed(seed); }
+    float NextUniform() override;
+    int NextInt(int count) override;
+
+private:
+    std::mt19937 engine;
+};
+
+// The C runtime's small generator as the game's formulas expect it: 0 to 32767 (RAND_MAX of the
+// original runtime; glibc's rand() goes far higher). Main thread only.
+constexpr int kRand15Max = 32767;
+void SeedRand15(uint32_t seed);
+int Rand15();

@@ -1,0 +1,384 @@
+#include "Framework/Window.h"
+
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ApplicationMode.h"
+#include "Framework/BasicDisplay.h"
+#include "Framework/CommandLine.h"
+#include "Platform/SdlNativeWindow.h"
+#include "Platform/VirtualKeys.h"
+
+#include <algorithm>
+#include <set>
+
+Window::Window()
+    : Window(std::make_unique<SdlNativeWindow>(Application::Exists() && Application::Instance().IsHeadless()),
+             [] { return std::make_unique<BasicDisplay>(); })
+{
+}
+
+Window::Window(std::unique_ptr<INativeWindow> native, DisplayFactory factory)
+    : nativeWindow(std::move(native)), displayFactory(std::move(factory))
+{
+    // The player's saved window mode is read here once profiles exist; windowed until then.
+    ObjectDatabase::SetHost(this);
+}
+
+Window::~Window()
+{
+    ReleaseDisplay();
+    std::set<ApplicationMode*> onStack;
+    for (const auto& mode : modeStack)
+        onStack.insert(mode.get());
+    // Bottom first, each with itself as the current mode.
+    for (auto& mode : modeStack)
+    {
+        currentMode = mode.get();
+        mode->Deactivate();
+        mode->Exit();
+        currentMode = nullptr;
+        mode.reset();
+    }
+    modeStack.clear();
+    // Modes queued but never carried out still belong to the window.
+    std::set<ApplicationMode*> released;
+    for (auto& [mode, operation] : pendingOperations)
+        if (mode != nullptr && onStack.count(mode) == 0 && released.insert(mode).second)
+            delete mode;
+    pendingOperations.clear();
+    if (ObjectDatabase::GetHost() == this)
+        ObjectDatabase::SetHost(nullptr);
+}
+
+std::string Window::GetTitle() const
+{
+    return Application::Instance().GetProductName();
+}
+
+std::string Window::GetClassName() const
+{
+    return Application::Instance().GetProductName();
+}
+
+void Window::Create()
+{
+    nativeWindow->Create(GetTitle(), GetClassName(), GetClientWidth(), GetClientHeight());
+}
+
+void Window::Show()
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+        windowMode = 1;
+    if (windowMode == 0)
+    {
+        nativeWindow->Show();
+        Application::Instance().SetNeedsRedraw(true);
+    }
+    SetDisplayMode(windowMode);
+    if (windowMode != 0)
+        nativeWindow->Show();
+    // A window shown by the program starts active, as a newly shown top-level window does; the
+    // platform's focus events take over from here.
+    OnActivate(true);
+}
+
+void Window::Destroy()
+{
+    nativeWindow->Destroy();
+}
+
+void Window::RequestClose()
+{
+    nativeWindow->PostClose();
+}
+
+void Window::HandleMessage(const WindowEvent& event)
+{
+    using Type = WindowEvent::Type;
+    switch (event.type)
+    {
+    case Type::Close:
+        UserClose();
+        break;
+    case Type::Activate:
+        OnActivateApplication(true);
+        OnActivate(true);
+        break;
+    case Type::Deactivate:
+        OnActivateApplication(false);
+        OnActivate(false);
+        break;
+    case Type::Paint:
+        Application::Instance().SetNeedsRedraw(true);
+        break;
+    case Type::Move:
+        if (display != nullptr)
+            display->UpdateRect();
+        break;
+    case Type::Maximize:
+        // The window has a fixed size: maximising means going full screen.
+        if (windowMode == 0)
+        {
+            nativeWindow->Restore();
+            SwitchDisplayMode(1);
+        }
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp:
+        keyCharacter = event.type == Type::KeyDown ? event.character : 0;
+        if (event.systemKey)
+            OnSysKey(event);
+        else
+            OnKey(event);
+        keyCharacter = 0;
+        break;
+    case Type::MouseMove:
+        OnMouseMove(event.x, event.y);
+        break;
+    case Type::MouseLeave:
+        OnMouseLeave();
+        break;
+    case Type::ButtonDown:
+        if (event.button == 0)
+            OnLeftButtonDown(event.x, event.y);
+        else
+            OnRightButtonDown(event.x, event.y);
+        break;
+    case Type::ButtonUp:
+        if (event.button == 0)
+            OnLeftButtonUp(event.x, event.y);
+        else
+            OnRightButtonUp(event.x, event.y);
+        break;
+    case Type::DisplayReset:
+        if (display != nullptr)
+        {
+            display->InvalidateTextures();
+            RestoreSurfaces();
+        }
+        break;
+    case Type::Quit:
+    case Type::None:
+        break;
+    }
+}
+
+void Window::OnActivate(bool activated)
+{
+    if (GetRunMode() == RunMode::ScreenSaver && !activated)
+    {
+        Destroy();
+        return;
+    }
+    if (activated)
+    {
+        active = true;
+        deactivateCountdown = 0;
+    }
+    else
+        deactivateCountdown = 2; // two more updates, then the loop waits
+    UpdateCursorShape();
+}
+
+void Window::OnActivateApplication(bool activated)
+{
+    if (GetRunMode() == RunMode::ScreenSaver && !activated)
+        Destroy();
+}
+
+void Window::OnKey(const WindowEvent& event)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+    {
+        Destroy();
+        return;
+    }
+    Application& application = Application::Instance();
+    if (event.type == WindowEvent::Type::KeyDown)
+    {
+        switch (event.key)
+        {
+        case VirtualKey::F2:
+            if (application.IsCheatEnabled())
+            {
+                if (application.IsSlowMotion())
+                    application.ResetUpdateRate();
+                else
+                {
+                    // Two updates a second, each advancing 0.04 s.
+                    application.SetUpdateRate(2.0f);
+                    application.SetUpdateStep(0.04f);
+                }
+            }
+            break;
+        case VirtualKey::F3:
+            showStats = !showStats;
+            break;
+        case VirtualKey::F7:
+            if (display != nullptr)
+                display->LogTextureStatistics(false);
+            break;
+        case VirtualKey::F9:
+            if (display != nullptr)
+                display->LogTextureStatistics(true);
+            break;
+        case VirtualKey::F8:
+            LOG("Invalidating all textures.\n");
+            if (display != nullptr)
+                display->InvalidateTextures();
+            break;
+        default:
+            break;
+        }
+    }
+    if (ApplicationMode* top = GetTopMode())
+    {
+        if (event.type == WindowEvent::Type::KeyDown)
+            top->KeyDown(event.key);
+        else
+            top->KeyUp(event.key);
+    }
+}
+
+void Window::OnSysKey(const WindowEvent& event)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+    {
+        Destroy();
+        return;
+    }
+    if (event.type == WindowEvent::Type::KeyDown && event.key == VirtualKey::Return && !event.repeat)
+        SwitchDisplayMode(windowMode == 0 ? 1 : 0);
+    if (ApplicationMode* top = GetTopMode())
+    {
+        if (event.type == WindowEvent::Type::KeyDown)
+            top->KeyDown(event.key);
+        else
+            top->KeyUp(event.key);
+    }
+}
+
+void Window::OnMouseMove(int x, int y)
+{
+    lastMouseX = std::max(x, 0);
+    lastMouseY = std::max(y, 0);
+    if (!mouseInside)
+    {
+        mouseInside = true;
+        UpdateCursorShape();
+    }
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseMove(lastMouseX, lastMouseY);
+}
+
+void Window::OnMouseLeave()
+{
+    mouseInside = false;
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseLeave();
+}
+
+void Window::OnLeftButtonDown(int x, int y)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+        return Destroy();
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseDown(MouseButton::Left, x, y);
+}
+
+void Window::OnLeftButtonUp(int x, int y)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+        return Destroy();
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseUp(MouseButton::Left, x, y);
+}
+
+void Window::OnRightButtonDown(int x, int y)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+        return Destroy();
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseDown(MouseButton::Right, x, y);
+}
+
+void Window::OnRightButtonUp(int x, int y)
+{
+    if (GetRunMode() == RunMode::ScreenSaver)
+        return Destroy();
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseUp(MouseButton::Right, x, y);
+}
+
+void Window::UserClose()
+{
+    bool refused = false;
+    BroadcastToModes("ConfirmCloseMessage", true, &refused);
+    if (refused || !Application::Instance().CanClose())
+        return;
+    if (windowMode == 1)
+        SetDisplayMode(0);
+    Destroy();
+}
+
+void Window::BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused)
+{
+    ObjectMessage message;
+    message.sender = -1;
+    message.name = Name(messageName);
+    // Top first; a copy, since a receiver may queue stack changes (they wait for the next update).
+    std::vector<ApplicationMode*> modes;
+    for (auto it = modeStack.rbegin(); it != modeStack.rend(); ++it)
+        modes.push_back(it->get());
+    for (ApplicationMode* mode : modes)
+    {
+        message.result = false;
+        mode->Broadcast(message);
+        if (stopWhenRefused && message.result)
+        {
+            *refused = true;
+            return;
+        }
+    }
+}
+
+void Window::SetCursor(CursorShape cursor, Graphics::Image* image, int hotspotX, int hotspotY)
+{
+    systemCursor = cursor;
+    cursorImage = image;
+    cursorHotspotX = hotspotX;
+    cursorHotspotY = hotspotY;
+    UpdateCursorShape();
+}
+
+void Window::SetUseSystemCursor(bool use)
+{
+    useSystemCursor = use;
+    UpdateCursorShape();
+}
+
+void Window::UpdateCursorShape()
+{
+    // Inside the window: no platform cursor while a drawn one replaces it, else the chosen one.
+    const CursorShape wanted = (!useSystemCursor && active) ? CursorShape::None : systemCursor;
+    if (wanted != shownCursor)
+    {
+        shownCursor = wanted;
+        nativeWindow->SetCursorShape(wanted);
+    }
+}
+
+void Window::SetMousePosition(int x, int y)
+{
+    nativeWindow->SetMousePosition(x, y);
+}
+
+void Window::CaptureMouse(bool capture)
+{
+    nativeWindow->CaptureMouse(capture);
+}
+
+Graphics::ICanvas* Window::GetCanvas()
+{
+    return screenCanvas != nullptr ? &canvasProxy : nullptr;
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The main window: owns the native window, the display and its screen canvas, and the stack of
+// modes. With Application::Run it forms the frame loop; it turns window events into mode input,
+// carries out the queued mode-stack operations, draws the stack and recovers from display failures
+// by falling back from 3D to 2D and from full screen to windowed.
+#include "Base/Errors.h"
+#include "Framework/Canvas/cCanvasProxy.h"
+#include "Framework/IDatabaseHost.h"
+#include "Framework/IDisplayBackend.h"
+#include "Platform/INativeWindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ApplicationMode;
+
+namespace Graphics
+{
+class Image;
+}
+
+// Mode-stack operations, queued with Window::QueueModeOperation and carried out at the start of
+// the next update.
+enum class ModeOperation : int
+{
+    Replace = 0, // pop the top mode when there is one, then push
+    Push = 1,    // push above the current top
+    PopTo = 2,   // pop until the mode is on top; push it when the stack runs empty without it
+    Pop = 3,     // pop the top mode; the mode argument is ignored
+};
+
+class Window : public IDatabaseHost
+{
+public:
+    using DisplayFactory = std::function<std::unique_ptr<IDisplayBackend>()>;
+
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 600;
+
+    // Without arguments the window is a real SDL window (headless when the application runs so)
+    // with the basic display.
+    Window();
+    Window(std::unique_ptr<INativeWindow> nativeWindow, DisplayFactory displayFactory);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // One fixed update of step seconds.
+    virtual void Update(float step);
+    // One frame.
+    virtual void Draw();
+    // Drawn after every mode and before the cursor.
+    virtual void DrawOverlay() {}
+    virtual int32_t RestoreSurfaces();
+    virtual int GetClientWidth() const { return kClientWidth; }
+    virtual int GetClientHeight() const { return kClientHeight; }
+    virtual std::string GetTitle() const;
+    virtual std::string GetClassName() const;
+    // The window procedure: one translated event.
+    virtual void HandleMessage(const WindowEvent& event);
+    virtual void OnActivate(bool activated);
+    // Gaining or losing the foreground, before OnActivate; the game pauses here.
+    virtual void OnActivateApplication(bool activated);
+    virtual void OnKey(const WindowEvent& event);
+    virtual void OnSysKey(const WindowEvent& event);
+    virtual void OnMouseMove(int x, int y);
+    virtual void OnMouseLeave();
+    virtual void OnLeftButtonDown(int x, int y);
+    virtual void OnLeftButtonUp(int x, int y);
+    virtual void OnRightButtonDown(int x, int y);
+    virtual void OnRightButtonUp(int x, int y);
+
+    void Create();
+    void Show();
+    // (Re)creates display and canvas windowed (0) or full screen (1), with the fall-backs.
+    void SetDisplayMode(int mode);
+    // SetDisplayMode, then remembers the mode for the current player.
+    void SwitchDisplayMode(int mode);
+    // The user asks to close: modes may refuse through "ConfirmCloseMessage".
+    void UserClose();
+    // Ends the native window; the main loop then returns.
+    void Destroy();
+
+    // The mode becomes owned by the stack when the operation is carried out.
+    void QueueModeOperation(ApplicationMode* mode, ModeOperation operation);
+    void QueueModeOperation(std::unique_ptr<ApplicationMode> mode, ModeOperation operation);
+    // The mode set as current, else the top of the stack, else null.
+    ApplicationMode* GetCurrentMode() const;
+    void SetCurrentMode(ApplicationMode* mode);
+    void ClearCurrentMode() { currentMode = nullptr; }
+    void RunInMode(ApplicationMode* mode, const std::function<void()>& function);
+    ApplicationMode* GetTopMode() const;
+    size_t GetModeCount() const { return modeStack.size(); }
+    ApplicationMode* GetMode(size_t indexFromBottom) const;
+
+    void SetCursor(CursorShape cursor, Graphics::Image* image, int hotspotX, int hotspotY);
+    void SetUseSystemCursor(bool use);
+    bool IsUsingSystemCursor() const { return useSystemCursor; }
+    void SetMousePosition(int x, int y);
+    int GetLastMouseX() const { return lastMouseX; }
+    int GetLastMouseY() const { return lastMouseY; }
+    bool IsMouseInside() const { return mouseInside; }
+    // Asks for a user close through the event queue (safe from any thread).
+    void RequestClose();
+    // The screen canvas (through the proxy, which survives display changes), or null when the
+    // display has none.
+    Graphics::ICanvas* GetCanvas();
+    IDisplayBackend* GetDisplay() const { return display.get(); }
+    INativeWindow& GetNativeWindow() const { return *nativeWindow; }
+
+    bool IsActive() const { return active; }
+    int GetWindowMode() const { return windowMode; }
+    void SetWindowMode(int mode) { windowMode = mode; }
+    bool IsShowingStats() const { return showStats; }
+    int GetErrorCount() const { return errorCount; }
+    // The character typed with the key-down being dispatched, 0 when it typed none.
+    uint32_t GetKeyCharacter() const { return keyCharacter; }
+
+    // The object databases reach the window through these.
+    ObjectDatabase* GetCurrentDatabase() override;
+    void SetCurrentDatabase(ObjectDatabase* database) override { currentMode = database; }
+    void ClearCurrentDatabase() override { currentMode = nullptr; }
+    Vector2<int> GetLastMousePosition() override { return {lastMouseX, lastMouseY}; }
+    void CaptureMouse(bool capture) override;
+
+protected:
+    // Whether another attempt makes sense after the display failed; switches 3D off first, then
+    // full screen (trying 3D again windowed).
+    bool FallBack();
+
+private:
+    void BuildDisplay();
+    void ReleaseDisplay();
+    void LogException(const engine_error& error);
+    void DrawFrame();
+    void DrawModeStack();
+    void DrawCursor();
+    void CarryOut(ApplicationMode* mode, ModeOperation operation, ApplicationMode*& topAtStart);
+    void PushMode(ApplicationMode* mode, ApplicationMode*& topAtStart);
+    void PopMode(ApplicationMode*& topAtStart);
+    bool IsOnStack(const ApplicationMode* mode) const;
+    void BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused);
+    void UpdateCursorShape();
+
+    std::unique_ptr<INativeWindow> nativeWindow;
+    DisplayFactory displayFactory;
+    bool active = false;
+    int deactivateCountdown = 0;
+    std::unique_ptr<IDisplayBackend> display;
+    std::unique_ptr<Graphics::ICanvas> screenCanvas; // held by canvasProxy
+    Graphics::cCanvasProxy canvasProxy;
+    int windowMode = 0;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+    bool mouseInside = false;
+    std::unique_ptr<IDisplaySurface> statsSurface;
+    char statsText[30] = {};
+    bool showStats = false;
+    bool useSystemCursor = true;
+    CursorShape systemCursor = CursorShape::None;
+    CursorShape shownCursor = CursorShape::Arrow;
+    Graphics::Image* cursorImage = nullptr; // not owned
+    int cursorHotspotX = 0;
+    int cursorHotspotY = 0;
+    std::vector<std::unique_ptr<ApplicationMode>> modeStack; // front is the bottom
+    // The database on whose behalf code runs outside the top mode; not owned.
+    ObjectDatabase* currentMode = nullptr;
+    std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
+    int errorCount = 0; // failed frames since the last one presented
+    uint32_t keyCharacter = 0;
+};

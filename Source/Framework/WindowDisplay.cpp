@@ -1,0 +1,231 @@
+// The window's display: set-up with fall-backs, drawing a frame, and recovery from failed frames.
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ApplicationMode.h"
+#include "Framework/Canvas/Drawing.h"
+#include "Framework/Canvas/DrawingContext.h"
+#include "Framework/Window.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr int kMaxFailedFrames = 5;
+constexpr uint32_t kExclusiveWaitMilliseconds = 50;
+constexpr uint32_t kStatsBackground = 0xFF000000;
+constexpr uint32_t kStatsForeground = 0xFFFFFF00; // yellow
+} // namespace
+
+void Window::LogException(const engine_error& error)
+{
+    LOG("Exception\n");
+    LOG("\tFile:\t%s\n", error.GetFile().c_str());
+    LOG("\tLine:\t%d\n", error.GetLine());
+    LOG("\tMessage:\t%s\n", error.what());
+}
+
+bool Window::FallBack()
+{
+    Application& application = Application::Instance();
+    if (!application.IsUsing2D())
+    {
+        LOG("Falling back to 2D\n");
+        application.SetUse2D(true);
+        return true;
+    }
+    if (windowMode == 1)
+    {
+        LOG("Falling back to Windowed Mode\n");
+        application.SetUse2D(false); // 3D is tried again, windowed
+        windowMode = 0;
+        return true;
+    }
+    return false;
+}
+
+void Window::ReleaseDisplay()
+{
+    canvasProxy.SetCanvas(nullptr);
+    screenCanvas.reset();
+    statsSurface.reset();
+    display.reset();
+}
+
+void Window::BuildDisplay()
+{
+    ReleaseDisplay();
+    display = displayFactory();
+    const bool fullScreen = windowMode == 1;
+    if (fullScreen && nativeWindow->IsMinimized())
+        nativeWindow->Restore();
+    nativeWindow->SetFullScreen(fullScreen);
+    display->Open(*nativeWindow, GetClientWidth(), GetClientHeight(), fullScreen, !Application::Instance().IsUsing2D());
+    statsSurface = display->CreateTextSurface("100UPS/100DPS", kStatsBackground, kStatsForeground);
+    screenCanvas = display->CreateScreenCanvas(GetClientWidth(), GetClientHeight());
+    canvasProxy.SetCanvas(screenCanvas.get());
+    display->FinishSetup();
+}
+
+void Window::SetDisplayMode(int mode)
+{
+    if (Application::Instance().IsShuttingDown())
+        return;
+    windowMode = mode;
+    for (;;)
+    {
+        try
+        {
+            BuildDisplay();
+            FlushLog();
+            break;
+        }
+        catch (const device_error& error)
+        {
+            LogException(error);
+            FlushLog();
+            if (error.GetCode() == kNoPaletteAttached)
+                THROW_ENGINE_ERROR("This application cannot be run in 256 color mode.");
+            if (!FallBack())
+                throw;
+        }
+        catch (const engine_error& error)
+        {
+            LogException(error);
+            FlushLog();
+            if (!FallBack())
+                throw;
+        }
+    }
+    BroadcastToModes("WindowModeChange", false, nullptr);
+    Application::Instance().ResetClock();
+}
+
+void Window::SwitchDisplayMode(int mode)
+{
+    SetDisplayMode(mode);
+    // The mode is remembered in the current player's profile ("Kestrum_Window") here.
+}
+
+int32_t Window::RestoreSurfaces()
+{
+    if (display == nullptr)
+        return kDisplayFailed;
+    const int32_t result = display->RestoreSurfaces();
+    if (statsSurface != nullptr)
+        display->WriteSurfaceText(*statsSurface, statsText[0] != '\0' ? statsText : "100UPS/100DPS", 0, 0,
+                                  kStatsBackground, kStatsForeground);
+    return result;
+}
+
+void Window::Draw()
+{
+    if (nativeWindow->IsMinimized() || display == nullptr)
+        return;
+    try
+    {
+        DrawFrame();
+    }
+    catch (const device_error& error)
+    {
+        LogException(error);
+        ++errorCount;
+        if (error.GetCode() == kSurfaceLost)
+            RestoreSurfaces();
+        else if (error.GetCode() == kWrongMode)
+            SetDisplayMode(windowMode);
+        else if (errorCount > kMaxFailedFrames)
+        {
+            if (!FallBack())
+                throw;
+            SetDisplayMode(windowMode);
+        }
+    }
+}
+
+void Window::DrawFrame()
+{
+    const int32_t level = display->TestCooperativeLevel();
+    if (level == kExclusiveModeAlreadySet || level == kNoExclusiveMode)
+    {
+        Application::Instance().GetClock().Sleep(kExclusiveWaitMilliseconds);
+        return;
+    }
+    if (level != kDisplayOk)
+        THROW_DEVICE_ERROR("TestCooperativeLevel failed", level);
+
+    display->Clear();
+    Graphics::ICanvas* canvas = GetCanvas();
+    if (const int32_t result = display->BeginScene(); result != kDisplayOk)
+        THROW_DEVICE_ERROR("BeginScene failed", result);
+    Graphics::BeginFrame(canvas);
+
+    DrawModeStack();
+    DrawOverlay();
+    DrawCursor();
+
+    Graphics::EndFrame(canvas);
+    if (showStats && statsSurface != nullptr)
+    {
+        const Application& application = Application::Instance();
+        std::snprintf(statsText, sizeof statsText, "%iUPS/%iDPS", static_cast<int>(application.GetUpdatesPerSecond()),
+                      static_cast<int>(application.GetDrawsPerSecond()));
+        display->WriteSurfaceText(*statsSurface, statsText, 0, 0, kStatsBackground, kStatsForeground);
+        display->BltFast(0, 0, *statsSurface);
+    }
+    if (const int32_t result = display->Present(); result != kDisplayOk)
+        THROW_DEVICE_ERROR("EndScene failed", result);
+    Application::Instance().SetNeedsRedraw(false);
+    errorCount = 0;
+}
+
+void Window::DrawModeStack()
+{
+    if (modeStack.empty())
+        return;
+    // From the top down, stopping before the bottom mode: an opaque mode starts the drawing, the
+    // lowest translucent one above it is where the darkening goes.
+    size_t first = 0;
+    ApplicationMode* dimmingPoint = nullptr;
+    for (size_t i = modeStack.size() - 1; i > 0; --i)
+    {
+        const int drawMode = modeStack[i]->GetDrawMode();
+        if (drawMode == ApplicationMode::kOpaque)
+        {
+            first = i;
+            break;
+        }
+        if (drawMode == ApplicationMode::kTranslucent)
+            dimmingPoint = modeStack[i].get();
+    }
+    ApplicationMode* top = modeStack.back().get();
+    for (size_t i = first; i < modeStack.size(); ++i)
+    {
+        ApplicationMode* mode = modeStack[i].get();
+        if (mode == dimmingPoint && display->RunsIn3D())
+        {
+            Graphics::DrawingContext dimmed = Graphics::GetDrawingContext();
+            dimmed.parameters.color = ColorF(0.0f, 0.0f, 0.0f, 0.5f);
+            Graphics::PushDrawingContext(dimmed);
+            Graphics::DrawFilledRect(Recti(0, 0, GetClientWidth(), GetClientHeight()),
+                                     Graphics::GetDrawingContext().parameters, GetCanvas());
+            Graphics::PopDrawingContext();
+        }
+        if (mode == top)
+            mode->Draw();
+        else
+            RunInMode(mode, [mode] { mode->Draw(); });
+    }
+}
+
+void Window::DrawCursor()
+{
+    if (useSystemCursor || cursorImage == nullptr || !mouseInside)
+        return;
+    int x = 0;
+    int y = 0;
+    nativeWindow->GetMousePosition(x, y);
+    const Graphics::DrawingContext& context = Graphics::GetDrawingContext();
+    Graphics::ICanvas* canvas = context.canvas != nullptr ? context.canvas : GetCanvas();
+    Graphics::DrawImage(cursorImage, static_cast<float>(x - cursorHotspotX), static_cast<float>(y - cursorHotspotY),
+                        context.parameters, canvas);
+}

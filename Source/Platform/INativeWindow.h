@@ -1,0 +1,50 @@
+#pragma once
+// The one native window of the program and its event queue, as the engine's window needs them.
+// SdlNativeWindow is the real one; tests use a fake.
+#include "Platform/WindowEvent.h"
+
+#include <string>
+
+enum class CursorShape
+{
+    None,
+    Arrow,
+};
+
+class INativeWindow
+{
+public:
+    virtual ~INativeWindow() = default;
+
+    // Creates the window hidden, centred, with a client area of the given size; throws os_error
+    // "Registering the window class failed." or "Creating the main window failed.".
+    virtual void Create(const std::string& title, const std::string& className, int clientWidth, int clientHeight) = 0;
+    virtual void Show() = 0;
+    // Ends the window; the event queue then reports Quit.
+    virtual void Destroy() = 0;
+    virtual bool IsCreated() const = 0;
+
+    // Takes the next event when one is waiting.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+    // Blocks until an event is waiting, without taking it.
+    virtual void WaitEvent() = 0;
+    // Queues a Close event (thread-safe).
+    virtual void PostClose() = 0;
+
+    virtual bool IsMinimized() const = 0;
+    virtual void Restore() = 0;
+    // Desktop full screen with the frame scaled to fit, or the window at its remembered place.
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual void GetDesktopSize(int& width, int& height) const = 0;
+    virtual int GetDesktopBitsPerPixel() const = 0;
+
+    virtual void SetCursorShape(CursorShape shape) = 0;
+    // Last known pointer position in client pixels.
+    virtual void GetMousePosition(int& x, int& y) const = 0;
+    virtual void SetMousePosition(int x, int y) = 0;
+    virtual void CaptureMouse(bool capture) = 0;
+    virtual void Raise() = 0;
+
+    // The platform's own handle (an SDL_Window*), for display backends of the same platform.
+    virtual void* GetNativeHandle() const = 0;
+};

@@ -1,0 +1,21 @@
+#include "Platform/MonotonicClock.h"
+
+#include <cerrno>
+#include <ctime>
+
+uint32_t MonotonicClock::Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // Truncation to 32 bits is intended: the loop works on wrapping unsigned differences.
+    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u +
+                                 static_cast<uint64_t>(now.tv_nsec) / 1000000u);
+}
+
+void MonotonicClock::Sleep(uint32_t milliseconds)
+{
+    timespec request{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    timespec remaining{};
+    while (nanosleep(&request, &remaining) != 0 && errno == EINTR)
+        request = remaining;
+}

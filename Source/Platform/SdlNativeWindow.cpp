@@ -1,0 +1,297 @@
+#include "Platform/SdlNativeWindow.h"
+
+#include "Base/Errors.h"
+#include "Platform/VirtualKeys.h"
+
+#include <SDL2/SDL.h>
+
+namespace
+{
+constexpr uint32_t kFocusSettleMilliseconds = 500;
+
+// The first code point of a UTF-8 text, 0 when it is empty or malformed.
+uint32_t FirstCodePoint(const char* text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (bytes[0] < 0x80)
+        return bytes[0];
+    int length = 0;
+    uint32_t code = 0;
+    if ((bytes[0] & 0xE0) == 0xC0)
+        length = 2, code = bytes[0] & 0x1F;
+    else if ((bytes[0] & 0xF0) == 0xE0)
+        length = 3, code = bytes[0] & 0x0F;
+    else if ((bytes[0] & 0xF8) == 0xF0)
+        length = 4, code = bytes[0] & 0x07;
+    else
+        return 0;
+    for (int i = 1; i < length; ++i)
+    {
+        if ((bytes[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (bytes[i] & 0x3F);
+    }
+    return code;
+}
+} // namespace
+
+SdlNativeWindow::SdlNativeWindow(bool headless) : headless(headless) {}
+
+SdlNativeWindow::~SdlNativeWindow()
+{
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
+    if (arrowCursor != nullptr)
+        SDL_FreeCursor(arrowCursor);
+    if (videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlNativeWindow::Create(const std::string& title, const std::string& className, int clientWidth, int clientHeight)
+{
+    if (headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // A closing window must ask the modes first; SDL would otherwise quit on its own.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The mouse is captured only when an object asks for it.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, className.c_str());
+    if (!videoStarted)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw os_error(__FILE__, __LINE__, "Registering the window class failed. " + std::string(SDL_GetError()),
+                           0);
+        videoStarted = true;
+        closeEventType = SDL_RegisterEvents(1);
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
+                              SDL_WINDOW_HIDDEN);
+    if (window == nullptr)
+        throw os_error(__FILE__, __LINE__, "Creating the main window failed. " + std::string(SDL_GetError()), 0);
+    windowId = SDL_GetWindowID(window);
+    destroyed = false;
+    SDL_StartTextInput();
+}
+
+void SdlNativeWindow::Show()
+{
+    if (window != nullptr)
+        SDL_ShowWindow(window);
+}
+
+void SdlNativeWindow::Destroy()
+{
+    if (window != nullptr)
+    {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    destroyed = true;
+}
+
+bool SdlNativeWindow::PollEvent(WindowEvent& event)
+{
+    if (destroyed)
+    {
+        event = WindowEvent{WindowEvent::Type::Quit};
+        return true;
+    }
+    if (!videoStarted)
+        return false;
+    SDL_Event sdlEvent;
+    while (SDL_PollEvent(&sdlEvent))
+    {
+        if (Translate(sdlEvent, event))
+            return true;
+    }
+    return false;
+}
+
+void SdlNativeWindow::WaitEvent()
+{
+    if (destroyed || !videoStarted)
+        return;
+    // Wait without taking the event: the main loop takes it on its next pass.
+    SDL_Event sdlEvent;
+    if (SDL_WaitEvent(&sdlEvent))
+        SDL_PushEvent(&sdlEvent);
+}
+
+void SdlNativeWindow::PostClose()
+{
+    if (!videoStarted)
+        return;
+    SDL_Event sdlEvent{};
+    sdlEvent.type = closeEventType;
+    SDL_PushEvent(&sdlEvent);
+}
+
+bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
+{
+    event = WindowEvent{};
+    using Type = WindowEvent::Type;
+    if (sdlEvent.type == closeEventType || sdlEvent.type == SDL_QUIT)
+    {
+        event.type = Type::Close;
+        return true;
+    }
+    switch (sdlEvent.type)
+    {
+    case SDL_WINDOWEVENT:
+        if (sdlEvent.window.windowID != windowId)
+            return false;
+        switch (sdlEvent.window.event)
+        {
+        case SDL_WINDOWEVENT_CLOSE:
+            event.type = Type::Close;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            event.type = Type::Activate;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (static_cast<int32_t>(SDL_GetTicks() - ignoreFocusLossUntil) < 0)
+                return false;
+            event.type = Type::Deactivate;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            event.type = Type::Paint;
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            event.type = Type::Move;
+            return true;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            event.type = Type::Maximize;
+            return true;
+        case SDL_WINDOWEVENT_LEAVE:
+            event.type = Type::MouseLeave;
+            return true;
+        default:
+            return false;
+        }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    {
+        event.type = sdlEvent.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+        event.key = TranslateKey(sdlEvent.key.keysym);
+        if (event.key == 0)
+            return false;
+        event.repeat = sdlEvent.key.repeat != 0;
+        event.systemKey = (sdlEvent.key.keysym.mod & KMOD_ALT) != 0 || event.key == VirtualKey::F10;
+        if (sdlEvent.type == SDL_KEYDOWN)
+        {
+            // SDL reports the typed text as a separate event right behind its key press.
+            SDL_Event text;
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                text.type == SDL_TEXTINPUT)
+            {
+                SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+                event.character = FirstCodePoint(text.text.text);
+            }
+        }
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+        event.type = Type::MouseMove;
+        event.x = mouseX = sdlEvent.motion.x;
+        event.y = mouseY = sdlEvent.motion.y;
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (sdlEvent.button.button != SDL_BUTTON_LEFT && sdlEvent.button.button != SDL_BUTTON_RIGHT)
+            return false;
+        event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? Type::ButtonDown : Type::ButtonUp;
+        event.button = sdlEvent.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+        event.x = mouseX = sdlEvent.button.x;
+        event.y = mouseY = sdlEvent.button.y;
+        return true;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        event.type = Type::DisplayReset;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SdlNativeWindow::IsMinimized() const
+{
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlNativeWindow::Restore()
+{
+    if (window != nullptr)
+        SDL_RestoreWindow(window);
+}
+
+void SdlNativeWindow::SetFullScreen(bool fullScreen)
+{
+    if (window == nullptr)
+        return;
+    ignoreFocusLossUntil = SDL_GetTicks() + kFocusSettleMilliseconds;
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlNativeWindow::GetDesktopSize(int& width, int& height) const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+    {
+        width = height = 0;
+        return;
+    }
+    width = mode.w;
+    height = mode.h;
+}
+
+int SdlNativeWindow::GetDesktopBitsPerPixel() const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return 0;
+    // SDL counts the padding byte of 32-bit formats out; a 4-byte pixel is 32 bits here.
+    return SDL_BYTESPERPIXEL(mode.format) == 4 ? 32 : static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+void SdlNativeWindow::SetCursorShape(CursorShape shape)
+{
+    if (!videoStarted)
+        return;
+    if (shape == CursorShape::None)
+    {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    if (arrowCursor == nullptr)
+        arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (arrowCursor != nullptr && SDL_GetCursor() != arrowCursor)
+        SDL_SetCursor(arrowCursor);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void SdlNativeWindow::GetMousePosition(int& x, int& y) const
+{
+    x = mouseX;
+    y = mouseY;
+}
+
+void SdlNativeWindow::SetMousePosition(int x, int y)
+{
+    if (window != nullptr)
+        SDL_WarpMouseInWindow(window, x, y);
+}
+
+void SdlNativeWindow::CaptureMouse(bool capture)
+{
+    if (videoStarted)
+        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlNativeWindow::Raise()
+{
+    if (window == nullptr)
+        return;
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The native window over SDL2. SDL events become WindowEvents: keys get their virtual-key numbers
+// and the character SDL reports right after the key press, and SDL_QUIT (also raised by SIGINT and
+// SIGTERM) becomes a user close, so the modes are asked before anything ends.
+#include "Platform/INativeWindow.h"
+
+#include <cstdint>
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+class SdlNativeWindow : public INativeWindow
+{
+public:
+    // headless selects SDL's dummy video driver: a window that exists only in memory.
+    explicit SdlNativeWindow(bool headless = false);
+    ~SdlNativeWindow() override;
+
+    void Create(const std::string& title, const std::string& className, int clientWidth, int clientHeight) override;
+    void Show() override;
+    void Destroy() override;
+    bool IsCreated() const override { return window != nullptr; }
+
+    bool PollEvent(WindowEvent& event) override;
+    void WaitEvent() override;
+    void PostClose() override;
+
+    bool IsMinimized() const override;
+    void Restore() override;
+    void SetFullScreen(bool fullScreen) override;
+    void GetDesktopSize(int& width, int& height) const override;
+    int GetDesktopBitsPerPixel() const override;
+
+    void SetCursorShape(CursorShape shape) override;
+    void GetMousePosition(int& x, int& y) const override;
+    void SetMousePosition(int x, int y) override;
+    void CaptureMouse(bool capture) override;
+    void Raise() override;
+    void* GetNativeHandle() const override { return window; }
+
+    // Turns one SDL event into a WindowEvent; false when it means nothing to the engine.
+    // The character of a key press is taken from a text event waiting right behind it.
+    bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+
+private:
+    bool headless;
+    bool videoStarted = false;
+    bool destroyed = false;
+    SDL_Window* window = nullptr;
+    SDL_Cursor* arrowCursor = nullptr;
+    uint32_t closeEventType = 0;
+    uint32_t windowId = 0;
+    // Focus losses right after our own full-screen switches are the window manager's doing.
+    uint32_t ignoreFocusLossUntil = 0;
+    int mouseX = 0;
+    int mouseY = 0;
+};
