@@ -1,0 +1,46 @@
+#pragma once
+// The sound card seen by the mixer: something that asks for blocks of float stereo frames and can
+// say when a block will be heard. The real device is driven by SDL's audio thread; the offline
+// device is pulled by the frame loop and is fully deterministic.
+#include <chrono>
+#include <cstdint>
+
+using AudioClock = std::chrono::steady_clock;
+
+// Every device of ours plays float stereo at this rate.
+constexpr int kAudioSampleRate = 48000;
+// The most frames a real device asks for at once; small, so steps are heard soon after mixing.
+constexpr uint32_t kAudioBufferFrames = 512;
+
+struct AudioBlockTiming
+{
+    uint64_t firstFrame = 0; // device frame number of the block's first frame
+    bool realTime = false;   // heardAt is meaningful only for a device that plays in real time
+    AudioClock::time_point heardAt{};
+};
+
+class IAudioRenderer
+{
+public:
+    virtual ~IAudioRenderer() = default;
+
+    // Fills frames × 2 interleaved floats. Called on the device's own thread.
+    virtual void Render(float* out, uint32_t frames, const AudioBlockTiming& timing) = 0;
+    // A pulled device reports that every frame before endFrame has now been heard.
+    virtual void FramesHeard(uint64_t endFrame) = 0;
+};
+
+class IAudioDevice
+{
+public:
+    virtual ~IAudioDevice() = default;
+
+    virtual int GetSampleRate() const = 0;
+    virtual uint32_t GetBufferFrames() const = 0;
+    virtual bool IsRealTime() const = 0;
+
+    // Pauses and restarts all output: nothing is rendered, and no time passes for the mixer.
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    virtual bool IsPaused() const = 0;
+};

@@ -1,0 +1,314 @@
+#include "Platform/Audio/ModulePlayer.h"
+
+#include <algorithm>
+#include <libopenmpt/libopenmpt.hpp>
+#include <libopenmpt/libopenmpt_ext.hpp>
+#include <ostream>
+#include <streambuf>
+
+// libopenmpt's chatter would go to std::clog; players keep quiet and report failures themselves.
+class ModulePlayerLog : public std::ostream
+{
+public:
+    ModulePlayerLog() : std::ostream(&buffer) {}
+
+private:
+    class Discard : public std::streambuf
+    {
+    protected:
+        int overflow(int c) override { return c; }
+        std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    };
+    Discard buffer;
+};
+
+namespace
+{
+// The longest piece rendered between two looks at the module's position.
+constexpr uint32_t kChunkFrames = 64;
+
+// The tracker "sync" command of each format family: the effect letter and the parameter's high
+// nibble; the low nibble is the value handed on.
+bool SyncCommandOf(const std::string& type, char& letter, int& nibble)
+{
+    if (type == "mod" || type == "xm" || type == "mtm")
+    {
+        letter = 'E';
+        nibble = 0x80;
+        return true;
+    }
+    if (type == "s3m" || type == "it" || type == "mptm")
+    {
+        letter = 'S';
+        nibble = 0x20;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+std::unique_ptr<ModulePlayer> ModulePlayer::Load(const void* data, size_t size, int sampleRate, std::string* error)
+{
+    // The log stream must outlive the module, which keeps a reference to it.
+    auto log = std::make_unique<ModulePlayerLog>();
+    std::unique_ptr<openmpt::module_ext> module;
+    try
+    {
+        module = std::make_unique<openmpt::module_ext>(data, size, *log,
+                                                       std::map<std::string, std::string>{{"play.at_end", "continue"}});
+    }
+    catch (const std::exception& e)
+    {
+        if (error != nullptr)
+            *error = e.what();
+        return nullptr;
+    }
+    catch (...)
+    {
+        if (error != nullptr)
+            *error = "unknown module format";
+        return nullptr;
+    }
+    std::unique_ptr<ModulePlayer> player(new ModulePlayer(std::move(log), std::move(module), sampleRate));
+    if (player->orderLengths.empty())
+    {
+        if (error != nullptr)
+            *error = "the module has no playable order";
+        return nullptr;
+    }
+    return player;
+}
+
+ModulePlayer::ModulePlayer(std::unique_ptr<ModulePlayerLog> log, std::unique_ptr<openmpt::module_ext> module,
+                           int sampleRate)
+    : log(std::move(log)), module(std::move(module)), sampleRate(sampleRate)
+{
+    interactive = static_cast<openmpt::ext::interactive*>(this->module->get_interface(openmpt::ext::interactive_id));
+    durationSeconds = this->module->get_duration_seconds();
+    channelVolumes.assign(static_cast<size_t>(std::max(0, this->module->get_num_channels())), 100);
+    MeasureOrders();
+    FindSyncEffects();
+}
+
+ModulePlayer::~ModulePlayer() = default;
+
+void ModulePlayer::MeasureOrders()
+{
+    const int orders = module->get_num_orders();
+    const int patterns = module->get_num_patterns();
+    for (int order = 0; order < orders; ++order)
+    {
+        const int pattern = module->get_order_pattern(order);
+        if (pattern < 0 || pattern >= patterns)
+            break; // an end or skip marker: nothing after it can be reached by order
+        const int rows = module->get_pattern_num_rows(pattern);
+        if (rows <= 0)
+            break;
+        orderLengths.push_back(rows);
+    }
+}
+
+void ModulePlayer::FindSyncEffects()
+{
+    std::string type = module->get_metadata("originaltype");
+    if (type.empty())
+        type = module->get_metadata("type");
+    char letter = 0;
+    int nibble = 0;
+    if (!SyncCommandOf(type, letter, nibble))
+        return;
+    const int channels = module->get_num_channels();
+    for (int pattern = 0; pattern < module->get_num_patterns(); ++pattern)
+        for (int row = 0; row < module->get_pattern_num_rows(pattern); ++row)
+            for (int channel = 0; channel < channels; ++channel)
+            {
+                const int param =
+                    module->get_pattern_row_channel_command(pattern, row, channel, openmpt::module::command_parameter);
+                if ((param & 0xf0) != nibble)
+                    continue;
+                const std::string effect =
+                    module->format_pattern_row_channel_command(pattern, row, channel, openmpt::module::command_effect);
+                if (effect.size() == 1 && effect[0] == letter)
+                    syncEffects[{pattern, row}].push_back(param & 0x0f);
+            }
+}
+
+int ModulePlayer::GetSyncEffect(int pattern, int row) const
+{
+    const auto found = syncEffects.find({pattern, row});
+    return found == syncEffects.end() ? -1 : found->second.front();
+}
+
+int ModulePlayer::GetChannelCount() const
+{
+    return static_cast<int>(channelVolumes.size());
+}
+
+bool ModulePlayer::SetChannelVolume(int channel, int volume)
+{
+    if (channel < 0 || channel >= GetChannelCount() || interactive == nullptr)
+        return false;
+    channelVolumes[static_cast<size_t>(channel)] = std::clamp(volume, 0, 100);
+    ApplyChannelVolumes();
+    return true;
+}
+
+int ModulePlayer::GetChannelVolume(int channel) const
+{
+    if (channel < 0 || channel >= GetChannelCount())
+        return -1;
+    return channelVolumes[static_cast<size_t>(channel)];
+}
+
+void ModulePlayer::ApplyChannelVolumes()
+{
+    if (interactive == nullptr)
+        return;
+    for (int channel = 0; channel < GetChannelCount(); ++channel)
+    {
+        const int volume = channelVolumes[static_cast<size_t>(channel)];
+        // Muting survives pattern commands and restarts; a plain channel volume would not.
+        interactive->set_channel_mute_status(channel, volume == 0);
+        if (volume > 0 && volume < 100)
+            interactive->set_channel_volume(channel, volume / 100.0);
+    }
+}
+
+void ModulePlayer::ForgetRow()
+{
+    lastOrder = -1;
+    lastRow = -1;
+    rowStartsAtNextFrame = true;
+    rowExpected = false;
+}
+
+void ModulePlayer::Restart()
+{
+    module->set_position_seconds(0.0);
+    ForgetRow();
+    ApplyChannelVolumes();
+    finished = false;
+}
+
+bool ModulePlayer::IsValidPosition(int order, int row) const
+{
+    return order >= 0 && order < static_cast<int>(orderLengths.size()) && row >= 0 &&
+           row < orderLengths[static_cast<size_t>(order)];
+}
+
+bool ModulePlayer::SetPosition(int order, int row)
+{
+    // libopenmpt ignores an impossible position without a word, so it is checked here first.
+    if (!IsValidPosition(order, row))
+        return false;
+    module->set_position_order_row(order, row);
+    ForgetRow();
+    ApplyChannelVolumes();
+    finished = false;
+    return true;
+}
+
+ModuleSnapshot ModulePlayer::GetMixedSnapshot() const
+{
+    ModuleSnapshot snapshot;
+    snapshot.order = module->get_current_order();
+    snapshot.row = module->get_current_row();
+    snapshot.tempo = module->get_current_tempo();
+    snapshot.speed = module->get_current_speed();
+    snapshot.positionSeconds = module->get_position_seconds();
+    return snapshot;
+}
+
+void ModulePlayer::OnRowChange(uint64_t rowStartLocal, uint64_t chunkStartLocal, uint64_t chunkStartDevice,
+                               std::vector<ModuleEvent>& events)
+{
+    ModuleEvent event;
+    event.snapshot = GetMixedSnapshot();
+    lastOrder = event.snapshot.order;
+    lastRow = event.snapshot.row;
+    event.snapshot.positionSeconds -= static_cast<double>(playedFrames - rowStartLocal) / sampleRate;
+    event.snapshot.positionSeconds = std::max(0.0, event.snapshot.positionSeconds);
+    event.frame = chunkStartDevice + (rowStartLocal - chunkStartLocal);
+    event.type = ModuleEventType::Row;
+    event.data = static_cast<uint32_t>(lastOrder & 0xffff) | static_cast<uint32_t>(lastRow) << 16;
+    events.push_back(event);
+
+    const auto effects = syncEffects.find({module->get_current_pattern(), lastRow});
+    if (effects != syncEffects.end())
+        for (int value : effects->second)
+        {
+            ModuleEvent effect = event;
+            effect.type = ModuleEventType::Effect;
+            effect.data = static_cast<uint32_t>(value);
+            events.push_back(effect);
+        }
+
+    // In the classic tempo mode a tick lasts rate × 2.5 / tempo frames, rounded down, so the next
+    // row can be met exactly; when the guess fails the row is placed mid-chunk instead.
+    const int tempo = event.snapshot.tempo;
+    const int speed = event.snapshot.speed;
+    rowExpected = tempo > 0 && speed > 0;
+    if (rowExpected)
+        expectedRowAt = rowStartLocal + static_cast<uint64_t>(speed) * (static_cast<uint64_t>(sampleRate) * 5 /
+                                                                        (static_cast<uint64_t>(tempo) * 2));
+}
+
+uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, bool loop,
+                              std::vector<ModuleEvent>& events)
+{
+    uint32_t done = 0;
+    bool endedWithoutFrames = false;
+    while (done < frames && !finished)
+    {
+        uint32_t count = std::min(frames - done, kChunkFrames);
+        bool probe = false;
+        if (rowExpected)
+        {
+            if (expectedRowAt > playedFrames)
+                count = static_cast<uint32_t>(std::min<uint64_t>(count, expectedRowAt - playedFrames));
+            else if (expectedRowAt == playedFrames)
+            {
+                count = 1; // the first frame of the expected row tells whether it begins here
+                probe = true;
+            }
+            else
+                rowExpected = false;
+        }
+        const uint64_t chunkStartLocal = playedFrames;
+        const uint64_t chunkStartDevice = firstFrame + done;
+        const size_t got = module->read_interleaved_stereo(sampleRate, count, out + 2 * done);
+        if (got == 0)
+        {
+            ModuleEvent end;
+            end.frame = chunkStartDevice;
+            end.type = ModuleEventType::End;
+            end.snapshot = GetMixedSnapshot();
+            events.push_back(end);
+            // A song that ends again before playing anything would spin here for ever.
+            if (!loop || endedWithoutFrames)
+            {
+                finished = true;
+                break;
+            }
+            endedWithoutFrames = true;
+            Restart();
+            continue;
+        }
+        endedWithoutFrames = false;
+        playedFrames += got;
+        const int order = module->get_current_order();
+        const int row = module->get_current_row();
+        if (order != lastOrder || row != lastRow)
+        {
+            const bool exact = rowStartsAtNextFrame || probe;
+            const uint64_t rowStart = exact ? chunkStartLocal : chunkStartLocal + got / 2;
+            OnRowChange(rowStart, chunkStartLocal, chunkStartDevice, events);
+        }
+        else if (probe)
+            rowExpected = false; // the row lasts longer than its ticks say (a pattern delay)
+        rowStartsAtNextFrame = false;
+        done += static_cast<uint32_t>(got);
+    }
+    std::fill(out + 2 * done, out + 2 * frames, 0.0f);
+    return done;
+}

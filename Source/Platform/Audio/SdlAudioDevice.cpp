@@ -1,0 +1,73 @@
+#include "Platform/Audio/SdlAudioDevice.h"
+
+#include <string>
+
+#include "Base/Errors.h"
+#include "Platform/Audio/AudioErrors.h"
+
+SdlAudioDevice::SdlAudioDevice(IAudioRenderer& renderer) : renderer(renderer)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        SetLastAudioError(kAudioDeviceUnavailable);
+        throw device_error(__FILE__, __LINE__, "The audio system could not be started", kAudioDeviceUnavailable,
+                           SDL_GetError());
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kAudioSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = static_cast<Uint16>(kAudioBufferFrames);
+    wanted.callback = &SdlAudioDevice::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to the card's own format, and we always mix ours.
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+    {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SetLastAudioError(kAudioDeviceUnavailable);
+        throw device_error(__FILE__, __LINE__, "No sound device could be opened", kAudioDeviceUnavailable, reason);
+    }
+    bufferFrames = obtained.samples;
+    SDL_PauseAudioDevice(device, 0);
+}
+
+SdlAudioDevice::~SdlAudioDevice()
+{
+    SDL_CloseAudioDevice(device); // waits for a callback under way
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::Pause()
+{
+    SDL_PauseAudioDevice(device, 1);
+    paused = true;
+}
+
+void SdlAudioDevice::Resume()
+{
+    SDL_PauseAudioDevice(device, 0);
+    paused = false;
+}
+
+const char* SdlAudioDevice::GetDriverName() const
+{
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+void SdlAudioDevice::Callback(void* user, Uint8* stream, int length)
+{
+    auto* self = static_cast<SdlAudioDevice*>(user);
+    const uint32_t frames = static_cast<uint32_t>(length) / (2 * sizeof(float));
+    AudioBlockTiming timing;
+    timing.firstFrame = self->framesRendered;
+    timing.realTime = true;
+    // The block just asked for follows the one now playing, so it starts one buffer from now.
+    timing.heardAt = AudioClock::now() + std::chrono::duration_cast<AudioClock::duration>(std::chrono::duration<double>(
+                                             double(self->bufferFrames) / kAudioSampleRate));
+    self->renderer.Render(reinterpret_cast<float*>(stream), frames, timing);
+    self->framesRendered += frames;
+}

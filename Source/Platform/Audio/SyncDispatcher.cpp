@@ -1,0 +1,123 @@
+#include "Platform/Audio/SyncDispatcher.h"
+
+#include <algorithm>
+
+namespace
+{
+bool Later(const AudioEvent& a, const AudioEvent& b)
+{
+    if (a.event.frame != b.event.frame)
+        return a.event.frame > b.event.frame;
+    return a.sequence > b.sequence;
+}
+} // namespace
+
+SyncDispatcher::SyncDispatcher(Deliver deliver) : deliver(std::move(deliver)) {}
+
+SyncDispatcher::~SyncDispatcher()
+{
+    StopThread();
+}
+
+void SyncDispatcher::Push(AudioEvent event)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        event.sequence = nextSequence++;
+        queue.push_back(event);
+        std::push_heap(queue.begin(), queue.end(), Later);
+        first = queue.front().sequence == event.sequence;
+    }
+    if (first)
+        wake.notify_one(); // the thread may be waiting for a later event
+}
+
+bool SyncDispatcher::PopDue(uint64_t endFrame, bool byTime, AudioEvent& event)
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    if (queue.empty())
+        return false;
+    const AudioEvent& top = queue.front();
+    if (byTime ? (top.timed && AudioClock::now() < top.heardAt) : top.event.frame >= endFrame)
+        return false;
+    std::pop_heap(queue.begin(), queue.end(), Later);
+    event = queue.back();
+    queue.pop_back();
+    return true;
+}
+
+void SyncDispatcher::DeliverUpTo(uint64_t endFrame)
+{
+    AudioEvent event;
+    while (PopDue(endFrame, false, event))
+    {
+        std::lock_guard<std::recursive_mutex> delivering(deliveryMutex);
+        deliver(event);
+    }
+}
+
+void SyncDispatcher::StartThread()
+{
+    if (thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        stopping = false;
+    }
+    thread = std::thread([this] { ThreadMain(); });
+}
+
+void SyncDispatcher::StopThread()
+{
+    if (!thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void SyncDispatcher::ThreadMain()
+{
+    std::unique_lock<std::mutex> lock(queueMutex);
+    while (!stopping)
+    {
+        if (queue.empty())
+        {
+            wake.wait(lock);
+            continue;
+        }
+        const AudioEvent& top = queue.front();
+        if (top.timed && AudioClock::now() < top.heardAt)
+        {
+            wake.wait_until(lock, top.heardAt);
+            continue;
+        }
+        std::pop_heap(queue.begin(), queue.end(), Later);
+        AudioEvent event = queue.back();
+        queue.pop_back();
+        lock.unlock();
+        {
+            std::lock_guard<std::recursive_mutex> delivering(deliveryMutex);
+            deliver(event);
+        }
+        lock.lock();
+    }
+}
+
+void SyncDispatcher::Discard(uint32_t music)
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [music](const AudioEvent& e) { return e.music == music; }),
+                queue.end());
+    std::make_heap(queue.begin(), queue.end(), Later);
+}
+
+size_t SyncDispatcher::GetPendingCount()
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    return queue.size();
+}

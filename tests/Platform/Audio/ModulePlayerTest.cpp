@@ -1,0 +1,245 @@
+#include "Platform/Audio/ModulePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Platform/Audio/XmBuilder.h"
+
+using testing_audio::XmBuilder;
+
+namespace
+{
+constexpr int kRate = 48000;
+
+std::unique_ptr<ModulePlayer> LoadSong(const std::string& bytes)
+{
+    std::string error;
+    auto player = ModulePlayer::Load(bytes.data(), bytes.size(), kRate, &error);
+    EXPECT_NE(player, nullptr) << error;
+    return player;
+}
+
+// Renders frames in blocks of the given size and collects every event.
+std::vector<ModuleEvent> RenderAll(ModulePlayer& player, uint64_t frames, uint32_t block, bool loop = false,
+                                   std::vector<float>* output = nullptr)
+{
+    std::vector<ModuleEvent> events;
+    std::vector<float> buffer(2 * block);
+    for (uint64_t done = 0; done < frames; done += block)
+    {
+        const uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(block, frames - done));
+        player.Render(buffer.data(), count, done, loop, events);
+        if (output != nullptr)
+            output->insert(output->end(), buffer.begin(), buffer.begin() + 2 * count);
+    }
+    return events;
+}
+
+std::vector<ModuleEvent> OfType(const std::vector<ModuleEvent>& events, ModuleEventType type)
+{
+    std::vector<ModuleEvent> found;
+    for (const ModuleEvent& event : events)
+        if (event.type == type)
+            found.push_back(event);
+    return found;
+}
+
+float Peak(const std::vector<float>& samples)
+{
+    float peak = 0.0f;
+    for (float value : samples)
+        peak = std::max(peak, std::fabs(value));
+    return peak;
+}
+} // namespace
+
+TEST(ModulePlayer, MeasuresOrderLengthsAndDurationFromTheOrderList)
+{
+    auto player = LoadSong(XmBuilder::Song({8, 4}, {0, 1, 0}));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetOrderLengths(), (std::vector<int>{8, 4, 8}));
+    // 20 rows of 6 ticks at tempo 125 (20 ms a tick): 2.4 s.
+    EXPECT_NEAR(player->GetDurationSeconds(), 2.4, 1e-6);
+    EXPECT_EQ(player->GetChannelCount(), 4);
+}
+
+TEST(ModulePlayer, RefusesBytesThatAreNoModuleAndSaysWhy)
+{
+    const std::string valid = XmBuilder::Song({8}, {0});
+    const std::vector<std::string> corrupt = {
+        "",
+        "not a tracker module at all, just some text that goes on for a while",
+        valid.substr(0, 40), // cut inside the header
+        std::string(4096, '\xff'),
+    };
+    for (const std::string& bytes : corrupt)
+    {
+        std::string error;
+        EXPECT_EQ(ModulePlayer::Load(bytes.data(), bytes.size(), kRate, &error), nullptr) << bytes.size();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ModulePlayer, StampsEachRowAtItsExactFirstFrameWhateverTheBlockSize)
+{
+    struct Case
+    {
+        int tempo;
+        uint64_t framesPerRow; // 6 ticks of floor(48000 × 2.5 / tempo) frames
+    };
+    for (const Case& c : {Case{125, 5760}, Case{130, 5538}, Case{97, 7422}, Case{255, 2820}})
+        for (uint32_t block : {1u, 64u, 333u, 512u, 960u})
+        {
+            auto player = LoadSong(XmBuilder::Song({8}, {0}, c.tempo));
+            const auto rows = OfType(RenderAll(*player, c.framesPerRow * 8 - 1, block), ModuleEventType::Row);
+            ASSERT_EQ(rows.size(), 8u) << "tempo " << c.tempo << " block " << block;
+            for (size_t row = 0; row < rows.size(); ++row)
+            {
+                EXPECT_EQ(rows[row].frame, row * c.framesPerRow) << "tempo " << c.tempo << " block " << block;
+                EXPECT_EQ(rows[row].data, static_cast<uint32_t>(row) << 16);
+                EXPECT_EQ(rows[row].snapshot.row, static_cast<int>(row));
+                EXPECT_EQ(rows[row].snapshot.tempo, c.tempo);
+                EXPECT_EQ(rows[row].snapshot.speed, 6);
+                EXPECT_NEAR(rows[row].snapshot.positionSeconds, double(row * c.framesPerRow) / kRate, 1e-4);
+            }
+        }
+}
+
+TEST(ModulePlayer, CarriesTheOrderInTheLowWordOfARowEvent)
+{
+    auto player = LoadSong(XmBuilder::Song({2, 2}, {1, 0}));
+    const auto rows = OfType(RenderAll(*player, 4 * 5760, 512), ModuleEventType::Row);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2].data, 1u);            // order 1, row 0
+    EXPECT_EQ(rows[3].data, 1u | 1u << 16); // order 1, row 1
+}
+
+TEST(ModulePlayer, EndsOnceOrStartsAgainWhenLooping)
+{
+    {
+        auto player = LoadSong(XmBuilder::Song({4}, {0}));
+        std::vector<float> output;
+        const auto events = RenderAll(*player, 6 * 5760, 500, false, &output);
+        const auto ends = OfType(events, ModuleEventType::End);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].frame, 4u * 5760);
+        EXPECT_TRUE(player->IsFinished());
+        EXPECT_EQ(OfType(events, ModuleEventType::Row).size(), 4u);
+        // After the end only silence follows.
+        EXPECT_EQ(Peak(std::vector<float>(output.begin() + 2 * 4 * 5760, output.end())), 0.0f);
+    }
+    {
+        auto player = LoadSong(XmBuilder::Song({4}, {0}));
+        const auto events = RenderAll(*player, 10 * 5760 - 1, 500, true);
+        const auto ends = OfType(events, ModuleEventType::End);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_EQ(ends[0].frame, 4u * 5760);
+        EXPECT_EQ(ends[1].frame, 8u * 5760);
+        EXPECT_FALSE(player->IsFinished());
+        const auto rows = OfType(events, ModuleEventType::Row);
+        ASSERT_EQ(rows.size(), 10u);
+        // The song starts again at row 0, at the very frame it ended, after the end event.
+        EXPECT_EQ(rows[4].frame, 4u * 5760);
+        EXPECT_EQ(rows[4].data, 0u);
+        EXPECT_NEAR(rows[4].snapshot.positionSeconds, 0.0, 1e-4);
+        const auto endAt = std::find_if(events.begin(), events.end(),
+                                        [](const ModuleEvent& e) { return e.type == ModuleEventType::End; });
+        EXPECT_EQ(endAt + 1, std::find_if(events.begin(), events.end(),
+                                          [](const ModuleEvent& e)
+                                          { return e.type == ModuleEventType::Row && e.frame == 4u * 5760; }));
+    }
+}
+
+TEST(ModulePlayer, ReportsTheSyncEffectWithItsValueOnItsRow)
+{
+    XmBuilder song;
+    song.channels = 2;
+    const int tone = song.AddToneInstrument();
+    const int pattern = song.AddPattern(4);
+    song.FillNotes(pattern, tone);
+    song.Cell(pattern, 2, 1).effect = 0x0e; // E8x
+    song.Cell(pattern, 2, 1).param = 0x85;
+    song.Cell(pattern, 3, 0).effect = 0x0e; // E9x is another command
+    song.Cell(pattern, 3, 0).param = 0x95;
+    song.orders = {0};
+    auto player = LoadSong(song.Build());
+    EXPECT_EQ(player->GetSyncEffect(0, 2), 5);
+    EXPECT_EQ(player->GetSyncEffect(0, 3), -1);
+    const auto effects = OfType(RenderAll(*player, 4 * 5760, 512), ModuleEventType::Effect);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].data, 5u);
+    EXPECT_EQ(effects[0].frame, 2u * 5760);
+}
+
+TEST(ModulePlayer, ChecksASeekBeforeMakingIt)
+{
+    auto player = LoadSong(XmBuilder::Song({8, 4}, {0, 1}));
+    RenderAll(*player, 5760 * 2, 512);
+    struct Case
+    {
+        int order, row;
+        bool valid;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 3, true}, Case{1, 4, false}, Case{2, 0, false}, Case{-1, 0, false},
+                          Case{0, -1, false}, Case{0, 8, false}})
+        EXPECT_EQ(player->IsValidPosition(c.order, c.row), c.valid) << c.order << ":" << c.row;
+
+    EXPECT_FALSE(player->SetPosition(1, 4));
+    EXPECT_EQ(player->GetMixedSnapshot().order, 0); // a refused seek changes nothing
+
+    ASSERT_TRUE(player->SetPosition(1, 2));
+    // The target row is heard from the first frame rendered after the seek.
+    const auto rows = OfType(RenderAll(*player, 5760 + 10, 100), ModuleEventType::Row);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].frame, 0u);
+    EXPECT_EQ(rows[0].data, 1u | 2u << 16);
+    EXPECT_EQ(rows[1].frame, 5760u);
+}
+
+TEST(ModulePlayer, MutedChannelsAreSilentUntilTurnedBackOn)
+{
+    auto player = LoadSong(XmBuilder::Song({8}, {0}, 125, 6, 2));
+    EXPECT_TRUE(player->SetChannelVolume(0, 0));
+    EXPECT_TRUE(player->SetChannelVolume(1, 0));
+    EXPECT_FALSE(player->SetChannelVolume(2, 0)); // no such channel
+    EXPECT_FALSE(player->SetChannelVolume(-1, 0));
+    std::vector<float> muted;
+    RenderAll(*player, 5760, 512, false, &muted);
+    EXPECT_EQ(Peak(muted), 0.0f);
+
+    EXPECT_TRUE(player->SetChannelVolume(1, 100));
+    EXPECT_EQ(player->GetChannelVolume(1), 100);
+    std::vector<float> playing;
+    RenderAll(*player, 5760, 512, false, &playing);
+    EXPECT_GT(Peak(playing), 0.01f);
+
+    // A restart keeps what was muted.
+    player->Restart();
+    EXPECT_TRUE(player->SetChannelVolume(1, 0));
+    player->Restart();
+    std::vector<float> restarted;
+    RenderAll(*player, 5760, 512, false, &restarted);
+    EXPECT_EQ(Peak(restarted), 0.0f);
+}
+
+TEST(ModulePlayer, PlacesARowLongerThanItsTicksWithinOneChunk)
+{
+    XmBuilder song;
+    song.channels = 1;
+    const int tone = song.AddToneInstrument();
+    const int pattern = song.AddPattern(4);
+    song.FillNotes(pattern, tone);
+    song.Cell(pattern, 1, 0).effect = 0x0e; // EE1: row 1 plays twice
+    song.Cell(pattern, 1, 0).param = 0xe1;
+    song.orders = {0};
+    auto player = LoadSong(song.Build());
+    const auto rows = OfType(RenderAll(*player, 5 * 5760 - 1, 512), ModuleEventType::Row);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].frame, 5760u);
+    EXPECT_NEAR(static_cast<double>(rows[2].frame), 3.0 * 5760, 64.0);
+    // The row after it is placed from that estimate, still within one chunk.
+    EXPECT_NEAR(static_cast<double>(rows[3].frame), 4.0 * 5760, 64.0);
+}
