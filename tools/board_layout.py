@@ -63,7 +63,8 @@ def floor_node(i):
 
 
 def goal_icon_layout():
-    icons = [spr(task, image) for task, image in TASK_ICONS.items()]
+    # The game shows the one icon of the level's task in each slot.
+    icons = [spr(task, image, visible="false") for task, image in TASK_ICONS.items()]
     return element("scenelayout", [("name", "goalIconLayout")], [
         node("scenenode", "goal", 0, 0, [
             node("scenenode", "icon", 0, 0, icons, width="34", height="34", hitTest="true"),

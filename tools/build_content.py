@@ -21,6 +21,7 @@ STEPS = [
 FINISHING_STEPS = [
     "gen_strings",
     "fill_missing",
+    "preview_board",
 ]
 
 

@@ -1,0 +1,162 @@
+"""The validator finds real faults in the data: each test breaks one thing in a copy of the built data."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(TOOLS))
+
+import pngio  # noqa: E402
+from validate_content import Validator  # noqa: E402
+
+_built = None
+
+
+def built_data():
+    """The data folder the build made, or one made here when the tests run on their own."""
+    global _built
+    if _built is None:
+        given = os.environ.get("ZEMBRALA_DATA_DIR")
+        if given and (Path(given) / "game_board_rsc.xml").exists():
+            _built = Path(given)
+        else:
+            scratch = Path(tempfile.mkdtemp(prefix="zembrala-content-"))
+            subprocess.run([sys.executable, str(TOOLS / "build_content.py"), "--data", str(TOOLS.parent / "data"),
+                            "--out", str(scratch / "data"), "--work", str(scratch / "work")], check=True,
+                           stdout=subprocess.DEVNULL)
+            _built = scratch / "data"
+    return _built
+
+
+def replace_once(path: Path, old: str, new: str):
+    text = path.read_text(encoding="utf-8")
+    if old not in text:
+        raise AssertionError(f"{path.name} does not contain {old!r}")
+    path.write_text(text.replace(old, new, 1), encoding="utf-8")
+
+
+def line_of(path: Path, text: str):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if text in line:
+            return number
+    raise AssertionError(f"{text!r} not in {path.name}")
+
+
+def break_image_src(d):
+    path = d / "game_screen.xml"
+    line = line_of(path, '<image src="set_cube_3"/>')
+    replace_once(path, '<image src="set_cube_3"/>', '<image src="set_cube_99"/>')
+    return f"game_screen.xml:{line}: src=\"set_cube_99\": no image file"
+
+
+def break_sceneref(d):
+    path = d / "game_board_rsc.xml"
+    line = line_of(path, 'scenename="goalIconLayout" name="goal_3"')
+    replace_once(path, 'scenename="goalIconLayout" name="goal_3"', 'scenename="goalIconLayot" name="goal_3"')
+    return f'game_board_rsc.xml:{line}: scenename="goalIconLayot" names no scenelayout'
+
+
+def break_frame_range(d):
+    path = d / "game_board_rsc.xml"
+    replace_once(path, 'frameList="0-5"', 'frameList="0-9"')
+    return "uses frame 6 of a 6-frame image list"
+
+
+def break_whitespace(d):
+    path = d / "game_screen.xml"
+    text = path.read_text(encoding="utf-8")
+    text = re.sub(r'(<image name="beat_1" src="beat_1"/>)\s+(<image name="beat_2")', r"\1\2", text, count=1)
+    path.write_text(text, encoding="utf-8")
+    return "<image> follows the previous end tag without white space"
+
+
+def break_base_name(d):
+    shutil.copyfile(d / "gfx" / "game" / "beat_0.png", d / "gfx" / "board" / "beat_0.png")
+    return 'base name "beat_0" is used in several folders'
+
+
+def break_named_file(d):
+    (d / "tips.xml").unlink()
+    return "tips.xml: resource file the game loads by name is missing"
+
+
+def break_board_node(d):
+    path = d / "game_board_rsc.xml"
+    replace_once(path, '<staticspritenode name="bkg" nodeName="bkg" src="floor_blue_bkg"',
+                 '<staticspritenode name="floor" nodeName="floor" src="floor_blue_bkg"')
+    return 'node "bkg" is missing'
+
+
+def break_name_conflict(d):
+    replace_once(d / "city_1.xml", "<resources>", '<resources>\n  <image name="beat_0" src="city1_background"/>')
+    return 'resource "beat_0" is also defined in'
+
+
+def break_png_format(d):
+    pngio.write_rgba(d / "gfx" / "game" / "particle_dot.png", 2000, 1, bytes(8000))
+    return "gfx/game/particle_dot.png: image is 2000x1"
+
+
+def break_font_metrics(d):
+    path = d / "fonts" / "Verdana8.txt"
+    lines = path.read_text().splitlines()
+    lines[1] = lines[1].split()[0] + " 5000 7"
+    path.write_text("\n".join(lines) + "\n")
+    return "bad font metrics: glyph 1"
+
+
+def break_constant_type(d):
+    replace_once(d / "global_constants.xml", '<int name="BeatWindowMS"', '<float name="BeatWindowMS"')
+    return '"BeatWindowMS" must be a int, not a float'
+
+
+CASES = [break_image_src, break_sceneref, break_frame_range, break_whitespace, break_base_name, break_named_file,
+         break_board_node, break_name_conflict, break_png_format, break_font_metrics, break_constant_type]
+
+
+class ValidatorTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.baseline = set(Validator(built_data()).run().errors)
+
+    def broken_copy(self, breaker):
+        scratch = Path(tempfile.mkdtemp(prefix="zembrala-broken-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        copy = scratch / "data"
+        shutil.copytree(built_data(), copy)
+        return copy, breaker(copy)
+
+    def test_each_fault_is_reported_with_its_place(self):
+        for breaker in CASES:
+            with self.subTest(breaker.__name__):
+                copy, expected = self.broken_copy(breaker)
+                new = set(Validator(copy).run().errors) - self.baseline
+                self.assertTrue(any(expected in line for line in new),
+                                f"expected {expected!r} among new errors:\n" + "\n".join(sorted(new)))
+
+    def test_board_art_and_layouts_are_clean(self):
+        # Faults of the music and level steps show up in the validation test of the whole data;
+        # the board, its art and its fonts must not add any of their own.
+        mine = [e for e in self.baseline if not re.search(r"game_sounds|levels_1|song\.", e)]
+        self.assertEqual([], sorted(mine))
+
+    def test_command_fails_on_a_dangling_reference(self):
+        copy, expected = self.broken_copy(break_image_src)
+        result = subprocess.run([sys.executable, str(TOOLS / "validate_content.py"), "--data", str(copy)],
+                                capture_output=True, text=True)
+        self.assertEqual(1, result.returncode)
+        self.assertIn(expected, result.stdout)
+
+    def test_command_refuses_a_missing_folder(self):
+        result = subprocess.run([sys.executable, str(TOOLS / "validate_content.py"), "--data", "/nonexistent/data"],
+                                capture_output=True, text=True)
+        self.assertEqual(2, result.returncode)
+
+
+if __name__ == "__main__":
+    unittest.main()
