@@ -1,0 +1,19 @@
+#pragma once
+// The value tags, "bool" to "colorfarray", registered with a resource manager.
+#include <string>
+#include <vector>
+
+#include "Base/Geometry.h"
+
+class ResourceManager;
+
+using BoolArray = std::vector<bool>;
+using IntArray = std::vector<int>;
+using FloatArray = std::vector<float>;
+using StringArray = std::vector<std::string>;
+using Vector2fArray = std::vector<Vector2f>;
+using RectfArray = std::vector<Rectf>;
+using ColorFArray = std::vector<ColorF>;
+
+// Registers the factories of every value tag, singles first, then the lists.
+void RegisterValueResourceFactories(ResourceManager& manager);

@@ -1,0 +1,21 @@
+#pragma once
+// The "vector2f" tag: attributes x and y (default 0 each).
+#include <memory>
+
+#include "Base/Geometry.h"
+#include "Framework/ResourceFactory.h"
+
+class Vector2FResourceFactory : public ResourceFactory<Vector2f>
+{
+public:
+    // Reads one value from an element's attributes; the array factories use it for each child.
+    static Vector2f Read(const IAttributeContainer& attributes)
+    {
+        return {attributes.GetFloat("x", 0.0f), attributes.GetFloat("y", 0.0f)};
+    }
+
+    std::unique_ptr<Vector2f> Load(const IAttributeContainer& attributes, XMLParser&) override
+    {
+        return std::make_unique<Vector2f>(Read(attributes));
+    }
+};
