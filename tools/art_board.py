@@ -128,11 +128,12 @@ def panel(w, h, accent, body="", rx=12):
 
 def title_frame(stage):
     city = STAGE_TITLES[stage - 1]
-    body = (f'<text x="16" y="30" font-size="21" {FONT_DISPLAY} fill="#ffffff" stroke="{NEON_PINK}" '
-            f'stroke-width="0.8">{city}</text>'
-            f'<text x="{230 - 14}" y="30" text-anchor="end" font-size="13" {FONT_BOLD} fill="{NEON_CYAN}">'
-            f'STAGE {stage}</text>')
-    return panel(230, 46, NEON_PINK, body)
+    defs = radial("badge", [(0, "#ff7fe4", 1), (1, "#a0168a", 1)])
+    body = (f'<circle cx="26" cy="23" r="14" fill="url(#badge)" stroke="#ffffff" stroke-width="1.5"/>'
+            f'<text x="26" y="30" text-anchor="middle" font-size="19" {FONT_DISPLAY} fill="#ffffff">{stage}</text>'
+            f'<text x="48" y="30" font-size="20" {FONT_DISPLAY} fill="#ffffff" stroke="{NEON_PINK}" '
+            f'stroke-width="0.6">{city}</text>')
+    return panel(230, 46, NEON_PINK, body).replace("<defs>", "<defs>" + defs, 1)
 
 
 def health_base():
@@ -217,8 +218,9 @@ def in_a_row():
 def set_plate(i):
     c = FLOOR_HEX[i]
     defs = linear("p", [(0, mix(FLOOR_DEEP[i], "#000000", 0.3), 0.85), (1, "#0a0714", 0.85)]) + glow_filter("g", 1.5)
-    body = (f'<rect x="2" y="20" width="88" height="28" rx="9" fill="url(#p)" stroke="{c}" stroke-width="1.8" '
-            f'filter="url(#g)"/>')
+    body = (f'<rect x="28" y="14" width="62" height="32" rx="10" fill="url(#p)" stroke="{c}" stroke-width="1.8" '
+            f'filter="url(#g)"/>'
+            f'<path d="M64 27 L70 35 M70 27 L64 35" stroke="#ffffff" stroke-width="2.2" stroke-linecap="round"/>')
     return document(92, 50, body, defs)
 
 

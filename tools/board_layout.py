@@ -45,7 +45,7 @@ def floor_node(i):
         sets.append(node("scenenode", f"set_{k + 1}", round(x - bx), round(y - by), [
             spr("plate", f"set_plate_{colour}", -2, -2),
             node("scenenode", "icon", 32, 16, icons, width="32", height="32"),
-            node("textspritenode", "number", 74, 22, text="1", font="font_set_count"),
+            node("textspritenode", "number", 74, 19, text="1", font="font_set_count"),
         ], width="92", height="48", visible="false"))
     cx, cy = bw / 2, bh / 2
     children = [

@@ -17,8 +17,8 @@ import pngio
 FLOOR_TINT = [(0.2, 1.0, 0.2), (0.9, 0.3, 0.9), (1.0, 0.8, 0.2), (0.2, 0.4, 1.0)]
 CROWD = {"Floor_green": 9, "Floor_purple": 15, "Floor_yellow": 5, "Floor_blue": 12}
 SHOWN = {"combo", "combo_number", "text_in_a_row", "pulse_pink", "rise_notes"}
-SHOWN_ON_FLOOR = {("Floor_green", "set_1"), ("Floor_green", "cube"), ("Floor_purple", "set_1"),
-                  ("Floor_purple", "guitar"), ("Floor_purple", "set_2"), ("Floor_purple", "glasses")}
+SHOWN_ON_FLOOR = {("Floor_green", "set_1"), ("Floor_green", "set_1", "cube"), ("Floor_purple", "set_1"),
+                  ("Floor_purple", "set_1", "guitar"), ("Floor_purple", "set_2"), ("Floor_purple", "set_2", "glasses")}
 
 
 class Data:
@@ -103,9 +103,10 @@ class Canvas:
         subprocess.run(["rsvg-convert", "-o", str(png_path), str(svg_path)], check=True)
 
 
-def draw_tree(canvas, data, elem, px, py, floor=None):
+def draw_tree(canvas, data, elem, px, py, floor=None, group=None):
     hidden = elem.get("visible") == "false"
-    if hidden and elem.get("name") not in SHOWN and (floor, elem.get("name")) not in SHOWN_ON_FLOOR:
+    if hidden and elem.get("name") not in SHOWN and (floor, elem.get("name")) not in SHOWN_ON_FLOOR \
+            and (floor, group, elem.get("name")) not in SHOWN_ON_FLOOR:
         return
     x = px + float(elem.get("x", 0))
     y = py + float(elem.get("y", 0))
@@ -147,8 +148,12 @@ def draw_tree(canvas, data, elem, px, py, floor=None):
             if k <= lit:
                 draw_tree(canvas, data, child, x, y, floor)
         return
+    if name.startswith("set_") and floor:
+        group = name
+        tint = FLOOR_TINT[["Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"].index(floor)]
+        canvas.image(data.image_file("female1B", 4), x + 2, y - 4, tint=tint)
     for child in elem:
-        draw_tree(canvas, data, child, x, y, floor)
+        draw_tree(canvas, data, child, x, y, floor, group)
 
 
 def draw_dancers(canvas, data, elem, x, y, floor):
