@@ -145,7 +145,7 @@ def boo(seed: int) -> List[float]:
 EFFECTS = {
     "sfx_beat_match_correct": (correct, 80),
     "sfx_beat_match_bad": (bad, 90),
-    "sfx_beat_match_horrible": (horrible, 80),
+    "sfx_beat_match_horrible": (horrible, 45),  # a dense buzz: sounds loud at a low peak
     "sfx_group_add_to_set": (add_to_set, 70),
     "sfx_group_define_set": (define_set, 70),
     "sfx_group_set_score": (set_score, 90),
