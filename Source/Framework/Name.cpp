@@ -11,7 +11,14 @@
 namespace
 {
 std::mutex tableMutex;
-std::unique_ptr<NameTable> table;
+
+// The slot itself is never destroyed, so names stay readable in other objects' exit-time
+// destructors; the table in it goes only through Name::ReleaseTable.
+std::unique_ptr<NameTable>& TableSlot()
+{
+    static auto* slot = new std::unique_ptr<NameTable>();
+    return *slot;
+}
 
 int CompareNoCase(const char* a, const char* b)
 {
@@ -30,6 +37,7 @@ int CompareNoCase(const char* a, const char* b)
 NameTable& Name::GetTable()
 {
     std::lock_guard lock(tableMutex);
+    std::unique_ptr<NameTable>& table = TableSlot();
     if (!table)
     {
         table = std::make_unique<NameTable>();
@@ -40,7 +48,7 @@ NameTable& Name::GetTable()
 void Name::ReleaseTable()
 {
     std::lock_guard lock(tableMutex);
-    table.reset();
+    TableSlot().reset();
 }
 
 Name::Name(const char* text) : text(text ? GetTable().Intern(text) : nullptr) {}
