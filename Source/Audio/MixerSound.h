@@ -1,0 +1,53 @@
+#pragma once
+// A sound resource (tag "sound"): one audio file loaded completely into the mixer, as a sample or
+// as a tracker module, with what kind of sound it is and how loud.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Audio/Sound.h"
+
+class MixerSoundManager;
+
+// One loaded file: a sample handle, or a music handle of a module.
+struct LoadedAudio
+{
+    bool isModule = false;
+    uint32_t handle = 0;
+};
+
+class MixerSound : public Sound
+{
+public:
+    enum Kind : int
+    {
+        Effect = 0,
+        Ambient = 1,
+        Music = 2,
+    };
+
+    // The manager outlives every sound: it stops the slots playing a sound that goes away.
+    MixerSound(MixerSoundManager& manager, int kind, float volume, int extraTrackOffset);
+    // Stops every slot playing it (when sound runs) and frees its audio in the mixer.
+    ~MixerSound() override;
+
+    MixerSound(const MixerSound&) = delete;
+    MixerSound& operator=(const MixerSound&) = delete;
+
+    void AddVariant(std::unique_ptr<LoadedAudio> audio) { variants.push_back(std::move(audio)); }
+    const std::vector<std::unique_ptr<LoadedAudio>>& GetVariants() const { return variants; }
+
+    int GetKind() const { return kind; }
+    float GetVolume() const { return volume; }
+    // First module channel of the five extra tracks, or -1.
+    int GetExtraTrackOffset() const { return extraTrackOffset; }
+    // The module of the first variant, or 0 when the sound is a sample.
+    uint32_t GetMusicHandle() const;
+
+private:
+    MixerSoundManager& manager;
+    std::vector<std::unique_ptr<LoadedAudio>> variants;
+    int kind;
+    float volume;
+    int extraTrackOffset;
+};
