@@ -1,0 +1,206 @@
+#include "Graphics/cScreenCanvas2d.h"
+
+#include "Base/Log.h"
+#include "Framework/Canvas/CanvasNames.h"
+#include "Framework/Name.h"
+#include "Graphics/CDisplay.h"
+#include "Graphics/Image.h"
+#include "Graphics/PngWriter.h"
+
+#include <SDL.h>
+#include <cstring>
+
+namespace Graphics
+{
+namespace
+{
+struct Layout16
+{
+    uint32_t red, green, blue;
+};
+const Layout16 kLayouts[4] = {
+    {0x7C00, 0x03E0, 0x001F}, {0xFC00, 0x03E0, 0x001F}, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07C0, 0x003F}};
+
+// Puts the top bits of an 8-bit channel into a mask.
+uint32_t Channel(uint32_t value, uint32_t mask)
+{
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0)
+    {
+        ++shift;
+    }
+    int count = 0;
+    while (((mask >> (shift + count)) & 1) != 0)
+    {
+        ++count;
+    }
+    return (value >> (8 - count)) << shift;
+}
+} // namespace
+
+uint16_t cScreenCanvas2d::Pack16(uint32_t pixel, int layoutNumber)
+{
+    const Layout16& masks = kLayouts[layoutNumber];
+    return static_cast<uint16_t>(Channel((pixel >> 16) & 0xFF, masks.red) | Channel((pixel >> 8) & 0xFF, masks.green) |
+                                 Channel(pixel & 0xFF, masks.blue));
+}
+
+cScreenCanvas2d::cScreenCanvas2d(CDisplay* display, int width, int height, uint32_t pixelFormat)
+    : display(display), width(std::max(width, 0)), height(std::max(height, 0)),
+      buffer(static_cast<size_t>(this->width) * this->height, 0xFF000000u)
+{
+    offscreen = SDL_CreateRGBSurfaceWithFormat(0, this->width, this->height,
+                                               static_cast<int>(SDL_BITSPERPIXEL(pixelFormat)), pixelFormat);
+    if (offscreen == nullptr)
+    {
+        LOG("Canvas2d: CreateSurface failed\n");
+        return;
+    }
+    // Bits by storage: SDL calls a 32-bit pixel without alpha "24 bits".
+    bits = offscreen->format->BytesPerPixel * 8;
+    LOG("Canvas2d: %dx%dx%d - ", this->width, this->height, bits);
+    if (bits == 32 || bits == 24)
+    {
+        layout = 0;
+        LOG("OK\n");
+        return;
+    }
+    if (bits == 16)
+    {
+        const SDL_PixelFormat& format = *offscreen->format;
+        LOG("Red:0x%.4x Green:0x%.4x Blue:0x%.4x - ", format.Rmask, format.Gmask, format.Bmask);
+        for (int i = 0; i < 4; ++i)
+        {
+            if (format.Rmask == kLayouts[i].red && format.Gmask == kLayouts[i].green &&
+                format.Bmask == kLayouts[i].blue)
+            {
+                layout = i;
+                LOG("OK\n");
+                return;
+            }
+        }
+    }
+    LOG("Invalid Mode\n");
+}
+
+cScreenCanvas2d::~cScreenCanvas2d()
+{
+    if (offscreen != nullptr)
+    {
+        SDL_FreeSurface(offscreen);
+    }
+}
+
+Name cScreenCanvas2d::GetType() const
+{
+    return Name(CanvasNames::kScreenCanvas2d);
+}
+
+bool cScreenCanvas2d::QueryInterface(const Name& interfaceName, void** result)
+{
+    if (interfaceName == Name(CanvasNames::kIScreen))
+    {
+        *result = static_cast<IScreen*>(this);
+        return true;
+    }
+    return QuerySoftwareInterface(interfaceName, result);
+}
+
+PixelTarget cScreenCanvas2d::GetTarget() const
+{
+    return {buffer.data(), width, height};
+}
+
+int cScreenCanvas2d::FillRect(const Recti& rect, const DrawParameters& parameters)
+{
+    const uint32_t packed = PackColor(parameters.color);
+    if (PackedAlpha(packed) < 255)
+    {
+        return kNothingToDraw;
+    }
+    return SoftwareBlitter::FillRect(GetTarget(), rect, packed, false, parameters);
+}
+
+int cScreenCanvas2d::DrawRotatedWithoutCache(Image& image, float centerX, float centerY, float angle,
+                                             const DrawParameters& parameters)
+{
+    static bool warned = false;
+    if (!warned)
+    {
+        warned = true;
+        LOG("Performance warning: cScreenCanvas2d::DrawRotatedImage() is manually creating rotated Images every "
+            "frame! Specify a default number of rotations in the Image resource.\r\n");
+    }
+    std::unique_ptr<Image> rotated = image.CreateRotated(angle);
+    if (rotated == nullptr)
+    {
+        return kNotSupported;
+    }
+    return DrawCentered(*rotated, centerX, centerY, parameters);
+}
+
+int cScreenCanvas2d::BeginFrame()
+{
+    dirty = false;
+    return kDrawn;
+}
+
+void cScreenCanvas2d::Convert()
+{
+    if (SDL_LockSurface(offscreen) != 0)
+    {
+        LOG("mScreenBuffer->lockSurface(destPitch) returned NULL\n");
+        return;
+    }
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* source = buffer.data() + static_cast<size_t>(y) * width;
+        auto* row = static_cast<uint8_t*>(offscreen->pixels) + static_cast<ptrdiff_t>(y) * offscreen->pitch;
+        if (bits == 32)
+        {
+            std::memcpy(row, source, static_cast<size_t>(width) * 4);
+        }
+        else if (bits == 24)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                std::memcpy(row + x * 3, &source[x], 3); // the three low bytes
+            }
+        }
+        else
+        {
+            auto* target = reinterpret_cast<uint16_t*>(row);
+            for (int x = 0; x < width; ++x)
+            {
+                target[x] = Pack16(source[x], layout);
+            }
+        }
+    }
+    SDL_UnlockSurface(offscreen);
+}
+
+int cScreenCanvas2d::EndFrame()
+{
+    if (!dirty || offscreen == nullptr || layout < 0)
+    {
+        return kDrawn;
+    }
+    Convert();
+    if (display != nullptr)
+    {
+        display->CopyToBackBuffer(offscreen);
+    }
+    return kDrawn;
+}
+
+bool cScreenCanvas2d::SaveScreenshot(const std::string& path)
+{
+    std::vector<uint32_t> frame(buffer);
+    for (uint32_t& pixel : frame)
+    {
+        pixel |= 0xFF000000u;
+    }
+    return SavePng(path, frame.data(), width, height);
+}
+
+} // namespace Graphics

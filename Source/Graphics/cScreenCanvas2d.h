@@ -1,0 +1,66 @@
+#pragma once
+// The software screen canvas: draws into its own width x height buffer of 32-bit pixels and, in
+// frames where something changed, converts it into an offscreen surface of the screen's pixel
+// format and copies that to the display's back buffer.
+#include "Framework/Canvas/IScreen.h"
+#include "Graphics/cSoftwareCanvas.h"
+
+#include <vector>
+
+struct SDL_Surface;
+
+namespace Graphics
+{
+class CDisplay;
+
+class cScreenCanvas2d : public cSoftwareCanvas, public IScreen
+{
+public:
+    // pixelFormat is the SDL pixel format of the screen; display may be null (nothing is copied).
+    cScreenCanvas2d(CDisplay* display, int width, int height, uint32_t pixelFormat);
+    ~cScreenCanvas2d() override;
+
+    Name GetType() const override;
+    Recti GetBounds() const override { return cSoftwareCanvas::GetBounds(); }
+    bool QueryInterface(const Name& interfaceName, void** result) override;
+
+    // Clears the dirty flag.
+    int BeginFrame() override;
+    // When dirty: converts the buffer and copies it to the back buffer. Always 0.
+    int EndFrame() override;
+    // Writes the buffer, which holds the last presented frame between frames.
+    bool SaveScreenshot(const std::string& path) override;
+
+    bool IsDirty() const { return dirty; }
+    int GetBitsPerPixel() const { return bits; }
+    // 0 to 3 for the 16-bit layouts, -1 when the format is not one we can convert to.
+    int GetLayout() const { return layout; }
+    SDL_Surface* GetOffscreen() const { return offscreen; }
+    const std::vector<uint32_t>& GetBuffer() const { return buffer; }
+
+    // One pixel in a 16-bit layout, from the top bits of each channel.
+    static uint16_t Pack16(uint32_t pixel, int layout);
+
+protected:
+    PixelTarget GetTarget() const override;
+    void OnChanged() override { dirty = true; }
+    // Only fully opaque fills are drawn; the pixels take the colour with alpha 255.
+    int FillRect(const Recti& rect, const DrawParameters& parameters) override;
+    // Rotates a copy on the spot, after a one-time warning.
+    int DrawRotatedWithoutCache(Image& image, float centerX, float centerY, float angle,
+                                const DrawParameters& parameters) override;
+
+private:
+    void Convert();
+
+    CDisplay* display; // not owned
+    int width;
+    int height;
+    mutable std::vector<uint32_t> buffer;
+    SDL_Surface* offscreen = nullptr;
+    int bits = 0;
+    int layout = -1;
+    bool dirty = false;
+};
+
+} // namespace Graphics

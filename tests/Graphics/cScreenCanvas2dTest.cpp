@@ -1,0 +1,126 @@
+#include "Graphics/cScreenCanvas2d.h"
+
+#include "Framework/Canvas/Drawing.h"
+#include "Framework/Name.h"
+#include "Graphics/Image.h"
+#include "LogCapture.h"
+
+#include <SDL.h>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace Graphics;
+
+TEST(cScreenCanvas2dTest, LacksLinesTextSpritesAndStrips)
+{
+    cScreenCanvas2d canvas(nullptr, 8, 8, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(canvas.GetType(), Name("ScreenCanvas2d"));
+    const DrawParameters& parameters = DrawParameters::Default();
+    EXPECT_EQ(DrawLine(0, 0, 5, 5, parameters, &canvas), kNotSupported);
+    EXPECT_EQ(DrawTextLine("hi", 0, 0, parameters, &canvas), kNotSupported);
+    SpriteRecord sprite;
+    Image image(2, 2);
+    EXPECT_EQ(DrawSprites(&image, 1, &sprite, sizeof sprite, parameters, &canvas), kNotSupported);
+    const Vector2f points[4] = {};
+    EXPECT_EQ(DrawImageStrip(&image, 4, points, parameters, &canvas), kNotSupported);
+    EXPECT_EQ(BeginFrame(&canvas), kDrawn);
+    EXPECT_EQ(SetPixel(1, 1, 0xFF123456u, &canvas), kDrawn);
+    EXPECT_EQ(GetPixel(1, 1, &canvas), 0xFF123456u);
+}
+
+TEST(cScreenCanvas2dTest, OnlyOpaqueFillsAreDrawn)
+{
+    cScreenCanvas2d canvas(nullptr, 8, 8, SDL_PIXELFORMAT_ARGB8888);
+    canvas.BeginFrame();
+    DrawParameters parameters;
+    parameters.color = ColorF(1, 0, 0, 0.99f);
+    EXPECT_EQ(canvas.DrawFilledRect(Recti(0, 0, 8, 8), parameters), kNothingToDraw);
+    EXPECT_FALSE(canvas.IsDirty());
+    EXPECT_EQ(canvas.GetPixel(3, 3), 0xFF000000u);
+    parameters.color = ColorF(1, 0, 0, 1);
+    EXPECT_EQ(canvas.DrawFilledRect(Recti(0, 0, 4, 4), parameters), kDrawn);
+    EXPECT_TRUE(canvas.IsDirty());
+    EXPECT_EQ(canvas.GetPixel(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(canvas.GetPixel(4, 4), 0xFF000000u);
+    canvas.BeginFrame();
+    EXPECT_FALSE(canvas.IsDirty());
+}
+
+TEST(cScreenCanvas2dTest, SixteenBitLayoutsTakeTheTopBitsOfEachChannel)
+{
+    struct Case
+    {
+        int layout;
+        uint16_t expected;
+    };
+    // Red 0xFF, green 0x80, blue 0x08.
+    const Case cases[] = {
+        {0, static_cast<uint16_t>(31 << 10 | 16 << 5 | 1)},
+        {1, static_cast<uint16_t>(63 << 10 | 16 << 5 | 1)},
+        {2, static_cast<uint16_t>(31 << 11 | 32 << 5 | 1)},
+        {3, static_cast<uint16_t>(31 << 11 | 16 << 6 | 2)},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(cScreenCanvas2d::Pack16(0xFFFF8008u, c.layout), c.expected) << c.layout;
+    }
+}
+
+TEST(cScreenCanvas2dTest, EndFrameConvertsTheBufferIntoTheScreenFormat)
+{
+    LogCapture log;
+    struct Case
+    {
+        uint32_t format;
+        int bits;
+        int layout;
+    };
+    const Case cases[] = {
+        {SDL_PIXELFORMAT_RGB565, 16, 2},
+        {SDL_PIXELFORMAT_RGB555, 16, 0},
+        {SDL_PIXELFORMAT_BGR24, 24, 0},
+        {SDL_PIXELFORMAT_RGB888, 32, 0},
+    };
+    for (const Case& c : cases)
+    {
+        cScreenCanvas2d canvas(nullptr, 4, 2, c.format);
+        ASSERT_EQ(canvas.GetBitsPerPixel(), c.bits);
+        ASSERT_EQ(canvas.GetLayout(), c.layout);
+        canvas.BeginFrame();
+        canvas.SetPixel(1, 1, 0xFF3366CCu);
+        canvas.EndFrame();
+        SDL_Surface* surface = canvas.GetOffscreen();
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + surface->pitch;
+        uint32_t written = 0;
+        std::memcpy(&written, row + surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(written, surface->format, &r, &g, &b);
+        EXPECT_NEAR(r, 0x33, 8) << SDL_GetPixelFormatName(c.format);
+        EXPECT_NEAR(g, 0x66, 8) << SDL_GetPixelFormatName(c.format);
+        EXPECT_NEAR(b, 0xCC, 8) << SDL_GetPixelFormatName(c.format);
+    }
+    EXPECT_TRUE(log.Contains("Canvas2d: 4x2x16 - Red:0xf800 Green:0x07e0 Blue:0x001f - OK\n"));
+    EXPECT_TRUE(log.Contains("Canvas2d: 4x2x32 - OK\n"));
+}
+
+TEST(cScreenCanvas2dTest, UnknownSixteenBitLayoutIsInvalid)
+{
+    LogCapture log;
+    cScreenCanvas2d canvas(nullptr, 4, 2, SDL_PIXELFORMAT_RGBA4444);
+    EXPECT_EQ(canvas.GetLayout(), -1);
+    EXPECT_TRUE(log.Contains("Invalid Mode\n"));
+    canvas.SetPixel(0, 0, 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.EndFrame(), kDrawn);
+}
+
+TEST(cScreenCanvas2dTest, RotationWithoutCacheWarnsOnceAndStillDraws)
+{
+    LogCapture log;
+    cScreenCanvas2d canvas(nullptr, 16, 16, SDL_PIXELFORMAT_ARGB8888);
+    Image image(4, 2, std::vector<uint32_t>(8, 0xFF00FF00u), true);
+    EXPECT_EQ(canvas.DrawRotatedImage(&image, 8, 8, 1.5707964f, DrawParameters::Default()), kDrawn);
+    EXPECT_EQ(canvas.DrawRotatedImage(&image, 8, 8, 1.5707964f, DrawParameters::Default()), kDrawn);
+    EXPECT_EQ(log.Count("Performance warning: cScreenCanvas2d::DrawRotatedImage()"), 1);
+    EXPECT_EQ(canvas.GetPixel(8, 7), 0xFF00FF00u);
+    EXPECT_EQ(canvas.GetPixel(6, 8), 0xFF000000u);
+}
