@@ -246,10 +246,12 @@ void Application::Tick()
         const uint32_t sinceLast = now - lastDrawTime;
         drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
         lastDrawTime = now;
-        const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
-        if (sinceUpdate < updateInterval)
-            timer.Sleep(updateInterval - sinceUpdate);
     }
+    // Already drawn at this time: wait for the next update rather than spin (a stepped clock
+    // would never move on otherwise).
+    const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
+    if (sinceUpdate < updateInterval)
+        timer.Sleep(updateInterval - sinceUpdate);
 }
 
 void Application::CheckQuitAfter()

@@ -1,0 +1,452 @@
+#include "WindowFakes.h"
+
+#include "Base/Log.h"
+#include "Framework/CommandLine.h"
+#include "Platform/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+using Type = WindowEvent::Type;
+
+WindowEvent Key(Type type, int key, bool system = false)
+{
+    WindowEvent event;
+    event.type = type;
+    event.key = key;
+    event.systemKey = system;
+    return event;
+}
+
+// Captures the log into a file of its own for one test.
+class LogCapture
+{
+public:
+    LogCapture()
+        : path(std::filesystem::temp_directory_path() /
+               ("h1-window-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+    {
+        OpenLogFile(path.string());
+    }
+    ~LogCapture()
+    {
+        CloseLogFile();
+        std::filesystem::remove(path);
+    }
+    std::string Text() const
+    {
+        FlushLog();
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path path;
+};
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    RecordingMode* PushMode(const std::string& name, int drawMode = ApplicationMode::kTranslucent)
+    {
+        auto mode = std::make_unique<RecordingMode>(name, fixture.log, drawMode);
+        RecordingMode* raw = mode.get();
+        fixture.window->QueueModeOperation(std::move(mode), ModeOperation::Push);
+        fixture.window->Update(0.02f);
+        fixture.log.clear();
+        return raw;
+    }
+
+    WindowFixture fixture;
+};
+
+// ---- display set-up and fall-backs
+
+TEST_F(WindowTest, FallsBackThrough3DFullScreen2DFullScreen3DWindowedTo2DWindowed)
+{
+    LogCapture log;
+    fixture.display.onOpen = [](bool fullScreen, bool want3D)
+    {
+        if (fullScreen || want3D)
+            throw device_error(__FILE__, __LINE__, "no such mode", kDisplayFailed);
+    };
+    fixture.window->SetDisplayMode(1);
+    const EventLog expected{"open 3D full", "open 2D full", "open 3D windowed", "open 2D windowed"};
+    EXPECT_EQ(fixture.display.log, expected);
+    EXPECT_EQ(fixture.window->GetWindowMode(), 0);
+    EXPECT_TRUE(fixture.application.IsUsing2D());
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Falling back to 2D\n"), std::string::npos);
+    EXPECT_NE(text.find("Falling back to Windowed Mode\n"), std::string::npos);
+    EXPECT_NE(text.find("Exception\n\tFile:\t"), std::string::npos);
+}
+
+TEST_F(WindowTest, AnEngineErrorWhileOpeningAlsoFallsBack)
+{
+    fixture.display.onOpen = [](bool, bool want3D)
+    {
+        if (want3D)
+            THROW_ENGINE_ERROR("Could not find a compatible full screen display mode.");
+    };
+    fixture.window->SetDisplayMode(1);
+    const EventLog expected{"open 3D full", "open 2D full"};
+    EXPECT_EQ(fixture.display.log, expected);
+    EXPECT_EQ(fixture.window->GetWindowMode(), 1);
+    EXPECT_EQ(fixture.native->fullScreenCalls.back(), true);
+}
+
+TEST_F(WindowTest, WhenNothingIsLeftToTryTheErrorReachesTheCaller)
+{
+    fixture.display.onOpen = [](bool, bool) { throw device_error(__FILE__, __LINE__, "no device", kNoDevice); };
+    EXPECT_THROW(fixture.window->SetDisplayMode(0), device_error);
+    const EventLog expected{"open 3D windowed", "open 2D windowed"};
+    EXPECT_EQ(fixture.display.log, expected);
+}
+
+TEST_F(WindowTest, A256ColourDesktopEndsTheProgramWithoutFallingBack)
+{
+    fixture.display.onOpen = [](bool, bool)
+    { throw device_error(__FILE__, __LINE__, "Screen is in 256 color or less mode.", kNoPaletteAttached); };
+    try
+    {
+        fixture.window->SetDisplayMode(0);
+        FAIL() << "no exception";
+    }
+    catch (const device_error&)
+    {
+        FAIL() << "the device error was not turned into the 256-colour message";
+    }
+    catch (const engine_error& error)
+    {
+        EXPECT_EQ(error.GetMessage(), "This application cannot be run in 256 color mode.");
+    }
+    EXPECT_EQ(fixture.display.opened, 0);
+}
+
+TEST_F(WindowTest, DisplayChangesAreRefusedWhileShuttingDown)
+{
+    fixture.application.SetState(3);
+    fixture.window->SetDisplayMode(1);
+    EXPECT_EQ(fixture.display.opened, 0);
+    EXPECT_EQ(fixture.window->GetWindowMode(), 0);
+}
+
+TEST_F(WindowTest, EveryModeHearsOfAWindowModeChangeTopFirst)
+{
+    PushMode("game");
+    PushMode("pause");
+    fixture.window->SetDisplayMode(0);
+    const EventLog expected{"pause message WindowModeChange", "game message WindowModeChange"};
+    EXPECT_EQ(fixture.log, expected);
+}
+
+TEST_F(WindowTest, ShowInScreenSaverModeStartsFullScreen)
+{
+    SetRunMode({RunMode::ScreenSaver, 0});
+    fixture.window->Show();
+    SetRunMode({});
+    EXPECT_EQ(fixture.window->GetWindowMode(), 1);
+    EXPECT_EQ(fixture.display.log.front(), "open 3D full");
+    EXPECT_TRUE(fixture.window->IsActive());
+}
+
+// ---- failed frames and the error counter
+
+class FrameErrorTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        fixture.window->SetDisplayMode(0);
+        fixture.display.log.clear();
+    }
+};
+
+TEST_F(FrameErrorTest, OtherErrorsFallBackOnlyWhenTheCounterExceedsFive)
+{
+    for (int frame = 1; frame <= 5; ++frame)
+    {
+        fixture.display.presentResults.push_back(kDisplayFailed);
+        fixture.window->Draw();
+        EXPECT_EQ(fixture.window->GetErrorCount(), frame);
+    }
+    EXPECT_EQ(fixture.display.opened, 1);
+    fixture.display.presentResults.push_back(kDisplayFailed);
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.opened, 2);
+    EXPECT_TRUE(fixture.application.IsUsing2D());
+    EXPECT_EQ(fixture.display.log.back(), "open 2D windowed");
+}
+
+TEST_F(FrameErrorTest, APresentedFrameResetsTheCounter)
+{
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        fixture.display.presentResults.push_back(kDisplayFailed);
+        fixture.window->Draw();
+    }
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.window->GetErrorCount(), 0);
+    fixture.display.presentResults.push_back(kDisplayFailed);
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.opened, 1);
+}
+
+TEST_F(FrameErrorTest, ALostSurfaceIsRestoredAtOnce)
+{
+    fixture.display.presentResults.push_back(kSurfaceLost);
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.restored, 1);
+    EXPECT_EQ(fixture.display.opened, 1);
+    EXPECT_EQ(fixture.window->GetErrorCount(), 1);
+}
+
+TEST_F(FrameErrorTest, AWrongDisplayModeRebuildsTheDisplayAtOnce)
+{
+    fixture.display.presentResults.push_back(kWrongMode);
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.opened, 2);
+    EXPECT_FALSE(fixture.application.IsUsing2D());
+}
+
+TEST_F(FrameErrorTest, AFailedCooperativeLevelTestIsAFailedFrame)
+{
+    LogCapture log;
+    fixture.display.cooperativeResults.push_back(kDisplayFailed);
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.window->GetErrorCount(), 1);
+    EXPECT_EQ(fixture.display.presented, 0);
+    EXPECT_NE(log.Text().find("TestCooperativeLevel failed"), std::string::npos);
+}
+
+TEST_F(FrameErrorTest, ExclusiveModeHeldElsewhereSkipsTheFrameAfterWaiting)
+{
+    for (int32_t code : {kExclusiveModeAlreadySet, kNoExclusiveMode})
+    {
+        fixture.display.cooperativeResults.push_back(code);
+        const uint32_t before = fixture.clock->Now();
+        fixture.window->Draw();
+        EXPECT_EQ(fixture.clock->Now() - before, 50u);
+        EXPECT_EQ(fixture.display.presented, 0);
+        EXPECT_EQ(fixture.window->GetErrorCount(), 0);
+    }
+}
+
+TEST_F(FrameErrorTest, AMinimisedWindowDrawsNothing)
+{
+    fixture.native->minimized = true;
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.presented, 0);
+}
+
+TEST_F(FrameErrorTest, ADrawnFrameClearsTheRedrawRequest)
+{
+    fixture.window->HandleMessage(WindowEvent{Type::Paint});
+    EXPECT_TRUE(fixture.application.NeedsRedraw());
+    fixture.window->Draw();
+    EXPECT_FALSE(fixture.application.NeedsRedraw());
+}
+
+TEST_F(FrameErrorTest, F3ShowsTheRatesLine)
+{
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F3));
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.log.back(), "stats 50UPS/50DPS");
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F3));
+    fixture.display.log.clear();
+    fixture.window->Draw();
+    EXPECT_TRUE(fixture.display.log.empty());
+}
+
+// ---- input
+
+TEST_F(WindowTest, KeysGoToTheTopModeOnly)
+{
+    PushMode("game");
+    PushMode("dialog");
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'A'));
+    fixture.window->HandleMessage(Key(Type::KeyUp, 'A'));
+    const EventLog expected{"dialog keydown 65", "dialog keyup 65"};
+    EXPECT_EQ(fixture.log, expected);
+}
+
+TEST_F(WindowTest, TheTypedCharacterIsAvailableWhileItsKeyDownIsHandled)
+{
+    RecordingMode* mode = PushMode("edit");
+    uint32_t seen = 0;
+    mode->onUpdate = nullptr;
+    WindowEvent event = Key(Type::KeyDown, 'A');
+    event.character = 'a';
+    struct Probe : RecordingMode
+    {
+        using RecordingMode::RecordingMode;
+        uint32_t* seen = nullptr;
+        MessageResult KeyDown(int) override
+        {
+            *seen = Application::GetWindow()->GetKeyCharacter();
+            return MessageResult::Handled;
+        }
+    };
+    auto probe = std::make_unique<Probe>("probe", fixture.log);
+    probe->seen = &seen;
+    fixture.window->QueueModeOperation(std::move(probe), ModeOperation::Push);
+    fixture.window->Update(0.02f);
+    fixture.window->HandleMessage(event);
+    EXPECT_EQ(seen, uint32_t('a'));
+    EXPECT_EQ(fixture.window->GetKeyCharacter(), 0u);
+}
+
+TEST_F(WindowTest, AltEnterSwitchesToFullScreenAndBack)
+{
+    RecordingMode* mode = PushMode("game");
+    (void)mode;
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::Return, true));
+    EXPECT_EQ(fixture.window->GetWindowMode(), 1);
+    EXPECT_EQ(fixture.display.log.back(), "open 3D full");
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::Return, true));
+    EXPECT_EQ(fixture.window->GetWindowMode(), 0);
+    // The key still reaches the mode.
+    EXPECT_NE(std::find(fixture.log.begin(), fixture.log.end(), "game keydown 13"), fixture.log.end());
+}
+
+TEST_F(WindowTest, F2TogglesSlowMotionOnlyWithTheCheatFlag)
+{
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
+    EXPECT_FALSE(fixture.application.IsSlowMotion());
+    fixture.application.SetCheat(true);
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
+    EXPECT_TRUE(fixture.application.IsSlowMotion());
+    EXPECT_EQ(fixture.application.GetUpdateInterval(), 500u);
+    EXPECT_FLOAT_EQ(fixture.application.GetUpdateStep(), 0.04f);
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
+    EXPECT_FALSE(fixture.application.IsSlowMotion());
+    EXPECT_EQ(fixture.application.GetUpdateInterval(), 20u);
+}
+
+TEST_F(WindowTest, MousePositionsAreClampedAtZeroAndLeavingIsPassedOn)
+{
+    PushMode("game");
+    fixture.window->HandleMessage(WindowEvent{Type::MouseMove, 0, false, false, 0, -5, 30});
+    EXPECT_EQ(fixture.window->GetLastMouseX(), 0);
+    EXPECT_EQ(fixture.window->GetLastMouseY(), 30);
+    EXPECT_TRUE(fixture.window->IsMouseInside());
+    fixture.window->HandleMessage(WindowEvent{Type::MouseLeave});
+    EXPECT_FALSE(fixture.window->IsMouseInside());
+    fixture.window->HandleMessage(WindowEvent{Type::ButtonDown, 0, false, false, 0, 3, 4, 1});
+    const EventLog expected{"game move 0,30", "game down 1"};
+    EXPECT_EQ(fixture.log, expected);
+}
+
+TEST_F(WindowTest, InputWithAnEmptyStackIsDropped)
+{
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'A'));
+    fixture.window->HandleMessage(WindowEvent{Type::MouseMove, 0, false, false, 0, 5, 5});
+    EXPECT_TRUE(fixture.log.empty());
+}
+
+TEST_F(WindowTest, ScreenSaverRunsEndOnTheFirstKeyOrButton)
+{
+    for (WindowEvent event : {Key(Type::KeyDown, 'A'), WindowEvent{Type::ButtonDown}, Key(Type::KeyDown, 'A', true),
+                              WindowEvent{Type::Deactivate}})
+    {
+        fixture.native->destroyed = false;
+        SetRunMode({RunMode::ScreenSaver, 0});
+        fixture.window->HandleMessage(event);
+        SetRunMode({});
+        EXPECT_TRUE(fixture.native->destroyed);
+    }
+}
+
+// ---- activation
+
+TEST_F(WindowTest, ExactlyTwoUpdatesRunAfterDeactivation)
+{
+    PushMode("game");
+    fixture.window->HandleMessage(WindowEvent{Type::Activate});
+    fixture.window->HandleMessage(WindowEvent{Type::Deactivate});
+    EXPECT_TRUE(fixture.window->IsActive());
+    fixture.window->Update(0.02f);
+    EXPECT_TRUE(fixture.window->IsActive());
+    fixture.window->Update(0.02f);
+    EXPECT_FALSE(fixture.window->IsActive());
+    fixture.window->HandleMessage(WindowEvent{Type::Activate});
+    EXPECT_TRUE(fixture.window->IsActive());
+}
+
+TEST_F(WindowTest, TheSoftwareCursorHidesThePlatformCursorWhileActive)
+{
+    fixture.window->HandleMessage(WindowEvent{Type::Activate});
+    fixture.window->SetCursor(CursorShape::Arrow, nullptr, 0, 0);
+    EXPECT_EQ(fixture.native->cursor, CursorShape::Arrow);
+    fixture.window->SetUseSystemCursor(false);
+    EXPECT_EQ(fixture.native->cursor, CursorShape::None);
+}
+
+TEST_F(WindowTest, TheSoftwareCursorIsDrawnAtTheMouseMinusItsHotspot)
+{
+    fixture.window->SetDisplayMode(0);
+    auto* image = reinterpret_cast<Graphics::Image*>(0x10); // only passed through to the canvas
+    fixture.window->SetCursor(CursorShape::None, image, 4, 6);
+    fixture.native->mouseX = 100;
+    fixture.native->mouseY = 50;
+    fixture.window->HandleMessage(WindowEvent{Type::MouseMove, 0, false, false, 0, 100, 50});
+    fixture.display.log.clear();
+    fixture.window->Draw();
+    EXPECT_TRUE(fixture.display.log.empty()) << "drawn while the system cursor is in use";
+    fixture.window->SetUseSystemCursor(false);
+    fixture.window->Draw();
+    const EventLog expected{"image at 96,44"};
+    EXPECT_EQ(fixture.display.log, expected);
+    fixture.window->HandleMessage(WindowEvent{Type::MouseLeave});
+    fixture.display.log.clear();
+    fixture.window->Draw();
+    EXPECT_TRUE(fixture.display.log.empty()) << "drawn while the mouse is outside";
+}
+
+// ---- closing
+
+TEST_F(WindowTest, AModeThatRefusesTheCloseKeepsTheWindowOpen)
+{
+    RecordingMode* game = PushMode("game");
+    RecordingMode* dialog = PushMode("dialog");
+    game->refuseClose = true;
+    fixture.window->HandleMessage(WindowEvent{Type::Close});
+    EXPECT_FALSE(fixture.native->destroyed);
+    const EventLog expected{"dialog message ConfirmCloseMessage", "game message ConfirmCloseMessage"};
+    EXPECT_EQ(fixture.log, expected);
+    game->refuseClose = false;
+    dialog->refuseClose = true;
+    fixture.log.clear();
+    fixture.window->HandleMessage(WindowEvent{Type::Close});
+    EXPECT_EQ(fixture.log, EventLog{"dialog message ConfirmCloseMessage"}) << "asked below a refusing mode";
+    EXPECT_FALSE(fixture.native->destroyed);
+}
+
+TEST_F(WindowTest, TheApplicationMayRefuseTheClose)
+{
+    fixture.application.allowClose = false;
+    fixture.window->UserClose();
+    EXPECT_FALSE(fixture.native->destroyed);
+}
+
+TEST_F(WindowTest, AnAgreedCloseLeavesFullScreenThenEndsTheWindow)
+{
+    fixture.window->SetDisplayMode(1);
+    fixture.window->RequestClose();
+    WindowEvent event;
+    ASSERT_TRUE(fixture.native->PollEvent(event));
+    fixture.window->HandleMessage(event);
+    EXPECT_EQ(fixture.window->GetWindowMode(), 0);
+    EXPECT_EQ(fixture.native->fullScreenCalls.back(), false);
+    EXPECT_TRUE(fixture.native->destroyed);
+    ASSERT_TRUE(fixture.native->PollEvent(event));
+    EXPECT_EQ(event.type, Type::Quit);
+}
+} // namespace
