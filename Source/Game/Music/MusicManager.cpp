@@ -1,0 +1,346 @@
+#include "Game/Music/MusicManager.h"
+
+#include <algorithm>
+
+#include "Audio/MixerSound.h"
+#include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/Object.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Platform/Audio/AudioErrors.h"
+
+MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds) {}
+
+MusicManager::~MusicManager()
+{
+    RemoveSyncs();
+}
+
+MusicManager& MusicManager::Instance()
+{
+    // Never destroyed, like the sound manager it plays through.
+    static MusicManager* clock = new MusicManager(MixerSoundManager::Instance());
+    return *clock;
+}
+
+void MusicManager::Initialise(ResourceManager& resources)
+{
+    if (initialised)
+        return;
+    initialised = true;
+    resources.Load("global_constants");
+    rowsPerBeat = resources.GetValue<int>(Name("MusicRowsPerBeat"), rowsPerBeat);
+    closeHalfWindow = resources.GetValue<int>(Name("BeatWindowMS"), closeHalfWindow);
+    beatPending = false;
+    windowOpen = false;
+    beatPassed = false;
+}
+
+void MusicManager::SetWindows(int clickWindowMs)
+{
+    window = clickWindowMs;
+    openHalfWindow = clickWindowMs / 2;
+    closeHalfWindow = clickWindowMs / 2;
+}
+
+uint32_t MusicManager::GetMusicHandle() const
+{
+    return music != nullptr ? music->GetMusicHandle() : 0;
+}
+
+void MusicManager::RemoveSyncs()
+{
+    AudioMixer& mixer = sounds.GetMixer();
+    for (uint32_t* sync : {&rowSync, &endSync, &effectSync})
+    {
+        if (*sync != 0)
+            mixer.MusicRemoveSync(syncMusic, *sync);
+        *sync = 0;
+    }
+}
+
+void MusicManager::Prepare(const MusicLevel& level, const Name& song, bool loop, ResourceManager& resources)
+{
+    Prepare(level, resources.GetObject<MixerSound>(song), loop);
+}
+
+void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool loop)
+{
+    // Syncs of an earlier start must not count rows while the song is measured again.
+    RemoveSyncs();
+    if (slot >= 0 && sounds.IsSlotActive(slot) && sounds.GetSlot(slot).sound == music)
+        sounds.StopSlot(slot); // a second prepare does not leave the first playback holding a slot
+    music = newMusic;
+    beatBase = 0;
+    nextStep = 0;
+    currentStep = 0;
+    windowOpen = false;
+    beatPassed = false;
+    absoluteRow = -1;
+    paused = false;
+
+    rowsPerBeat = level.beatLineRowsPerBeat > 0 ? level.beatLineRowsPerBeat : level.rowsPerBeat;
+    if (rowsPerBeat < 1)
+        rowsPerBeat = 1; // a damaged level must not divide by zero
+    stepOffset = level.beatOffset * 4 / rowsPerBeat;
+
+    slot = sounds.Play(music, !loop);
+
+    orderLengths.clear();
+    const uint32_t handle = GetMusicHandle();
+    if (handle != 0)
+        orderLengths = sounds.GetMixer().MusicGetOrderLengths(handle);
+    int rows = 0;
+    for (int length : orderLengths)
+        rows += length;
+    lastStep = rows / rowsPerBeat - stepOffset;
+
+    if (handle != 0 && music->GetExtraTrackOffset() >= 0)
+        for (int channel = music->GetExtraTrackOffset(); channel < music->GetExtraTrackOffset() + kExtraTracks;
+             ++channel)
+            sounds.GetMixer().MusicSetChannelVolume(handle, channel, 0);
+}
+
+void MusicManager::Start()
+{
+    const uint32_t handle = GetMusicHandle();
+    if (handle == 0)
+        return;
+    nextStep = 0;
+    currentStep = 0;
+    windowOpen = false;
+    beatPassed = false;
+    absoluteRow = -1;
+    elapsed = 0.0f;
+
+    RemoveSyncs();
+    AudioMixer& mixer = sounds.GetMixer();
+    syncMusic = handle;
+    rowSync = mixer.MusicSetSync(handle, MusicSync::Row, [this](uint32_t position) { RowArrived(position); });
+    if (rowSync == 0)
+    {
+        const int code = GetLastAudioError();
+        LOG("MusicManager: the row sync could not be set (%d)\n", code);
+    }
+    sounds.ResumeSlot(slot);
+    endSync = mixer.MusicSetSync(handle, MusicSync::End, [this](uint32_t) { MusicRestarted(); });
+    effectSync = mixer.MusicSetSync(handle, MusicSync::Effect, [this](uint32_t value) { TempoEffect(value); });
+
+    int tempo = 0;
+    if (mixer.MusicGetTempo(handle, tempo) && tempo != loggedBpm)
+    {
+        loggedBpm = tempo;
+        bpm = tempo;
+        LOG("Setting BPM: %d\n", tempo);
+        LOG("Setting MSPB: %d\n", static_cast<int>(msPerBeat));
+    }
+    int newSpeed = 0;
+    if (mixer.MusicGetSpeed(handle, newSpeed))
+        ComputeMsPerBeat(newSpeed);
+}
+
+void MusicManager::ComputeMsPerBeat(int newSpeed)
+{
+    speed = newSpeed;
+    const int tempo = bpm;
+    if (tempo <= 0 || speed <= 0)
+        return; // no tempo to go by: keep the last estimate
+    msPerBeat =
+        static_cast<float>(rowsPerBeat) / (static_cast<float>(tempo) * 0.4f) * static_cast<float>(speed) * 1000.0f;
+}
+
+int MusicManager::AbsoluteRowOf(int order, int row) const
+{
+    int rows = row;
+    for (int earlier = 0; earlier < order && earlier < static_cast<int>(orderLengths.size()); ++earlier)
+        rows += orderLengths[static_cast<size_t>(earlier)];
+    return rows;
+}
+
+void MusicManager::RowArrived(uint32_t position)
+{
+    const int order = static_cast<int>(position & 0xffff);
+    const int row = static_cast<int>(position >> 16);
+    const int absolute = AbsoluteRowOf(order, row);
+    absoluteRow = absolute;
+    if (absolute % rowsPerBeat == 0)
+        beatPending = true;
+}
+
+void MusicManager::MusicRestarted()
+{
+    beatBase = nextStep.load();
+}
+
+void MusicManager::TempoEffect(uint32_t value)
+{
+    bpm = static_cast<int>(value);
+    loggedBpm = static_cast<int>(value);
+}
+
+float MusicManager::GetMsPerBeat() const
+{
+    return music != nullptr ? msPerBeat : kNoMusicMsPerBeat;
+}
+
+IMusicListener* MusicManager::FindListener() const
+{
+    if (findListener)
+        return findListener();
+    if (!Application::Exists() || Application::GetWindow() == nullptr)
+        return nullptr;
+    ObjectDatabase* database = Application::GetWindow()->GetCurrentDatabase();
+    if (database == nullptr)
+        return nullptr;
+    return dynamic_cast<IMusicListener*>(database->FindByName(Name("GAME_MANAGER")));
+}
+
+void MusicManager::Update(float seconds)
+{
+    if (!paused)
+        elapsed += seconds * 1000.0f;
+
+    if (beatPending.exchange(false))
+    {
+        AudioMixer& mixer = sounds.GetMixer();
+        const uint32_t handle = GetMusicHandle();
+        int newSpeed = speed;
+        if (handle != 0)
+            mixer.MusicGetSpeed(handle, newSpeed);
+        ComputeMsPerBeat(newSpeed);
+        MusicPosition position;
+        if (handle != 0 && mixer.MusicGetOrderPosition(handle, position))
+            nextStep = beatBase + AbsoluteRowOf(position.order, position.row) / rowsPerBeat + 1;
+        positionAtLastBeat = handle != 0 ? static_cast<float>(mixer.ChannelGetPositionSeconds(handle) * 1000.0) : 0.0f;
+        elapsed = 0.0f;
+        beatPassed = true;
+        if (IMusicListener* listener = FindListener())
+            listener->OnStepArrived(absoluteRow % 4 == 0);
+    }
+
+    const float period = GetMsPerBeat();
+    if (!windowOpen)
+    {
+        if (period - elapsed <= std::min(static_cast<float>(openHalfWindow), period / 2.0f))
+        {
+            currentStep = nextStep;
+            windowOpen = true;
+            beatPassed = false;
+        }
+    }
+    else if (beatPassed && elapsed >= std::min(static_cast<float>(closeHalfWindow), period / 2.0f))
+    {
+        currentStep = nextStep - 1;
+        windowOpen = false;
+        if (IMusicListener* listener = FindListener())
+            listener->OnWindowClosed(nextStep - stepOffset);
+    }
+}
+
+void MusicManager::Pause()
+{
+    if (paused)
+        return;
+    paused = true;
+    sounds.PauseSlot(slot);
+}
+
+void MusicManager::Resume()
+{
+    if (music == nullptr || !paused)
+        return;
+    paused = false;
+    sounds.ResumeSlot(slot);
+}
+
+void MusicManager::SeekAndStep(int order, int row)
+{
+    if (sounds.GetMixer().MusicSetPosition(GetMusicHandle(), order, row))
+    {
+        beatPending = true;
+        Update(0.0f);
+    }
+    if (!paused)
+        Pause();
+}
+
+void MusicManager::StepForward()
+{
+    const uint32_t handle = GetMusicHandle();
+    MusicPosition position;
+    if (handle == 0 || orderLengths.empty() || !sounds.GetMixer().MusicGetOrderPosition(handle, position))
+        return;
+    int order = std::clamp(position.order, 0, static_cast<int>(orderLengths.size()) - 1);
+    int row = position.row + rowsPerBeat;
+    while (row >= orderLengths[static_cast<size_t>(order)])
+    {
+        if (order + 1 < static_cast<int>(orderLengths.size()))
+        {
+            row -= orderLengths[static_cast<size_t>(order)];
+            ++order;
+        }
+        else
+        {
+            row = orderLengths[static_cast<size_t>(order)] - 1;
+            break;
+        }
+    }
+    SeekAndStep(order, row);
+}
+
+void MusicManager::StepBack()
+{
+    const uint32_t handle = GetMusicHandle();
+    MusicPosition position;
+    if (handle == 0 || orderLengths.empty() || !sounds.GetMixer().MusicGetOrderPosition(handle, position))
+        return;
+    if (nextStep < 1)
+    {
+        if (!paused)
+            Pause();
+        return;
+    }
+    int order = std::clamp(position.order, 0, static_cast<int>(orderLengths.size()) - 1);
+    int row = position.row - rowsPerBeat;
+    while (row < 0 && order > 0)
+    {
+        --order;
+        row += orderLengths[static_cast<size_t>(order)];
+    }
+    if (row < 0)
+    {
+        // The target lies before the start of the song.
+        if (!paused)
+            Pause();
+        return;
+    }
+    SeekAndStep(order, row);
+}
+
+void MusicManager::Stop()
+{
+    absoluteRow = -1;
+    RemoveSyncs();
+    sounds.StopSlot(slot);
+    paused = false;
+}
+
+bool MusicManager::IsMusicActive() const
+{
+    return slot >= 0 && sounds.IsSlotActive(slot);
+}
+
+double MusicManager::GetSongLengthSeconds() const
+{
+    const uint32_t handle = GetMusicHandle();
+    return handle != 0 ? sounds.GetMixer().MusicGetLengthSeconds(handle) : 0.0;
+}
+
+double MusicManager::GetPositionSeconds() const
+{
+    const uint32_t handle = GetMusicHandle();
+    return handle != 0 ? std::max(0.0, sounds.GetMixer().ChannelGetPositionSeconds(handle)) : 0.0;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The music clock: turns the playing song into the game's time base. It counts beat-line steps
+// from the module's own rows, estimates the milliseconds between steps from the module's tempo,
+// opens a click window shortly before each step and closes it shortly after, and tells the running
+// level when a step arrives and when its window closes.
+//
+// Threads: RowArrived, MusicRestarted and TempoEffect are called by the mixer when their row is
+// heard, on its delivery thread; they only store a few atomic values. Everything else, and every
+// decision, happens on the main thread in Update.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Framework/Name.h"
+
+class MixerSound;
+class MixerSoundManager;
+class ResourceManager;
+
+// The running level, as the clock sees it. The game level registers itself under the object name
+// GAME_MANAGER; the clock finds it there for every call.
+class IMusicListener
+{
+public:
+    virtual ~IMusicListener() = default;
+    // A step arrived; onBeat tells whether the row that brought it is a multiple of four.
+    virtual void OnStepArrived(bool onBeat) = 0;
+    // The window of beat-line step (step − 1) closed.
+    virtual void OnWindowClosed(int step) = 0;
+};
+
+// What the clock needs of a level definition and its beat line.
+struct MusicLevel
+{
+    int beatOffset = 0;           // steps the beat line lags the music, counted at 4 rows a step
+    int rowsPerBeat = 4;          // the level's own value, used without a beat line
+    int beatLineRowsPerBeat = -1; // rows per beat at step 0 of the level's beat line; -1 when none
+};
+
+class MusicManager
+{
+public:
+    static constexpr int kDefaultHalfWindowMs = 150;
+    static constexpr float kNoMusicMsPerBeat = 1000.0f;
+    // The number of extra tracks muted at the start of a song.
+    static constexpr int kExtraTracks = 5;
+
+    explicit MusicManager(MixerSoundManager& sounds);
+    ~MusicManager();
+
+    MusicManager(const MusicManager&) = delete;
+    MusicManager& operator=(const MusicManager&) = delete;
+
+    // The process's clock, over the process's sound manager.
+    static MusicManager& Instance();
+
+    // Once: reads MusicRowsPerBeat and BeatWindowMS from "global_constants".
+    void Initialise(ResourceManager& resources);
+    // From the level's clickWindowMS: the full window, and half of it to open and to close.
+    void SetWindows(int clickWindowMs);
+
+    // Plays the song named song (a MixerSound resource), looping only when asked, and measures it.
+    void Prepare(const MusicLevel& level, const Name& song, bool loop, ResourceManager& resources);
+    void Prepare(const MusicLevel& level, MixerSound* music, bool loop);
+    // Registers the syncs and reads the tempo; the clock runs from here on.
+    void Start();
+    // Once per fixed update, before the mode's objects.
+    void Update(float seconds);
+    void Pause();
+    void Resume();
+    // The editor's steps through the song; each leaves the music paused.
+    void StepForward();
+    void StepBack();
+    // When the game mode goes: the syncs go and the music stops.
+    void Stop();
+
+    // Called by the mixer when a row, the song's end or the sync effect is heard.
+    void RowArrived(uint32_t position);
+    void MusicRestarted();
+    void TempoEffect(uint32_t value);
+
+    // Read access for the gameplay.
+    float GetMsPerBeat() const;
+    float GetElapsed() const { return elapsed; }
+    bool IsBeatPassed() const { return beatPassed; }
+    bool IsWindowOpen() const { return windowOpen; }
+    int GetCurrentStep() const { return currentStep; }
+    int GetNextStep() const { return nextStep; }
+    int GetStepOffset() const { return stepOffset; }
+    int GetLastStep() const { return lastStep; }
+    float GetPositionAtLastBeat() const { return positionAtLastBeat; }
+    bool IsPaused() const { return paused; }
+    int GetRowsPerBeat() const { return rowsPerBeat; }
+    int GetAbsoluteRow() const { return absoluteRow; }
+    int GetBpm() const { return bpm; }
+    int GetBeatBase() const { return beatBase; }
+    const std::vector<int>& GetOrderLengths() const { return orderLengths; }
+    int GetWindow() const { return window; }
+    int GetOpenHalfWindow() const { return openHalfWindow; }
+    int GetCloseHalfWindow() const { return closeHalfWindow; }
+
+    // The beat editor changes the grid resolution.
+    void SetRowsPerBeat(int value) { rowsPerBeat = value; }
+    void SetStepOffset(int value) { stepOffset = value; }
+
+    // The song being played, its slot, and whether it still plays (the level is won when not).
+    MixerSound* GetMusic() const { return music; }
+    int GetSlot() const { return slot; }
+    uint32_t GetMusicHandle() const;
+    bool IsMusicActive() const;
+    // For the playing-time displays; 0 without music.
+    double GetSongLengthSeconds() const;
+    double GetPositionSeconds() const;
+
+    // How the running level is found; by default the object GAME_MANAGER of the current mode.
+    void SetListenerFinder(std::function<IMusicListener*()> finder) { findListener = std::move(finder); }
+
+private:
+    int AbsoluteRowOf(int order, int row) const;
+    void RemoveSyncs();
+    void ComputeMsPerBeat(int speed);
+    void SeekAndStep(int order, int row);
+    IMusicListener* FindListener() const;
+
+    MixerSoundManager& sounds;
+    bool initialised = false;
+    MixerSound* music = nullptr;
+    int slot = -1;
+    uint32_t rowSync = 0;
+    uint32_t endSync = 0;
+    uint32_t effectSync = 0;
+    uint32_t syncMusic = 0; // the music the syncs are registered on
+    std::atomic<int> rowsPerBeat{4};
+    int stepOffset = 0;
+    std::vector<int> orderLengths;
+    int lastStep = 0;
+    std::atomic<int> absoluteRow{-1};
+    std::atomic<bool> beatPending{false};
+    std::atomic<int> bpm{0};
+    std::atomic<int> loggedBpm{0};
+    int speed = 0;
+    float msPerBeat = kNoMusicMsPerBeat;
+    std::atomic<int> beatBase{0};
+    std::atomic<int> nextStep{0};
+    int currentStep = 0;
+    bool windowOpen = false;
+    bool beatPassed = false;
+    float elapsed = 0.0f;
+    float positionAtLastBeat = 0.0f;
+    bool paused = false;
+    int window = 2 * kDefaultHalfWindowMs;
+    int openHalfWindow = kDefaultHalfWindowMs;
+    int closeHalfWindow = kDefaultHalfWindowMs;
+    std::function<IMusicListener*()> findListener;
+};
