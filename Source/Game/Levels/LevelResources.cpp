@@ -1,0 +1,26 @@
+#include "Game/Levels/LevelResources.h"
+
+#include "Framework/ResourceManager.h"
+#include "Game/Levels/BeatLineResourceFactory.h"
+#include "Game/Levels/BeatRandomizerResourceFactory.h"
+#include "Game/Levels/FreeLevelDataResourceFactory.h"
+#include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/LevelDataResourceFactory.h"
+
+void RegisterLevelResourceFactories(ResourceManager& manager,
+                                    TutorialLevelDataResourceFactory::FirstItemBeatLine firstItemBeatLine)
+{
+    manager.RegisterFactory("randomBeat", std::make_unique<BeatRandomizerResourceFactory>());
+    manager.RegisterFactory("beatline", std::make_unique<BeatLineResourceFactory>(manager));
+    manager.RegisterFactory("level", std::make_unique<LevelDataResourceFactory>());
+    manager.RegisterFactory("freeLevel", std::make_unique<FreeLevelDataResourceFactory>());
+    manager.RegisterFactory("tutorialLevel",
+                            std::make_unique<TutorialLevelDataResourceFactory>(std::move(firstItemBeatLine)));
+}
+
+GameLevelDataBase* FindLevelDefinition(const ResourceManager& manager, const Name& name)
+{
+    if (GameLevelData* story = manager.GetObject<GameLevelData>(name))
+        return story;
+    return manager.GetObject<TutorialLevelData>(name);
+}

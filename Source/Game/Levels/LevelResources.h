@@ -1,0 +1,15 @@
+#pragma once
+// Registers the level and beat tags with a resource manager: "randomBeat", "beatline", "level",
+// "freeLevel" and "tutorialLevel". ("include" is the engine's own RFDResourceFactory, registered
+// with the other game tags; "alias" is handled by the manager itself.)
+#include "Game/Levels/TutorialLevelDataResourceFactory.h"
+
+class ResourceManager;
+
+void RegisterLevelResourceFactories(ResourceManager& manager,
+                                    TutorialLevelDataResourceFactory::FirstItemBeatLine firstItemBeatLine =
+                                        TutorialLevelDataResourceFactory::FirstItemBeatLine());
+
+// A level definition by name: a story level, else a tutorial level, else null. Free-play songs are
+// not level definitions themselves; their records are reached through FreeLevelData.
+GameLevelDataBase* FindLevelDefinition(const ResourceManager& manager, const Name& name);

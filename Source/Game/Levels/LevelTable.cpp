@@ -1,0 +1,121 @@
+#include "Game/Levels/LevelTable.h"
+
+#include "Game/Levels/GameLevelData.h"
+
+LevelTable& LevelTable::Instance()
+{
+    static LevelTable table;
+    return table;
+}
+
+int LevelTable::NextIndex(const Slots& slots)
+{
+    // The count + 1; after a level left the table that slot may be taken, so never below the
+    // highest + 1.
+    const int next = static_cast<int>(slots.size()) + 1;
+    if (slots.empty() || slots.rbegin()->first < next)
+        return next;
+    return slots.rbegin()->first + 1;
+}
+
+void LevelTable::Insert(GameLevelData& level)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Slots& stage = byStage[level.stageNumber];
+    level.variantIndex = NextIndex(stage);
+    stage[level.variantIndex] = &level;
+    Slots& city = byCity[level.cityNumber];
+    city[NextIndex(city)] = &level;
+}
+
+void LevelTable::Erase(std::map<int, Slots>& table, const GameLevelData& level)
+{
+    for (auto group = table.begin(); group != table.end(); ++group)
+    {
+        for (auto slot = group->second.begin(); slot != group->second.end(); ++slot)
+        {
+            if (slot->second == &level)
+            {
+                group->second.erase(slot);
+                if (group->second.empty())
+                    table.erase(group);
+                return;
+            }
+        }
+    }
+}
+
+void LevelTable::Remove(const GameLevelData& level)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Erase(byStage, level);
+    Erase(byCity, level);
+}
+
+void LevelTable::Clear()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    byStage.clear();
+    byCity.clear();
+}
+
+GameLevelData* LevelTable::FindIn(const std::map<int, Slots>& table, int key, int index)
+{
+    auto group = table.find(key);
+    if (group == table.end())
+        return nullptr;
+    auto slot = group->second.find(index);
+    return slot == group->second.end() ? nullptr : slot->second;
+}
+
+std::vector<GameLevelData*> LevelTable::ListOf(const std::map<int, Slots>& table, int key)
+{
+    std::vector<GameLevelData*> levels;
+    auto group = table.find(key);
+    if (group != table.end())
+    {
+        for (const auto& [index, level] : group->second)
+            levels.push_back(level);
+    }
+    return levels;
+}
+
+GameLevelData* LevelTable::Find(int stage, int variant) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return FindIn(byStage, stage, variant);
+}
+
+GameLevelData* LevelTable::FindInCity(int city, int position) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return FindIn(byCity, city, position);
+}
+
+GameLevelData* LevelTable::GetLastOfStage(int stage) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    auto group = byStage.find(stage);
+    if (group == byStage.end() || group->second.empty())
+        return nullptr;
+    return group->second.rbegin()->second;
+}
+
+std::vector<GameLevelData*> LevelTable::GetStage(int stage) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return ListOf(byStage, stage);
+}
+
+std::vector<GameLevelData*> LevelTable::GetCity(int city) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return ListOf(byCity, city);
+}
+
+int LevelTable::GetStageSize(int stage) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    auto group = byStage.find(stage);
+    return group == byStage.end() ? 0 : static_cast<int>(group->second.size());
+}

@@ -1,0 +1,7 @@
+#include "Game/Levels/TutorialLevelData.h"
+
+TutorialLevelData::TutorialLevelData()
+{
+    Hold();
+    ordinal = static_cast<int>(GetHeld().size());
+}

@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes to the resource manager as a resource file holding randomizers and beat
+// lines, then asks every line what the game and the editor ask, and writes it back and reads it
+// again: nothing may crash, and the copy must say the same.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "Base/MemoryStream.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Levels/BeatLine.h"
+#include "Game/Levels/BeatLineWriter.h"
+#include "Game/Levels/LevelResources.h"
+
+namespace
+{
+void Query(const BeatLine& line)
+{
+    const int last = line.GetLastStep();
+    for (int step = -2; step < 40; ++step)
+    {
+        line.HasBeat(step);
+        if (const IBeat* beat = line.GetBeat(step))
+        {
+            if (beat->GetColor() < 0 || beat->GetColor() > 4)
+                __builtin_trap();
+        }
+        if (line.GetStepAtOrBefore(step) > step)
+            __builtin_trap();
+    }
+    line.GetStepAtOrBefore(last);
+    if (line.GetRowsPerBeat(0) < 1)
+        __builtin_trap();
+}
+
+void Load(ResourceManager& manager, const std::string& baseName, const std::string& text)
+{
+    Kestrum::MemoryStream stream(text);
+    try
+    {
+        manager.LoadFromStream(baseName, stream);
+    }
+    catch (const std::exception&)
+    {
+        // Malformed documents are reported errors, which is what they should be.
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ResourceManager manager;
+    RegisterLevelResourceFactories(manager);
+    Load(manager, "fuzz_input", std::string(reinterpret_cast<const char*>(data), size));
+
+    std::vector<BeatLine*> lines(BeatLine::GetHeld().begin(), BeatLine::GetHeld().end());
+    for (BeatLine* line : lines)
+    {
+        Query(*line);
+        line->RedrawRandomBeats();
+        const std::string text = FormatBeatLine(*line);
+        ResourceManager copyManager;
+        RegisterLevelResourceFactories(copyManager);
+        Load(copyManager, "fuzz_copy", text);
+        const BeatLine* copy = copyManager.GetObject<BeatLine>(line->GetName());
+        if (!line->GetName().IsEmpty() && copy != nullptr && copy->GetBeats().size() != line->GetBeats().size())
+            __builtin_trap();
+
+        line->DoubleResolution();
+        line->HalveResolution();
+        Query(*line);
+    }
+    return 0;
+}
