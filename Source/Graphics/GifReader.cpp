@@ -98,7 +98,8 @@ bool DecodeLzw(const std::vector<uint8_t>& input, int minimumCodeSize, size_t co
     }
 
     output.clear();
-    output.reserve(count);
+    // Each code gives at most 4096 indices, so the data bounds the output; reserve no more.
+    output.reserve(std::min(count, input.size() * 8));
     int codeSize = minimumCodeSize + 1;
     int nextCode = endCode + 1;
     int previous = -1;
@@ -278,6 +279,11 @@ bool GifReader::ReadFrame(const uint8_t* data, size_t size, Frame& frame, std::s
         if (flags & 0x80)
         {
             ReadColorTable(reader, flags, frame.colors);
+        }
+        if (!DecodedImage::SizeAllowed(std::max(width, 1), std::max(height, 1)))
+        {
+            error = "bad image size";
+            return false;
         }
         const int minimumCodeSize = reader.Byte();
         std::vector<uint8_t> compressed;

@@ -95,3 +95,14 @@ TEST(GifReaderTest, RefusesBrokenFiles)
     const std::vector<uint8_t> noImage = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'};
     EXPECT_FALSE(GifReader::Decode(noImage.data(), noImage.size(), image));
 }
+
+TEST(GifReaderTest, HugeImageDescriptorIsRefusedWithoutAllocatingIt)
+{
+    // A 1 x 1 screen whose image claims 65535 x 65535 pixels and holds a few bytes of data.
+    const std::vector<uint8_t> file = {'G', 'I', 'F', '8',  '9',  'a',  1,    0, 1, 0, 0, 0, 0, ',', 0,
+                                       0,   0,   0,   0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 2, 4, 1, 0, ';'};
+    DecodedImage image;
+    std::string error;
+    EXPECT_FALSE(GifReader::Decode(file.data(), file.size(), image, &error));
+    EXPECT_FALSE(error.empty());
+}

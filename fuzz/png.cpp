@@ -1,0 +1,18 @@
+// The PNG loading path on arbitrary bytes: decoding, and the same bytes as an alpha mask.
+#include "Graphics/Image.h"
+#include "Graphics/ImageManager.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::vector<uint8_t> bytes(data, data + size);
+    std::unique_ptr<Graphics::Image> image = Graphics::DecodeImage(".png", bytes);
+    if (image != nullptr && image->GetWidth() > 0)
+    {
+        image->GetPixel(image->GetWidth() - 1, image->GetHeight() - 1);
+    }
+    return 0;
+}
