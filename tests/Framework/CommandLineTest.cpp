@@ -1,0 +1,142 @@
+#include "Framework/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct RunModeCase
+{
+    std::vector<std::string> arguments;
+    RunMode mode;
+    int handle;
+};
+
+class RunModeTest : public ::testing::TestWithParam<RunModeCase>
+{
+};
+
+TEST_P(RunModeTest, Parses)
+{
+    const RunModeSelection selection = ParseRunMode(GetParam().arguments);
+    EXPECT_EQ(selection.mode, GetParam().mode);
+    EXPECT_EQ(selection.windowHandle, GetParam().handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RunModeTest,
+    ::testing::Values(RunModeCase{{}, RunMode::Normal, 0}, RunModeCase{{"/c"}, RunMode::Configure, 0},
+                      RunModeCase{{"/C"}, RunMode::Configure, 0}, RunModeCase{{"/c:1234"}, RunMode::Configure, 1234},
+                      // The prefix test is case-sensitive.
+                      RunModeCase{{"/C:1234"}, RunMode::Normal, 0}, RunModeCase{{"/a", "77"}, RunMode::Password, 77},
+                      RunModeCase{{"/A", "x"}, RunMode::Password, 0}, RunModeCase{{"/p", "42"}, RunMode::Preview, 42},
+                      RunModeCase{{"/p"}, RunMode::Preview, 0}, RunModeCase{{"/s"}, RunMode::ScreenSaver, 0},
+                      RunModeCase{{"/S"}, RunMode::ScreenSaver, 0},
+                      // A later matching argument overrides an earlier one.
+                      RunModeCase{{"/s", "/c"}, RunMode::Configure, 0},
+                      RunModeCase{{"/c", "-no3d", "/s"}, RunMode::ScreenSaver, 0},
+                      RunModeCase{{"/c:12abc"}, RunMode::Configure, 12}, RunModeCase{{"/sx"}, RunMode::Normal, 0},
+                      RunModeCase{{"cheat", "-cheat"}, RunMode::Normal, 0}));
+
+struct FlagCase
+{
+    std::string commandLine;
+    std::string flag;
+    bool expected;
+};
+
+class FlagTest : public ::testing::TestWithParam<FlagCase>
+{
+};
+
+TEST_P(FlagTest, IsASubstringTest)
+{
+    EXPECT_EQ(CommandLineHasFlag(GetParam().commandLine, GetParam().flag), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, FlagTest,
+                         ::testing::Values(FlagCase{"-no3d", "no3d", true}, FlagCase{"/no3d", "no3d", true},
+                                           FlagCase{"-no3dx", "no3d", true}, FlagCase{"/s xx-no3d", "no3d", true},
+                                           FlagCase{"no3d", "no3d", false}, FlagCase{"-NO3D", "no3d", false},
+                                           FlagCase{"-Cheat", "cheat", false}, FlagCase{"-cheat", "cheat", true},
+                                           FlagCase{"", "cheat", false}));
+
+std::vector<const char*> Argv(std::initializer_list<const char*> arguments)
+{
+    std::vector<const char*> argv{"zembrala"};
+    argv.insert(argv.end(), arguments);
+    return argv;
+}
+
+ParsedOptions Parse(std::initializer_list<const char*> arguments)
+{
+    const auto argv = Argv(arguments);
+    return ParseProgramOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ProgramOptionsTest, ReadsEveryOption)
+{
+    const ParsedOptions parsed =
+        Parse({"--headless", "--user-dir", "/tmp/u", "--seed=7", "--quit-after", "2.5", "--windowed", "-no3d", "/s"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.userDirectory, "/tmp/u");
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.quitAfterSeconds, 2.5);
+    EXPECT_TRUE(parsed.options.windowed);
+    EXPECT_EQ(parsed.options.arguments, (std::vector<std::string>{"-no3d", "/s"}));
+    EXPECT_EQ(JoinArguments(parsed.options.arguments), "-no3d /s");
+}
+
+TEST(ProgramOptionsTest, HelpAndVersion)
+{
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+TEST(ProgramOptionsTest, ADoubleDashEndsTheOptions)
+{
+    const ParsedOptions parsed = Parse({"--", "--version"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.version);
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"--version"});
+}
+
+struct BadOptionCase
+{
+    std::vector<const char*> arguments;
+    std::string errorPart;
+};
+
+class BadOptionTest : public ::testing::TestWithParam<BadOptionCase>
+{
+};
+
+TEST_P(BadOptionTest, GivesAClearError)
+{
+    std::vector<const char*> argv{"zembrala"};
+    argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ParsedOptions parsed = ParseProgramOptions(static_cast<int>(argv.size()), argv.data());
+    EXPECT_NE(parsed.error.find(GetParam().errorPart), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadOptionTest,
+    ::testing::Values(BadOptionCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                      BadOptionCase{{"--user-dir"}, "'--user-dir' needs a value"},
+                      BadOptionCase{{"--user-dir="}, "needs a directory"},
+                      BadOptionCase{{"--seed", "-1"}, "'--seed' needs a whole number"},
+                      BadOptionCase{{"--seed", "4294967296"}, "'--seed' needs a whole number"},
+                      BadOptionCase{{"--seed", "12x"}, "not '12x'"},
+                      BadOptionCase{{"--quit-after", "soon"}, "'--quit-after' needs a number of seconds"},
+                      BadOptionCase{{"--quit-after", "-1"}, "'--quit-after' needs a number of seconds"},
+                      BadOptionCase{{"--headless=yes"}, "takes no value"},
+                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}));
+
+TEST(ProgramOptionsTest, UsageNamesEveryOption)
+{
+    const std::string usage = UsageText("zembrala");
+    for (const char* option : {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen",
+                               "--headless", "--quit-after", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+} // namespace
