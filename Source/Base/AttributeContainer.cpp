@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "Base/Errors.h"
 
@@ -28,40 +29,125 @@ size_t SkipSpace(std::string_view text)
     return i;
 }
 
-bool NameLess(const AttributeContainer::Attribute& attribute, std::string_view name)
-{
-    return attribute.first < name;
-}
 } // namespace
 
 AttributeContainer::AttributeContainer(const IAttributeContainer& other)
 {
     if (const auto* container = dynamic_cast<const AttributeContainer*>(&other))
-        attributes = container->attributes;
+        *this = *container;
 }
 
-const std::string* AttributeContainer::Find(std::string_view name) const
+// The block: 2 * count + 1 offsets (where each name and value begins, then the end), followed
+// by the texts, each ending in a null.
+namespace
 {
-    auto it = std::lower_bound(attributes.begin(), attributes.end(), name, NameLess);
-    if (it == attributes.end() || it->first != name)
-        return nullptr;
-    return &it->second;
+const uint32_t* Offsets(const char* block)
+{
+    return reinterpret_cast<const uint32_t*>(block);
+}
+} // namespace
+
+const char* AttributeContainer::Text(uint32_t index) const
+{
+    return block.get() + (2 * count + 1) * sizeof(uint32_t) + Offsets(block.get())[index];
+}
+
+size_t AttributeContainer::Length(uint32_t index) const
+{
+    const uint32_t* offsets = Offsets(block.get());
+    return offsets[index + 1] - offsets[index] - 1;
+}
+
+const char* AttributeContainer::Find(std::string_view name) const
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (Length(2 * i) == name.size() && std::memcmp(Text(2 * i), name.data(), name.size()) == 0)
+            return Text(2 * i + 1);
+    return nullptr;
+}
+
+std::vector<AttributeContainer::Attribute> AttributeContainer::GetAttributes() const
+{
+    std::vector<Attribute> attributes;
+    attributes.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        attributes.emplace_back(std::string_view(Text(2 * i), Length(2 * i)),
+                                std::string_view(Text(2 * i + 1), Length(2 * i + 1)));
+    return attributes;
+}
+
+void AttributeContainer::Build(size_t strings, const std::function<std::string_view(size_t)>& textOf)
+{
+    if (strings == 0)
+    {
+        ClearAttributes();
+        return;
+    }
+    const size_t header = (strings + 1) * sizeof(uint32_t);
+    size_t total = header;
+    for (size_t i = 0; i < strings; ++i)
+        total += textOf(i).size() + 1;
+    if (total > UINT32_MAX)
+        THROW_ENGINE_ERROR("Too much attribute text.");
+    auto newBlock = std::make_shared_for_overwrite<char[]>(total);
+    auto* offsets = reinterpret_cast<uint32_t*>(newBlock.get());
+    char* texts = newBlock.get() + header;
+    uint32_t at = 0;
+    for (size_t i = 0; i < strings; ++i)
+    {
+        const std::string_view text = textOf(i);
+        offsets[i] = at;
+        std::memcpy(texts + at, text.data(), text.size());
+        texts[at + text.size()] = '\0';
+        at += static_cast<uint32_t>(text.size() + 1);
+    }
+    offsets[strings] = at;
+    count = static_cast<uint32_t>(strings / 2);
+    block = std::move(newBlock);
+}
+
+void AttributeContainer::Assign(const std::vector<Attribute>& attributes)
+{
+    // Texts end at their first null; XML text cannot hold one.
+    Build(attributes.size() * 2,
+          [&attributes](size_t i)
+          {
+              const std::string_view text = i % 2 == 0 ? attributes[i / 2].first : attributes[i / 2].second;
+              return text.substr(0, text.find('\0'));
+          });
+}
+
+void AttributeContainer::AssignPairs(const char* const* pairs)
+{
+    // Lengths are measured once; elements rarely have more attributes than fit here.
+    constexpr size_t kMeasured = 32;
+    std::string_view measured[kMeasured];
+    size_t strings = 0;
+    for (; pairs[strings] != nullptr; ++strings)
+        if (strings < kMeasured)
+            measured[strings] = pairs[strings];
+    Build(strings, [&](size_t i) { return i < kMeasured ? measured[i] : std::string_view(pairs[i]); });
 }
 
 void AttributeContainer::SetAttribute(std::string_view name, std::string_view value)
 {
-    auto it = std::lower_bound(attributes.begin(), attributes.end(), name, NameLess);
-    if (it != attributes.end() && it->first == name)
-        it->second = value;
-    else
-        attributes.emplace(it, std::string(name), std::string(value));
+    std::vector<Attribute> attributes = GetAttributes();
+    bool replaced = false;
+    for (Attribute& attribute : attributes)
+        if (attribute.first == name)
+        {
+            attribute.second = value;
+            replaced = true;
+        }
+    if (!replaced)
+        attributes.emplace_back(name, value);
+    Assign(attributes); // the views point into the old block, which lives until this returns
 }
 
-void AttributeContainer::SwapAttributes(Attributes& other)
+void AttributeContainer::ClearAttributes()
 {
-    attributes.swap(other);
-    std::sort(attributes.begin(), attributes.end(),
-              [](const Attribute& a, const Attribute& b) { return a.first < b.first; });
+    block.reset();
+    count = 0;
 }
 
 bool AttributeContainer::ParseBool(std::string_view text, bool defaultValue)
@@ -137,32 +223,32 @@ float AttributeContainer::ParseFloat(std::string_view text)
 
 bool AttributeContainer::GetBool(std::string_view name, bool defaultValue) const
 {
-    const std::string* text = Find(name);
-    return text ? ParseBool(*text, defaultValue) : defaultValue;
+    const char* text = Find(name);
+    return text ? ParseBool(text, defaultValue) : defaultValue;
 }
 
 float AttributeContainer::GetFloat(std::string_view name, float defaultValue) const
 {
-    const std::string* text = Find(name);
-    return text ? ParseFloat(*text) : defaultValue;
+    const char* text = Find(name);
+    return text ? ParseFloat(text) : defaultValue;
 }
 
 int AttributeContainer::GetInt(std::string_view name, int defaultValue) const
 {
-    const std::string* text = Find(name);
-    return text ? ParseInt(*text) : defaultValue;
+    const char* text = Find(name);
+    return text ? ParseInt(text) : defaultValue;
 }
 
 const char* AttributeContainer::GetString(std::string_view name, const char* defaultValue) const
 {
-    const std::string* text = Find(name);
-    return text ? text->c_str() : defaultValue;
+    const char* text = Find(name);
+    return text ? text : defaultValue;
 }
 
 std::string AttributeContainer::GetString(std::string_view name) const
 {
-    const std::string* text = Find(name);
-    return text ? *text : std::string();
+    const char* text = Find(name);
+    return text ? std::string(text) : std::string();
 }
 
 bool AttributeContainer::HasAttribute(std::string_view name) const

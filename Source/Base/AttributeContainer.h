@@ -1,7 +1,11 @@
 #pragma once
-// The engine's attribute map: name -> text, both UTF-8, kept sorted by name. Numbers always read
+// The engine's attribute map: name -> text, both UTF-8. Numbers always read
 // with "." as the decimal point, whatever the locale.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,10 +14,10 @@
 class AttributeContainer : public IAttributeContainer
 {
 public:
-    using Attribute = std::pair<std::string, std::string>;
-    using Attributes = std::vector<Attribute>;
+    using Attribute = std::pair<std::string_view, std::string_view>;
 
     AttributeContainer() = default;
+    // Copies share the attribute text until one of them is changed.
     AttributeContainer(const AttributeContainer&) = default;
     AttributeContainer(AttributeContainer&&) noexcept = default;
     AttributeContainer& operator=(const AttributeContainer&) = default;
@@ -30,10 +34,14 @@ public:
 
     // Adds or replaces one attribute.
     void SetAttribute(std::string_view name, std::string_view value);
-    // Takes a finished list without copying; names must be unique.
-    void SwapAttributes(Attributes& attributes);
-    const Attributes& GetAttributes() const { return attributes; }
-    void ClearAttributes() { attributes.clear(); }
+    // Replaces every attribute with the pairs of a null-terminated list: name, value, name, ...
+    // Names must be unique.
+    void AssignPairs(const char* const* pairs);
+    // The attributes in the order they were given; the views live as long as this container is
+    // neither changed nor destroyed.
+    std::vector<Attribute> GetAttributes() const;
+    size_t GetAttributeCount() const { return count; }
+    void ClearAttributes();
 
     // The conversion rules, shared with every reader of attribute-like text.
     static bool ParseBool(std::string_view text, bool defaultValue);
@@ -41,7 +49,15 @@ public:
     static float ParseFloat(std::string_view text);
 
 private:
-    const std::string* Find(std::string_view name) const;
+    // The value of an attribute, null-terminated, or null when absent.
+    const char* Find(std::string_view name) const;
+    // String i of the block (names at even, values at odd indexes) and its length.
+    const char* Text(uint32_t index) const;
+    size_t Length(uint32_t index) const;
+    void Assign(const std::vector<Attribute>& attributes);
+    void Build(size_t strings, const std::function<std::string_view(size_t)>& textOf);
 
-    Attributes attributes;
+    // Every name and value in one block shared by copies; replaced, never changed.
+    std::shared_ptr<const char[]> block;
+    uint32_t count = 0;
 };

@@ -1,6 +1,7 @@
 #include "Base/XMLParser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <expat.h>
 #include <vector>
 
@@ -54,6 +55,12 @@ void XMLParser::Begin()
     position = 0;
     finished = false;
     mergeText = false;
+    ownBytes.clear();
+    document = nullptr;
+    fed = 0;
+    counted = 0;
+    lineStart = 0;
+    line = 1;
     // No encoding override: expat takes it from the byte-order mark or declaration, else UTF-8.
     // No namespaces and no external entities.
     expat = XML_ParserCreate(nullptr);
@@ -71,25 +78,35 @@ void XMLParser::ParseBlock()
     if (finished || stream == nullptr)
         return;
     mergeText = false;
-    XML_Status status;
+    const char* data;
+    uint32_t count;
     if (stream->HasReadOptimized())
     {
-        const uint32_t left = stream->GetSize() - std::min(stream->Tell(), stream->GetSize());
-        const uint8_t* bytes = stream->ReadOptimized(left);
+        // The stream's own bytes stay valid while it lives, which covers the whole parse.
+        count = stream->GetSize() - std::min(stream->Tell(), stream->GetSize());
+        data = reinterpret_cast<const char*>(stream->ReadOptimized(count));
         finished = true;
-        status = XML_Parse(expat, reinterpret_cast<const char*>(bytes), static_cast<int>(left), XML_TRUE);
     }
     else
     {
-        void* buffer = XML_GetBuffer(expat, static_cast<int>(kBlockSize));
-        if (buffer == nullptr)
-            ThrowError();
-        const uint32_t count = stream->Read(buffer, kBlockSize);
+        // File streams are read into our own copy, which the line count also reads.
+        if (ownBytes.empty())
+            ownBytes.reserve(static_cast<size_t>(stream->GetSize()) + 1);
+        const size_t before = ownBytes.size();
+        ownBytes.resize(before + kBlockSize);
+        count = stream->Read(ownBytes.data() + before, kBlockSize);
+        ownBytes.resize(before + count);
+        data = ownBytes.data() + before;
         // A read that yields nothing ends the document, so a failing stream cannot loop forever.
         finished = count == 0 || stream->IsAtEnd();
-        status = XML_ParseBuffer(expat, static_cast<int>(count), finished ? XML_TRUE : XML_FALSE);
     }
-    if (status != XML_STATUS_OK)
+    if (document == nullptr || data != document + fed)
+    {
+        // The first block, or the copy moved: positions are counted from the document's start.
+        document = data - fed;
+    }
+    fed += count;
+    if (XML_Parse(expat, data, static_cast<int>(count), finished ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
         ThrowError();
 }
 
@@ -104,32 +121,48 @@ void XMLParser::ThrowError()
     throw xml_error(__FILE__, __LINE__, documentName, text ? text : "unknown XML error", line, column);
 }
 
+void XMLParser::Locate(Element& element)
+{
+    // Expat's own line count rescans the text at every call; counting line breaks in our copy of
+    // the document since the last element is much cheaper.
+    const XML_Index index = XML_GetCurrentByteIndex(expat);
+    if (index < 0 || static_cast<size_t>(index) > fed)
+        return;
+    const size_t end = static_cast<size_t>(index);
+    if (end > counted)
+    {
+        const char* begin = document + counted;
+        const char* stop = document + end;
+        for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', stop - p))) != nullptr; ++p)
+        {
+            ++line;
+            lineStart = static_cast<size_t>(p - document) + 1;
+        }
+        counted = end;
+    }
+    element.line = line;
+    element.column = static_cast<int>(end - lineStart);
+}
+
 void XMLParser::OnStart(void* user, const char* name, const char** attributes)
 {
     auto* self = static_cast<XMLParser*>(user);
-    Element& element = self->elements.emplace_back();
+    Element& element = self->elements.Add();
     element.kind = Element::StartElement;
     element.name = name;
-    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
-    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    self->Locate(element);
     if (attributes[0] != nullptr)
-    {
-        AttributeContainer::Attributes list;
-        for (const char** pair = attributes; pair[0] != nullptr; pair += 2)
-            list.emplace_back(pair[0], pair[1]);
-        element.SwapAttributes(list);
-    }
+        element.AssignPairs(attributes);
     self->mergeText = false;
 }
 
 void XMLParser::OnEnd(void* user, const char* name)
 {
     auto* self = static_cast<XMLParser*>(user);
-    Element& element = self->elements.emplace_back();
+    Element& element = self->elements.Add();
     element.kind = Element::EndElement;
     element.name = name;
-    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
-    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    self->Locate(element);
     self->mergeText = false;
 }
 
@@ -140,14 +173,13 @@ void XMLParser::OnText(void* user, const char* text, int length)
     // yet, are joined, and readers cannot tell that apart from separate pieces.
     if (self->mergeText)
     {
-        self->elements.back().name.append(text, static_cast<size_t>(length));
+        self->elements.Back().name.append(text, static_cast<size_t>(length));
         return;
     }
-    Element& element = self->elements.emplace_back();
+    Element& element = self->elements.Add();
     element.kind = Element::Text;
     element.name.assign(text, static_cast<size_t>(length));
-    element.line = static_cast<int>(XML_GetCurrentLineNumber(self->expat));
-    element.column = static_cast<int>(XML_GetCurrentColumnNumber(self->expat));
+    self->Locate(element);
     self->mergeText = true;
 }
 
@@ -183,6 +215,10 @@ void XMLParser::Close()
 {
     FreeExpat();
     elements.clear();
+    ownBytes.clear();
+    ownBytes.shrink_to_fit();
+    document = nullptr;
+    fed = 0;
     position = 0;
     stream = nullptr;
     finished = false;

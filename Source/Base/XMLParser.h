@@ -8,8 +8,9 @@
 // element after its own end tag. A reader of a simple construct reads Current() and leaves the
 // position where it is. Text may arrive in several Text elements; readers concatenate them.
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Base/AttributeContainer.h"
 #include "Base/IStream.h"
@@ -32,7 +33,7 @@ public:
         Kind kind = Text;
         // The tag name, or for Text the characters of that piece of character data.
         std::string name;
-        // Where the element begins in the document (1-based line, 0-based column).
+        // Where the element begins in the document (1-based line, 0-based byte column).
         int line = 0;
         int column = 0;
     };
@@ -58,6 +59,8 @@ public:
     void Close();
 
     const std::string& GetDocumentName() const { return documentName; }
+    // The number of elements in the document; known after an Open with progress counting.
+    int64_t GetTotalCount() const { return total; }
     // "document (line L)" of the current element, for the messages of readers.
     std::string DescribePosition() const;
 
@@ -66,6 +69,7 @@ private:
     void ParseBlock();
     void FreeExpat();
     [[noreturn]] void ThrowError();
+    void Locate(Element& element);
 
     static void OnStart(void* user, const char* name, const char** attributes);
     static void OnEnd(void* user, const char* name);
@@ -74,9 +78,44 @@ private:
     Kestrum::IStream* stream = nullptr;
     std::string documentName;
     XML_Parser expat = nullptr;
-    bool finished = false;  // the final block was handed to expat
-    bool mergeText = false; // the last element is text from the block being parsed
-    std::deque<Element> elements;
+    bool finished = false;          // the final block was handed to expat
+    bool mergeText = false;         // the last element is text from the block being parsed
+    std::string ownBytes;           // what was read from a file stream
+    const char* document = nullptr; // the document's first byte (in ownBytes or the stream)
+    size_t fed = 0;                 // bytes handed to expat
+    size_t counted = 0;             // bytes whose line breaks are counted
+    size_t lineStart = 0;           // where the current line begins
+    int line = 1;
+    // Elements in fixed blocks: one allocation per many elements, and references stay valid
+    // while more are added.
+    class ElementStore
+    {
+    public:
+        Element& Add()
+        {
+            if (count % kBlock == 0 && count / kBlock == blocks.size())
+                blocks.push_back(std::make_unique<Element[]>(kBlock));
+            Element& element = blocks[count / kBlock][count % kBlock];
+            ++count;
+            return element;
+        }
+        Element& operator[](size_t index) { return blocks[index / kBlock][index % kBlock]; }
+        const Element& operator[](size_t index) const { return blocks[index / kBlock][index % kBlock]; }
+        Element& Back() { return (*this)[count - 1]; }
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        void clear()
+        {
+            blocks.clear();
+            count = 0;
+        }
+
+    private:
+        static constexpr size_t kBlock = 256;
+        std::vector<std::unique_ptr<Element[]>> blocks;
+        size_t count = 0;
+    };
+    ElementStore elements;
     size_t position = 0;
     int64_t consumed = 0;
     int64_t total = 0;

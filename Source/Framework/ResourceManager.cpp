@@ -112,6 +112,15 @@ void ResourceManager::LoadFromStream(const std::string& baseName, Kestrum::IStre
 
 void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parser, IResourceLoadProgress* progress)
 {
+    {
+        // About one element in three is a resource's start tag; growing the table once is cheaper.
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        table.reserve(table.size() + static_cast<size_t>(parser.GetTotalCount() / 3));
+    }
+    // Files hold long runs of one tag: the last factory found is kept at hand.
+    std::string lastTag;
+    std::shared_ptr<IResourceFactory> lastFactory;
+
     while (!parser.AtEnd())
     {
         const XMLParser::Element& element = parser.Current();
@@ -119,65 +128,31 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
         {
             const bool isInclude = element.name == "include";
             const bool isAlias = element.name == "alias";
-            std::string text =
-                isInclude ? baseName + " includes " + element.GetString("file") : element.GetString("name");
-            if (text.empty())
+            const Name name = isInclude ? Name(baseName + " includes " + element.GetString("file"))
+                                        : Name(std::string_view(element.GetString("name", "")));
+            if (name.IsEmpty())
             {
                 parser.Advance();
                 continue;
             }
-            const Name name(text);
-
-            if (!isAlias)
-            {
-                std::shared_ptr<IResourceDescriptor> released;
-                {
-                    std::unique_lock<std::shared_mutex> lock(tableMutex);
-                    auto existing = table.find(name);
-                    if (existing != table.end() && existing->second)
-                    {
-                        const std::string otherFile = existing->second->GetFileName();
-                        if (otherFile != baseName)
-                        {
-                            lock.unlock();
-                            const std::string message = "Resource name conflict while loading \"" + baseName +
-                                                        "\": \"" + name.GetString() + "\" already exists in \"" +
-                                                        otherFile + "\"";
-                            LOG("%s\n", message.c_str());
-                            THROW_ENGINE_ERROR(message);
-                        }
-                        LOG("reload of existing resource: %s\n", name.GetText());
-                        released = std::move(existing->second);
-                    }
-                }
-                released.reset(); // outside the lock: destroying it may unload an included file
-            }
 
             if (isAlias)
-            {
-                const std::string source = element.GetString("src");
-                if (!source.empty())
-                {
-                    std::unique_lock<std::shared_mutex> lock(tableMutex);
-                    auto found = table.find(Name(source));
-                    if (found != table.end() && found->second)
-                    {
-                        std::shared_ptr<IResourceDescriptor> shared = found->second;
-                        std::shared_ptr<IResourceDescriptor> replaced = std::move(table[name]);
-                        table[name] = std::move(shared);
-                        lock.unlock();
-                        replaced.reset();
-                    }
-                }
-            }
+                StoreAlias(name, element.GetString("src", ""));
             else
             {
-                const std::shared_ptr<IResourceFactory> factory = FindFactory(element.name);
-                if (!factory)
+                ReleaseForReload(baseName, name);
+                if (element.name != lastTag)
+                {
+                    lastFactory = FindFactory(element.name);
+                    lastTag = element.name;
+                }
+                if (!lastFactory)
                 {
                     parser.Advance();
                     continue;
                 }
+                // The factory may advance the parser: it is held here, not the element.
+                const std::shared_ptr<IResourceFactory> factory = lastFactory;
                 Store(name, factory->Create(baseName, name, element, parser));
             }
         }
@@ -191,6 +166,52 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
         parser.Advance();
     }
     parser.Close();
+}
+
+void ResourceManager::ReleaseForReload(const std::string& baseName, const Name& name)
+{
+    std::shared_ptr<IResourceDescriptor> released;
+    {
+        std::shared_lock<std::shared_mutex> lookup(tableMutex);
+        auto existing = table.find(name);
+        if (existing == table.end() || !existing->second)
+            return;
+        const std::string otherFile = existing->second->GetFileName();
+        if (otherFile != baseName)
+        {
+            lookup.unlock();
+            const std::string message = "Resource name conflict while loading \"" + baseName + "\": \"" +
+                                        name.GetString() + "\" already exists in \"" + otherFile + "\"";
+            LOG("%s\n", message.c_str());
+            THROW_ENGINE_ERROR(message);
+        }
+    }
+    LOG("reload of existing resource: %s\n", name.GetText());
+    {
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        auto existing = table.find(name);
+        if (existing != table.end())
+            released = std::move(existing->second);
+    }
+    released.reset(); // outside the lock: destroying it may unload an included file
+}
+
+void ResourceManager::StoreAlias(const Name& name, std::string_view source)
+{
+    if (source.empty())
+        return;
+    const Name sourceName(source);
+    std::shared_ptr<IResourceDescriptor> replaced;
+    {
+        std::unique_lock<std::shared_mutex> lock(tableMutex);
+        auto found = table.find(sourceName);
+        if (found == table.end() || !found->second)
+            return;
+        std::shared_ptr<IResourceDescriptor> shared = found->second;
+        std::shared_ptr<IResourceDescriptor>& slot = table[name];
+        replaced = std::move(slot);
+        slot = std::move(shared);
+    }
 }
 
 void ResourceManager::Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor)

@@ -12,6 +12,7 @@
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Base/IFileSystem.h"
@@ -90,6 +91,11 @@ private:
     void LoadDocument(const std::string& baseName, XMLParser& parser, IResourceLoadProgress* progress);
     std::shared_ptr<IResourceFactory> FindFactory(const std::string& tag) const;
     void Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor);
+    // Checks a name about to be defined by baseName: throws when another file defines it, and
+    // empties its entry (a reload) when this file did.
+    void ReleaseForReload(const std::string& baseName, const Name& name);
+    // Lets name share the descriptor of source, when source is in the table.
+    void StoreAlias(const Name& name, std::string_view source);
 
     Kestrum::IFileSystem* fileSystem = nullptr;
 

@@ -120,16 +120,34 @@ TEST(AttributeContainerTest, SetReplacesAndCopiesAreIndependent)
     container.SetAttribute("b", "1");
     container.SetAttribute("a", "2");
     container.SetAttribute("b", "3");
-    EXPECT_EQ(container.GetAttributes().size(), 2u);
+    EXPECT_EQ(container.GetAttributeCount(), 2u);
     EXPECT_EQ(container.GetInt("b", 0), 3);
 
     AttributeContainer copy(static_cast<const IAttributeContainer&>(container));
     container.SetAttribute("a", "9");
     EXPECT_EQ(copy.GetInt("a", 0), 2);
+    EXPECT_EQ(container.GetInt("a", 0), 9);
+    container.ClearAttributes();
+    EXPECT_FALSE(container.HasAttribute("b"));
+    EXPECT_EQ(copy.GetInt("b", 0), 3);
+}
 
-    AttributeContainer::Attributes list{{"z", "1"}, {"m", "2"}};
-    AttributeContainer swapped;
-    swapped.SwapAttributes(list);
-    EXPECT_EQ(swapped.GetInt("m", 0), 2);
-    EXPECT_EQ(swapped.GetInt("z", 0), 1);
+TEST(AttributeContainerTest, PairsKeepTheirOrderAndEmptyValues)
+{
+    const char* pairs[] = {"z", "1", "empty", "", "m", "two words", nullptr};
+    AttributeContainer container;
+    container.AssignPairs(pairs);
+    const auto attributes = container.GetAttributes();
+    ASSERT_EQ(attributes.size(), 3u);
+    EXPECT_EQ(attributes[0], AttributeContainer::Attribute("z", "1"));
+    EXPECT_EQ(attributes[1], AttributeContainer::Attribute("empty", ""));
+    EXPECT_EQ(attributes[2], AttributeContainer::Attribute("m", "two words"));
+    EXPECT_TRUE(container.HasAttribute("empty"));
+    EXPECT_STREQ(container.GetString("empty", "default"), "");
+    EXPECT_FALSE(container.HasAttribute("em")) << "a prefix of a name is another name";
+    EXPECT_FALSE(container.HasAttribute("1")) << "values are not names";
+
+    const char* none[] = {nullptr};
+    container.AssignPairs(none);
+    EXPECT_EQ(container.GetAttributeCount(), 0u);
 }
