@@ -76,11 +76,12 @@ std::vector<AttributeContainer::Attribute> AttributeContainer::GetAttributes() c
     return attributes;
 }
 
-void AttributeContainer::Build(size_t strings, const std::function<std::string_view(size_t)>& textOf)
+template <typename TextOf>
+void AttributeContainer::Build(AttributeContainer& container, size_t strings, const TextOf& textOf)
 {
     if (strings == 0)
     {
-        ClearAttributes();
+        container.ClearAttributes();
         return;
     }
     const size_t header = (strings + 1) * sizeof(uint32_t);
@@ -102,14 +103,14 @@ void AttributeContainer::Build(size_t strings, const std::function<std::string_v
         at += static_cast<uint32_t>(text.size() + 1);
     }
     offsets[strings] = at;
-    count = static_cast<uint32_t>(strings / 2);
-    block = std::move(newBlock);
+    container.count = static_cast<uint32_t>(strings / 2);
+    container.block = std::move(newBlock);
 }
 
 void AttributeContainer::Assign(const std::vector<Attribute>& attributes)
 {
     // Texts end at their first null; XML text cannot hold one.
-    Build(attributes.size() * 2,
+    Build(*this, attributes.size() * 2,
           [&attributes](size_t i)
           {
               const std::string_view text = i % 2 == 0 ? attributes[i / 2].first : attributes[i / 2].second;
@@ -126,7 +127,7 @@ void AttributeContainer::AssignPairs(const char* const* pairs)
     for (; pairs[strings] != nullptr; ++strings)
         if (strings < kMeasured)
             measured[strings] = pairs[strings];
-    Build(strings, [&](size_t i) { return i < kMeasured ? measured[i] : std::string_view(pairs[i]); });
+    Build(*this, strings, [&](size_t i) { return i < kMeasured ? measured[i] : std::string_view(pairs[i]); });
 }
 
 void AttributeContainer::SetAttribute(std::string_view name, std::string_view value)

@@ -2,7 +2,6 @@
 // The engine's attribute map: name -> text, both UTF-8. Numbers always read
 // with "." as the decimal point, whatever the locale.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +54,8 @@ private:
     const char* Text(uint32_t index) const;
     size_t Length(uint32_t index) const;
     void Assign(const std::vector<Attribute>& attributes);
-    void Build(size_t strings, const std::function<std::string_view(size_t)>& textOf);
+    // Makes the block from strings name, value, name, ... given by textOf(index).
+    template <typename TextOf> static void Build(AttributeContainer& container, size_t strings, const TextOf& textOf);
 
     // Every name and value in one block shared by copies; replaced, never changed.
     std::shared_ptr<const char[]> block;
