@@ -46,4 +46,44 @@ public:
     static uint32_t GetPixel(const PixelTarget& target, float x, float y);
 };
 
+inline uint32_t SoftwareBlitter::Tint(uint32_t pixel, uint32_t tint)
+{
+    if (tint == 0xFFFFFFFFu)
+    {
+        return pixel;
+    }
+    if (tint == 0)
+    {
+        return 0;
+    }
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const uint32_t t = (tint >> shift) & 0xFF;
+        const uint32_t p = (pixel >> shift) & 0xFF;
+        result |= (((t + 1) * p) >> 8) << shift;
+    }
+    return result;
+}
+
+inline uint32_t SoftwareBlitter::Blend(uint32_t source, uint32_t destination)
+{
+    const uint32_t alpha = source >> 24;
+    if (alpha == 0)
+    {
+        return destination;
+    }
+    if (alpha == 255)
+    {
+        return source;
+    }
+    const uint32_t c = alpha + 1;
+    const uint32_t k = 256 - c;
+    // Two channels at a time: red and blue, then alpha and green.
+    const uint32_t redBlue = (((source & 0x00FF00FFu) * c + (destination & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    const uint32_t alphaGreen =
+        ((((source >> 8) & 0x00FF00FFu) * c + ((destination >> 8) & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    return redBlue | alphaGreen << 8;
+}
+
 } // namespace Graphics
