@@ -59,6 +59,17 @@ void MixerSoundManager::StartSound(Output output)
     soundEnabled = true;
 }
 
+void MixerSoundManager::StartSoundWith(std::unique_ptr<IAudioDevice> output)
+{
+    if (soundEnabled || output == nullptr)
+        return;
+    LoadSoundSettings();
+    device = std::move(output);
+    offlineDevice = dynamic_cast<OfflineAudioDevice*>(device.get());
+    mixer->SetRealTimeDelivery(device->IsRealTime());
+    soundEnabled = true;
+}
+
 void MixerSoundManager::ShutdownSound()
 {
     StopAll();

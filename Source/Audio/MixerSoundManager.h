@@ -66,6 +66,8 @@ public:
     // throws MixerSoundManagerException "(code) BASS_Init failed: …" which tells how to run
     // without sound. Does nothing when sound already runs.
     void StartSound(Output output = Output::Device);
+    // The same over a device made elsewhere, rendering from GetMixer() (benchmarks wrap the mixer).
+    void StartSoundWith(std::unique_ptr<IAudioDevice> output);
     // Stops every slot and closes the device.
     void ShutdownSound();
     bool IsSoundEnabled() const { return soundEnabled; }

@@ -52,7 +52,7 @@ uint32_t AudioMixer::AddSample(std::shared_ptr<const SampleData> data, int maxVo
 {
     if (data == nullptr || maxVoices < 1)
         return Fails(kAudioDecodeFailed);
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     auto free = std::find_if(samples.begin(), samples.end(), [](const SampleEntry& e) { return !e.used; });
     if (free == samples.end())
     {
@@ -72,7 +72,7 @@ bool AudioMixer::FreeSample(uint32_t sample)
 {
     std::shared_ptr<const SampleData> data; // released after the lock
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         SampleEntry* entry = FindSample(sample);
         if (entry == nullptr)
             return Fails(kAudioBadHandle);
@@ -109,7 +109,7 @@ uint32_t AudioMixer::NewVoice(size_t sampleIndex)
 
 uint32_t AudioMixer::GetSampleChannel(uint32_t sample)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     SampleEntry* entry = FindSample(sample);
     if (entry == nullptr)
         return Fails(kAudioBadHandle);
@@ -144,7 +144,7 @@ uint32_t AudioMixer::AddMusic(std::unique_ptr<ModulePlayer> player)
 {
     if (player == nullptr)
         return Fails(kAudioDecodeFailed);
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     auto free = std::find_if(musics.begin(), musics.end(), [](const MusicEntry& e) { return !e.used; });
     if (free == musics.end())
     {
@@ -167,7 +167,7 @@ bool AudioMixer::FreeMusic(uint32_t music)
 {
     std::unique_ptr<ModulePlayer> player; // destroyed after the lock
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         MusicEntry* entry = FindMusic(music);
         if (entry == nullptr)
             return Fails(kAudioBadHandle);
@@ -204,7 +204,7 @@ double AudioMixer::HeardSecondsSince(uint64_t frame) const
 
 bool AudioMixer::ChannelPlay(uint32_t channel, bool restart)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
     {
         const size_t length = samples[voice->sampleIndex].data->GetFrameCount();
@@ -232,7 +232,7 @@ bool AudioMixer::ChannelPlay(uint32_t channel, bool restart)
 
 bool AudioMixer::ChannelPause(uint32_t channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     ChannelState* state = nullptr;
     if (VoiceEntry* voice = FindVoice(channel))
         state = &voice->state;
@@ -248,7 +248,7 @@ bool AudioMixer::ChannelPause(uint32_t channel)
 
 bool AudioMixer::ChannelStop(uint32_t channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
     {
         voice->state = ChannelState::Stopped;
@@ -267,7 +267,7 @@ bool AudioMixer::ChannelStop(uint32_t channel)
 
 ChannelState AudioMixer::ChannelIsActive(uint32_t channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
         return voice->state;
     if (MusicEntry* music = FindMusic(channel))
@@ -277,7 +277,7 @@ ChannelState AudioMixer::ChannelIsActive(uint32_t channel)
 
 bool AudioMixer::ChannelSetVolume(uint32_t channel, float volume)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (VoiceEntry* voice = FindVoice(channel))
         voice->volume = volume;
@@ -290,7 +290,7 @@ bool AudioMixer::ChannelSetVolume(uint32_t channel, float volume)
 
 float AudioMixer::ChannelGetVolume(uint32_t channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
         return voice->volume;
     if (MusicEntry* music = FindMusic(channel))
@@ -300,7 +300,7 @@ float AudioMixer::ChannelGetVolume(uint32_t channel)
 
 bool AudioMixer::ChannelSetLoop(uint32_t channel, bool loop)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
         voice->loop = loop;
     else if (MusicEntry* music = FindMusic(channel))
@@ -312,7 +312,7 @@ bool AudioMixer::ChannelSetLoop(uint32_t channel, bool loop)
 
 double AudioMixer::ChannelGetPositionSeconds(uint32_t channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     if (VoiceEntry* voice = FindVoice(channel))
         return static_cast<double>(voice->position) / sampleRate;
     MusicEntry* music = FindMusic(channel);

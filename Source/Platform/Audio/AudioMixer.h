@@ -18,6 +18,7 @@
 
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Audio/ModulePlayer.h"
+#include "Platform/Audio/PriorityInheritanceMutex.h"
 #include "Platform/Audio/SampleData.h"
 #include "Platform/Audio/SyncDispatcher.h"
 
@@ -96,6 +97,8 @@ public:
     // Choose how heard events are delivered: by a thread of ours (real-time devices) or when the
     // device reports frames heard (pulled devices). Real-time delivery starts the thread.
     void SetRealTimeDelivery(bool realTime);
+    // Whether the system let the delivery thread run with real-time priority.
+    bool IsDeliveryRealTimeScheduled() const { return dispatcher.IsRealTimeScheduled(); }
 
     // IAudioRenderer
     void Render(float* out, uint32_t frames, const AudioBlockTiming& timing) override;
@@ -123,7 +126,7 @@ private:
     double HeardSecondsSince(uint64_t frame) const;
 
     const int sampleRate;
-    std::mutex mutex;
+    PriorityInheritanceMutex mutex;
     std::vector<SampleEntry> samples;
     std::vector<VoiceEntry> voices;
     std::vector<MusicEntry> musics;

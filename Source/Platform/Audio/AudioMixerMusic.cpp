@@ -7,9 +7,20 @@
 
 using namespace mixer_detail;
 
+namespace
+{
+// out += in × gain over count floats. The buffers never overlap; saying so lets the compiler use
+// vector instructions, which is most of what mixing costs.
+void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] += in[i] * gain;
+}
+} // namespace
+
 uint32_t AudioMixer::MusicSetSync(uint32_t music, MusicSync type, SyncCallback callback)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
     {
@@ -32,7 +43,7 @@ uint32_t AudioMixer::MusicSetSync(uint32_t music, MusicSync type, SyncCallback c
 bool AudioMixer::MusicRemoveSync(uint32_t music, uint32_t sync)
 {
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         MusicEntry* entry = FindMusic(music);
         if (entry == nullptr)
         {
@@ -56,7 +67,7 @@ bool AudioMixer::MusicRemoveSync(uint32_t music, uint32_t sync)
 
 bool AudioMixer::MusicGetTempo(uint32_t music, int& tempo)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
     {
@@ -70,7 +81,7 @@ bool AudioMixer::MusicGetTempo(uint32_t music, int& tempo)
 
 bool AudioMixer::MusicGetSpeed(uint32_t music, int& speed)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
     {
@@ -84,7 +95,7 @@ bool AudioMixer::MusicGetSpeed(uint32_t music, int& speed)
 
 bool AudioMixer::MusicGetOrderPosition(uint32_t music, MusicPosition& position)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
     {
@@ -99,7 +110,7 @@ bool AudioMixer::MusicGetOrderPosition(uint32_t music, MusicPosition& position)
 
 bool AudioMixer::MusicSetPosition(uint32_t music, int order, int row)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
     {
@@ -119,7 +130,7 @@ bool AudioMixer::MusicSetPosition(uint32_t music, int order, int row)
 
 bool AudioMixer::MusicSetChannelVolume(uint32_t music, int channel, int volume)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr || !entry->player->SetChannelVolume(channel, volume))
     {
@@ -132,14 +143,14 @@ bool AudioMixer::MusicSetChannelVolume(uint32_t music, int channel, int volume)
 
 int AudioMixer::MusicGetChannelVolume(uint32_t music, int channel)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     return entry == nullptr ? -1 : entry->player->GetChannelVolume(channel);
 }
 
 std::vector<int> AudioMixer::MusicGetOrderLengths(uint32_t music)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     if (entry == nullptr)
         return {};
@@ -148,14 +159,14 @@ std::vector<int> AudioMixer::MusicGetOrderLengths(uint32_t music)
 
 double AudioMixer::MusicGetLengthSeconds(uint32_t music)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     MusicEntry* entry = FindMusic(music);
     return entry == nullptr ? -1.0 : entry->player->GetDurationSeconds();
 }
 
 void AudioMixer::StopAll()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
     for (VoiceEntry& voice : voices)
         if (voice.used)
         {
@@ -175,7 +186,7 @@ void AudioMixer::StopAll()
 void AudioMixer::SetRealTimeDelivery(bool enable)
 {
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         realTime = enable;
     }
     if (enable)
@@ -203,11 +214,7 @@ void AudioMixer::MixVoice(VoiceEntry& voice, float* out, uint32_t frames)
             voice.position = 0;
         }
         const size_t count = std::min<size_t>(frames - done, length - voice.position);
-        const float* source = data.frames.data() + 2 * voice.position;
-        float* target = out + 2 * done;
-        const float gain = voice.volume;
-        for (size_t i = 0; i < 2 * count; ++i)
-            target[i] += source[i] * gain;
+        AddScaled(out + 2 * done, data.frames.data() + 2 * voice.position, 2 * count, voice.volume);
         voice.position += count;
         done += static_cast<uint32_t>(count);
     }
@@ -225,10 +232,7 @@ void AudioMixer::MixMusic(uint32_t index, float* out, uint32_t frames, const Aud
         const uint32_t count = std::min(frames - done, kScratchFrames);
         foundEvents.clear();
         music.player->Render(scratch.data(), count, timing.firstFrame + done, music.loop, foundEvents);
-        const float gain = music.volume;
-        float* target = out + 2 * done;
-        for (uint32_t i = 0; i < 2 * count; ++i)
-            target[i] += scratch[i] * gain;
+        AddScaled(out + 2 * done, scratch.data(), 2 * count, music.volume);
         for (const ModuleEvent& found : foundEvents)
         {
             AudioEvent event;
@@ -251,7 +255,7 @@ void AudioMixer::Render(float* out, uint32_t frames, const AudioBlockTiming& tim
 {
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         if (timing.realTime)
             lastBlock = timing;
         for (VoiceEntry& voice : voices)
@@ -268,7 +272,7 @@ void AudioMixer::Render(float* out, uint32_t frames, const AudioBlockTiming& tim
 void AudioMixer::FramesHeard(uint64_t endFrame)
 {
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         heardFrame = std::max(heardFrame, endFrame);
     }
     dispatcher.DeliverUpTo(endFrame);
@@ -278,7 +282,7 @@ void AudioMixer::Deliver(const AudioEvent& event)
 {
     std::vector<SyncCallback> calls;
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         MusicEntry* music = FindMusic(event.music);
         if (music == nullptr || music->epoch != event.epoch)
             return; // stopped, moved or freed since it was mixed

@@ -1,6 +1,8 @@
 #include "Platform/Audio/SyncDispatcher.h"
 
 #include <algorithm>
+#include <pthread.h>
+#include <sched.h>
 
 namespace
 {
@@ -23,7 +25,7 @@ void SyncDispatcher::Push(AudioEvent event)
 {
     bool first = false;
     {
-        std::lock_guard<std::mutex> lock(queueMutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
         event.sequence = nextSequence++;
         queue.push_back(event);
         std::push_heap(queue.begin(), queue.end(), Later);
@@ -35,7 +37,7 @@ void SyncDispatcher::Push(AudioEvent event)
 
 bool SyncDispatcher::PopDue(uint64_t endFrame, bool byTime, AudioEvent& event)
 {
-    std::lock_guard<std::mutex> lock(queueMutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
     if (queue.empty())
         return false;
     const AudioEvent& top = queue.front();
@@ -62,10 +64,16 @@ void SyncDispatcher::StartThread()
     if (thread.joinable())
         return;
     {
-        std::lock_guard<std::mutex> lock(queueMutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
         stopping = false;
     }
     thread = std::thread([this] { ThreadMain(); });
+    // Steps must reach the game within a millisecond of being heard, also on a busy machine. The
+    // thread only waits and stores a few values, so real-time scheduling cannot starve anything;
+    // where the system refuses it (the usual case for a desktop user) the thread stays as it is.
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    realTimeScheduled = pthread_setschedparam(thread.native_handle(), SCHED_FIFO, &param) == 0;
 }
 
 void SyncDispatcher::StopThread()
@@ -73,7 +81,7 @@ void SyncDispatcher::StopThread()
     if (!thread.joinable())
         return;
     {
-        std::lock_guard<std::mutex> lock(queueMutex);
+        std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
         stopping = true;
     }
     wake.notify_all();
@@ -82,7 +90,7 @@ void SyncDispatcher::StopThread()
 
 void SyncDispatcher::ThreadMain()
 {
-    std::unique_lock<std::mutex> lock(queueMutex);
+    std::unique_lock<PriorityInheritanceMutex> lock(queueMutex);
     while (!stopping)
     {
         if (queue.empty())
@@ -110,7 +118,7 @@ void SyncDispatcher::ThreadMain()
 
 void SyncDispatcher::Discard(uint32_t music)
 {
-    std::lock_guard<std::mutex> lock(queueMutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
     queue.erase(std::remove_if(queue.begin(), queue.end(), [music](const AudioEvent& e) { return e.music == music; }),
                 queue.end());
     std::make_heap(queue.begin(), queue.end(), Later);
@@ -118,6 +126,6 @@ void SyncDispatcher::Discard(uint32_t music)
 
 size_t SyncDispatcher::GetPendingCount()
 {
-    std::lock_guard<std::mutex> lock(queueMutex);
+    std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
     return queue.size();
 }

@@ -12,6 +12,7 @@
 
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Audio/ModulePlayer.h"
+#include "Platform/Audio/PriorityInheritanceMutex.h"
 
 struct AudioEvent
 {
@@ -44,6 +45,8 @@ public:
     // Drops the waiting events of one music (after a seek, a stop or when it is freed).
     void Discard(uint32_t music);
     size_t GetPendingCount();
+    // Whether the system granted the delivery thread real-time scheduling.
+    bool IsRealTimeScheduled() const { return realTimeScheduled; }
 
     // Held while events are handed on; waiting for it makes sure no delivery is under way. It is
     // recursive, so a sync callback may itself change syncs.
@@ -54,11 +57,12 @@ private:
     bool PopDue(uint64_t endFrame, bool byTime, AudioEvent& event);
 
     Deliver deliver;
-    std::mutex queueMutex;
-    std::condition_variable wake;
+    PriorityInheritanceMutex queueMutex; // the audio thread holds it to add events
+    std::condition_variable_any wake;
     std::vector<AudioEvent> queue; // a min-heap on (frame, sequence)
     uint64_t nextSequence = 0;
     std::recursive_mutex deliveryMutex;
     std::thread thread;
     bool stopping = false;
+    bool realTimeScheduled = false;
 };
