@@ -1,0 +1,36 @@
+#pragma once
+// An image list with the animations that play over its frames.
+#include "Game/Scene/SpriteAnimation.h"
+
+#include <string>
+
+namespace Graphics
+{
+class ImageList;
+}
+
+class SpriteType
+{
+public:
+    SpriteType(Name name, Graphics::ImageList* images) : name(name), images(images) {}
+    SpriteType(const SpriteType&) = delete;
+    SpriteType& operator=(const SpriteType&) = delete;
+
+    Name GetName() const { return name; }
+    Graphics::ImageList* GetImages() const { return images; }
+    int GetFrameCount() const;
+
+    // Enters a copy (replacing one of the same name). Throws std::runtime_error naming the type
+    // and animation when a frame lies outside the image list.
+    void AddAnimation(const SpriteAnimation& animation);
+    // Points every animation at the one its link names, or at none.
+    void ResolveLinks();
+    // Null when the type has no animation of that name.
+    const SpriteAnimation* FindAnimation(Name animationName) const;
+    const std::map<Name, SpriteAnimation>& GetAnimations() const { return animations; }
+
+private:
+    Name name;
+    Graphics::ImageList* images; // not owned; null when it was not loaded
+    std::map<Name, SpriteAnimation> animations;
+};

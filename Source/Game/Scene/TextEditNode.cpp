@@ -1,0 +1,347 @@
+#include "Game/Scene/TextEditNode.h"
+
+#include "Framework/Application.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/Window.h"
+#include "Game/Scene/SliceDrawing.h"
+#include "Graphics/Font.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
+#include "Graphics/TextDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+char32_t WindowCharacter(int)
+{
+    if (!Application::Exists() || Application::GetWindow() == nullptr)
+    {
+        return 0;
+    }
+    return static_cast<char32_t>(Application::GetWindow()->GetKeyCharacter());
+}
+
+TextEditNode::KeyTranslator& Translator()
+{
+    static TextEditNode::KeyTranslator translator = WindowCharacter;
+    return translator;
+}
+
+// Punctuation of the Latin-1 range, the characters the field accepts from keys other than
+// letters, digits and space.
+bool IsPunctuation(char32_t c)
+{
+    if (c < 0x80)
+    {
+        return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+               (c >= 0x7B && c <= 0x7E);
+    }
+    return (c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7;
+}
+
+std::string EncodeUtf8(const std::u32string& characters)
+{
+    std::string text;
+    for (char32_t c : characters)
+    {
+        if (c < 0x80)
+        {
+            text += static_cast<char>(c);
+        }
+        else if (c < 0x800)
+        {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else if (c < 0x10000)
+        {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+// The intersection of two clip rectangles, where one with a side of 0 or less counts as absent.
+Recti CombineClips(const Recti& area, bool hasOwn, const Recti& own)
+{
+    if (!hasOwn || Graphics::IsEmptyRect(own))
+    {
+        return area;
+    }
+    if (Graphics::IsEmptyRect(area))
+    {
+        return own;
+    }
+    return Graphics::IntersectRect(area, own);
+}
+} // namespace
+
+void TextEditNode::SetKeyTranslator(KeyTranslator translator)
+{
+    Translator() = translator ? std::move(translator) : KeyTranslator(WindowCharacter);
+}
+
+char32_t TextEditNode::TranslateKey(int key)
+{
+    return Translator()(key);
+}
+
+TextEditNode::TextEditNode(Graphics::ImageList* fieldImages, Graphics::Image* cursorImage, Graphics::Font* font,
+                           float width, int maxCharacters, int maxStringWidth)
+    : fieldImages(fieldImages), maxCharacters(maxCharacters), maxStringWidth(maxStringWidth)
+{
+    SetFont(font);
+    const float lineHeight = font != nullptr ? static_cast<float>(font->GetLineHeight()) : 0.0f;
+    float height = 0.0f;
+    if (fieldImages != nullptr)
+    {
+        insetX = static_cast<float>(fieldImages->GetWidth(3));
+        insetY = static_cast<float>(fieldImages->GetHeight(0));
+        areaWidth = width - static_cast<float>(fieldImages->GetWidth(3) + fieldImages->GetWidth(5));
+        const float rowHeight = static_cast<float>(fieldImages->GetHeight(3));
+        if (rowHeight > 0.0f)
+        {
+            while (areaHeight < lineHeight)
+            {
+                areaHeight += rowHeight;
+            }
+        }
+        else
+        {
+            // A frame without a middle row would never grow to a line.
+            areaHeight = lineHeight;
+        }
+        height = static_cast<float>(fieldImages->GetHeight(0) + fieldImages->GetHeight(6)) + areaHeight;
+    }
+    else
+    {
+        areaWidth = width;
+        areaHeight = lineHeight;
+        height = lineHeight;
+    }
+    SetSize(width, height);
+    cursorX = insetX;
+    cursorY = insetY;
+
+    cursor = std::make_unique<Graphics::ImageList>();
+    if (cursorImage != nullptr)
+    {
+        cursor->AddUnowned(cursorImage);
+    }
+    else
+    {
+        const int lines = static_cast<int>(lineHeight);
+        ownCursorImage = std::make_unique<Graphics::Image>(
+            2, lines, std::vector<uint32_t>(static_cast<size_t>(2 * std::max(lines, 0)), 0xFFFFFFFFu), true);
+        cursor->AddUnowned(ownCursorImage.get());
+    }
+    blankImage = std::make_unique<Graphics::Image>();
+    cursor->AddUnowned(blankImage.get());
+    SetText({});
+}
+
+TextEditNode::~TextEditNode() = default;
+
+bool TextEditNode::HasFocus() const
+{
+    const ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    return database != nullptr && database->GetFocusObject() == this;
+}
+
+std::string TextEditNode::GetText() const
+{
+    return EncodeUtf8(characters);
+}
+
+void TextEditNode::SetText(const std::string& text)
+{
+    SetCharacters(Graphics::DecodeUtf8(text));
+}
+
+void TextEditNode::SetCharacters(std::u32string text)
+{
+    if (maxCharacters != -1 && text.size() > static_cast<size_t>(std::max(maxCharacters, 0)))
+    {
+        text.resize(static_cast<size_t>(std::max(maxCharacters, 0)));
+    }
+    characters = std::move(text);
+    cursorPos = std::min(cursorPos, static_cast<int>(characters.size()));
+    cursorX = insetX;
+    if (Graphics::Font* font = GetFont())
+    {
+        for (int i = 0; i < cursorPos; ++i)
+        {
+            const size_t at = static_cast<size_t>(i);
+            const char32_t next = at + 1 < characters.size() ? characters[at + 1] : 0;
+            cursorX += static_cast<float>(font->GetAdvance(characters[at], next));
+        }
+    }
+    cursorY = insetY;
+    if (scrollX + cursorX > insetX + areaWidth)
+    {
+        scrollX = areaWidth - (cursorX - insetX);
+    }
+    else if (scrollX + cursorX < insetX)
+    {
+        scrollX = insetX - cursorX;
+    }
+}
+
+bool TextEditNode::TypeCharacter(int key, std::u32string& edited, int& newCursor)
+{
+    const char32_t c = TranslateKey(key);
+    if (c == 0 || c > 0xFF)
+    {
+        return false;
+    }
+    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == ' ';
+    if (!letterOrDigit && !IsPunctuation(c))
+    {
+        return false;
+    }
+    edited.insert(static_cast<size_t>(newCursor), 1, c);
+    newCursor += 1;
+    return true;
+}
+
+bool TextEditNode::Accept(std::u32string edited, int newCursor)
+{
+    if (maxCharacters != -1 && edited.size() > static_cast<size_t>(std::max(maxCharacters, 0)))
+    {
+        return false;
+    }
+    if (maxStringWidth != -1 && GetFont() != nullptr && GetFont()->GetTextWidth(EncodeUtf8(edited)) > maxStringWidth)
+    {
+        return false;
+    }
+    cursorPos = newCursor;
+    SetCharacters(std::move(edited));
+    Broadcast("TextEditChange");
+    return true;
+}
+
+MessageResult TextEditNode::OnKeyDown(int key)
+{
+    if (!HasFocus())
+    {
+        return MessageResult::NotHandled;
+    }
+    std::u32string edited = characters;
+    const int p = cursorPos;
+    const int length = static_cast<int>(edited.size());
+    int newCursor = p;
+    bool characterKey = false;
+    switch (key)
+    {
+    case 8: // backspace
+        if (p > 0)
+        {
+            edited.erase(static_cast<size_t>(p - 1), 1);
+            newCursor = p - 1;
+        }
+        else
+        {
+            characterKey = true;
+        }
+        break;
+    case 9:
+    case 13:
+    case 27:
+        return MessageResult::NotHandled;
+    case 35: // end
+        newCursor = length;
+        break;
+    case 36: // home
+        newCursor = 0;
+        break;
+    case 37: // left
+        if (p > 0)
+        {
+            newCursor = p - 1;
+        }
+        else
+        {
+            characterKey = true;
+        }
+        break;
+    case 39: // right
+        newCursor = std::min(p + 1, length);
+        break;
+    case 46: // delete
+        if (p < length)
+        {
+            edited.erase(static_cast<size_t>(p), 1);
+        }
+        else
+        {
+            characterKey = true;
+        }
+        break;
+    default:
+        characterKey = true;
+        break;
+    }
+    if (characterKey && !TypeCharacter(key, edited, newCursor))
+    {
+        return MessageResult::NotHandled;
+    }
+    return Accept(std::move(edited), newCursor) ? MessageResult::Handled : MessageResult::NotHandled;
+}
+
+MessageResult TextEditNode::OnMouseDown(MouseButton, int x, int y)
+{
+    if (!GetWorldRect().Contains(static_cast<float>(x), static_cast<float>(y)))
+    {
+        return MessageResult::NotHandled;
+    }
+    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    {
+        database->SetFocus(this);
+    }
+    return MessageResult::Handled;
+}
+
+void TextEditNode::OnUpdate(float step)
+{
+    blinkTime += step;
+}
+
+void TextEditNode::Draw(const Vector2f& offset)
+{
+    if (!IsWorldVisible())
+    {
+        return;
+    }
+    const Rectf rect = GetWorldRect();
+    const Vector2f p{rect.x + offset.x, rect.y + offset.y};
+    const float width = GetLocal().width;
+    const float height = GetLocal().height;
+    if (fieldImages != nullptr)
+    {
+        DrawNineSlice(fieldImages, 0, p.x, p.y, width, height, ControlParameters(), Canvas());
+    }
+    Graphics::DrawParameters text = TextParameters(GetFont(), 0, 0);
+    const Recti area{static_cast<int>(p.x + insetX), static_cast<int>(p.y + insetY), static_cast<int>(areaWidth),
+                     static_cast<int>(areaHeight)};
+    text.clip = CombineClips(area, hasClip, clipRect);
+    Graphics::DrawText(GetText(), p.x + insetX + scrollX, p.y + insetY, text, Canvas());
+    if (HasFocus())
+    {
+        Graphics::DrawParameters parameters;
+        parameters.imageColor.a = GetWorldColor().a;
+        parameters.alignH = 1;
+        const int frame = static_cast<int>(std::floor(blinkTime * 2.0f)) % 2;
+        cursor->Draw(frame, p.x + cursorX + scrollX, p.y + cursorY, parameters, Canvas());
+    }
+}
