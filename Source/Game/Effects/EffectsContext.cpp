@@ -1,0 +1,43 @@
+#include "Game/Effects/EffectsContext.h"
+
+#include "Framework/Application.h"
+#include "Framework/Canvas/DrawingContext.h"
+#include "Framework/RandomNumberStream.h"
+#include "Framework/Window.h"
+
+namespace Effects
+{
+
+Graphics::ICanvas* CurrentCanvas()
+{
+    if (Graphics::ICanvas* canvas = Graphics::GetDrawingContext().canvas)
+    {
+        return canvas;
+    }
+    if (Application::Exists())
+    {
+        if (Window* window = Application::GetWindow())
+        {
+            return window->GetCanvas();
+        }
+    }
+    return nullptr;
+}
+
+IRandomNumberStream& EmitterRandom()
+{
+    constexpr int kEmitterStream = 2;
+    if (Application::Exists())
+    {
+        return Application::Instance().GetRandomNumberStream(kEmitterStream);
+    }
+    static RandomNumberStream fallback(kEmitterStream);
+    return fallback;
+}
+
+ObjectDatabase* CurrentMode()
+{
+    return ObjectDatabase::GetCurrent();
+}
+
+} // namespace Effects

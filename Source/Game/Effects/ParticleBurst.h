@@ -1,0 +1,49 @@
+#pragma once
+// One-shot bursts: a handful of particles thrown out at once from a system that removes itself
+// after a few seconds. The presets are the ones the game uses.
+#include "Base/Geometry.h"
+#include "Framework/Name.h"
+
+class ParticleSystemObject;
+
+namespace Graphics
+{
+class Image;
+}
+
+struct ParticleBurstPreset
+{
+    Name image;
+    Vector2f acceleration{0.0f, 0.0f};
+    // 0: the system's default lifetime.
+    float lifetime = 0.0f;
+    ColorF birthColor{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorF deathColor{1.0f, 1.0f, 0.0f, 0.0f};
+    int particles = 0;
+    // Particle i leaves at firstAngle + i * angleStep (degrees).
+    float firstAngle = 0.0f;
+    float angleStep = 0.0f;
+    float speed = 0.0f;
+
+    // A firework of the launcher.
+    static ParticleBurstPreset Firework();
+    // A group of dance spots cashed in by a Score beat.
+    static ParticleBurstPreset SpotSetGroup();
+    // A trophy task icon that turned complete.
+    static ParticleBurstPreset TrophyTaskIcon();
+};
+
+class ParticleBurst
+{
+public:
+    static constexpr float kBurstDepth = 999.0f;
+    static constexpr float kLifeSeconds = 3.0f;
+
+    // Builds the burst at the position without adding it anywhere. The image comes from the
+    // resource of the preset's name unless one is given.
+    static std::unique_ptr<ParticleSystemObject> Make(const ParticleBurstPreset& preset, Vector2f position,
+                                                      Graphics::Image* image = nullptr);
+    // Builds the burst and adds it to the current mode; null when there is no current mode.
+    static ParticleSystemObject* Launch(const ParticleBurstPreset& preset, Vector2f position,
+                                        Graphics::Image* image = nullptr);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Sets off a firework at a random place on the screen every half to whole second, for as long as
+// it lives in its mode.
+#include "Framework/Object.h"
+
+namespace Graphics
+{
+class Image;
+}
+
+class StarBurstLauncher : public Object
+{
+public:
+    // Launches the first firework at once. The image defaults to the "particle_star" resource.
+    explicit StarBurstLauncher(Graphics::Image* image = nullptr);
+
+    // One firework now, and the next one scheduled on the launcher's own tasks.
+    void Launch();
+    int GetLaunchCount() const { return launches; }
+
+private:
+    Graphics::Image* image; // not owned
+    int launches = 0;
+};
