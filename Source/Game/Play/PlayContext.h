@@ -1,0 +1,43 @@
+#pragma once
+// The running level's parts as the rules of a play see them. The level fills it in and keeps it
+// for as long as the play lasts; nothing here is owned.
+#include "Game/Levels/GlobalConstants.h"
+
+class ClickJudge;
+class GameLevelDataBase;
+class GenericMessageSender;
+class IBeatClock;
+class IBeatLine;
+class IPlayFeedback;
+class IRandomNumberStream;
+class ScoreKeeper;
+
+struct PlayContext
+{
+    const GameLevelDataBase* definition = nullptr;
+    const IBeatLine* beatLine = nullptr;
+    const IBeatClock* clock = nullptr;
+    GlobalConstants constants;
+    // The level's sender carries the play's messages; the game mode's carries the few that
+    // dancers, sets and queues send. Either may be null, and its messages are then not sent.
+    GenericMessageSender* levelSender = nullptr;
+    GenericMessageSender* modeSender = nullptr;
+    // Null: nothing is shown or heard.
+    IPlayFeedback* feedback = nullptr;
+    // Picks the dancers' looks; null always takes the first.
+    IRandomNumberStream* random = nullptr;
+    ScoreKeeper* score = nullptr;
+    ClickJudge* judge = nullptr;
+    bool tutorial = false;
+    // Set by the cheat key: horrible clicks take no dancers.
+    bool cheat = false;
+    // "QueueScored" goes out only while the game mode is the current mode.
+    bool inGameMode = true;
+
+    // Tracker rows per step of the beat line (of the level without one), never below 1 so that a
+    // broken line cannot divide by zero.
+    int GetRowsPerBeat() const;
+    // The beat-line step now coming; 0 without a clock.
+    int GetBeatLineStep() const;
+    void ChangeHealth(float delta) const;
+};

@@ -1,0 +1,230 @@
+#include "Game/Play/ClickJudge.h"
+
+#include "PlayTestSupport.h"
+
+namespace
+{
+using Verdict = ClickJudge::Verdict;
+
+struct TimingCase
+{
+    float offsetMs;
+    Verdict verdict;
+};
+
+class ClickJudgeTimingTest : public PlayTest, public ::testing::WithParamInterface<TimingCase>
+{
+};
+
+// Defaults: click window 300, good 250, perfect 60.
+TEST_P(ClickJudgeTimingTest, JudgesByDistanceFromTheStep)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    EXPECT_EQ(ClickAt(2, 8, GetParam().offsetMs), GetParam().verdict) << "offset " << GetParam().offsetMs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, ClickJudgeTimingTest,
+                         ::testing::Values(TimingCase{0.0f, Verdict::Perfect}, TimingCase{29.0f, Verdict::Perfect},
+                                           TimingCase{29.9f, Verdict::Perfect}, TimingCase{-20.0f, Verdict::Perfect},
+                                           TimingCase{-29.0f, Verdict::Perfect}, TimingCase{30.0f, Verdict::Good},
+                                           TimingCase{-30.0f, Verdict::Good}, TimingCase{124.0f, Verdict::Good},
+                                           TimingCase{-124.5f, Verdict::Good}, TimingCase{125.0f, Verdict::Bad},
+                                           TimingCase{130.0f, Verdict::Bad}, TimingCase{150.0f, Verdict::Bad},
+                                           TimingCase{-149.0f, Verdict::Bad}));
+
+TEST_F(PlayTest, WrongFloorIsHorribleEvenOnTime)
+{
+    Store(4, BeatType::Plain, 1);
+    Start();
+    EXPECT_EQ(ClickAt(3, 4, 0.0f), Verdict::Horrible);
+}
+
+TEST_F(PlayTest, AnyFloorColourAcceptsEveryFloor)
+{
+    for (int floor = 0; floor < 4; ++floor)
+    {
+        Store(4 + floor, BeatType::Plain, kAnyFloor);
+    }
+    Start();
+    for (int floor = 0; floor < 4; ++floor)
+    {
+        EXPECT_EQ(ClickAt(floor, 4 + floor, 5.0f), Verdict::Perfect) << floor;
+        judge->WindowClosed(5 + floor);
+    }
+}
+
+TEST_F(PlayTest, SuperBeatHitsEveryOpenFloorInIndexOrderWithOneVerdict)
+{
+    Store(6, BeatType::Super, 2);
+    Start({5, -1, 5, 5});
+    const int before = Floor(0).GetDancerCount() + Floor(2).GetDancerCount() + Floor(3).GetDancerCount();
+    EXPECT_EQ(ClickAt(2, 6, 40.0f), Verdict::Good);
+
+    // One hit of 10 points per open floor, then one verdict.
+    EXPECT_EQ(levelLog.Points(), (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(levelLog.Named("GoodClick").size(), 1u);
+    EXPECT_EQ(judge->GetCombo(), 1);
+    EXPECT_EQ(Floor(0).GetDancerCount() + Floor(2).GetDancerCount() + Floor(3).GetDancerCount(), before + 3);
+}
+
+TEST_F(PlayTest, SecondClickInTheSameWindowIsIgnored)
+{
+    Store(3, BeatType::Plain, 0);
+    Store(4, BeatType::Plain, 0);
+    Start();
+    EXPECT_EQ(ClickAt(0, 3, 0.0f), Verdict::Perfect);
+    EXPECT_EQ(ClickAt(0, 3, 10.0f), Verdict::Ignored);
+    EXPECT_EQ(levelLog.Points().size(), 1u);
+
+    judge->WindowClosed(4);
+    EXPECT_EQ(ClickAt(0, 4, 0.0f), Verdict::Perfect);
+}
+
+TEST_F(PlayTest, ClickWithoutHoveredFloorIsIgnored)
+{
+    Store(3, BeatType::Plain, 0);
+    Start();
+    OpenWindowAt(3, 0.0f);
+    EXPECT_EQ(judge->Click({0.0f, 0.0f}), Verdict::Ignored);
+    EXPECT_EQ(judge->GetClickedFloor(), nullptr);
+}
+
+TEST_F(PlayTest, ClickOutsideAnyWindowIsHorribleAndBlocksUntilTheNextClose)
+{
+    Store(3, BeatType::Plain, 0);
+    Start();
+    judge->SetHoveredFloor(0);
+    clock.windowOpen = false;
+    EXPECT_EQ(judge->Click({0.0f, 0.0f}), Verdict::Horrible);
+    EXPECT_EQ(ClickAt(0, 3, 0.0f), Verdict::Ignored);
+    judge->WindowClosed(3);
+    EXPECT_EQ(ClickAt(0, 3, 0.0f), Verdict::Perfect);
+}
+
+TEST_F(PlayTest, ClickOnAStepWithoutBeatIsHorrible)
+{
+    Start();
+    EXPECT_EQ(ClickAt(1, 9, 0.0f), Verdict::Horrible);
+}
+
+TEST_F(PlayTest, HoveringAClosedFloorCountsAsNone)
+{
+    Start({5, -1, 5, 5});
+    judge->SetHoveredFloor(2);
+    judge->SetHoveredFloor(1);
+    judge->SetHoveredFloor(-1);
+    EXPECT_EQ(judge->GetHoveredFloor(), -1);
+    // 2, then -1 once: the closed floor and the second -1 change nothing.
+    ASSERT_EQ(levelLog.Named("MouseQuadrant").size(), 2u);
+    EXPECT_EQ(levelLog.Named("MouseQuadrant")[1]->Get<int32_t>(0), -1);
+}
+
+TEST_F(PlayTest, GoodVerdictRunsItsStepsInOrder)
+{
+    Store(3, BeatType::Plain, 0);
+    Start();
+    feedback.events.clear();
+    levelLog.messages.clear();
+    EXPECT_EQ(ClickAt(0, 3, 60.0f), Verdict::Good);
+
+    EXPECT_EQ(feedback.events,
+              (std::vector<std::string>{"sound sfx_beat_match_correct", "indicator beat_score_good", "combo 1"}));
+    EXPECT_EQ(levelLog.Names(), (std::vector<std::string>{"MouseQuadrant", "ScoreAction", "HealthChanged", "GoodClick",
+                                                          "BiggestComboChanged"}));
+    EXPECT_FLOAT_EQ(score->GetHealth(), 52.0f);
+    EXPECT_TRUE(judge->IsHitThisWindow());
+}
+
+TEST_F(PlayTest, BadVerdictCostsTheFloorsPenaltyAndTheCombo)
+{
+    Store(3, BeatType::Plain, 0);
+    Store(4, BeatType::Plain, 0);
+    definition.healthLevels[1].badClickPointPenalty = 7;
+    definition.healthLevels[0].minDancers = 3;
+    definition.healthLevels[1].minDancers = 100;
+    Start();
+    ClickAt(0, 3, 0.0f);
+    judge->WindowClosed(4);
+    feedback.events.clear();
+    levelLog.messages.clear();
+
+    EXPECT_EQ(ClickAt(0, 4, 140.0f), Verdict::Bad);
+    EXPECT_EQ(feedback.events,
+              (std::vector<std::string>{"indicator beat_score_poor", "sound sfx_beat_match_bad", "combo reset"}));
+    EXPECT_EQ(levelLog.Names(), (std::vector<std::string>{"BadClick", "ScoreAction"}));
+    EXPECT_EQ(levelLog.Points(), (std::vector<int>{-7}));
+    EXPECT_EQ(judge->GetCombo(), 0);
+    EXPECT_EQ(judge->GetBiggestCombo(), 1);
+}
+
+TEST_F(PlayTest, HorribleVerdictTakesADancerPointsAndHealth)
+{
+    Store(3, BeatType::Plain, 2);
+    Start();
+    feedback.events.clear();
+    levelLog.messages.clear();
+    EXPECT_EQ(ClickAt(1, 3, 0.0f), Verdict::Horrible);
+
+    EXPECT_EQ(feedback.events,
+              (std::vector<std::string>{"indicator beat_score_miss", "sound sfx_beat_match_horrible", "combo reset"}));
+    EXPECT_EQ(levelLog.Names(),
+              (std::vector<std::string>{"MouseQuadrant", "HorribleClick", "ScoreAction", "HealthChanged"}));
+    EXPECT_EQ(levelLog.Points(), (std::vector<int>{-10}));
+    EXPECT_EQ(Floor(1).GetDancerCount(), 3);
+    EXPECT_FLOAT_EQ(score->GetHealth(), 49.0f);
+}
+
+TEST_F(PlayTest, CheatModeKeepsTheDancersOfAHorribleClick)
+{
+    Start();
+    context.cheat = true;
+    judge->SetHoveredFloor(0);
+    judge->Click({0.0f, 0.0f});
+    EXPECT_EQ(Floor(0).GetDancerCount(), 4);
+}
+
+TEST_F(PlayTest, WindowCloseOverABeatWithoutHitIsAMiss)
+{
+    Store(3, BeatType::Plain, 0);
+    Store(4, BeatType::Plain, 0);
+    Start();
+    EXPECT_EQ(ClickAt(0, 3, 130.0f), Verdict::Bad);
+    judge->WindowClosed(4);
+    EXPECT_EQ(levelLog.Named("MissedBeat").size(), 1u);
+
+    EXPECT_EQ(ClickAt(0, 4, 10.0f), Verdict::Perfect);
+    judge->WindowClosed(5);
+    EXPECT_EQ(levelLog.Named("MissedBeat").size(), 1u);
+    EXPECT_EQ(judge->GetMissedCount(), 1);
+    EXPECT_EQ(levelLog.Named("BeatWindowClose").back()->Get<int32_t>(0), 5);
+}
+
+TEST_F(PlayTest, NoBeatMessageAfterTheLastStepOutsideTutorials)
+{
+    line.Remove(kLastBeat);
+    Store(3, BeatType::Plain, 0);
+    Start();
+    clock.nextStep = 3;
+    judge->StepArrived(true);
+    clock.nextStep = 4;
+    judge->StepArrived(false);
+    ASSERT_EQ(levelLog.Named("Beat").size(), 1u);
+    EXPECT_EQ(levelLog.Named("Beat")[0]->Get<int32_t>(0), 3);
+    EXPECT_TRUE(levelLog.Named("Beat")[0]->Get<bool>(1));
+
+    context.tutorial = true;
+    judge->StepArrived(false);
+    EXPECT_EQ(levelLog.Named("Beat").size(), 2u);
+}
+
+TEST(ClickJudgeEmptyFloorTest, LossGrowsWithTheNumberOfEmptyFloors)
+{
+    const std::array<float, 4> expected = {1.5f, 1.95f, 2.4f, 2.85f};
+    for (int e = 1; e <= 4; ++e)
+    {
+        EXPECT_NEAR(ClickJudge::GetEmptyFloorLoss(1.5f, 0.3f, e), expected[static_cast<std::size_t>(e - 1)], 1e-5f)
+            << e;
+    }
+}
+} // namespace
