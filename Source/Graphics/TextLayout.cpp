@@ -13,6 +13,7 @@ std::vector<TextLine> TextLayout::BreakLines(Font& font, const std::u32string& c
     size_t blank = 0;
     int widthBeforeBlank = 0;
     int widthAfterBlank = 0;
+    bool wrapped = false; // the current line began at a wrap, not at a line feed
     size_t i = 0;
     while (i < characters.size())
     {
@@ -23,6 +24,7 @@ std::vector<TextLine> TextLayout::BreakLines(Font& font, const std::u32string& c
             lines.push_back(line);
             line = {i + 1, i + 1, 0};
             hasBlank = false;
+            wrapped = false;
             ++i;
             continue;
         }
@@ -50,6 +52,7 @@ std::vector<TextLine> TextLayout::BreakLines(Font& font, const std::u32string& c
             lines.push_back(line);
             line = {blank + 1, blank + 1, following};
             hasBlank = false;
+            wrapped = true;
             if (blank == i)
             {
                 ++i;
@@ -59,10 +62,15 @@ std::vector<TextLine> TextLayout::BreakLines(Font& font, const std::u32string& c
         line.end = i + 1;
         lines.push_back(line);
         line = {i + 1, i + 1, 0};
+        wrapped = true;
         ++i;
     }
+    // A wrap at the very end leaves nothing for another line; a final line feed does.
     line.end = characters.size();
-    lines.push_back(line);
+    if (!(wrapped && line.begin == line.end))
+    {
+        lines.push_back(line);
+    }
     return lines;
 }
 
