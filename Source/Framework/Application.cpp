@@ -280,6 +280,7 @@ void Application::Shutdown()
         fileSystem.reset();
     }
     Name::ReleaseTable();
+    LOG("Shut down\n");
     FlushLog();
 }
 

@@ -80,6 +80,8 @@ void Window::Show()
     // A window shown by the program starts active, as a newly shown top-level window does; the
     // platform's focus events take over from here.
     OnActivate(true);
+    LOG("Window shown: %dx%d \"%s\"\n", GetClientWidth(), GetClientHeight(), GetTitle().c_str());
+    FlushLog();
 }
 
 void Window::Destroy()

@@ -1,0 +1,186 @@
+// Runs with SDL's dummy video driver: the window exists in memory and events are pushed by hand.
+#include "Platform/SdlNativeWindow.h"
+
+#include "Platform/VirtualKeys.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+class SdlNativeWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.Create("Zembrala", "Zembrala", 800, 600);
+        SDL_Window* sdlWindow = static_cast<SDL_Window*>(window.GetNativeHandle());
+        ASSERT_NE(sdlWindow, nullptr);
+        windowId = SDL_GetWindowID(sdlWindow);
+        WindowEvent drain;
+        while (window.PollEvent(drain))
+        {
+        }
+    }
+
+    void PushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = 0)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = windowId;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+    }
+    void PushText(const char* text)
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = windowId;
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    }
+    void PushWindowEvent(Uint8 which)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = which;
+        SDL_PushEvent(&event);
+    }
+    WindowEvent Next()
+    {
+        WindowEvent event;
+        EXPECT_TRUE(window.PollEvent(event));
+        return event;
+    }
+
+    SdlNativeWindow window{true};
+    Uint32 windowId = 0;
+};
+
+TEST_F(SdlNativeWindowTest, TheWindowHasTheClientSizeAndTitle)
+{
+    SDL_Window* sdlWindow = static_cast<SDL_Window*>(window.GetNativeHandle());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow, &width, &height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), "Zembrala");
+}
+
+TEST_F(SdlNativeWindowTest, AKeyDownCarriesTheCharacterTypedWithIt)
+{
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+    PushText("a");
+    PushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+    WindowEvent down = Next();
+    EXPECT_EQ(down.type, WindowEvent::Type::KeyDown);
+    EXPECT_EQ(down.key, 65);
+    EXPECT_EQ(down.character, uint32_t('a'));
+    EXPECT_FALSE(down.systemKey);
+    WindowEvent up = Next();
+    EXPECT_EQ(up.type, WindowEvent::Type::KeyUp);
+    EXPECT_EQ(up.character, 0u);
+}
+
+TEST_F(SdlNativeWindowTest, NonAsciiCharactersAreDecoded)
+{
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON);
+    PushText("\xc3\xa9"); // é
+    EXPECT_EQ(Next().character, 0xE9u);
+}
+
+TEST_F(SdlNativeWindowTest, AKeyWithoutTextHasNoCharacter)
+{
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_F3, SDLK_F3);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_F3, SDLK_F3);
+    WindowEvent down = Next();
+    EXPECT_EQ(down.key, VirtualKey::F3);
+    EXPECT_EQ(down.character, 0u);
+    EXPECT_EQ(Next().type, WindowEvent::Type::KeyUp);
+}
+
+TEST_F(SdlNativeWindowTest, AltCombinationsAndF10AreSystemKeys)
+{
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_F10, SDLK_F10);
+    WindowEvent altEnter = Next();
+    EXPECT_EQ(altEnter.key, VirtualKey::Return);
+    EXPECT_TRUE(altEnter.systemKey);
+    EXPECT_TRUE(Next().systemKey);
+}
+
+TEST_F(SdlNativeWindowTest, QuitRequestsAndTheCloseButtonAreUserCloses)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    window.PostClose();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Next().type, WindowEvent::Type::Close);
+}
+
+TEST_F(SdlNativeWindowTest, WindowEventsTranslate)
+{
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+    PushWindowEvent(SDL_WINDOWEVENT_MOVED);
+    EXPECT_EQ(Next().type, WindowEvent::Type::Activate);
+    EXPECT_EQ(Next().type, WindowEvent::Type::Deactivate);
+    EXPECT_EQ(Next().type, WindowEvent::Type::Paint);
+    EXPECT_EQ(Next().type, WindowEvent::Type::MouseLeave);
+    EXPECT_EQ(Next().type, WindowEvent::Type::Move);
+}
+
+TEST_F(SdlNativeWindowTest, FocusLossRightAfterOurOwnFullScreenSwitchIsIgnored)
+{
+    window.SetFullScreen(true);
+    WindowEvent drain;
+    while (window.PollEvent(drain))
+    {
+    }
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(Next().type, WindowEvent::Type::Activate);
+    window.SetFullScreen(false);
+}
+
+TEST_F(SdlNativeWindowTest, MouseButtonsAreLeftAndRightOnly)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = windowId;
+    event.button.x = 12;
+    event.button.y = 34;
+    event.button.button = SDL_BUTTON_MIDDLE;
+    SDL_PushEvent(&event);
+    event.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&event);
+    WindowEvent right = Next();
+    EXPECT_EQ(right.type, WindowEvent::Type::ButtonDown);
+    EXPECT_EQ(right.button, 1);
+    EXPECT_EQ(right.x, 12);
+    EXPECT_EQ(right.y, 34);
+    int x = 0;
+    int y = 0;
+    window.GetMousePosition(x, y);
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 34);
+}
+
+TEST_F(SdlNativeWindowTest, ADestroyedWindowReportsQuit)
+{
+    window.Destroy();
+    EXPECT_FALSE(window.IsCreated());
+    EXPECT_EQ(Next().type, WindowEvent::Type::Quit);
+}
+} // namespace
