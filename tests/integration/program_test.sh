@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# program_test.sh EXECUTABLE CASE: one check of the real program. Exits non-zero with a message
+# when the check fails.
+set -uo pipefail
+exe=$1
+case_name=$2
+work=$(mktemp -d)
+trap 'kill_children; rm -rf "$work"' EXIT
+
+children=()
+kill_children() {
+  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+}
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -f "$work/user/LOG.TXT" ] && { echo "--- LOG.TXT" >&2; cat "$work/user/LOG.TXT" >&2; }
+  exit 1
+}
+
+# Starts the program under Xvfb with a real window; its pid lands in $work/pid, its exit status
+# in $work/status once it ends.
+start_windowed() {
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+    "\"$exe\" --user-dir \"$work/user\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
+  children+=($!)
+  for _ in $(seq 1 300); do
+    grep -q 'Window shown: 800x600 "Zembrala"' "$work/user/LOG.TXT" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "the window did not appear"
+}
+
+# Waits for the windowed program to end; fails after 20 s.
+wait_for_exit() {
+  for _ in $(seq 1 200); do
+    [ -s "$work/status" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+case $case_name in
+version)
+  out=$("$exe" --version) || fail "exit status $?"
+  [ "$out" = "Zembrala 1.0.0" ] || fail "printed '$out'"
+  ;;
+help)
+  out=$("$exe" --help) || fail "exit status $?"
+  for word in Usage: --user-dir --headless --quit-after --seed --windowed --fullscreen -no3d; do
+    grep -q -- "$word" <<<"$out" || fail "help does not mention $word"
+  done
+  "$exe" --no-such-option >/dev/null 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "an unknown option gave status $status"
+  grep -q "unknown option '--no-such-option'" "$work/err" || fail "no clear error: $(cat "$work/err")"
+  ;;
+window_close)
+  start_windowed
+  # SIGTERM arrives as a close request, which the modes may refuse; none does here.
+  kill -TERM "$(cat "$work/pid")"
+  wait_for_exit
+  [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+  grep -q "^Application - Plovex - Zembrala - Version 1.0.0$" "$work/user/LOG.TXT" || fail "no start line in LOG.TXT"
+  grep -q "^Shut down$" "$work/user/LOG.TXT" || fail "no shut-down line in LOG.TXT"
+  [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
+  ;;
+second_copy)
+  start_windowed
+  cp "$work/user/LOG.TXT" "$work/log-before"
+  "$exe" --headless --user-dir "$work/user" >"$work/out2" 2>"$work/err2"
+  status=$?
+  [ $status -eq 0 ] || fail "the second copy exited with $status"
+  [ ! -s "$work/out2" ] && [ ! -s "$work/err2" ] || fail "the second copy was not quiet"
+  cmp -s "$work/log-before" "$work/user/LOG.TXT" || fail "the second copy touched LOG.TXT"
+  kill -0 "$(cat "$work/pid")" || fail "the first copy is gone"
+  kill -TERM "$(cat "$work/pid")"
+  wait_for_exit
+  [ "$(cat "$work/status")" = 0 ] || fail "first copy exit status $(cat "$work/status")"
+  ;;
+unwritable_user_dir)
+  echo "a file" >"$work/file"
+  "$exe" --headless --user-dir "$work/file/data" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -ne 0 ] || fail "exited with 0"
+  grep -q "$work/file/data" "$work/err" || fail "the error does not name the path: $(cat "$work/err")"
+  [ -z "$(ls -A "$work" | grep -v -e '^file$' -e '^out$' -e '^err$')" ] || fail "wrote elsewhere: $(ls -A "$work")"
+  ;;
+headless_quit_after)
+  "$exe" --headless --quit-after 2 --seed 5 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^Quitting after 2.00 seconds of game time$" "$work/user/LOG.TXT" || fail "did not stop after 2 s"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "ok ($case_name)"
