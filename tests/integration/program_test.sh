@@ -8,8 +8,16 @@ work=$(mktemp -d)
 trap 'kill_children; rm -rf "$work"' EXIT
 
 children=()
+# Lets xvfb-run finish its own clean-up (it stops its X server); only a hung one is killed, and
+# then its X server with it.
 kill_children() {
-  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${children[@]}"; do
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+      pkill -TERM -P "$pid" 2>/dev/null
+      kill "$pid" 2>/dev/null
+    fi
+  done
 }
 fail() {
   echo "FAIL ($case_name): $*" >&2
