@@ -62,16 +62,10 @@ void BeatLine::Remove(int step)
     beats.erase(it);
 }
 
-void BeatLine::Forget(const IBeat* beat)
+void BeatLine::Forget(IBeat* beat)
 {
-    for (auto it = randomBeats.begin(); it != randomBeats.end(); ++it)
-    {
-        if (*it == beat)
-        {
-            randomBeats.erase(it);
-            return;
-        }
-    }
+    if (auto* random = dynamic_cast<RandomBeat*>(beat))
+        randomBeats.erase(random);
 }
 
 void BeatLine::RedrawRandomBeats()

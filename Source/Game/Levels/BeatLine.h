@@ -51,7 +51,8 @@ private:
     int Reduce(int step) const { return looping ? step % loopPoint : step; }
     // Moves every beat to a new step (drops it when to returns false) without reducing.
     template <typename MoveTo> void Remap(MoveTo moveTo);
-    void Forget(const IBeat* beat);
+    // Drops a random beat from the random-beat set.
+    void Forget(IBeat* beat);
 
     Name name;
     BeatMap beats;
