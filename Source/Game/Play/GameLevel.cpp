@@ -1,0 +1,248 @@
+#include "Game/Play/GameLevel.h"
+
+#include <cstdio>
+
+#include "Framework/GenericMessage.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Play/PlayMessages.h"
+
+namespace
+{
+const Name& LevelLost()
+{
+    static const Name name("LevelLost");
+    return name;
+}
+
+const GameLevelDataBase& Defaults()
+{
+    static const GameLevelDataBase defaults;
+    return defaults;
+}
+
+constexpr float kCheatHealth = 10.0f;
+constexpr int kCheatPoints = 1000;
+} // namespace
+
+const char* LevelResult::GradeLetter(int grade)
+{
+    static const char* const letters[] = {"F", "D", "C", "B", "A"};
+    return grade >= 0 && grade < 5 ? letters[grade] : "?";
+}
+
+std::string LevelResult::ToLine() const
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "result: %s score %d grade %s perfect %d good %d bad %d horrible %d missed %d",
+                  won ? "won" : "lost", score, GradeLetter(grade), perfect, good, bad, horrible, missed);
+    return line;
+}
+
+GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
+{
+    context.definition = setup.definition;
+    context.beatLine = setup.beatLine;
+    context.clock = setup.clock;
+    context.constants = setup.constants;
+    context.levelSender = this;
+    context.modeSender = setup.modeSender;
+    context.feedback = setup.feedback;
+    context.random = setup.random;
+    context.tutorial = playKind == Tutorial;
+
+    // The score first: the judge and the floors report to it from their first step.
+    score = std::make_unique<ScoreKeeper>(context);
+    judge = std::make_unique<ClickJudge>(context);
+    context.score = score.get();
+    context.judge = judge.get();
+    score->onLost = [this] { Lost(); };
+
+    SetHandler(PlayMessages::ScoreAction(),
+               [this](const GenericMessage& message) { score->AddPoints(message.Get<int32_t>(1)); });
+    Subscribe(this, PlayMessages::ScoreAction());
+
+    const GameLevelDataBase& definition = setup.definition ? *setup.definition : Defaults();
+    if (setup.database)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            const auto k = static_cast<std::size_t>(i);
+            DanceFloorSettings settings = definition.danceFloors[k];
+            settings.floorIndex = i;
+            if (!settings.enabled)
+            {
+                continue;
+            }
+            floors[k] = std::make_unique<DanceFloor>(context, *setup.database, settings, setup.layouts[k]);
+            judge->SetFloor(i, floors[k].get());
+        }
+    }
+    score->ShowInitial();
+    // Draws the score as it starts.
+    score->AddPoints(0);
+}
+
+GameLevel::~GameLevel()
+{
+    // The floors and their dancers go before the judge and the score they report to.
+    score->onLost = nullptr;
+    for (auto& floor : floors)
+    {
+        floor.reset();
+    }
+    DisconnectAll();
+}
+
+Name GameLevel::GetName() const
+{
+    static const Name name("GAME_MANAGER");
+    return name;
+}
+
+DanceFloor* GameLevel::GetFloor(int index) const
+{
+    return index >= 0 && index < 4 ? floors[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void GameLevel::OnUpdate(float)
+{
+    if (ended || paused || !isMusicActive)
+    {
+        return;
+    }
+    if (isClockPaused && isClockPaused())
+    {
+        return;
+    }
+    if (!isMusicActive())
+    {
+        Won();
+    }
+}
+
+void GameLevel::OnStepArrived(bool onBeat)
+{
+    if (!ended)
+    {
+        judge->StepArrived(onBeat);
+    }
+}
+
+void GameLevel::OnWindowClosed(int step)
+{
+    if (!ended)
+    {
+        judge->WindowClosed(step);
+    }
+}
+
+void GameLevel::SetHoveredFloor(int index)
+{
+    judge->SetHoveredFloor(index);
+}
+
+ClickJudge::Verdict GameLevel::Click(Vector2f position)
+{
+    if (ended || paused)
+    {
+        return ClickJudge::Verdict::Ignored;
+    }
+    return judge->Click(position);
+}
+
+void GameLevel::SetPaused(bool value)
+{
+    if (value == paused)
+    {
+        return;
+    }
+    paused = value;
+    if (onPausedChanged)
+    {
+        onPausedChanged(paused);
+    }
+}
+
+void GameLevel::Won()
+{
+    // A tutorial ends when its script says so.
+    if (playKind == Tutorial || ended)
+    {
+        return;
+    }
+    End(true);
+}
+
+void GameLevel::Lost()
+{
+    if (ended)
+    {
+        return;
+    }
+    Send(LevelLost());
+    End(false);
+}
+
+void GameLevel::End(bool hasWon)
+{
+    ended = true;
+    won = hasWon;
+    if (onEnded)
+    {
+        onEnded(GetResult());
+    }
+}
+
+bool GameLevel::OnKeyDown(int keyCode)
+{
+    if (keyCode == kKeyCheat)
+    {
+        context.cheat = !context.cheat;
+        return true;
+    }
+    if (!context.cheat)
+    {
+        return false;
+    }
+    switch (keyCode)
+    {
+    case kKeyHealth:
+        score->ChangeHealth(kCheatHealth);
+        return true;
+    case kKeyLose:
+        Lost();
+        return true;
+    case kKeyPoints:
+        score->AddPoints(kCheatPoints);
+        return true;
+    case kKeyWin:
+        if (playKind == Tutorial)
+        {
+            if (onTutorialWin)
+            {
+                onTutorialWin();
+            }
+        }
+        else
+        {
+            Won();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+LevelResult GameLevel::GetResult() const
+{
+    LevelResult result;
+    result.won = ended && won;
+    result.score = score->GetScore();
+    result.grade = score->GetGrade();
+    result.perfect = judge->GetCount(ClickJudge::Verdict::Perfect);
+    result.good = judge->GetCount(ClickJudge::Verdict::Good);
+    result.bad = judge->GetCount(ClickJudge::Verdict::Bad);
+    result.horrible = judge->GetCount(ClickJudge::Verdict::Horrible);
+    result.missed = judge->GetMissedCount();
+    return result;
+}

@@ -1,0 +1,140 @@
+#pragma once
+// One play of one level: it owns the floors, the judge, the score and the health, takes the music
+// clock's steps and window closings, turns every "ScoreAction" into points, and decides when the
+// level is won (the song has ended) or lost (the crowd's health reached 0, or a cheat).
+// What is drawn and what screen follows are left to whoever hangs on the hooks.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Base/Geometry.h"
+#include "Framework/GenericMessageReceiver.h"
+#include "Framework/GenericMessageSender.h"
+#include "Framework/Object.h"
+#include "Game/Levels/GlobalConstants.h"
+#include "Game/Music/MusicManager.h"
+#include "Game/Play/ClickJudge.h"
+#include "Game/Play/DanceFloor.h"
+#include "Game/Play/PlayContext.h"
+#include "Game/Play/ScoreKeeper.h"
+
+class GameLevelDataBase;
+class IBeatClock;
+class IBeatLine;
+class IPlayFeedback;
+class IRandomNumberStream;
+class ObjectDatabase;
+
+// What the results see of a finished play.
+struct LevelResult
+{
+    bool won = false;
+    int score = 0;
+    int grade = 0;
+    int perfect = 0;
+    int good = 0;
+    int bad = 0;
+    int horrible = 0;
+    int missed = 0;
+
+    // "result: won score 120 grade B perfect 10 good 2 bad 0 horrible 1 missed 3"
+    std::string ToLine() const;
+    // "F", "D", "C", "B" or "A"; "?" outside 0 ... 4.
+    static const char* GradeLetter(int grade);
+};
+
+class GameLevel : public Object, public GenericMessageSender, public GenericMessageReceiver, public IMusicListener
+{
+public:
+    enum PlayKind : int
+    {
+        Story = 0,
+        FreePlay = 1,
+        Tutorial = 2,
+    };
+
+    static constexpr int kKeyCheat = 67;  // C
+    static constexpr int kKeyHealth = 72; // H
+    static constexpr int kKeyLose = 76;   // L
+    static constexpr int kKeyPoints = 80; // P
+    static constexpr int kKeyWin = 87;    // W
+
+    struct Setup
+    {
+        const GameLevelDataBase* definition = nullptr;
+        const IBeatLine* beatLine = nullptr;
+        const IBeatClock* clock = nullptr;
+        GlobalConstants constants;
+        int playKind = Story;
+        // Dancers, queues and sets live here; it must outlive the level.
+        ObjectDatabase* database = nullptr;
+        GenericMessageSender* modeSender = nullptr;
+        IPlayFeedback* feedback = nullptr;
+        IRandomNumberStream* random = nullptr;
+        // Where each floor's parts stand.
+        std::array<DanceFloorLayout, 4> layouts;
+    };
+
+    // Builds the score, the judge and the open floors; closed floors stay empty.
+    explicit GameLevel(const Setup& setup);
+    ~GameLevel() override;
+
+    Name GetName() const override;
+    // The level is won when it is not paused, the clock is not paused and the music has stopped.
+    void OnUpdate(float step) override;
+
+    // IMusicListener
+    void OnStepArrived(bool onBeat) override;
+    void OnWindowClosed(int step) override;
+
+    // The mouse: which floor is under it (-1 none), and a press of a button.
+    void SetHoveredFloor(int index);
+    ClickJudge::Verdict Click(Vector2f position);
+
+    void AddPoints(int delta) { score->AddPoints(delta); }
+    void ChangeHealth(float delta) { score->ChangeHealth(delta); }
+    void SetHealth(float health) { score->SetHealth(health); }
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused; }
+    void Won();
+    void Lost();
+    bool IsEnded() const { return ended; }
+
+    // The cheat keys; true when the key was taken.
+    bool OnKeyDown(int keyCode);
+    bool IsCheat() const { return context.cheat; }
+    // The two cheat texts are shown exactly while cheating.
+    bool AreCheatTextsVisible() const { return context.cheat; }
+
+    LevelResult GetResult() const;
+    int GetPlayKind() const { return playKind; }
+    const PlayContext& GetContext() const { return context; }
+    ScoreKeeper& GetScore() { return *score; }
+    ClickJudge& GetJudge() { return *judge; }
+    DanceFloor* GetFloor(int index) const;
+
+    // Whether the song still sounds, and whether the clock is paused; without them the level
+    // never ends by itself.
+    std::function<bool()> isMusicActive;
+    std::function<bool()> isClockPaused;
+    // On every change of the paused state (the mode pauses the music and shows its menu).
+    std::function<void(bool paused)> onPausedChanged;
+    // Once, when the play ends either way.
+    std::function<void(const LevelResult& result)> onEnded;
+    // "W" in a tutorial: its script completes it.
+    std::function<void()> onTutorialWin;
+
+private:
+    void End(bool won);
+
+    PlayContext context;
+    int playKind;
+    std::unique_ptr<ScoreKeeper> score;
+    std::unique_ptr<ClickJudge> judge;
+    std::array<std::unique_ptr<DanceFloor>, 4> floors;
+    bool paused = false;
+    bool ended = false;
+    bool won = false;
+};
