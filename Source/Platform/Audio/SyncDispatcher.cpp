@@ -98,10 +98,11 @@ void SyncDispatcher::ThreadMain()
             wake.wait(lock);
             continue;
         }
-        const AudioEvent& top = queue.front();
-        if (top.timed && AudioClock::now() < top.heardAt)
+        // A copy: the queue may grow, and move its events, while the lock is let go to wait.
+        const AudioClock::time_point due = queue.front().heardAt;
+        if (queue.front().timed && AudioClock::now() < due)
         {
-            wake.wait_until(lock, top.heardAt);
+            wake.wait_until(lock, due);
             continue;
         }
         std::pop_heap(queue.begin(), queue.end(), Later);

@@ -94,3 +94,28 @@ TEST(SyncDispatcher, StoppingTheThreadKeepsWhatIsStillDue)
     EXPECT_EQ(delivered.load(), 0);
     EXPECT_EQ(dispatcher.GetPendingCount(), 1u);
 }
+
+TEST(SyncDispatcher, EventsAddedWhileTheThreadWaitsForALaterOneAreStillDelivered)
+{
+    std::atomic<int> delivered{0};
+    SyncDispatcher dispatcher([&](const AudioEvent&) { ++delivered; });
+    dispatcher.StartThread();
+    AudioEvent later = At(1000000, 1, 0);
+    later.timed = true;
+    later.heardAt = AudioClock::now() + std::chrono::hours(1);
+    dispatcher.Push(later);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the thread now waits for it
+    // Enough events to make the queue move its storage under the waiting thread.
+    for (uint32_t i = 0; i < 1000; ++i)
+    {
+        AudioEvent now = At(i, 1, i);
+        now.timed = true;
+        now.heardAt = AudioClock::now();
+        dispatcher.Push(now);
+    }
+    for (int wait = 0; wait < 400 && delivered.load() < 1000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    dispatcher.StopThread();
+    EXPECT_EQ(delivered.load(), 1000);
+    EXPECT_EQ(dispatcher.GetPendingCount(), 1u);
+}
