@@ -64,6 +64,10 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
     const GameLevelDataBase& definition = setup.definition ? *setup.definition : Defaults();
     if (setup.database)
     {
+        // The judge reads the next beat and drains empty floors by the meter's first dot.
+        meter = std::make_unique<BeatSpotMeter>(context, *setup.database);
+        meter->Refresh();
+        judge->SetMeter(meter.get());
         for (int i = 0; i < 4; ++i)
         {
             const auto k = static_cast<std::size_t>(i);
@@ -90,6 +94,8 @@ GameLevel::~GameLevel()
     {
         floor.reset();
     }
+    judge->SetMeter(nullptr);
+    meter.reset();
     DisconnectAll();
 }
 
@@ -104,8 +110,12 @@ DanceFloor* GameLevel::GetFloor(int index) const
     return index >= 0 && index < 4 ? floors[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void GameLevel::OnUpdate(float)
+void GameLevel::OnUpdate(float step)
 {
+    if (meter && !ended)
+    {
+        meter->Update(step);
+    }
     if (ended || paused || !isMusicActive)
     {
         return;

@@ -14,6 +14,7 @@
 #include "Framework/Object.h"
 #include "Game/Levels/GlobalConstants.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/Play/BeatSpotMeter.h"
 #include "Game/Play/ClickJudge.h"
 #include "Game/Play/DanceFloor.h"
 #include "Game/Play/PlayContext.h"
@@ -114,6 +115,8 @@ public:
     ScoreKeeper& GetScore() { return *score; }
     ClickJudge& GetJudge() { return *judge; }
     DanceFloor* GetFloor(int index) const;
+    // Null when the level was built without a database.
+    const BeatSpotMeter* GetMeter() const { return meter.get(); }
 
     // Whether the song still sounds, and whether the clock is paused; without them the level
     // never ends by itself.
@@ -133,6 +136,7 @@ private:
     int playKind;
     std::unique_ptr<ScoreKeeper> score;
     std::unique_ptr<ClickJudge> judge;
+    std::unique_ptr<BeatSpotMeter> meter;
     std::array<std::unique_ptr<DanceFloor>, 4> floors;
     bool paused = false;
     bool ended = false;

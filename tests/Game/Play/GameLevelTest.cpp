@@ -305,3 +305,16 @@ TEST(LevelResultTest, FormatsTheResultLine)
     EXPECT_STREQ(LevelResult::GradeLetter(7), "?");
 }
 } // namespace
+
+namespace
+{
+TEST_F(GameLevelTest, MeterShowsTheComingBeats)
+{
+    Build();
+    ASSERT_NE(level->GetMeter(), nullptr);
+    EXPECT_EQ(level->GetMeter()->GetFirstDotStep(), 4);
+    clock.nextStep = 5;
+    level->Update(0.02f);
+    EXPECT_TRUE(level->GetMeter()->GetDots().count(4) == 0);
+}
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The game's meter of coming beats: one BeatDot per beat in view, kept in the mode's database.
+#include "Game/Play/BeatSpotMeterBase.h"
+
+class BeatSpotMeter : public BeatSpotMeterBase
+{
+public:
+    using BeatSpotMeterBase::BeatSpotMeterBase;
+
+    Object* CreateDot(int step, const IBeat& beat) override;
+};
