@@ -68,7 +68,9 @@ void ReadChildren(SceneLayout::LayoutDescriptor& parent, XMLParser& parser)
                 SceneLayout::LayoutDescriptor& added = *child;
                 parent.children.push_back(std::move(child));
                 ReadChildren(added, parser);
+                // Already on the element after the child: a sibling that follows at once is read too.
                 depth = 1;
+                continue;
             }
         }
         else if (element.kind == XMLParser::Element::EndElement)
@@ -237,6 +239,7 @@ std::unique_ptr<SceneLayout> SceneLayout::Parse(const IAttributeContainer& attri
                     layout->root = BuildDescriptor(factory, AttributeContainer(element));
                     ReadChildren(*layout->root, parser);
                     depth = 1;
+                    continue;
                 }
             }
             else if (element.kind == XMLParser::Element::EndElement)
