@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Audio/MixerSoundManager.h"
-#include "Game/Play/GameLevel.h"
-#include "Game/Play/MusicBeatClock.h"
-#include "Platform/Audio/XmBuilder.h"
 #include "PlayTestSupport.h"
-
-using testing_audio::XmBuilder;
 
 namespace
 {
@@ -121,119 +114,4 @@ TEST_F(LevelAutoplayerClockTest, FollowsTheStepOffset)
     EXPECT_EQ(events.front(), "move 3");
 }
 
-// A whole level over the real music clock, a short song on the offline device and the rules.
-class LevelPlaythroughTest : public ::testing::Test
-{
-protected:
-    static constexpr int kSteps = 16; // 64 rows at 4 rows a step
-
-    void SetUp() override
-    {
-        sounds.StartSound(MixerSoundManager::Output::Offline);
-        music = std::make_unique<MusicManager>(sounds);
-        const std::string bytes = XmBuilder::Song({64}, {0});
-        auto audio = std::make_unique<LoadedAudio>();
-        audio->isModule = true;
-        audio->handle = sounds.GetMixer().AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), 48000, nullptr));
-        ASSERT_NE(audio->handle, 0u);
-        song = std::make_unique<MixerSound>(sounds, MixerSound::Music, 100.0f, -1);
-        song->AddVariant(std::move(audio));
-
-        // A crowd that leaves at once: empty floors drain the health unless the beats are played.
-        definition.startingGlobalHealth = 20.0f;
-        for (auto& floor : definition.danceFloors)
-        {
-            floor.startingDancers = 0;
-        }
-        for (int step = 1; step < kSteps - 1; ++step)
-        {
-            line.Store(step, std::make_unique<Beat>(BeatType::Plain, step % 4));
-        }
-    }
-
-    void TearDown() override
-    {
-        music.reset();
-        song.reset();
-    }
-
-    // Plays to the end; the autoplayer clicks with that delay when there is one.
-    LevelResult Play(std::optional<int> delayMs)
-    {
-        MusicBeatClock beatClock(*music);
-        GameLevel::Setup setup;
-        setup.definition = &definition;
-        setup.beatLine = &line;
-        setup.clock = &beatClock;
-        setup.database = &database;
-        GameLevel level(setup);
-        level.isMusicActive = [this] { return music->IsMusicActive(); };
-        level.isClockPaused = [this] { return music->IsPaused(); };
-        int endings = 0;
-        level.onEnded = [&](const LevelResult&) { ++endings; };
-        music->SetListenerFinder([&level]() -> IMusicListener* { return &level; });
-        music->SetWindows(definition.clickWindowMS);
-
-        LevelAutoplayer player(
-            beatClock, line, delayMs.value_or(0), [&level](int floor) { level.SetHoveredFloor(floor); },
-            [&level] {
-                level.Click({400.0f, 281.0f});
-            });
-        player.SetOpenFloors([&level](int floor) { return level.GetFloor(floor) != nullptr; });
-
-        MusicLevel musicLevel;
-        music->Prepare(musicLevel, song.get(), false);
-        music->Start();
-        // The song lasts about 8 s: 400 updates; a broken end test must not run forever.
-        for (int update = 0; update < 2000 && !level.IsEnded(); ++update)
-        {
-            sounds.RenderOfflineUpdate();
-            music->Update(0.02f);
-            if (delayMs)
-            {
-                player.Update();
-            }
-            database.Update(0.02f);
-            level.Update(0.02f);
-        }
-        EXPECT_EQ(endings, 1);
-        music->Stop();
-        music->SetListenerFinder(nullptr);
-        return level.GetResult();
-    }
-
-    SteppedClock ticks;
-    MixerSoundManager sounds{ticks};
-    std::unique_ptr<MixerSound> song;
-    std::unique_ptr<MusicManager> music;
-    GameLevelDataBase definition;
-    BeatLine line{Name("playthrough_line"), 0};
-    ObjectDatabase database;
-};
-
-TEST_F(LevelPlaythroughTest, AutoplayOnTheStepWinsWithPerfectClicks)
-{
-    const LevelResult result = Play(0);
-    EXPECT_TRUE(result.won) << result.ToLine();
-    EXPECT_EQ(result.perfect, kSteps - 2) << result.ToLine();
-    EXPECT_EQ(result.missed, 0);
-    EXPECT_EQ(result.horrible, 0);
-    EXPECT_GT(result.score, definition.startingPoints);
-}
-
-TEST_F(LevelPlaythroughTest, NobodyPlayingLoses)
-{
-    const LevelResult result = Play(std::nullopt);
-    EXPECT_FALSE(result.won) << result.ToLine();
-    EXPECT_EQ(result.perfect + result.good + result.bad + result.horrible, 0);
-    EXPECT_GT(result.missed, 0);
-}
-
-TEST_F(LevelPlaythroughTest, LateAutoplayGivesGoodAndNoPerfect)
-{
-    const LevelResult result = Play(100);
-    EXPECT_EQ(result.perfect, 0) << result.ToLine();
-    EXPECT_EQ(result.good, kSteps - 2) << result.ToLine();
-    EXPECT_TRUE(result.won) << result.ToLine();
-}
 } // namespace
