@@ -318,3 +318,24 @@ TEST_F(GameLevelTest, MeterShowsTheComingBeats)
     EXPECT_TRUE(level->GetMeter()->GetDots().count(4) == 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(GameLevelTest, CheatingKeepsDancersOnHorribleClicks)
+{
+    definition.horribleClickDancerPenalty = 1;
+    Build();
+    DanceFloor* floor = level->GetFloor(1);
+    const int dancers = floor->GetDancerCount();
+    ASSERT_GT(dancers, 0);
+    level->OnKeyDown(GameLevel::kKeyCheat);
+    // The beat of step 4 belongs to floor 2.
+    EXPECT_EQ(ClickStep4(1, 0.0f), ClickJudge::Verdict::Horrible);
+    EXPECT_EQ(floor->GetDancerCount(), dancers);
+
+    level->OnKeyDown(GameLevel::kKeyCheat);
+    level->OnWindowClosed(5);
+    EXPECT_EQ(ClickStep4(1, 0.0f), ClickJudge::Verdict::Horrible);
+    EXPECT_LT(floor->GetDancerCount(), dancers);
+}
+} // namespace
