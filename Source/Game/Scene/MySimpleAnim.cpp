@@ -6,6 +6,10 @@
 
 namespace
 {
+// Steps added up in floats fall a hair short of the sum they stand for; without this margin a
+// frame of 0.1 s would last six updates of 0.02 s instead of five.
+constexpr float kStepRounding = 1e-6f;
+
 const Name& AnimChannel()
 {
     static const Name channel("ANIM");
@@ -40,7 +44,7 @@ void MySimpleAnim::Start()
     frameIndex = 0;
     ShowFrame();
     // Without a positive rate the first frame stays: a zero-length wait would never let time pass.
-    if (frameDuration <= 0.0f)
+    if (frameDuration <= kStepRounding)
     {
         return;
     }
@@ -60,7 +64,7 @@ void MySimpleAnim::Schedule()
 {
     auto pausable = std::make_unique<PausableTask>();
     pausable->SetPaused(paused);
-    pausable->Add(std::make_unique<TimedTask>(frameDuration));
+    pausable->Add(std::make_unique<TimedTask>(frameDuration - kStepRounding));
     pausable->Add(std::make_unique<FunctionTask<MySimpleAnim>>(
         [](MySimpleAnim* anim, float)
         {

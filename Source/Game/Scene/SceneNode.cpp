@@ -306,9 +306,10 @@ void SceneNode::CombineWithParent()
 
 void SceneNode::RefreshWorld(int bit)
 {
-    // The top-most stale node below the root decides how much must be recomputed.
+    // The top-most stale node decides how much must be recomputed; a node without a parent takes
+    // its own state, so trees outside a scene mode answer too.
     SceneNode* topMost = nullptr;
-    for (SceneNode* node = this; node->parent != nullptr; node = node->parent)
+    for (SceneNode* node = this; node != nullptr; node = node->parent)
     {
         if ((node->dirty & bit) != 0)
         {

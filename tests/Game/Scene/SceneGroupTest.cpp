@@ -206,13 +206,23 @@ TEST_F(SceneGroupTest, SimpleAnimCyclesItsFramesOnItsTaskChannel)
     // Every 0.2 s (ten updates) the next frame, looping; sampled mid-frame so that rounding of
     // the step cannot matter, and late enough to show any drift.
     std::vector<int> shown;
+    std::vector<int> firstSecond;
     for (int i = 1; i <= 200; ++i)
     {
         mode.Update(0.02f);
+        if (i <= 50)
+        {
+            firstSecond.push_back(anim->GetFrameIndex());
+        }
         if (i % 10 == 5)
         {
             shown.push_back(anim->GetFrameIndex());
         }
+    }
+    // Exactly on the tenth update of each frame, without rounding drift.
+    for (size_t k = 0; k < firstSecond.size(); ++k)
+    {
+        EXPECT_EQ(firstSecond[k], static_cast<int>((k + 1) / 10 % 3)) << k;
     }
     for (size_t k = 0; k < shown.size(); ++k)
     {

@@ -126,18 +126,21 @@ TEST_F(SceneNodeTest, QueriesBetweenRelayoutsRecomputeFromTheTopMostStaleNode)
     parent->SetScale(2, 2);
     EXPECT_FLOAT_EQ(child->GetWorldRect().x, 60);
 
-    // The root's own changes wait for the relayout.
+    // The root answers with its own state.
     root->SetPosition(100, 0);
-    EXPECT_FLOAT_EQ(child->GetWorldRect().x, 60);
+    EXPECT_FLOAT_EQ(child->GetWorldRect().x, 160);
     Relayout(root);
     EXPECT_FLOAT_EQ(child->GetWorldRect().x, 160);
 }
 
-TEST_F(SceneNodeTest, NodeWithoutParentKeepsItsOwnWorldState)
+TEST_F(SceneNodeTest, NodeWithoutParentAnswersWithItsOwnState)
 {
     SceneNode* lone = Make(nullptr, 30, 40, 5, 6);
-    Relayout(lone);
+    lone->SetAlpha(0.5f);
+    lone->SetVisible(false);
     EXPECT_EQ(lone->GetWorldRect(), Rectf(30, 40, 5, 6));
+    EXPECT_FLOAT_EQ(lone->GetWorldColor().a, 0.5f);
+    EXPECT_FALSE(lone->IsWorldVisible());
     EXPECT_EQ(lone->FindChild(Name("nothing")), nullptr);
     EXPECT_EQ(lone->ChildAt(0), nullptr);
     EXPECT_EQ(lone->ChildAt(-1), nullptr);
