@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the resource manager as a resource file holding randomizers and beat
-// lines, then asks every line what the game and the editor ask, and writes it back and reads it
+// Feeds arbitrary bytes to the resource manager as a resource file holding randomizers, beat lines
+// and level definitions, then asks every line what the game and the editor ask, and writes it back and reads it
 // again: nothing may crash, and the copy must say the same.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Levels/MessageBoxQueue.h"
 
 namespace
 {
@@ -25,7 +26,8 @@ void Query(const BeatLine& line)
             if (beat->GetColor() < 0 || beat->GetColor() > 4)
                 __builtin_trap();
         }
-        if (line.GetStepAtOrBefore(step) > step)
+        const int found = line.GetStepAtOrBefore(step);
+        if (found != -1 && (found > step || line.GetBeats().count(found) == 0))
             __builtin_trap();
     }
     line.GetStepAtOrBefore(last);
@@ -70,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         line->HalveResolution();
         Query(*line);
     }
+    // Free-play grouping problems wait for a main thread that never comes here.
+    TakePendingMessageBoxes();
     return 0;
 }
