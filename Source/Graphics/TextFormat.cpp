@@ -39,10 +39,11 @@ std::string Digits(uint64_t value, int base, bool upper)
 {
     static const char kLower[] = "0123456789abcdef";
     static const char kUpper[] = "0123456789ABCDEF";
+    const char* const table = upper ? kUpper : kLower;
     std::string digits;
     do
     {
-        digits.insert(digits.begin(), (upper ? kUpper : kLower)[value % static_cast<uint64_t>(base)]);
+        digits.insert(digits.begin(), table[value % static_cast<uint64_t>(base)]);
         value /= static_cast<uint64_t>(base);
     } while (value != 0);
     return digits;

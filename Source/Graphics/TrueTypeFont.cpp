@@ -11,6 +11,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 namespace Graphics
@@ -30,6 +31,9 @@ std::mutex& FontconfigLock()
 bool MatchFace(const TrueTypeFont::Options& options, std::string& path, int& index, bool& needsBold, bool& needsItalic)
 {
     std::lock_guard<std::mutex> lock(FontconfigLock());
+    // fontconfig keeps its configuration until told to let it go; do so at exit.
+    static const bool releaseAtExit = std::atexit(FcFini) == 0;
+    (void)releaseAtExit;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(options.face.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, options.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
