@@ -4,6 +4,8 @@
 #include "Base/Geometry.h"
 #include "Framework/Name.h"
 
+#include <memory>
+
 class ParticleSystemObject;
 
 namespace Graphics
