@@ -1,5 +1,6 @@
 // The music queries of the mixer and its rendering.
 #include <algorithm>
+#include <cstring>
 
 #include "Platform/Audio/AudioErrors.h"
 #include "Platform/Audio/AudioMixer.h"
@@ -9,11 +10,24 @@ using namespace mixer_detail;
 
 namespace
 {
-// out += in × gain over count floats. The buffers never overlap; saying so lets the compiler use
-// vector instructions, which is most of what mixing costs.
+// out += in × gain over count floats, eight at a time: mixing is most of what the mixer costs, and
+// the compiler turns these into vector instructions on any processor.
+typedef float Floats8 __attribute__((vector_size(32)));
+
 void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain)
 {
-    for (size_t i = 0; i < count; ++i)
+    const Floats8 gains = {gain, gain, gain, gain, gain, gain, gain, gain};
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+    {
+        Floats8 sum;
+        Floats8 source;
+        std::memcpy(&sum, out + i, sizeof sum);
+        std::memcpy(&source, in + i, sizeof source);
+        sum += source * gains;
+        std::memcpy(out + i, &sum, sizeof sum);
+    }
+    for (; i < count; ++i)
         out[i] += in[i] * gain;
 }
 } // namespace
