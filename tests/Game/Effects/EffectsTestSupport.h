@@ -5,10 +5,13 @@
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/Canvas/IQuadDrawingCanvas.h"
 #include "Framework/Canvas/ISpriteDrawingCanvas.h"
+#include "Framework/GenericMessage.h"
+#include "Framework/GenericMessageSender.h"
 #include "Framework/Name.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/RandomNumberStream.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -132,5 +135,27 @@ public:
 
     ObjectDatabase database;
 };
+
+// The direction of a drawn ray: from the centre to the middle of its outer edge.
+inline float RayDirection(const std::vector<Vector2f>& points, Vector2f center)
+{
+    const float x = (points[2].x + points[3].x) / 2.0f - center.x;
+    const float y = (points[2].y + points[3].y) / 2.0f - center.y;
+    return std::atan2(y, x);
+}
+
+// The music's beat as the level sends it: the step and the on-beat flag.
+inline void SendBeat(GenericMessageSender& sender)
+{
+    GenericMessage(&sender, Name("Beat")).Add(3).Add(true).Send();
+}
+
+// Adds the object to the database and returns it.
+template <typename T> T* AddTo(ObjectDatabase& database, std::unique_ptr<T> object)
+{
+    T* raw = object.get();
+    database.Add(std::move(object));
+    return raw;
+}
 
 } // namespace EffectsTest

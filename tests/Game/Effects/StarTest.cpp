@@ -1,7 +1,6 @@
 #include "Game/Effects/Star.h"
 
 #include "EffectsTestSupport.h"
-#include "Game/Effects/Wedge.h"
 #include "Graphics/Image.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +11,12 @@
 #include <set>
 
 using EffectsTest::CanvasScope;
+using EffectsTest::RayDirection;
 using EffectsTest::RecordingCanvas;
 
 namespace
 {
 constexpr float kPi = std::numbers::pi_v<float>;
-
-// The direction of a drawn ray: from the star's centre to the middle of its outer edge.
-float RayDirection(const std::vector<Vector2f>& points, Vector2f center)
-{
-    const float x = (points[2].x + points[3].x) / 2.0f - center.x;
-    const float y = (points[2].y + points[3].y) / 2.0f - center.y;
-    return std::atan2(y, x);
-}
 
 // Multiples of a step, counted from the first ray.
 std::set<int> Multiples(const std::vector<float>& angles, float first, float step)
@@ -126,26 +118,4 @@ TEST(StarTest, HiddenOrOnThe2dCanvasNothingIsDrawn)
     star.SetVisible(false);
     EXPECT_EQ(star.DrawStar(), Graphics::kNothingToDraw);
     EXPECT_TRUE(canvas.stripCalls.empty());
-}
-
-TEST(WedgeTest, FourWedgeRaysLieAtAccumulatingTurns)
-{
-    Graphics::Image image(2, 2);
-    RecordingCanvas canvas;
-    CanvasScope scope(&canvas);
-    Wedge wedge(4, 3.0f, &image);
-    EXPECT_EQ(wedge.GetFan().corners[0], Vector2f(3.0f, 5.25f));
-    EXPECT_EQ(wedge.GetFan().corners[3], Vector2f(62.0f, 50.0f));
-    wedge.SetOrientation(0.5f);
-    EXPECT_EQ(wedge.DrawWedge(), Graphics::kDrawn);
-    ASSERT_EQ(canvas.stripCalls.size(), 4u);
-    const float first = RayDirection(canvas.stripCalls[0].points, {400.0f, 300.0f});
-    const float expected[] = {0.0f, 0.135f, 0.405f, 0.81f};
-    for (int i = 0; i < 4; ++i)
-    {
-        EXPECT_NEAR(RayDirection(canvas.stripCalls[static_cast<size_t>(i)].points, {400.0f, 300.0f}) - first,
-                    expected[i], 1e-4f);
-    }
-    // The first ray points along the diagonal of its corners, turned by the orientation.
-    EXPECT_NEAR(first, kPi / 4.0f + 0.5f, 1e-4f);
 }
