@@ -32,12 +32,6 @@ public:
     SceneNode* GetEffect(int index) const { return effects[static_cast<size_t>(index)].Get(); }
 
 private:
-    struct Anchored
-    {
-        NodeRef node;
-        Vector2f anchor;
-    };
-
     void StartLevelEffects(int level);
     void StartPulse(SceneNode* node, float delay);
     void StartRising(SceneNode* node, Vector2f anchor, float delay);
