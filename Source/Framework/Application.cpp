@@ -3,7 +3,10 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Framework/Name.h"
+#include "Framework/RFDResourceFactory.h"
 #include "Framework/RandomNumberStream.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResources.h"
 #include "Framework/Window.h"
 #include "Platform/MessageBox.h"
 #include "Platform/MonotonicClock.h"
@@ -163,7 +166,12 @@ void Application::Initialize(const std::string& newCommandLine)
     for (auto& stream : randomStreams)
         stream = std::make_unique<RandomNumberStream>(seed);
 
-    // The player profiles load here, then the engine's resource factories are registered.
+    // The player profiles load here, then the engine's resource factories are registered. The
+    // drawing and sound tags live above this library; the game registers them right after.
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.SetFileSystem(fileSystem.get());
+    RegisterValueResourceFactories(resources);
+    resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
 
     window = CreateMainWindow();
     if (launchOptions.windowed)
@@ -271,7 +279,8 @@ void Application::Shutdown()
     state = 3;
     window.reset();
     instanceLock.Release();
-    // The resource manager, then the player profiles, are released here.
+    ResourceManager::DestroyInstance();
+    // The player profiles are released here.
     for (auto& stream : randomStreams)
         stream.reset();
     if (fileSystem != nullptr)
