@@ -128,7 +128,7 @@ def level_xml(level: Dict, beatline: str, grades) -> List[str]:
 
 def build(data: Path, out: Path, work: Path) -> None:
     constants = sim.Constants.load(data / "global_constants.xml")
-    songs = {spec["name"]: spec for spec in build_music.song_specs(data)}
+    songs = {sheet["name"]: sheet for sheet in build_music.song_sheets(data)}
     beat_dir = out / "levels" / "beatlines"
     beat_dir.mkdir(parents=True, exist_ok=True)
     report = {}

@@ -8,13 +8,13 @@ import instruments
 import xm_writer
 
 
-def song_specs(data: Path) -> List[Dict]:
+def song_sheets(data: Path) -> List[Dict]:
     return [composer.load_spec(path) for path in sorted((data / "music").glob("*.json"))]
 
 
-def build_song(spec: Dict) -> bytes:
-    song = composer.compose(spec)
-    params = spec.get("instruments", {})
+def build_song(sheet: Dict) -> bytes:
+    song = composer.compose(sheet)
+    params = sheet.get("instruments", {})
     bank = [instruments.build(kind, params.get(kind, {})) for kind in composer.INSTRUMENT_ORDER]
     return xm_writer.write(composer.to_module(song, bank))
 
@@ -24,11 +24,11 @@ def build(data: Path, out: Path, work: Path) -> None:
     music_out.mkdir(parents=True, exist_ok=True)
     events_dir = work / "music"
     events_dir.mkdir(parents=True, exist_ok=True)
-    for spec in song_specs(data):
+    for sheet in song_sheets(data):
         try:
-            blob = build_song(spec)
+            blob = build_song(sheet)
         except (ValueError, KeyError) as error:
-            raise SystemExit(f"{spec['_file']}: {error}") from error
-        (music_out / f"{spec['name']}.xm").write_bytes(blob)
-        events = composer.compose(spec).event_map()
-        (events_dir / f"{spec['name']}.json").write_text(json.dumps(events, indent=1, sort_keys=True) + "\n")
+            raise SystemExit(f"{sheet['_file']}: {error}") from error
+        (music_out / f"{sheet['name']}.xm").write_bytes(blob)
+        events = composer.compose(sheet).event_map()
+        (events_dir / f"{sheet['name']}.json").write_text(json.dumps(events, indent=1, sort_keys=True) + "\n")

@@ -173,9 +173,9 @@ def sound_lines(songs: List[Dict]) -> List[str]:
              "<resources>"]
     for name, (_make, volume) in EFFECTS.items():
         lines.append(f'  <sound name="{name}" src="{name}" type="effect" volume="{volume}"/>')
-    for spec in songs:
-        lines.append(f'  <sound name="{spec["name"]}" src="{spec["name"]}" type="music" '
-                     f'extraTrackOffset="{composer.EXTRA_TRACK_OFFSET}" title={quoteattr(spec["title"])}/>')
+    for sheet in songs:
+        lines.append(f'  <sound name="{sheet["name"]}" src="{sheet["name"]}" type="music" '
+                     f'extraTrackOffset="{composer.EXTRA_TRACK_OFFSET}" title={quoteattr(sheet["title"])}/>')
     lines.append("</resources>")
     return lines
 
@@ -185,4 +185,4 @@ def build(data: Path, out: Path, work: Path) -> None:
     sounds.mkdir(parents=True, exist_ok=True)
     for name, (make, _volume) in EFFECTS.items():
         write_wav(sounds / f"{name}.wav", make())
-    (out / "game_sounds.xml").write_text("\n".join(sound_lines(build_music.song_specs(data))) + "\n")
+    (out / "game_sounds.xml").write_text("\n".join(sound_lines(build_music.song_sheets(data))) + "\n")

@@ -49,7 +49,7 @@ class Section:
 
 @dataclass
 class ComposedSong:
-    spec: Dict
+    sheet: Dict
     rows: List[Dict[int, Cell]]  # per channel: absolute row -> cell
     total_rows: int
     pattern_lengths: List[int]
@@ -59,13 +59,13 @@ class ComposedSong:
 
     @property
     def name(self) -> str:
-        return self.spec["name"]
+        return self.sheet["name"]
 
     def event_map(self) -> Dict:
         return {
             "name": self.name,
-            "bpm": self.spec["bpm"],
-            "speed": self.spec.get("speed", 6),
+            "bpm": self.sheet["bpm"],
+            "speed": self.sheet.get("speed", 6),
             "total_rows": self.total_rows,
             "sections": [[s.name, s.start_row, s.end_row] for s in self.sections],
             "drum_hits": self.drum_hits,
@@ -75,21 +75,21 @@ class ComposedSong:
 
 def load_spec(path: Path) -> Dict:
     try:
-        spec = json.loads(path.read_text(encoding="utf-8"))
+        sheet = json.loads(path.read_text(encoding="utf-8"))
     except json.JSONDecodeError as error:
         raise SongError(f"{path}: line {error.lineno}: {error.msg}") from error
-    spec["_file"] = str(path)
-    return spec
+    sheet["_file"] = str(path)
+    return sheet
 
 
 class _Writer:
-    def __init__(self, spec: Dict):
-        self.spec = spec
+    def __init__(self, sheet: Dict):
+        self.sheet = sheet
         self.rows: List[Dict[int, Cell]] = [dict() for _ in range(CHANNEL_COUNT)]
-        self.rng = random.Random(spec.get("seed", 1))
-        self.swing = spec.get("swing", 0)
+        self.rng = random.Random(sheet.get("seed", 1))
+        self.swing = sheet.get("swing", 0)
         self.instrument = {kind: i + 1 for i, kind in enumerate(INSTRUMENT_ORDER)}
-        params = spec.get("instruments", {})
+        params = sheet.get("instruments", {})
         self.levels = {kind: params.get(kind, {}).get("level", DEFAULT_LEVELS[kind]) for kind in INSTRUMENT_ORDER}
 
     def note(self, channel: int, row: int, pitch: int, kind: str, velocity: int, humanize: int = 3):
@@ -98,7 +98,7 @@ class _Writer:
         velocity = max(1, min(64, round(velocity * self.levels[kind] / 64)))
         xm_note = pitch - 11
         if not 1 <= xm_note <= 96:
-            raise SongError(f"{self.spec['name']}: pitch {pitch} out of range at row {row}")
+            raise SongError(f"{self.sheet['name']}: pitch {pitch} out of range at row {row}")
         cell = Cell(xm_note, self.instrument[kind], 0x10 + velocity)
         if self.swing and row % 2 == 1:
             cell.effect, cell.param = 0x0E, 0xD0 | self.swing
@@ -115,8 +115,8 @@ def _bar_pattern(text: str, where: str) -> str:
     return text
 
 
-def _chords_for(spec: Dict, key: str, pattern_index: int, where: str) -> List[List[mt.Chord]]:
-    progressions = spec.get("progressions", {})
+def _chords_for(sheet: Dict, key: str, pattern_index: int, where: str) -> List[List[mt.Chord]]:
+    progressions = sheet.get("progressions", {})
     if key not in progressions:
         raise SongError(f"{where}: no progression '{key}'")
     bars = progressions[key][pattern_index % len(progressions[key])]
@@ -151,8 +151,8 @@ def _write_drums(w: _Writer, groove: Dict, fill: Optional[Dict], start: int, bar
             lines.update(fill)
         for kind, patterns in lines.items():
             if kind not in DRUMS:
-                raise SongError(f"{w.spec['name']}: unknown drum '{kind}'")
-            text = _bar_pattern(patterns[bar % len(patterns)], f"{w.spec['name']} drum {kind}")
+                raise SongError(f"{w.sheet['name']}: unknown drum '{kind}'")
+            text = _bar_pattern(patterns[bar % len(patterns)], f"{w.sheet['name']} drum {kind}")
             for i, ch in enumerate(text):
                 if ch in VELOCITY:
                     row = start + bar * ROWS_PER_BAR + i
@@ -165,7 +165,7 @@ def _write_drums(w: _Writer, groove: Dict, fill: Optional[Dict], start: int, bar
 def _write_bass(w: _Writer, text_bars: List[str], chords, next_root: int, start: int):
     previous_pitch = None
     for bar in range(4):
-        text = _bar_pattern(text_bars[bar % len(text_bars)], f"{w.spec['name']} bass")
+        text = _bar_pattern(text_bars[bar % len(text_bars)], f"{w.sheet['name']} bass")
         following = chords[bar + 1][0].bass if bar < 3 else next_root
         for i, ch in enumerate(text):
             row = start + bar * ROWS_PER_BAR + i
@@ -187,7 +187,7 @@ def _write_bass(w: _Writer, text_bars: List[str], chords, next_root: int, start:
                 target = mt.place(following, 33)
                 pitch = target - 1 if previous_pitch is None or previous_pitch < target else target + 1
             else:
-                raise SongError(f"{w.spec['name']}: bass step '{ch}'")
+                raise SongError(f"{w.sheet['name']}: bass step '{ch}'")
             w.note(CHANNELS["bass"], row, pitch, "bass", 56 if ch.isupper() or ch in "357" else 42)
             previous_pitch = pitch
 
@@ -196,7 +196,7 @@ def _write_chords(w: _Writer, kind: str, rhythm: List[str], chords, start: int, 
                   velocity: int):
     first = CHANNELS[kind]
     for bar in range(4):
-        text = _bar_pattern(rhythm[bar % len(rhythm)], f"{w.spec['name']} {kind}")
+        text = _bar_pattern(rhythm[bar % len(rhythm)], f"{w.sheet['name']} {kind}")
         for i, ch in enumerate(text):
             row = start + bar * ROWS_PER_BAR + i
             chord = _chord_at(chords[bar], i)
@@ -255,8 +255,8 @@ def _write_layers(w: _Writer, chords, start: int, state: dict):
             w.note(ch["bell"], base + beat * 4 + 4, top[beat % len(top)] + 12, "bell", 30)
 
 
-def _write_ending(w: _Writer, spec: Dict, start: int):
-    final = mt.Chord(spec.get("final_chord", spec["key"]))
+def _write_ending(w: _Writer, sheet: Dict, start: int):
+    final = mt.Chord(sheet.get("final_chord", sheet["key"]))
     w.note(CHANNELS["kick"], start, 60, "kick", 64, 0)
     w.note(CHANNELS["crash"], start, 60, "crash", 60, 0)
     w.hits.setdefault("kick", []).append(start)
@@ -270,16 +270,16 @@ def _write_ending(w: _Writer, spec: Dict, start: int):
         w.off(channel, release)
 
 
-def compose(spec: Dict) -> ComposedSong:
-    w = _Writer(spec)
+def compose(sheet: Dict) -> ComposedSong:
+    w = _Writer(sheet)
     w.hits = {}
-    name = spec["name"]
+    name = sheet["name"]
     sections, melody_rows, state = [], [], {}
     # The spare last channel carries the song's global volume, set once at the start.
-    w.rows[CHANNEL_COUNT - 1][0] = Cell(effect=0x10, param=max(1, min(64, spec.get("global_volume", 64))))
+    w.rows[CHANNEL_COUNT - 1][0] = Cell(effect=0x10, param=max(1, min(64, sheet.get("global_volume", 64))))
     row = 0
-    form = spec["form"]
-    groove_defs = spec.get("grooves", {})
+    form = sheet["form"]
+    groove_defs = sheet.get("grooves", {})
     for index, part in enumerate(form):
         where = f"{name} section {index} ({part.get('section')})"
         start_of_section = row
@@ -287,9 +287,9 @@ def compose(spec: Dict) -> ComposedSong:
         count = part["patterns"]
         for p in range(count):
             is_last = p == count - 1
-            chords = _chords_for(spec, part["chords"], p, where)
+            chords = _chords_for(sheet, part["chords"], p, where)
             if is_last and index + 1 < len(form):
-                next_root = _chords_for(spec, form[index + 1]["chords"], 0, where)[0][0].bass
+                next_root = _chords_for(sheet, form[index + 1]["chords"], 0, where)[0][0].bass
             else:
                 next_root = chords[0][0].bass
             ending = part.get("ending", False) and is_last
@@ -306,15 +306,15 @@ def compose(spec: Dict) -> ComposedSong:
             if part.get("crash", False) and p == 0:
                 w.note(CHANNELS["crash"], row, 60, "crash", 52, 0)
             if part.get("bass"):
-                _write_bass(w, spec["basslines"][part["bass"]], chords, next_root, row)
+                _write_bass(w, sheet["basslines"][part["bass"]], chords, next_root, row)
             if part.get("keys"):
-                _write_chords(w, "keys", spec["comping"][part["keys"]], chords, row, KEY_VOICES, state, 50)
+                _write_chords(w, "keys", sheet["comping"][part["keys"]], chords, row, KEY_VOICES, state, 50)
             if part.get("pad"):
                 _write_chords(w, "pad", ["X..............."], chords, row, PAD_VOICES, state, 50)
             if part.get("melody"):
-                phrases = spec["melodies"][part["melody"]]
+                phrases = sheet["melodies"][part["melody"]]
                 phrase = _parse_phrase(phrases[p % len(phrases)], where)
-                _write_melody(w, phrase, row, spec.get("melody_transpose", 0), part.get("echo", True), melody_rows)
+                _write_melody(w, phrase, row, sheet.get("melody_transpose", 0), part.get("echo", True), melody_rows)
             if part.get("layers"):
                 _write_layers(w, chords, row, state)
             if ending:
@@ -323,7 +323,7 @@ def compose(spec: Dict) -> ComposedSong:
                     for r in list(w.rows[channel]):
                         if r >= row + 32:
                             del w.rows[channel][r]
-                _write_ending(w, spec, row + 32)
+                _write_ending(w, sheet, row + 32)
                 row += ENDING_ROWS
             else:
                 row += ROWS_PER_PATTERN
@@ -337,13 +337,13 @@ def compose(spec: Dict) -> ComposedSong:
     for kind, rows in hits.items():
         if any(r >= row for r in rows):
             raise SongError(f"{name}: {kind} hit after the end")
-    return ComposedSong(spec, w.rows, row, lengths, sections, hits, sorted(set(melody_rows)))
+    return ComposedSong(sheet, w.rows, row, lengths, sections, hits, sorted(set(melody_rows)))
 
 
 def to_module(song: ComposedSong, instruments: List) -> Module:
     """Cuts the timeline into patterns, sharing identical ones."""
-    spec = song.spec
-    module = Module(spec["title"], CHANNEL_COUNT, spec.get("speed", 6), spec["bpm"], instruments)
+    sheet = song.sheet
+    module = Module(sheet["title"], CHANNEL_COUNT, sheet.get("speed", 6), sheet["bpm"], instruments)
     seen: Dict[bytes, int] = {}
     start = 0
     for length in song.pattern_lengths:

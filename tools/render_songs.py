@@ -74,11 +74,11 @@ def render(xm: Path) -> Path:
     return xm.with_name(xm.name + ".wav")
 
 
-def variant(spec, silent_channels):
-    song = composer.compose(spec)
+def variant(sheet, silent_channels):
+    song = composer.compose(sheet)
     for channel in silent_channels:
         song.rows[channel] = {}
-    params = spec.get("instruments", {})
+    params = sheet.get("instruments", {})
     bank = [instruments.build(kind, params.get(kind, {})) for kind in composer.INSTRUMENT_ORDER]
     return xm_writer.write(composer.to_module(song, bank))
 
@@ -99,14 +99,14 @@ def main():
         "all layers on": [],
     }
     failed = False
-    for spec in build_music.song_specs(args.data):
-        song = composer.compose(spec)
-        row_seconds = 2.5 / spec["bpm"] * spec.get("speed", 6)
+    for sheet in build_music.song_sheets(args.data):
+        song = composer.compose(sheet)
+        row_seconds = 2.5 / sheet["bpm"] * sheet.get("speed", 6)
         sections = [[s.name, s.start_row, s.end_row] for s in song.sections]
-        print(f"{spec['name']} ({spec['title']}): {spec['bpm']} BPM, {song.total_rows * row_seconds:.1f} s")
+        print(f"{sheet['name']} ({sheet['title']}): {sheet['bpm']} BPM, {song.total_rows * row_seconds:.1f} s")
         for label, silent in variants.items():
-            xm = args.work / f"{spec['name']}-{label.replace(' ', '_')}.xm"
-            xm.write_bytes(variant(spec, silent))
+            xm = args.work / f"{sheet['name']}-{label.replace(' ', '_')}.xm"
+            xm.write_bytes(variant(sheet, silent))
             wav = render(xm)
             values, channels = read_float_wav(wav)
             peak, clipped, rms, per_section = measure(values, channels, RENDER_RATE, sections, row_seconds)

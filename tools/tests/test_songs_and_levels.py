@@ -19,28 +19,28 @@ import music_theory  # noqa: E402
 import scoring_sim as sim  # noqa: E402
 import xm_writer  # noqa: E402
 
-SPECS = build_music.song_specs(DATA)
+SHEETS = build_music.song_sheets(DATA)
 STAGE = json.loads((DATA / "levels" / "stage_1.json").read_text())
 
 
 class Songs(unittest.TestCase):
     def test_three_songs_of_about_two_minutes_in_different_keys_and_tempos(self):
-        self.assertEqual(len(SPECS), 3)
-        self.assertEqual(len({s["key"] for s in SPECS}), 3)
-        self.assertEqual(len({s["bpm"] for s in SPECS}), 3)
-        for spec in SPECS:
-            song = composer.compose(spec)
-            seconds = song.total_rows * spec.get("speed", 6) * 2.5 / spec["bpm"]
-            with self.subTest(spec["name"]):
-                self.assertTrue(100 <= spec["bpm"] <= 140)
-                self.assertEqual(spec.get("speed", 6), 6)
+        self.assertEqual(len(SHEETS), 3)
+        self.assertEqual(len({s["key"] for s in SHEETS}), 3)
+        self.assertEqual(len({s["bpm"] for s in SHEETS}), 3)
+        for sheet in SHEETS:
+            song = composer.compose(sheet)
+            seconds = song.total_rows * sheet.get("speed", 6) * 2.5 / sheet["bpm"]
+            with self.subTest(sheet["name"]):
+                self.assertTrue(100 <= sheet["bpm"] <= 140)
+                self.assertEqual(sheet.get("speed", 6), 6)
                 self.assertTrue(105 <= seconds <= 135, seconds)
 
     def test_modules_follow_the_clock_rules_and_carry_five_layers(self):
-        for spec in SPECS:
-            song = composer.compose(spec)
+        for sheet in SHEETS:
+            song = composer.compose(sheet)
             module = composer.to_module(song, [])
-            with self.subTest(spec["name"]):
+            with self.subTest(sheet["name"]):
                 xm_writer.check_effects(module)  # no jumps, breaks, loops, delays, syncs or tempo changes
                 self.assertTrue(all(length % 4 == 0 for length in song.pattern_lengths))
                 self.assertEqual(sum(module.patterns[o].rows for o in module.orders), song.total_rows)
@@ -49,17 +49,17 @@ class Songs(unittest.TestCase):
                     self.assertGreater(len(bars), 30, f"layer channel {layer} is nearly silent")
 
     def test_song_ends_with_one_final_hit_and_silence(self):
-        for spec in SPECS:
-            song = composer.compose(spec)
+        for sheet in SHEETS:
+            song = composer.compose(sheet)
             last_notes = max(r for channel in song.rows for r, c in channel.items() if 0 < c.note < 97)
-            with self.subTest(spec["name"]):
+            with self.subTest(sheet["name"]):
                 self.assertEqual(last_notes, song.total_rows - 16)
 
     def test_phrase_of_wrong_length_is_reported_with_the_song(self):
-        spec = copy.deepcopy(SPECS[0])
-        spec["melodies"]["verse"][0] = "A4:4 C5:4"
-        with self.assertRaisesRegex(composer.SongError, spec["name"]):
-            composer.compose(spec)
+        sheet = copy.deepcopy(SHEETS[0])
+        sheet["melodies"]["verse"][0] = "A4:4 C5:4"
+        with self.assertRaisesRegex(composer.SongError, sheet["name"]):
+            composer.compose(sheet)
 
     def test_voicing_moves_least(self):
         first = music_theory.voicing(music_theory.Chord("C"), 3, None, 55, 79)
@@ -69,8 +69,8 @@ class Songs(unittest.TestCase):
 
 
 def level_beats(level):
-    spec = next(s for s in SPECS if s["name"] == level["song"])
-    events = composer.compose(spec).event_map()
+    sheet = next(s for s in SHEETS if s["name"] == level["song"])
+    events = composer.compose(sheet).event_map()
     floors = [i for i, f in enumerate(level["floors"]) if f[0]]
     return events, floors, beatlines.generate(events, level["profile"], floors)
 
