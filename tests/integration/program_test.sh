@@ -7,6 +7,10 @@ case_name=$2
 work=$(mktemp -d)
 trap 'kill_children; rm -rf "$work"' EXIT
 
+# Test machines have no sound card; SDL's dummy driver is a real SDL audio device that plays
+# to nowhere. The no_sound_device case asks for a driver that does not exist.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
 children=()
 # Lets xvfb-run finish its own clean-up (it stops its X server); only a hung one is killed, and
 # then its X server with it.
@@ -98,6 +102,15 @@ headless_quit_after)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^Quitting after 2.00 seconds of game time$" "$work/user/LOG.TXT" || fail "did not stop after 2 s"
+  ;;
+no_sound_device)
+  xvfb-run -a -s "-screen 0 1024x768x24" env SDL_AUDIODRIVER=no_such_driver \
+    "$exe" --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -ne 0 ] || fail "started without a sound device"
+  grep -q "Run the game with --headless to play without sound." "$work/err" \
+    || fail "the error does not say how to run without sound: $(cat "$work/err")"
+  grep -q "BASS_Init failed" "$work/user/LOG.TXT" || fail "the failure is not in LOG.TXT"
   ;;
 *)
   fail "unknown case"

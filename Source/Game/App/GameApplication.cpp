@@ -1,9 +1,12 @@
 #include "Game/App/GameApplication.h"
 
+#include "Audio/MixerSoundManager.h"
+#include "Audio/MixerSoundResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/MessageBoxQueue.h"
+#include "Game/Music/MusicManager.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
@@ -26,9 +29,16 @@ void GameApplication::Initialize(const std::string& commandLine)
     // In this order, as the game's parts arrive: the game's resource factories and scene-node
     // types, the sound system, the loading mode (queued with ModeOperation::Replace), then the
     // resources "global_constants" and "strings".
+    MixerSoundManager& sound = MixerSoundManager::Instance();
+    RegisterSoundFactories(resources, sound, *GetFileSystem());
     RegisterLevelResourceFactories(resources);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
+
+    // Without a sound card this throws, naming --headless as the way to play without sound.
+    sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
+    soundStarted = true;
+    MusicManager::Instance().Initialise(resources);
 }
 
 void GameApplication::Idle()
@@ -39,7 +49,10 @@ void GameApplication::Idle()
 
 void GameApplication::Shutdown()
 {
-    // Every sound channel is stopped and the sound system released here, before the window goes.
+    // Every sound channel stops and the output closes before the window and its modes go.
+    if (soundStarted)
+        MixerSoundManager::Instance().ShutdownSound();
+    soundStarted = false;
     Application::Shutdown();
     Graphics::ImageManager::SetDefault(nullptr);
     images.reset();

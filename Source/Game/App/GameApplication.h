@@ -23,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<Graphics::ImageManager> images;
+    bool soundStarted = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The game's main window. Losing the foreground pauses the running level, or all sound when no
-// level runs, once those exist.
+// level runs, once the game mode exists.
 #include "Framework/Window.h"
 
 class GameWindow : public Window
@@ -11,4 +11,8 @@ public:
         : Window(std::move(nativeWindow), std::move(displayFactory))
     {
     }
+
+    // Headless runs pull exactly one update's audio before the modes update, so the music clock
+    // hears the same frames on every run.
+    void Update(float step) override;
 };
