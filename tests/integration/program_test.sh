@@ -102,6 +102,7 @@ headless_quit_after)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^Quitting after 2.00 seconds of game time$" "$work/user/LOG.TXT" || fail "did not stop after 2 s"
+  ! grep -q "Resource file not found" "$work/user/LOG.TXT" || fail "a start-up resource file is missing"
   ;;
 no_sound_device)
   xvfb-run -a -s "-screen 0 1024x768x24" env SDL_AUDIODRIVER=no_such_driver \

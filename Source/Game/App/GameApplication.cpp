@@ -39,6 +39,12 @@ void GameApplication::Initialize(const std::string& commandLine)
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
     MusicManager::Instance().Initialise(resources);
+
+    // The loading mode is queued here once the front end exists; the tuning values and the text
+    // table load now, as every screen reads them.
+    resources.Load("global_constants");
+    resources.Load("strings");
+    resources.MarkTextTableLoaded();
 }
 
 void GameApplication::Idle()
