@@ -2,7 +2,10 @@
 // A dancer made from a clicked beat: it keeps the beat's colour and type, stands on one spot of
 // its floor, and carries the beat's symbol as an icon just above it. Dancers live in the game
 // mode's database, so that messages can name them by handle; their floor holds them by pointer.
+// A dancer draws its dance loop, tinted, with its top-left corner at its location, and its icon
+// over it.
 #include <array>
+#include <memory>
 
 #include "Framework/Components.h"
 #include "Framework/Object.h"
@@ -10,8 +13,14 @@
 class DanceFloor;
 class DanceSpot;
 class IRandomNumberStream;
+class SetItem;
 
-class Dancer : public Object, public LocationComponent, public ColorComponent, public VisibleComponent
+namespace Graphics
+{
+class ImageList;
+}
+
+class Dancer : public Object, public LocationComponent, public ColorComponent, public VisibleComponent, public IDrawable
 {
 public:
     static constexpr float kWalkSeconds = 0.25f;
@@ -21,6 +30,7 @@ public:
 
     // The look is drawn from the stream (the first without one).
     Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRandomNumberStream* random);
+    ~Dancer() override;
 
     // Takes on the floor's tint, shaded by how far below the floor's centre the spot lies, and
     // walks there; no spot hides the dancer.
@@ -47,7 +57,11 @@ public:
     int GetFrame(int frameCount) const;
 
     // Drawing order: its spot's depth + 1.
-    float GetDepth() const { return depth; }
+    float GetDepth() const override { return depth; }
+    void Draw() override;
+    // The image list of its look (a resource), and the icon of its beat (null for beats without one).
+    Graphics::ImageList* GetFrames() const { return frames; }
+    SetItem* GetIcon() const { return icon.get(); }
 
     void OnUpdate(float step) override;
 
@@ -63,4 +77,6 @@ private:
     float danceTime = 0.0f;
     float depth = 0.0f;
     Vector2f walkTarget;
+    Graphics::ImageList* frames = nullptr; // not owned: a resource
+    std::unique_ptr<SetItem> icon;
 };

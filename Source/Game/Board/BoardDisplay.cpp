@@ -1,0 +1,209 @@
+#include "Game/Board/BoardDisplay.h"
+
+#include "Audio/MixerSoundManager.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Board/BeatCenter.h"
+#include "Game/Board/BeatStream.h"
+#include "Game/Board/ClickIndicator.h"
+#include "Game/Board/FloorDisplay.h"
+#include "Game/Board/GameCursor.h"
+#include "Game/Board/GradeDisplay.h"
+#include "Game/Board/QueuedSoundTask.h"
+#include "Game/Board/ScoreDisplay.h"
+#include "Game/Effects/ComboEffect.h"
+#include "Game/Effects/MultiSetScoreDisplay.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Play/GameLevel.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Graphics/Image.h"
+
+namespace
+{
+const Name& SoundChannel()
+{
+    static const Name name("Sound");
+    return name;
+}
+
+// The meter's steps in view, or what the level's definition gives without a meter.
+int StepsShown(const GameLevel& level)
+{
+    if (const BeatSpotMeter* meter = level.GetMeter())
+    {
+        return meter->GetStepsShown();
+    }
+    const PlayContext& context = level.GetContext();
+    const int beatsOnScreen = context.definition ? context.definition->beatsOnScreen : 12;
+    return beatsOnScreen * 4 / context.GetRowsPerBeat();
+}
+} // namespace
+
+template <typename T> T* BoardDisplay::Add(std::unique_ptr<T> object)
+{
+    T* raw = object.get();
+    handles.push_back(mode.Add(std::move(object)));
+    return raw;
+}
+
+BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level)
+    : mode(mode), board(board), level(level)
+{
+    const PlayContext& context = level.GetContext();
+    beatCenter = Add(std::make_unique<BeatCenter>(&level, &context));
+    // The level hands its meter out read-only; which way the dots fall is the display's concern.
+    if (auto* meter = const_cast<BeatSpotMeter*>(level.GetMeter()))
+    {
+        meter->SetBeatCenter(beatCenter);
+    }
+    beatStream = Add(std::make_unique<BeatStream>(beatCenter, StepsShown(level)));
+    cursor = Add(std::make_unique<GameCursor>());
+
+    if (SceneNode* meterNode = BoardChild("health_meter"))
+    {
+        gradeDisplay = Add(std::make_unique<GradeDisplay>(meterNode));
+    }
+    if (auto* total = dynamic_cast<TextSpriteNode*>(BoardChild("score_total")))
+    {
+        total->SetVisible(true);
+        scoreDisplay = Add(std::make_unique<ScoreDisplay>(mode, &level, total, BoardChild("Rank")));
+    }
+    if (SceneNode* combo = BoardChild("combo"))
+    {
+        comboEffect = Add(std::make_unique<ComboEffect>(combo, context.constants.comboLevels));
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        if (SceneNode* floorNode = BoardChild(kFloorNodes[static_cast<std::size_t>(i)]))
+        {
+            floorDisplays[static_cast<std::size_t>(i)] =
+                Add(std::make_unique<FloorDisplay>(mode, floorNode, level.GetFloor(i), i, &level));
+        }
+    }
+
+    ScoreKeeper& score = level.GetScore();
+    score.onScoreChanged = [this](int value, bool rose)
+    {
+        if (scoreDisplay)
+        {
+            scoreDisplay->ShowScore(value, rose);
+        }
+    };
+    score.onGradeShown = [this](int grade)
+    {
+        if (gradeDisplay)
+        {
+            gradeDisplay->ShowGrade(grade);
+        }
+    };
+    score.onHealthShown = [this](float health, bool fell)
+    {
+        if (gradeDisplay)
+        {
+            gradeDisplay->ShowHealth(health, fell);
+        }
+    };
+}
+
+BoardDisplay::~BoardDisplay()
+{
+    ScoreKeeper& score = level.GetScore();
+    score.onScoreChanged = nullptr;
+    score.onGradeShown = nullptr;
+    score.onHealthShown = nullptr;
+    if (auto* meter = const_cast<BeatSpotMeter*>(level.GetMeter()))
+    {
+        meter->SetBeatCenter(nullptr);
+    }
+    for (int handle : handles)
+    {
+        if (mode.IsValid(handle))
+        {
+            mode.Remove(handle);
+        }
+    }
+}
+
+SceneNode* BoardDisplay::BoardChild(const char* name) const
+{
+    return board ? board->FindChild(Name(name)) : nullptr;
+}
+
+void BoardDisplay::OnMouseMoved(int x, int y)
+{
+    beatCenter->OnMouseMoved(x, y);
+    cursor->OnMouseMoved(x, y);
+}
+
+Vector2f BoardDisplay::GetBeatCenterPosition() const
+{
+    return beatCenter->GetLocation();
+}
+
+void BoardDisplay::PlaySound(Name sound)
+{
+    MixerSoundManager::Instance().PlayByName(sound, true);
+}
+
+void BoardDisplay::QueueSound(Name sound, const Object* owner)
+{
+    if (owner == nullptr)
+    {
+        PlaySound(sound);
+        return;
+    }
+    // The owner (a queue or a set) is an object of the mode; its sound channel is ours to fill.
+    const_cast<Object*>(owner)->GetChannel(SoundChannel()).Add(std::make_unique<QueuedSoundTask>(sound));
+}
+
+Graphics::Image* BoardDisplay::IndicatorImage(Name name)
+{
+    auto found = indicatorImages.find(name);
+    if (found == indicatorImages.end())
+    {
+        found = indicatorImages.emplace(name, ResourceManager::Instance().GetObject<Graphics::Image>(name)).first;
+    }
+    return found->second;
+}
+
+void BoardDisplay::ShowClickIndicator(Name image, Vector2f position)
+{
+    // Each pop-up removes itself; the display does not track it.
+    mode.Add(std::make_unique<ClickIndicator>(IndicatorImage(image), position));
+}
+
+void BoardDisplay::ComboUpdate(int combo)
+{
+    if (comboEffect)
+    {
+        comboEffect->ComboUpdate(combo);
+    }
+}
+
+void BoardDisplay::ComboReset()
+{
+    if (comboEffect)
+    {
+        comboEffect->ComboReset();
+    }
+}
+
+void BoardDisplay::SetNextBeatType(BeatType type)
+{
+    cursor->SetNextBeatType(type);
+    beatCenter->SetNextBeatType(type);
+}
+
+void BoardDisplay::ShowMultiSetPopup(int floorIndex, int sets, const std::set<int>& types)
+{
+    if (floorIndex < 0 || floorIndex > 3)
+    {
+        return;
+    }
+    const FloorDisplay* floor = floorDisplays[static_cast<std::size_t>(floorIndex)];
+    if (SceneNode* anchor = floor ? floor->Child("multiset_score") : nullptr)
+    {
+        MultiSetScoreDisplay::Show(anchor, sets, types, floorIndex);
+    }
+}

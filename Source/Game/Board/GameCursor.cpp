@@ -1,0 +1,60 @@
+#include "Game/Board/GameCursor.h"
+
+#include <cmath>
+
+#include "Framework/Canvas/Drawing.h"
+#include "Framework/Canvas/DrawingContext.h"
+#include "Framework/ResourceManager.h"
+#include "Graphics/Image.h"
+
+GameCursor::GameCursor()
+{
+    SetNextBeatType(BeatType::None);
+}
+
+const char* GameCursor::ImageName(BeatType type)
+{
+    switch (type)
+    {
+    case BeatType::None:
+        return "cursor_invalid";
+    case BeatType::Plain:
+        return "cursor_plain";
+    case BeatType::Score:
+        return "cursor_score";
+    case BeatType::Keyboard:
+        return "cursor_star";
+    case BeatType::Shoe:
+        return "cursor_square";
+    case BeatType::Cube:
+        return "cursor_circle";
+    case BeatType::Glasses:
+        return "cursor_heart";
+    case BeatType::Guitar:
+        return "cursor_diamond";
+    default:
+        return nullptr;
+    }
+}
+
+void GameCursor::SetNextBeatType(BeatType type)
+{
+    const char* name = ImageName(type);
+    if (name == nullptr || Name(name) == imageName)
+    {
+        return;
+    }
+    imageName = Name(name);
+    image = ResourceManager::Instance().GetObject<Graphics::Image>(imageName);
+}
+
+void GameCursor::Draw()
+{
+    if (image == nullptr)
+    {
+        return;
+    }
+    Graphics::DrawImage(image, std::floor(location.x - static_cast<float>(image->GetWidth()) / 2.0f),
+                        std::floor(location.y - static_cast<float>(image->GetHeight()) / 2.0f),
+                        Graphics::DrawParameters::Default(), Graphics::GetDrawingContext().canvas);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The pointer of the game: it follows the mouse, above everything else, and shows the symbol of
+// the beat to click next.
+#include "Framework/Components.h"
+#include "Framework/Object.h"
+#include "Game/Levels/BeatType.h"
+
+namespace Graphics
+{
+class Image;
+}
+
+class GameCursor : public Object, public LocationComponent, public IDrawable
+{
+public:
+    static constexpr float kDepth = 1000000.0f;
+
+    GameCursor();
+
+    // The image of a symbol; null for Super, which keeps the image shown.
+    static const char* ImageName(BeatType type);
+
+    void OnMouseMoved(int x, int y) { SetLocation({static_cast<float>(x), static_cast<float>(y)}); }
+    void SetNextBeatType(BeatType type);
+    Name GetImageName() const { return imageName; }
+
+    float GetDepth() const override { return kDepth; }
+    // Centred on the mouse.
+    void Draw() override;
+
+private:
+    Name imageName;
+    Graphics::Image* image = nullptr; // not owned: a resource
+};
