@@ -69,6 +69,7 @@ double UpdateMicroseconds(bool busy)
     setup.clock = &clock;
     setup.database = &database;
     GameLevel level(setup);
+    level.Start();
 
     constexpr int kUpdates = 20000;
     const auto start = std::chrono::steady_clock::now();

@@ -75,6 +75,9 @@ public:
     void SetLaunchOptions(const ProgramOptions& options) { launchOptions = options; }
     const ProgramOptions& GetLaunchOptions() const { return launchOptions; }
     bool IsHeadless() const { return launchOptions.headless; }
+    // What the process returns once the run ends (0 unless the game says otherwise).
+    void SetExitStatus(int status) { exitStatus = status; }
+    int GetExitStatus() const { return exitStatus; }
 
     IClock& GetClock();
     void SetClock(std::unique_ptr<IClock> newClock) { clock = std::move(newClock); }
@@ -131,6 +134,7 @@ protected:
     std::unique_ptr<IClock> clock;
     ProgramOptions launchOptions;
     uint64_t updateCount = 0;
+    int exitStatus = 0;
     double gameTime = 0.0; // seconds of game time run so far
 
 private:

@@ -50,6 +50,15 @@ bool ParseSeed(const std::string& text, uint32_t& seed)
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
+
+// A delay of at most ten seconds either way; a later click could never meet its window.
+bool ParseMilliseconds(const std::string& text, int& milliseconds)
+{
+    constexpr int kLimit = 10000;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && milliseconds >= -kLimit &&
+           milliseconds <= kLimit;
+}
 } // namespace
 
 RunModeSelection ParseRunMode(const std::vector<std::string>& arguments)
@@ -125,7 +134,11 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
-        const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after";
+        const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
+                                name == "--level" || name == "--difficulty" || name == "--screenshot";
+        // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
+        // swallows the next argument.
+        const bool optionalValue = name == "--autoplay";
         if (takesValue && !value)
         {
             if (i + 1 >= argc)
@@ -135,7 +148,7 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             value = argv[++i];
         }
-        else if (!takesValue && value)
+        else if (!takesValue && !optionalValue && value)
         {
             result.error = "option '" + name + "' takes no value";
             return result;
@@ -180,6 +193,43 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             options.quitAfterSeconds = seconds;
         }
+        else if (name == "--level")
+        {
+            if (value->empty())
+            {
+                result.error = "option '--level' needs a level name";
+                return result;
+            }
+            options.level = *value;
+        }
+        else if (name == "--difficulty")
+        {
+            if (*value != "0" && *value != "1" && *value != "2")
+            {
+                result.error = "option '--difficulty' needs 0, 1 or 2, not '" + *value + "'";
+                return result;
+            }
+            options.difficulty = std::stoi(*value);
+        }
+        else if (name == "--autoplay")
+        {
+            int delay = 0;
+            if (value && !ParseMilliseconds(*value, delay))
+            {
+                result.error = "option '--autoplay' needs a whole number of milliseconds, not '" + *value + "'";
+                return result;
+            }
+            options.autoplayMs = delay;
+        }
+        else if (name == "--screenshot")
+        {
+            if (value->empty())
+            {
+                result.error = "option '--screenshot' needs a file name";
+                return result;
+            }
+            options.screenshotPath = *value;
+        }
         else
         {
             result.error = "unknown option '" + name + "'";
@@ -217,6 +267,11 @@ std::string UsageText(const std::string& programName)
            "  --fullscreen        start full screen\n"
            "  --headless          no window and no sound card; run as fast as possible\n"
            "  --quit-after SECS   end the run after SECS seconds of game time\n"
+           "  --level NAME        play the level NAME at once (story, free play or tutorial)\n"
+           "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"
+           "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
+           "                      (early when negative; on time without MS)\n"
+           "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "\n"
            "  -no3d               draw with the software canvas\n"
            "  -cheat              enable the cheat keys (F2: slow motion)\n"

@@ -43,6 +43,13 @@ struct ProgramOptions
     bool fullscreen = false;
     bool headless = false;
     std::optional<double> quitAfterSeconds;
+    // Play this level at once; the difficulty picks the free-play record (0 ... 2).
+    std::optional<std::string> level;
+    std::optional<int> difficulty;
+    // A player that clicks every beat, this many ms late (early when negative).
+    std::optional<int> autoplayMs;
+    // Where the last frame is saved as a PNG when the run ends.
+    std::optional<std::string> screenshotPath;
     // Everything that is not a "--" option: the run-mode switches and the flags, as given.
     std::vector<std::string> arguments;
 };

@@ -94,7 +94,7 @@ int RunApplication(Application& application, int argc, char** argv)
             application.Run();
     }
     application.Shutdown();
-    return 0;
+    return application.GetExitStatus();
 }
 } // namespace
 

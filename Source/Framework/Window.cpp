@@ -1,5 +1,7 @@
 #include "Framework/Window.h"
 
+#include "Framework/Canvas/IScreen.h"
+
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
@@ -86,7 +88,28 @@ void Window::Show()
 
 void Window::Destroy()
 {
+    // The last frame is kept when asked for, whatever ends the run.
+    if (Application::Exists() && nativeWindow->IsCreated())
+    {
+        if (const auto& path = Application::Instance().GetLaunchOptions().screenshotPath)
+            SaveScreenshot(*path);
+    }
     nativeWindow->Destroy();
+}
+
+bool Window::SaveScreenshot(const std::string& path)
+{
+    auto* screen = dynamic_cast<Graphics::IScreen*>(screenCanvas.get());
+    if (screen == nullptr)
+    {
+        LOG("No screen to save as %s\n", path.c_str());
+        return false;
+    }
+    Draw();
+    if (!screen->SaveScreenshot(path))
+        return false;
+    LOG("Saved the screen as %s\n", path.c_str());
+    return true;
 }
 
 void Window::RequestClose()

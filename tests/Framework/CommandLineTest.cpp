@@ -87,6 +87,27 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
     EXPECT_EQ(JoinArguments(parsed.options.arguments), "-no3d /s");
 }
 
+TEST(ProgramOptionsTest, ReadsThePlayOptions)
+{
+    const ParsedOptions parsed = Parse({"--level", "ny_midnight_taxi_1", "--difficulty=2", "--autoplay=-40",
+                                        "--screenshot", "/tmp/shot.png", "/s"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.level, "ny_midnight_taxi_1");
+    EXPECT_EQ(parsed.options.difficulty, 2);
+    EXPECT_EQ(parsed.options.autoplayMs, -40);
+    EXPECT_EQ(parsed.options.screenshotPath, "/tmp/shot.png");
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"/s"});
+}
+
+TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgument)
+{
+    const ParsedOptions parsed = Parse({"--autoplay", "100"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.autoplayMs, 0);
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"100"});
+    EXPECT_FALSE(Parse({"--headless"}).options.autoplayMs.has_value());
+}
+
 TEST(ProgramOptionsTest, HelpAndVersion)
 {
     EXPECT_TRUE(Parse({"--help"}).options.help);
@@ -130,13 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--quit-after", "soon"}, "'--quit-after' needs a number of seconds"},
                       BadOptionCase{{"--quit-after", "-1"}, "'--quit-after' needs a number of seconds"},
                       BadOptionCase{{"--headless=yes"}, "takes no value"},
+                      BadOptionCase{{"--level"}, "'--level' needs a value"},
+                      BadOptionCase{{"--level="}, "needs a level name"},
+                      BadOptionCase{{"--difficulty", "3"}, "'--difficulty' needs 0, 1 or 2, not '3'"},
+                      BadOptionCase{{"--difficulty", "1x"}, "needs 0, 1 or 2"},
+                      BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
+                      BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
+                      BadOptionCase{{"--screenshot="}, "needs a file name"},
                       BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}));
 
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
     for (const char* option : {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen",
-                               "--headless", "--quit-after", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+                               "--headless", "--quit-after", "--level", "--difficulty", "--autoplay",
+                               "--screenshot", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

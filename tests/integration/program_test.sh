@@ -4,6 +4,7 @@
 set -uo pipefail
 exe=$1
 case_name=$2
+level=${3:-}
 work=$(mktemp -d)
 trap 'kill_children; rm -rf "$work"' EXIT
 
@@ -112,6 +113,51 @@ no_sound_device)
   grep -q "Run the game with --headless to play without sound." "$work/err" \
     || fail "the error does not say how to run without sound: $(cat "$work/err")"
   grep -q "BASS_Init failed" "$work/user/LOG.TXT" || fail "the failure is not in LOG.TXT"
+  ;;
+autoplay_wins)
+  # The whole game, end to end: the real program plays the level by itself, through the mouse.
+  "$exe" --headless --level "$level" --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  line=$(grep '^result: ' "$work/out")
+  [ $status -eq 0 ] || fail "exit status $status: $line $(cat "$work/err")"
+  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ ([0-9]+)\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0$ ]] \
+    || fail "not a clean win: '$line'"
+  [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no beat was clicked: '$line'"
+  [ "$(wc -l <"$work/out")" -eq 1 ] || fail "printed more than the result line: $(cat "$work/out")"
+  ;;
+no_input_loses)
+  "$exe" --headless --level "$level" --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  line=$(grep '^result: ' "$work/out")
+  [ $status -eq 3 ] || fail "exit status $status: $line $(cat "$work/err")"
+  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
+    || fail "not a loss without clicks: '$line'"
+  ;;
+late_autoplay_is_good)
+  "$exe" --headless --level "$level" --autoplay=100 --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  line=$(grep '^result: ' "$work/out")
+  [[ $line =~ perfect\ 0\ good\ ([0-9]+)\ bad\ 0\ horrible\ 0 ]] || fail "100 ms late is not all Good: '$line'"
+  [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no Good verdict: '$line'"
+  ;;
+unknown_level)
+  "$exe" --headless --level no_such_level --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "exit status $status"
+  grep -q "There is no level named 'no_such_level'." "$work/err" || fail "no clear error: $(cat "$work/err")"
+  ! grep -q '^result: ' "$work/out" || fail "printed a result"
+  ;;
+screenshot)
+  # The board as the player sees it, saved when the run ends; both canvases.
+  for canvas in "" "-no3d"; do
+    xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --user-dir "$work/user" --level "$level" --autoplay \
+      --quit-after 6 --screenshot "$work/shot$canvas.png" $canvas >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 0 ] || fail "exit status $status ($canvas): $(cat "$work/err")"
+    [ "$(head -c 8 "$work/shot$canvas.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] \
+      || fail "no PNG was written ($canvas)"
+    [ "$(stat -c %s "$work/shot$canvas.png")" -gt 20000 ] || fail "the screenshot is nearly empty ($canvas)"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/shot*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 *)
   fail "unknown case"

@@ -1,12 +1,20 @@
 #include "Game/App/GameApplication.h"
 
+#include <cstdio>
+
 #include "Audio/MixerSoundManager.h"
+#include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Audio/MixerSoundResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/MessageBoxQueue.h"
+#include "Game/Levels/LevelTable.h"
+#include "Game/Levels/GameLevelData.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/Play/GameMode.h"
+#include "Game/Play/LevelChoice.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
@@ -45,12 +53,81 @@ void GameApplication::Initialize(const std::string& commandLine)
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
+
+    QueueFirstLevel();
+}
+
+namespace
+{
+// A headless play that is lost ends the process with this status.
+constexpr int kLostStatus = 3;
+constexpr int kFailedStatus = 1;
+// A normal run shows the end of the play for a moment before the window closes.
+constexpr double kSecondsShownAfterTheEnd = 2.0;
+} // namespace
+
+void GameApplication::QueueFirstLevel()
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    ResourceManager& resources = ResourceManager::Instance();
+    LoadLevelLists(resources);
+    LevelChoice choice;
+    try
+    {
+        if (options.level)
+            choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0));
+        else if (const GameLevelData* first = LevelTable::Instance().Find(1, 0))
+            choice = ChooseLevel(resources, first->name.GetString(), 0);
+        else
+        {
+            LOG("There is no story level to start.\n");
+            return;
+        }
+    }
+    catch (const engine_error& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        LOG("%s\n", error.what());
+        EndRun(kFailedStatus, 0.0);
+        return;
+    }
+    LOG("Starting level %s\n", choice.name.GetText());
+    auto mode = std::make_unique<GameMode>(choice, false);
+    mode->SetAutoplay(options.autoplayMs);
+    mode->onLevelEnded = [this](const LevelResult& result) { OnLevelEnded(result); };
+    mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
+    GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+}
+
+void GameApplication::OnLevelEnded(const LevelResult& result)
+{
+    const std::string line = result.ToLine();
+    LOG("%s\n", line.c_str());
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    // The results and lose screens take over here once they exist; until then the run ends.
+    if (IsHeadless())
+        EndRun(result.won ? 0 : kLostStatus, 0.0);
+    else
+        EndRun(0, kSecondsShownAfterTheEnd);
+}
+
+void GameApplication::EndRun(int status, double afterSeconds)
+{
+    SetExitStatus(status);
+    closeAtGameTime = GetGameTime() + afterSeconds;
 }
 
 void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
+    if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&
+        GetWindow()->GetNativeWindow().IsCreated())
+    {
+        closeAtGameTime = -1.0;
+        GetWindow()->Destroy();
+    }
 }
 
 void GameApplication::Shutdown()

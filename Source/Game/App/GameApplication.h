@@ -22,6 +22,14 @@ public:
     std::unique_ptr<Window> CreateMainWindow() override;
 
 private:
+    // The level of --level, else the first story level: the game mode is queued on it.
+    void QueueFirstLevel();
+    // After the play: the result line, the exit status and, a moment later, the end of the run.
+    void OnLevelEnded(const struct LevelResult& result);
+    void EndRun(int status, double afterSeconds);
+
     std::unique_ptr<Graphics::ImageManager> images;
     bool soundStarted = false;
+    // Game time at which the window closes; negative while the run goes on.
+    double closeAtGameTime = -1.0;
 };

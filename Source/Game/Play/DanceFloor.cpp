@@ -437,7 +437,9 @@ void DanceFloor::MouseEnter()
 
 void DanceFloor::MouseLeave()
 {
-    if (context.judge)
+    // Moving straight onto a neighbouring floor may report its enter before this leave; that
+    // floor keeps the hover.
+    if (context.judge && context.judge->GetHoveredFloor() == index)
     {
         context.judge->SetHoveredFloor(-1);
     }

@@ -81,6 +81,10 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
             judge->SetFloor(i, floors[k].get());
         }
     }
+}
+
+void GameLevel::Start()
+{
     score->ShowInitial();
     // Draws the score as it starts.
     score->AddPoints(0);

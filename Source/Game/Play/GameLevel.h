@@ -81,6 +81,12 @@ public:
     explicit GameLevel(const Setup& setup);
     ~GameLevel() override;
 
+    // The board's displays, once they exist; null: nothing is shown or heard.
+    void SetFeedback(IPlayFeedback* feedback) { context.feedback = feedback; }
+    // Draws the grade, the health and the score as they start, through the hooks hung on the
+    // score by then. Called once, after the displays are attached.
+    void Start();
+
     Name GetName() const override;
     // The level is won when it is not paused, the clock is not paused and the music has stopped.
     void OnUpdate(float step) override;

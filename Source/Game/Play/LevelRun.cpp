@@ -70,6 +70,7 @@ LevelResult LevelRun::Play(const Parts& parts, const ResourceManager& resources,
     setup.playKind = options.playKind;
     setup.database = &database;
     auto level = std::make_unique<GameLevel>(setup);
+    level->Start();
     level->isMusicActive = [this] { return music.IsMusicActive(); };
     level->isClockPaused = [this] { return music.IsPaused(); };
     GameLevel* running = level.get();

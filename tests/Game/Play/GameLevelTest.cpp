@@ -31,6 +31,7 @@ protected:
         setup.modeSender = &modeSender;
         setup.feedback = &feedback;
         level = std::make_unique<GameLevel>(setup);
+        level->Start();
         level->isMusicActive = [this] { return musicActive; };
         level->isClockPaused = [this] { return clockPaused; };
         level->onEnded = [this](const LevelResult& result)

@@ -1,0 +1,477 @@
+#include "Game/Play/GameMode.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "Audio/MixerSound.h"
+#include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Levels/BeatLine.h"
+#include "Game/Levels/BeatLineWriter.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Levels/LevelMusic.h"
+#include "Game/Music/MusicManager.h"
+#include "Game/Play/CheatKey.h"
+#include "Game/Play/HealthSoundChanger.h"
+#include "Game/Play/IBoardDisplay.h"
+#include "Game/Play/PlayTimer.h"
+#include "Game/Play/WindowAutoplayer.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Graphics/Image.h"
+#include "Base/IFileSystem.h"
+#include "Platform/MessageBox.h"
+
+namespace
+{
+constexpr std::array<const char*, 4> kFloorNodes = {"Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"};
+constexpr int kGoals = 5;
+constexpr const char* kMissingBeatLineText = "There was no beatline yet defined for this level.  You should go edit it.";
+
+void LoadGroup(ResourceManager& resources, const std::string& group)
+{
+    try
+    {
+        resources.Load(group);
+    }
+    catch (const std::exception& error)
+    {
+        LOG("Could not load %s: %s\n", group.c_str(), error.what());
+    }
+}
+
+std::optional<Vector2f> WorldPoint(SceneNode* parent, const std::string& child)
+{
+    if (parent == nullptr)
+        return std::nullopt;
+    SceneNode* node = parent->FindChild(Name(child));
+    if (node == nullptr)
+        return std::nullopt;
+    const Rectf rect = node->GetWorldRect();
+    return Vector2f{rect.x, rect.y};
+}
+
+SceneNode* FloorNode(SceneNode* board, int index)
+{
+    return board != nullptr ? board->FindChild(Name(kFloorNodes[static_cast<size_t>(index)])) : nullptr;
+}
+
+// Beat-line names come from data files: only a plain file name may become a path.
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+} // namespace
+
+GameMode::GameMode(const LevelChoice& choice, bool skipIntro)
+    : choice(choice), skipIntro(skipIntro), clock(MusicManager::Instance())
+{
+}
+
+GameMode::~GameMode()
+{
+    MusicManager& music = MusicManager::Instance();
+    music.SetListenerFinder(nullptr);
+}
+
+void GameMode::Enter()
+{
+    LOG("*** GameMode::Setup\n");
+    MyApplicationMode::Enter();
+    ResourceManager& resources = ResourceManager::Instance();
+    // The tuning values may have been edited since the last play.
+    resources.UnloadFile(GlobalConstants::kFile);
+    LoadGroup(resources, GlobalConstants::kFile);
+    BuildBoard();
+    BuildBackground();
+    // The level intro screen starts a story level once it exists; until then every level
+    // starts at once.
+    StartLevel();
+}
+
+void GameMode::BuildBoard()
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    const Name layoutName("gameboardLayout");
+    if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
+    {
+        for (const char* group : {"game_board_rsc", "game_screen", "game_sounds"})
+            LoadGroup(resources, group);
+    }
+    if (const SceneLayout* layout = resources.GetObject<SceneLayout>(layoutName))
+    {
+        board = InstantiateInMode(*layout, *this);
+        if (board != nullptr)
+            board->SetParent(GetRoot());
+    }
+    else
+        LOG("The game board layout \"gameboardLayout\" is missing.\n");
+    if (board == nullptr)
+        return;
+    if (auto* title = dynamic_cast<AnimatedSpriteNode*>(board->FindChild(Name("Title"))))
+    {
+        if (choice.playKind == GameLevel::Story)
+            title->SetFrame(choice.selector - 1);
+        else
+            title->SetVisible(false);
+    }
+}
+
+void GameMode::BuildBackground()
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    const std::string city = std::to_string(choice.GetCity());
+    const Name layoutName("bg_city_" + city + "Layout");
+    if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
+        LoadGroup(resources, "city_" + city);
+    const SceneLayout* layout = resources.GetObject<SceneLayout>(layoutName);
+    if (layout == nullptr)
+        return;
+    background = InstantiateInMode(*layout, *this);
+    if (background == nullptr)
+        return;
+    background->SetNodeName(Name("bg"));
+    background->SetParent(GetRoot());
+    background->SendToBack();
+}
+
+void GameMode::StartLevel()
+{
+    started = true;
+    // Tutorial scripts arrive with the tutorials; until then a tutorial level plays its own
+    // beat line, looping, as play kind 2.
+    if (!BuildLevel())
+    {
+        if (onStartFailed)
+            onStartFailed();
+        return;
+    }
+    Send(Name("LevelStart"));
+    // The city's light layers are made by the display, which owns the level's feedback.
+}
+
+const BeatLine* GameMode::FindBeatLine()
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    const Name lineName = choice.definition->beatline;
+    if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
+        return line;
+    LoadGroup(resources, lineName.GetString());
+    if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
+        return line;
+    // A beat line written since the data was indexed.
+    if (Kestrum::IFileSystem* files = Application::GetFileSystem())
+    {
+        files->Stop();
+        files->Start();
+    }
+    LoadGroup(resources, lineName.GetString());
+    return resources.GetObject<BeatLine>(lineName);
+}
+
+void GameMode::ReportMissingBeatLine()
+{
+    const std::string lineName = choice.definition->beatline.GetString();
+    LOG("Level \"%s\": %s\n", choice.name.GetText(), kMissingBeatLineText);
+    std::fprintf(stderr, "Level '%s': there was no beatline '%s' yet defined for this level.\n", choice.name.GetText(),
+                 lineName.c_str());
+    ShowMessageBox("Oops", kMissingBeatLineText, MessageBoxIcon::Error);
+    // An empty line for the editor to start from, in the player's own folder.
+    if (Application::Exists() && IsPlainFileName(lineName))
+    {
+        const std::string path = Application::Instance().GetUserDataDirectory("beatlines/" + lineName + ".xml");
+        try
+        {
+            BeatLine empty(Name(lineName), 0);
+            SaveBeatLine(empty, path);
+        }
+        catch (const std::exception& error)
+        {
+            LOG("Could not write %s: %s\n", path.c_str(), error.what());
+        }
+    }
+}
+
+std::array<DanceFloorLayout, 4> GameMode::ReadFloorLayouts() const
+{
+    std::array<DanceFloorLayout, 4> layouts;
+    for (int i = 0; i < 4; ++i)
+    {
+        SceneNode* floor = FloorNode(board, i);
+        if (floor == nullptr)
+            continue;
+        DanceFloorLayout& layout = layouts[static_cast<size_t>(i)];
+        if (SceneNode* bkg = floor->FindChild(Name("bkg")))
+        {
+            const Rectf rect = bkg->GetWorldRect();
+            layout.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+        }
+        SceneNode* dancers = floor->FindChild(Name("dancer"));
+        for (int k = 0; k < DanceFloor::kCrowdSpots; ++k)
+            layout.crowdNodes[static_cast<size_t>(k)] = WorldPoint(dancers, std::to_string(k + 2));
+        layout.frontNode = WorldPoint(dancers, "1");
+        for (int n = 1;; ++n)
+        {
+            const auto point = WorldPoint(floor, "wait_" + std::to_string(n));
+            if (!point)
+                break;
+            layout.waitNodes.push_back(*point);
+        }
+        for (int n = 1;; ++n)
+        {
+            const auto point = WorldPoint(floor, "set_" + std::to_string(n));
+            if (!point)
+                break;
+            layout.setNodes.push_back(*point);
+        }
+        if (SceneNode* multiset = floor->FindChild(Name("multiset_score")))
+            layout.multisetScore = multiset->GetWorldRect();
+    }
+    return layouts;
+}
+
+bool GameMode::BuildLevel()
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    MusicManager& music = MusicManager::Instance();
+    const GameLevelDataBase& definition = *choice.definition;
+
+    const BeatLine* line = FindBeatLine();
+    if (line == nullptr)
+    {
+        ReportMissingBeatLine();
+        return false;
+    }
+    // Each play draws its random beats anew.
+    const_cast<BeatLine*>(line)->RedrawRandomBeats();
+
+    GameLevel::Setup setup;
+    setup.definition = &definition;
+    setup.beatLine = line;
+    setup.clock = &clock;
+    setup.constants = GlobalConstants::Read(resources);
+    setup.playKind = choice.playKind;
+    setup.database = this;
+    setup.modeSender = this;
+    if (Application::Exists())
+        setup.random = &Application::Instance().GetRandomNumberStream();
+    setup.layouts = ReadFloorLayouts();
+    level = std::make_unique<GameLevel>(setup);
+    music.SetWindows(definition.clickWindowMS);
+
+    level->isMusicActive = [&music] { return music.IsMusicActive(); };
+    level->isClockPaused = [&music] { return music.IsPaused(); };
+    level->onPausedChanged = [&music](bool paused) {
+        if (paused)
+        {
+            if (!music.IsPaused())
+                music.Pause();
+        }
+        else if (music.GetMusic() != nullptr && music.IsPaused())
+            music.Resume();
+    };
+    level->onEnded = [this](const LevelResult& result) {
+        if (endReported)
+            return;
+        endReported = true;
+        if (onLevelEnded)
+            onLevelEnded(result);
+    };
+    Add(std::make_unique<CheatKey>(*this, *level));
+    GameLevel* running = level.get();
+    music.SetListenerFinder([running]() -> IMusicListener* { return running; });
+
+    if (displayFactory)
+        display = displayFactory(*this, board, *level);
+    level->SetFeedback(display.get());
+    connections.emplace_back(ConnectMouseMoved([this](int x, int y) {
+        mouse = {static_cast<float>(x), static_cast<float>(y)};
+        if (display)
+            display->OnMouseMoved(x, y);
+    }));
+    connections.emplace_back(ConnectMouseButtonDown([this](MouseButton, int, int) {
+        if (level)
+            level->Click(display ? display->GetBeatCenterPosition() : mouse);
+    }));
+    ConnectFloorMouseAreas();
+    ShowGoals();
+
+    music.Prepare(MakeMusicLevel(definition, line, resources), definition.song,
+                  choice.playKind == GameLevel::Tutorial, resources);
+    music.Start();
+
+    AddCrowdSounds();
+    if (choice.playKind != GameLevel::Tutorial)
+        StartTimer();
+    level->Start();
+
+    if (autoplayMs && Application::Exists() && Application::GetWindow() != nullptr)
+    {
+        std::array<std::optional<Vector2f>, 4> points;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (level->GetFloor(i) == nullptr)
+                continue;
+            if (SceneNode* floor = FloorNode(board, i))
+                if (SceneNode* bkg = floor->FindChild(Name("bkg")))
+                {
+                    const Rectf rect = bkg->GetWorldRect();
+                    points[static_cast<size_t>(i)] = Vector2f{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+                }
+        }
+        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), clock, *line, *autoplayMs, points);
+    }
+    return true;
+}
+
+void GameMode::ConnectFloorMouseAreas()
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        DanceFloor* floor = level->GetFloor(i);
+        SceneNode* node = FloorNode(board, i);
+        SceneNode* bkg = node != nullptr ? node->FindChild(Name("bkg")) : nullptr;
+        if (floor == nullptr || bkg == nullptr)
+            continue;
+        connections.emplace_back(bkg->mouseEnter.connect([floor](SceneNode*, Vector2f) { floor->MouseEnter(); }));
+        connections.emplace_back(bkg->mouseLeave.connect([floor](SceneNode*, Vector2f) { floor->MouseLeave(); }));
+        connections.emplace_back(
+            bkg->mouseDown.connect([floor](SceneNode*, Vector2f, MouseButton) { floor->MousePress(); }));
+    }
+}
+
+void GameMode::ShowGoals()
+{
+    if (board == nullptr)
+        return;
+    const size_t trophies = choice.definition->trophies.size();
+    for (int i = 1; i <= kGoals; ++i)
+    {
+        if (SceneNode* goal = board->FindChild(Name("goal_" + std::to_string(i))))
+            goal->SetVisible(trophies >= static_cast<size_t>(i));
+    }
+}
+
+void GameMode::StartTimer()
+{
+    auto* text = board != nullptr ? dynamic_cast<TextSpriteNode*>(board->FindChild(Name("text_duration_number")))
+                                  : nullptr;
+    if (text == nullptr)
+        return;
+    text->SetVisible(true);
+    Add(std::make_unique<PlayTimer>(
+        text, [] { return MusicManager::Instance().GetPositionSeconds(); },
+        [] { return MusicManager::Instance().GetSongLengthSeconds(); }));
+}
+
+void GameMode::AddCrowdSounds()
+{
+    MusicManager& music = MusicManager::Instance();
+    const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
+    auto changer = std::make_unique<HealthSoundChanger>(const_cast<PlayContext&>(level->GetContext()),
+                                                        choice.GetCity(), firstExtra);
+    changer->setChannelVolume = [](int channel, int volume) {
+        MusicManager& songs = MusicManager::Instance();
+        if (const uint32_t handle = songs.GetMusicHandle(); handle != 0)
+            MixerSoundManager::Instance().GetMixer().MusicSetChannelVolume(handle, channel, volume);
+    };
+    Add(std::move(changer));
+}
+
+void GameMode::Activate()
+{
+    MyApplicationMode::Activate();
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+        Application::GetWindow()->SetUseSystemCursor(false);
+    if (started && level)
+    {
+        MusicManager& music = MusicManager::Instance();
+        music.Pause();
+        music.Resume();
+        level->SetPaused(false);
+    }
+    else if (startRequested)
+        StartLevel();
+}
+
+void GameMode::Deactivate()
+{
+    LOG("*** GameMode::Exit\n");
+    MusicManager& music = MusicManager::Instance();
+    if (!music.IsPaused())
+        music.Pause();
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+    {
+        Window& window = *Application::GetWindow();
+        auto* arrow = ResourceManager::Instance().GetObject<Graphics::Image>(Name("CursorArrow"));
+        window.SetCursor(CursorShape::Arrow, arrow, 0, 0);
+        window.SetUseSystemCursor(true);
+    }
+    MyApplicationMode::Deactivate();
+}
+
+void GameMode::Exit()
+{
+    LOG("*** GameMode::Destroy\n");
+    connections.clear();
+    autoplayer.reset();
+    MusicManager& music = MusicManager::Instance();
+    music.Stop();
+    music.SetListenerFinder(nullptr);
+    MyApplicationMode::Exit();
+}
+
+void GameMode::Update(float step)
+{
+    MusicManager::Instance().Update(step);
+    if (autoplayer && level && !level->IsEnded() && !level->IsPaused())
+        autoplayer->Update();
+    MyApplicationMode::Update(step);
+    if (level)
+        level->Update(step);
+}
+
+MessageResult GameMode::KeyDown(int key)
+{
+    if (key == kKeyEscape)
+    {
+        TogglePause();
+        return MessageResult::Handled;
+    }
+    return MyApplicationMode::KeyDown(key);
+}
+
+void GameMode::HandleMessage(const ObjectMessage& message)
+{
+    static const Name buttonClick("ButtonClick");
+    static const Name pauseButton("button_pause");
+    if (message.name == buttonClick)
+    {
+        if (Object* sender = GetObject(message.sender); sender != nullptr && sender->GetName() == pauseButton)
+        {
+            TogglePause();
+            return;
+        }
+    }
+    MyApplicationMode::HandleMessage(message);
+}
+
+void GameMode::TogglePause()
+{
+    if (!level || level->IsEnded())
+        return;
+    // The pause menu, once it exists, resumes; until then the same key does.
+    level->SetPaused(!level->IsPaused());
+}
+
+void GameMode::PauseForFocusLoss()
+{
+    if (level && !level->IsEnded())
+        level->SetPaused(true);
+}

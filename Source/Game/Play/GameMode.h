@@ -1,0 +1,96 @@
+#pragma once
+// The screen a level is played on. It builds the board and the city behind it, builds the
+// level in its fixed order, runs the music clock before its objects on every update, pauses on
+// Escape, the pause button and the loss of the foreground, and reports the end of the play.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Game/App/MyApplicationMode.h"
+#include "Game/Play/GameLevel.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Play/MusicBeatClock.h"
+
+class IBoardDisplay;
+class ObjectDatabase;
+class BeatLine;
+class CheatKey;
+class SceneNode;
+class WindowAutoplayer;
+
+class GameMode : public MyApplicationMode
+{
+public:
+    static constexpr int kKeyEscape = 27;
+
+    GameMode(const LevelChoice& choice, bool skipIntro);
+    ~GameMode() override;
+
+    // Once, when pushed: the board, the city background, then the level.
+    void Enter() override;
+    // On top again: the music plays and the level goes on.
+    void Activate() override;
+    // Covered by another screen: the music pauses and the arrow comes back.
+    void Deactivate() override;
+    // Popped: the level and the music clock stop.
+    void Exit() override;
+    void Update(float step) override;
+    MessageResult KeyDown(int key) override;
+    void HandleMessage(const ObjectMessage& message) override;
+
+    // The window lost the foreground.
+    void PauseForFocusLoss();
+    // Escape or the pause button: pauses; while paused (no pause menu yet) it resumes.
+    void TogglePause();
+
+    // Makes the board's display once the level is built (the game mode does not know how the
+    // board is drawn); without one nothing is shown and verdicts sit at the mouse.
+    using DisplayFactory =
+        std::function<std::unique_ptr<IBoardDisplay>(ObjectDatabase& mode, SceneNode* board, GameLevel& level)>;
+    void SetDisplayFactory(DisplayFactory factory) { displayFactory = std::move(factory); }
+
+    // Clicks every beat through the window's mouse path, this many ms late.
+    void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
+
+    GameLevel* GetLevel() const { return level.get(); }
+    SceneNode* GetBoard() const { return board; }
+    SceneNode* GetBackground() const { return background; }
+    bool IsStarted() const { return started; }
+    const LevelChoice& GetChoice() const { return choice; }
+
+    // Once, when the play ends, won or lost.
+    std::function<void(const LevelResult& result)> onLevelEnded;
+    // The level cannot start (no beat line): the message has been shown.
+    std::function<void()> onStartFailed;
+
+private:
+    void BuildBoard();
+    void BuildBackground();
+    void StartLevel();
+    bool BuildLevel();
+    const BeatLine* FindBeatLine();
+    void ReportMissingBeatLine();
+    void ConnectFloorMouseAreas();
+    void ShowGoals();
+    void StartTimer();
+    void AddCrowdSounds();
+    std::array<DanceFloorLayout, 4> ReadFloorLayouts() const;
+
+    LevelChoice choice;
+    bool skipIntro;
+    bool started = false;
+    bool startRequested = false;
+    bool endReported = false;
+    std::optional<int> autoplayMs;
+    SceneNode* board = nullptr;      // not owned: nodes of this mode
+    SceneNode* background = nullptr; // not owned
+    MusicBeatClock clock;
+    // The level's parts go before the level, and the level before the mode's objects.
+    std::unique_ptr<GameLevel> level;
+    DisplayFactory displayFactory;
+    std::unique_ptr<IBoardDisplay> display;
+    Vector2f mouse{400.0f, 281.0f};
+    std::unique_ptr<WindowAutoplayer> autoplayer;
+    std::vector<boost::signals2::scoped_connection> connections;
+};

@@ -1,0 +1,68 @@
+#include "Game/Play/LevelChoice.h"
+
+#include <exception>
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Levels/FreeLevelData.h"
+#include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/TutorialLevelData.h"
+#include "Game/Play/GameLevel.h"
+
+namespace
+{
+constexpr int kStageFiles = 7;
+
+void TryLoad(ResourceManager& resources, const std::string& group)
+{
+    try
+    {
+        resources.Load(group);
+    }
+    catch (const std::exception& error)
+    {
+        LOG("Could not load %s: %s\n", group.c_str(), error.what());
+    }
+}
+} // namespace
+
+void LoadLevelLists(ResourceManager& resources)
+{
+    for (int stage = 1; stage <= kStageFiles; ++stage)
+        TryLoad(resources, "levels_" + std::to_string(stage));
+    // Randomizers before the beat lines that use them, tutorials before their levels.
+    for (const char* group : {"beginner_tutorial", "advanced_tutorial", "tutorial_levels", "random_beats",
+                              "freeplay_levels"})
+        TryLoad(resources, group);
+}
+
+LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& name, int difficulty)
+{
+    LevelChoice choice;
+    choice.name = Name(name);
+    if (GameLevelData* story = resources.GetObject<GameLevelData>(choice.name))
+    {
+        choice.definition = story;
+        choice.playKind = GameLevel::Story;
+        choice.selector = story->variantIndex + 1;
+        choice.stage = story->stageNumber;
+        return choice;
+    }
+    if (TutorialLevelData* tutorial = resources.GetObject<TutorialLevelData>(choice.name))
+    {
+        choice.definition = tutorial;
+        choice.playKind = GameLevel::Tutorial;
+        choice.selector = 1;
+        return choice;
+    }
+    if (FreeLevelData* song = resources.GetObject<FreeLevelData>(choice.name))
+    {
+        choice.definition = song->GetRecord(difficulty);
+        choice.playKind = GameLevel::FreePlay;
+        choice.selector = difficulty;
+        if (choice.definition != nullptr)
+            return choice;
+    }
+    THROW_ENGINE_ERROR("There is no level named '" + name + "'.");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The autoplayer at the controls of the real window: it moves the mouse onto the floor of each
+// beat and presses the left button, as window events, so the click takes the player's path
+// (the floors' mouse areas, the mode's signals, the judge).
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "Base/Geometry.h"
+#include "Game/Play/LevelAutoplayer.h"
+
+class Window;
+
+class WindowAutoplayer
+{
+public:
+    // points: where on the screen each floor is clicked; a closed floor is never aimed at.
+    WindowAutoplayer(Window& window, const IBeatClock& clock, const IBeatLine& line, int delayMs,
+                     const std::array<std::optional<Vector2f>, 4>& points);
+
+    // After the music clock's update.
+    void Update() { player->Update(); }
+    int GetClicks() const { return player->GetClicks(); }
+
+private:
+    void MoveTo(int floor);
+    void Press();
+
+    Window& window;
+    std::array<std::optional<Vector2f>, 4> points;
+    Vector2f mouse{400.0f, 300.0f};
+    std::unique_ptr<LevelAutoplayer> player;
+};
