@@ -6,8 +6,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "Base/Errors.h"
+#include "Base/XMLParser.h"
 
 namespace
 {
@@ -29,11 +31,18 @@ size_t SkipSpace(std::string_view text)
     return i;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 } // namespace
 
 AttributeContainer::AttributeContainer(const IAttributeContainer& other)
 {
-    if (const auto* container = dynamic_cast<const AttributeContainer*>(&other))
+    // Nearly every copy is of a parsed element: its exact type is checked far more cheaply than a
+    // cast through the hierarchy.
+    if (typeid(other) == typeid(XMLParser::Element))
+        *this = static_cast<const XMLParser::Element&>(other);
+    else if (const auto* container = dynamic_cast<const AttributeContainer*>(&other))
         *this = *container;
 }
 
@@ -60,9 +69,22 @@ size_t AttributeContainer::Length(uint32_t index) const
 
 const char* AttributeContainer::Find(std::string_view name) const
 {
-    for (uint32_t i = 0; i < count; ++i)
-        if (Length(2 * i) == name.size() && std::memcmp(Text(2 * i), name.data(), name.size()) == 0)
-            return Text(2 * i + 1);
+    if (count == 0)
+        return nullptr;
+    const uint32_t* offsets = Offsets(block.get());
+    const char* texts = block.get() + (2 * count + 1) * sizeof(uint32_t);
+    for (uint32_t i = 0; i < 2 * count; i += 2)
+    {
+        // Attribute names are short: a plain loop beats a call to memcmp.
+        const char* text = texts + offsets[i];
+        if (offsets[i + 1] - offsets[i] - 1 != name.size())
+            continue;
+        size_t j = 0;
+        while (j < name.size() && text[j] == name[j])
+            ++j;
+        if (j == name.size())
+            return texts + offsets[i + 1];
+    }
     return nullptr;
 }
 
@@ -77,7 +99,7 @@ std::vector<AttributeContainer::Attribute> AttributeContainer::GetAttributes() c
 }
 
 template <typename TextOf>
-void AttributeContainer::Build(AttributeContainer& container, size_t strings, const TextOf& textOf)
+void AttributeContainer::Build(AttributeContainer& container, size_t strings, const TextOf& textOf, BlockPool* pool)
 {
     if (strings == 0)
     {
@@ -90,9 +112,16 @@ void AttributeContainer::Build(AttributeContainer& container, size_t strings, co
         total += textOf(i).size() + 1;
     if (total > UINT32_MAX)
         THROW_ENGINE_ERROR("Too much attribute text.");
-    auto newBlock = std::make_shared_for_overwrite<char[]>(total);
-    auto* offsets = reinterpret_cast<uint32_t*>(newBlock.get());
-    char* texts = newBlock.get() + header;
+    std::shared_ptr<const char[]> newBlock;
+    char* start = pool != nullptr ? pool->Take(total, newBlock) : nullptr;
+    if (start == nullptr)
+    {
+        auto own = std::make_shared_for_overwrite<char[]>(total);
+        start = own.get();
+        newBlock = std::move(own);
+    }
+    auto* offsets = reinterpret_cast<uint32_t*>(start);
+    char* texts = start + header;
     uint32_t at = 0;
     for (size_t i = 0; i < strings; ++i)
     {
@@ -110,24 +139,52 @@ void AttributeContainer::Build(AttributeContainer& container, size_t strings, co
 void AttributeContainer::Assign(const std::vector<Attribute>& attributes)
 {
     // Texts end at their first null; XML text cannot hold one.
-    Build(*this, attributes.size() * 2,
-          [&attributes](size_t i)
-          {
-              const std::string_view text = i % 2 == 0 ? attributes[i / 2].first : attributes[i / 2].second;
-              return text.substr(0, text.find('\0'));
-          });
+    Build(
+        *this, attributes.size() * 2,
+        [&attributes](size_t i)
+        {
+            const std::string_view text = i % 2 == 0 ? attributes[i / 2].first : attributes[i / 2].second;
+            return text.substr(0, text.find('\0'));
+        },
+        nullptr);
 }
 
-void AttributeContainer::AssignPairs(const char* const* pairs)
+void AttributeContainer::AssignPairs(const char* const* pairs, BlockPool* pool)
 {
     // Lengths are measured once; elements rarely have more attributes than fit here.
     constexpr size_t kMeasured = 32;
-    std::string_view measured[kMeasured];
+    size_t lengths[kMeasured]; // only the first min(strings, kMeasured) are set
     size_t strings = 0;
     for (; pairs[strings] != nullptr; ++strings)
         if (strings < kMeasured)
-            measured[strings] = pairs[strings];
-    Build(*this, strings, [&](size_t i) { return i < kMeasured ? measured[i] : std::string_view(pairs[i]); });
+            lengths[strings] = std::strlen(pairs[strings]);
+    Build(
+        *this, strings,
+        [&](size_t i) { return std::string_view(pairs[i], i < kMeasured ? lengths[i] : std::strlen(pairs[i])); }, pool);
+}
+
+char* AttributeContainer::BlockPool::Take(size_t size, std::shared_ptr<const char[]>& owner)
+{
+    // Blocks start with 32-bit offsets.
+    constexpr size_t kAlign = alignof(uint32_t);
+    size = (size + kAlign - 1) / kAlign * kAlign;
+    if (size > kChunkSize / 4)
+        return nullptr; // would waste much of a chunk
+    if (size > kChunkSize - used)
+    {
+        chunk = std::make_shared_for_overwrite<char[]>(kChunkSize);
+        used = 0;
+    }
+    char* block = chunk.get() + used;
+    used += size;
+    owner = std::shared_ptr<const char[]>(chunk, block);
+    return block;
+}
+
+void AttributeContainer::BlockPool::Reset()
+{
+    chunk.reset();
+    used = kChunkSize;
 }
 
 void AttributeContainer::SetAttribute(std::string_view name, std::string_view value)
@@ -183,17 +240,34 @@ float AttributeContainer::ParseFloat(std::string_view text)
 {
     size_t i = SkipSpace(text);
     const size_t start = i;
+    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
+        negative = text[i++] == '-';
+    // The digits are gathered while they are counted, for the plain decimals nearly all values are.
+    uint64_t mantissa = 0;
+    int significant = 0; // digits from the first non-zero one on
+    int fraction = 0;    // digits after the point
     size_t digits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
+    const auto take = [&](char c)
+    {
+        if (mantissa != 0 || c != '0')
+            ++significant;
+        if (significant <= 19)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
         ++digits;
+    };
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        take(text[i]);
     if (i < text.size() && text[i] == '.')
         for (++i; i < text.size() && IsDigit(text[i]); ++i)
-            ++digits;
+        {
+            take(text[i]);
+            ++fraction;
+        }
     if (digits == 0)
         return 0.0f; // no number at all (this also refuses "inf" and "nan")
     // An exponent counts only when digits follow it.
+    bool exponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
     {
         size_t j = i + 1;
@@ -204,19 +278,28 @@ float AttributeContainer::ParseFloat(std::string_view text)
             while (j < text.size() && IsDigit(text[j]))
                 ++j;
             i = j;
+            exponent = true;
         }
     }
-    std::string_view number = text.substr(start, i - start);
-    const bool negative = number[0] == '-';
-    if (number[0] == '+' || number[0] == '-')
-        number.remove_prefix(1);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
+    if (!exponent && significant <= 19 && mantissa <= (uint64_t{1} << 53) && fraction <= 22)
     {
-        // Too large for a double, or too small: the nearest float the text means.
-        const size_t e = number.find_first_of("eE");
-        value = e != std::string_view::npos && number.substr(e + 1).starts_with('-') ? 0.0 : DBL_MAX;
+        // The digits and the power of ten are exact doubles, so one division rounds correctly:
+        // the same double from_chars would give, far more cheaply.
+        value = static_cast<double>(mantissa) / kExactPowersOfTen[fraction];
+    }
+    else
+    {
+        std::string_view number = text.substr(start, i - start);
+        if (number[0] == '+' || number[0] == '-')
+            number.remove_prefix(1);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc::result_out_of_range)
+        {
+            // Too large for a double, or too small: the nearest float the text means.
+            const size_t e = number.find_first_of("eE");
+            value = e != std::string_view::npos && number.substr(e + 1).starts_with('-') ? 0.0 : DBL_MAX;
+        }
     }
     value = std::clamp(value, 0.0, static_cast<double>(FLT_MAX));
     return static_cast<float>(negative ? -value : value);

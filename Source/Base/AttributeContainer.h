@@ -33,9 +33,27 @@ public:
 
     // Adds or replaces one attribute.
     void SetAttribute(std::string_view name, std::string_view value);
+    // Hands out the blocks of many containers from shared chunks, so that filling a container
+    // needs no allocation of its own. A chunk lives while any container holding a block of it
+    // does, so a container kept long may keep a chunk's other blocks in memory too.
+    class BlockPool
+    {
+    public:
+        // size bytes, aligned for the block's offsets; owner then shares the chunk holding them.
+        // Null for a block too large to share a chunk.
+        char* Take(size_t size, std::shared_ptr<const char[]>& owner);
+        // Lets go of the chunk being filled; containers keep theirs.
+        void Reset();
+
+    private:
+        static constexpr size_t kChunkSize = 16384;
+        std::shared_ptr<char[]> chunk;
+        size_t used = kChunkSize;
+    };
+
     // Replaces every attribute with the pairs of a null-terminated list: name, value, name, ...
-    // Names must be unique.
-    void AssignPairs(const char* const* pairs);
+    // Names must be unique. The block comes from pool when one is given.
+    void AssignPairs(const char* const* pairs, BlockPool* pool = nullptr);
     // The attributes in the order they were given; the views live as long as this container is
     // neither changed nor destroyed.
     std::vector<Attribute> GetAttributes() const;
@@ -55,7 +73,8 @@ private:
     size_t Length(uint32_t index) const;
     void Assign(const std::vector<Attribute>& attributes);
     // Makes the block from strings name, value, name, ... given by textOf(index).
-    template <typename TextOf> static void Build(AttributeContainer& container, size_t strings, const TextOf& textOf);
+    template <typename TextOf>
+    static void Build(AttributeContainer& container, size_t strings, const TextOf& textOf, BlockPool* pool);
 
     // Every name and value in one block shared by copies; replaced, never changed.
     std::shared_ptr<const char[]> block;

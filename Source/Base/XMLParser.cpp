@@ -52,6 +52,7 @@ void XMLParser::Begin()
 {
     FreeExpat();
     elements.clear();
+    attributePool.Reset();
     position = 0;
     finished = false;
     mergeText = false;
@@ -152,7 +153,7 @@ void XMLParser::OnStart(void* user, const char* name, const char** attributes)
     element.name = name;
     self->Locate(element);
     if (attributes[0] != nullptr)
-        element.AssignPairs(attributes);
+        element.AssignPairs(attributes, &self->attributePool);
     self->mergeText = false;
 }
 
@@ -215,6 +216,7 @@ void XMLParser::Close()
 {
     FreeExpat();
     elements.clear();
+    attributePool.Reset();
     ownBytes.clear();
     ownBytes.shrink_to_fit();
     document = nullptr;

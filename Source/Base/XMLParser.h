@@ -116,6 +116,8 @@ private:
         size_t count = 0;
     };
     ElementStore elements;
+    // The attribute blocks of the document's elements, carved from shared chunks.
+    AttributeContainer::BlockPool attributePool;
     size_t position = 0;
     int64_t consumed = 0;
     int64_t total = 0;

@@ -2,6 +2,7 @@
 
 #include "Framework/NameTable.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,8 @@
 namespace
 {
 std::mutex tableMutex;
+// The table in the slot, read without the lock: every name made takes this path.
+std::atomic<NameTable*> currentTable{nullptr};
 
 // The slot itself is never destroyed, so names stay readable in other objects' exit-time
 // destructors; the table in it goes only through Name::ReleaseTable.
@@ -36,11 +39,16 @@ int CompareNoCase(const char* a, const char* b)
 
 NameTable& Name::GetTable()
 {
+    if (NameTable* table = currentTable.load(std::memory_order_acquire))
+    {
+        return *table;
+    }
     std::lock_guard lock(tableMutex);
     std::unique_ptr<NameTable>& table = TableSlot();
     if (!table)
     {
         table = std::make_unique<NameTable>();
+        currentTable.store(table.get(), std::memory_order_release);
     }
     return *table;
 }
@@ -48,6 +56,7 @@ NameTable& Name::GetTable()
 void Name::ReleaseTable()
 {
     std::lock_guard lock(tableMutex);
+    currentTable.store(nullptr, std::memory_order_release);
     TableSlot().reset();
 }
 

@@ -5,26 +5,55 @@
 
 namespace
 {
-char FoldCase(char c)
+// ASCII upper case of every byte, by table: the hash and the comparison fold each character, and a
+// lookup has no branch to mispredict.
+struct FoldTable
 {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    unsigned char upper[256];
+    constexpr FoldTable() : upper()
+    {
+        for (int c = 0; c < 256; ++c)
+        {
+            upper[c] = static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+        }
+    }
+};
+constexpr FoldTable kFold;
+
+unsigned char FoldCase(char c)
+{
+    return kFold.upper[static_cast<unsigned char>(c)];
 }
 
+// stored holds exactly length characters (no NUL among them), as text must to be equal.
 bool EqualNoCase(const char* stored, std::string_view text)
 {
-    std::size_t i = 0;
-    for (; i < text.size(); ++i)
+    // Most lookups spell a name as it was first interned: one exact comparison settles them.
+    if (std::memcmp(stored, text.data(), text.size()) == 0)
     {
-        if (stored[i] == '\0' || FoldCase(stored[i]) != FoldCase(text[i]))
+        return true;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (FoldCase(stored[i]) != FoldCase(text[i]))
         {
             return false;
         }
     }
-    return stored[i] == '\0';
+    return true;
+}
+
+uint32_t StoredLength(std::size_t length)
+{
+    return static_cast<uint32_t>(std::min<std::size_t>(length, UINT32_MAX));
 }
 } // namespace
 
-NameTable::NameTable() : entries(kInitialCapacity) {}
+NameTable::NameTable()
+{
+    allSlots.push_back(std::make_unique<Slots>(kInitialCapacity));
+    current.store(allSlots.back().get(), std::memory_order_release);
+}
 
 NameTable::~NameTable() = default;
 
@@ -34,10 +63,10 @@ uint32_t NameTable::Hash(std::string_view text)
     {
         return 0;
     }
-    uint32_t h = static_cast<unsigned char>(FoldCase(text[0]));
+    uint32_t h = FoldCase(text[0]);
     for (std::size_t i = 1; i < text.size(); ++i)
     {
-        h = static_cast<unsigned char>(FoldCase(text[i])) ^ (h * 31u);
+        h = FoldCase(text[i]) ^ (h * 31u);
     }
     return h;
 }
@@ -47,23 +76,29 @@ uint32_t NameTable::Rehash(uint32_t hash)
     return (hash * 1987u) ^ ~(hash >> 8);
 }
 
-std::size_t NameTable::FindSlot(std::string_view text, uint32_t hash) const
+NameTable::Entry& NameTable::FindEntry(const Slots& slots, std::string_view text, uint32_t hash)
 {
     // The capacity is a power of two and the load stays below three quarters, so a free slot
     // always ends the probe.
-    const std::size_t mask = entries.size() - 1;
+    const std::size_t mask = slots.capacity - 1;
     uint32_t h = hash;
-    std::size_t slot = h & mask;
-    while (entries[slot].text != nullptr)
+    for (;;)
     {
-        if (entries[slot].hash == hash && EqualNoCase(entries[slot].text, text))
+        Entry& entry = slots.entries[h & mask];
+        const char* stored = entry.text.load(std::memory_order_acquire);
+        if (stored == nullptr)
         {
-            return slot;
+            return entry;
+        }
+        // The hash and the length reject almost every other text without reading it; a text too
+        // long for the length field is measured.
+        if (entry.hash == hash && entry.length == StoredLength(text.size()) &&
+            (entry.length != UINT32_MAX || std::strlen(stored) == text.size()) && EqualNoCase(stored, text))
+        {
+            return entry;
         }
         h = Rehash(h);
-        slot = h & mask;
     }
-    return slot;
 }
 
 const char* NameTable::Find(std::string_view text) const
@@ -72,8 +107,14 @@ const char* NameTable::Find(std::string_view text) const
     {
         return nullptr;
     }
+    const uint32_t hash = Hash(text);
+    if (const char* found =
+            FindEntry(*current.load(std::memory_order_acquire), text, hash).text.load(std::memory_order_acquire))
+    {
+        return found;
+    }
     std::lock_guard lock(mutex);
-    return entries[FindSlot(text, Hash(text))].text;
+    return FindEntry(*current.load(std::memory_order_relaxed), text, hash).text.load(std::memory_order_relaxed);
 }
 
 const char* NameTable::Intern(std::string_view text)
@@ -89,34 +130,56 @@ const char* NameTable::Intern(std::string_view text)
         return nullptr;
     }
     const uint32_t hash = Hash(text);
-    std::lock_guard lock(mutex);
-    std::size_t slot = FindSlot(text, hash);
-    if (entries[slot].text != nullptr)
+    if (const char* found =
+            FindEntry(*current.load(std::memory_order_acquire), text, hash).text.load(std::memory_order_acquire))
     {
-        return entries[slot].text;
+        return found;
     }
-    if ((count + 1) * 128 >= entries.size() * 96)
+    std::lock_guard lock(mutex);
+    Entry* entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash);
+    if (const char* found = entry->text.load(std::memory_order_relaxed))
+    {
+        return found; // added by another thread meanwhile
+    }
+    if ((count + 1) * 128 >= current.load(std::memory_order_relaxed)->capacity * 96)
     {
         Grow();
-        slot = FindSlot(text, hash);
+        entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash);
     }
-    entries[slot].text = CopyToPool(text);
-    entries[slot].hash = hash;
+    const char* copy = CopyToPool(text);
+    entry->hash = hash;
+    entry->length = StoredLength(text.size());
+    entry->text.store(copy, std::memory_order_release);
     ++count;
-    return entries[slot].text;
+    return copy;
 }
 
 void NameTable::Grow()
 {
-    std::vector<Entry> old(entries.size() * 2);
-    old.swap(entries);
-    for (const Entry& entry : old)
+    const Slots& old = *current.load(std::memory_order_relaxed);
+    auto grown = std::make_unique<Slots>(old.capacity * 2);
+    const std::size_t mask = grown->capacity - 1;
+    for (std::size_t i = 0; i < old.capacity; ++i)
     {
-        if (entry.text != nullptr)
+        const Entry& entry = old.entries[i];
+        const char* text = entry.text.load(std::memory_order_relaxed);
+        if (text == nullptr)
         {
-            entries[FindSlot(entry.text, entry.hash)] = entry;
+            continue;
         }
+        // Every text is distinct: the first free slot of its probe sequence is its place.
+        uint32_t h = entry.hash;
+        while (grown->entries[h & mask].text.load(std::memory_order_relaxed) != nullptr)
+        {
+            h = Rehash(h);
+        }
+        Entry& moved = grown->entries[h & mask];
+        moved.hash = entry.hash;
+        moved.length = entry.length;
+        moved.text.store(text, std::memory_order_relaxed);
     }
+    allSlots.push_back(std::move(grown));
+    current.store(allSlots.back().get(), std::memory_order_release);
 }
 
 const char* NameTable::CopyToPool(std::string_view text)
@@ -141,7 +204,7 @@ const char* NameTable::CopyToPool(std::string_view text)
 std::size_t NameTable::GetCapacity() const
 {
     std::lock_guard lock(mutex);
-    return entries.size();
+    return current.load(std::memory_order_relaxed)->capacity;
 }
 
 std::size_t NameTable::GetCount() const

@@ -2,6 +2,12 @@
 // The table behind Name: an open-addressed hash set of interned texts, compared without regard
 // to ASCII case. Texts live in a character pool that only grows, so a pointer handed out stays
 // valid until the table itself is destroyed.
+//
+// Threads: a text already interned is found without taking the lock. Entries are published by
+// storing their text last, and a full slot array is replaced, never changed in place, when the
+// table grows; the old arrays stay readable until the table is destroyed. A lookup that misses
+// (perhaps in an array already replaced) takes the lock and looks again.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,16 +42,25 @@ public:
 private:
     struct Entry
     {
-        const char* text = nullptr;
+        std::atomic<const char*> text{nullptr}; // stored last: a reader seeing it sees the rest
         uint32_t hash = 0;
+        uint32_t length = 0; // UINT32_MAX for this length and beyond
+    };
+    struct Slots
+    {
+        explicit Slots(std::size_t capacity) : capacity(capacity), entries(new Entry[capacity]) {}
+        std::size_t capacity; // a power of two
+        std::unique_ptr<Entry[]> entries;
     };
 
-    std::size_t FindSlot(std::string_view text, uint32_t hash) const;
+    // The entry holding text in slots, else the free entry where it would go.
+    static Entry& FindEntry(const Slots& slots, std::string_view text, uint32_t hash);
     void Grow();
     const char* CopyToPool(std::string_view text);
 
     mutable std::mutex mutex;
-    std::vector<Entry> entries;
+    std::atomic<Slots*> current{nullptr};
+    std::vector<std::unique_ptr<Slots>> allSlots; // the current array last; older ones still read
     std::size_t count = 0;
     std::vector<std::unique_ptr<char[]>> poolBlocks;
     char* poolNext = nullptr;

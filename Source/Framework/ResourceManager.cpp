@@ -36,12 +36,12 @@ ResourceManager::~ResourceManager()
         factories.clear();
     }
     // Resources are destroyed outside the lock: a destructor may look something up.
-    std::unordered_map<Name, std::shared_ptr<IResourceDescriptor>> doomed;
+    ResourceTable doomed;
     {
         std::unique_lock<std::shared_mutex> lock(tableMutex);
-        doomed.swap(table);
+        doomed.Swap(table);
     }
-    doomed.clear();
+    doomed.Clear();
 }
 
 ResourceManager& ResourceManager::Instance()
@@ -69,6 +69,7 @@ void ResourceManager::RegisterFactory(const std::string& tag, std::unique_ptr<IR
         std::shared_ptr<IResourceFactory>& slot = factories[tag];
         replaced = std::move(slot);
         slot = std::move(factory);
+        factoryVersion.fetch_add(1, std::memory_order_acq_rel);
     }
 }
 
@@ -82,6 +83,34 @@ std::shared_ptr<IResourceFactory> ResourceManager::FindFactory(const std::string
     std::lock_guard<std::mutex> lock(factoryMutex);
     auto it = factories.find(tag);
     return it != factories.end() ? it->second : nullptr;
+}
+
+IResourceFactory*
+ResourceManager::FindFactoryForLoad(const std::string& tag,
+                                    std::vector<std::pair<std::string, std::shared_ptr<IResourceFactory>>>& seen,
+                                    uint64_t& seenVersion) const
+{
+    const uint64_t version = factoryVersion.load(std::memory_order_acquire);
+    if (version != seenVersion)
+    {
+        seen.clear();
+        seenVersion = version;
+    }
+    for (const auto& [seenTag, factory] : seen)
+        if (seenTag == tag)
+            return factory.get();
+    std::shared_ptr<IResourceFactory> factory = FindFactory(tag);
+    IResourceFactory* found = factory.get();
+    // A file with very many tags is looked up in the registry past the first few.
+    constexpr size_t kMostRemembered = 32;
+    if (seen.size() < kMostRemembered)
+        seen.emplace_back(tag, std::move(factory));
+    else if (factory)
+    {
+        // Kept alive until the next element, like the remembered ones.
+        seen.back() = {tag, std::move(factory)};
+    }
+    return found;
 }
 
 void ResourceManager::Load(const std::string& baseName, IResourceLoadProgress* progress)
@@ -115,11 +144,13 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
     {
         // About one element in three is a resource's start tag; growing the table once is cheaper.
         std::unique_lock<std::shared_mutex> lock(tableMutex);
-        table.reserve(table.size() + static_cast<size_t>(parser.GetTotalCount() / 3));
+        table.Reserve(table.size() + static_cast<size_t>(parser.GetTotalCount() / 3));
     }
-    // Files hold long runs of one tag: the last factory found is kept at hand.
-    std::string lastTag;
-    std::shared_ptr<IResourceFactory> lastFactory;
+    // The factories of the tags met so far, so that a file mixing a few tags looks each one up
+    // in the registry once. A registration during the load empties it; the entries keep their
+    // factories alive while one of them runs.
+    std::vector<std::pair<std::string, std::shared_ptr<IResourceFactory>>> seenFactories;
+    uint64_t seenVersion = factoryVersion.load(std::memory_order_acquire);
 
     while (!parser.AtEnd())
     {
@@ -141,18 +172,13 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
             else
             {
                 ReleaseForReload(baseName, name);
-                if (element.name != lastTag)
-                {
-                    lastFactory = FindFactory(element.name);
-                    lastTag = element.name;
-                }
-                if (!lastFactory)
+                IResourceFactory* factory = FindFactoryForLoad(element.name, seenFactories, seenVersion);
+                if (factory == nullptr)
                 {
                     parser.Advance();
                     continue;
                 }
-                // The factory may advance the parser: it is held here, not the element.
-                const std::shared_ptr<IResourceFactory> factory = lastFactory;
+                // The factory may advance the parser, so the element is not used after this.
                 Store(name, factory->Create(baseName, name, element, parser));
             }
         }
@@ -173,10 +199,10 @@ void ResourceManager::ReleaseForReload(const std::string& baseName, const Name& 
     std::shared_ptr<IResourceDescriptor> released;
     {
         std::shared_lock<std::shared_mutex> lookup(tableMutex);
-        auto existing = table.find(name);
-        if (existing == table.end() || !existing->second)
+        const ResourceTable::Descriptor* existing = table.Find(name);
+        if (existing == nullptr || !*existing)
             return;
-        const std::string otherFile = existing->second->GetFileName();
+        const std::string otherFile = (*existing)->GetFileName();
         if (otherFile != baseName)
         {
             lookup.unlock();
@@ -189,9 +215,8 @@ void ResourceManager::ReleaseForReload(const std::string& baseName, const Name& 
     LOG("reload of existing resource: %s\n", name.GetText());
     {
         std::unique_lock<std::shared_mutex> lock(tableMutex);
-        auto existing = table.find(name);
-        if (existing != table.end())
-            released = std::move(existing->second);
+        if (ResourceTable::Descriptor* existing = table.Find(name))
+            released = std::move(*existing);
     }
     released.reset(); // outside the lock: destroying it may unload an included file
 }
@@ -204,10 +229,10 @@ void ResourceManager::StoreAlias(const Name& name, std::string_view source)
     std::shared_ptr<IResourceDescriptor> replaced;
     {
         std::unique_lock<std::shared_mutex> lock(tableMutex);
-        auto found = table.find(sourceName);
-        if (found == table.end() || !found->second)
+        const ResourceTable::Descriptor* found = table.Find(sourceName);
+        if (found == nullptr || !*found)
             return;
-        std::shared_ptr<IResourceDescriptor> shared = found->second;
+        std::shared_ptr<IResourceDescriptor> shared = *found;
         std::shared_ptr<IResourceDescriptor>& slot = table[name];
         replaced = std::move(slot);
         slot = std::move(shared);
@@ -236,15 +261,17 @@ void ResourceManager::UnloadFile(const std::string& baseName)
     std::vector<std::shared_ptr<IResourceDescriptor>> removed;
     {
         std::unique_lock<std::shared_mutex> lock(tableMutex);
-        for (auto it = table.begin(); it != table.end();)
-        {
-            if (it->second && it->second->GetFileName() == baseName)
+        std::vector<Name> names;
+        table.ForEach(
+            [&](const Name& name, const ResourceTable::Descriptor& descriptor)
             {
-                removed.push_back(std::move(it->second));
-                it = table.erase(it);
-            }
-            else
-                ++it;
+                if (descriptor && descriptor->GetFileName() == baseName)
+                    names.push_back(name);
+            });
+        for (const Name& name : names)
+        {
+            removed.push_back(std::move(*table.Find(name)));
+            table.Erase(name);
         }
     }
     // Destroyed outside the lock: a dependency of the file may unload another file from here.
@@ -254,15 +281,16 @@ void ResourceManager::UnloadFile(const std::string& baseName)
 std::shared_ptr<IResourceDescriptor> ResourceManager::Find(const Name& name) const
 {
     std::shared_lock<std::shared_mutex> lock(tableMutex);
-    auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    const ResourceTable::Descriptor* found = table.Find(name);
+    return found != nullptr ? *found : nullptr;
 }
 
 size_t ResourceManager::GetResourceCount() const
 {
     std::shared_lock<std::shared_mutex> lock(tableMutex);
-    return static_cast<size_t>(
-        std::count_if(table.begin(), table.end(), [](const auto& entry) { return entry.second; }));
+    size_t count = 0;
+    table.ForEach([&count](const Name&, const ResourceTable::Descriptor& descriptor) { count += descriptor ? 1 : 0; });
+    return count;
 }
 
 bool ResourceManager::HasIncluders(const std::string& file) const

@@ -6,6 +6,8 @@
 // Threads: a loading thread may run Load while the main thread looks resources up. The table,
 // the factory registry and the include registry are each guarded by a lock, held only while they
 // are read or changed, never while a factory runs or a resource is destroyed.
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,12 +16,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Base/IFileSystem.h"
 #include "Framework/IResourceFactory.h"
 #include "Framework/IResourceLoadProgress.h"
 #include "Framework/Name.h"
 #include "Framework/ResourceDescriptor.h"
+#include "Framework/ResourceTable.h"
 
 class ResourceManager
 {
@@ -90,6 +95,10 @@ public:
 private:
     void LoadDocument(const std::string& baseName, XMLParser& parser, IResourceLoadProgress* progress);
     std::shared_ptr<IResourceFactory> FindFactory(const std::string& tag) const;
+    // The factory of tag through the factories one load has already met (see LoadDocument).
+    IResourceFactory* FindFactoryForLoad(const std::string& tag,
+                                         std::vector<std::pair<std::string, std::shared_ptr<IResourceFactory>>>& seen,
+                                         uint64_t& seenVersion) const;
     void Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor);
     // Checks a name about to be defined by baseName: throws when another file defines it, and
     // empties its entry (a reload) when this file did.
@@ -101,9 +110,11 @@ private:
 
     mutable std::mutex factoryMutex;
     std::map<std::string, std::shared_ptr<IResourceFactory>> factories;
+    // Counts registrations, so that a load notices one made while it runs.
+    std::atomic<uint64_t> factoryVersion{0};
 
     mutable std::shared_mutex tableMutex;
-    std::unordered_map<Name, std::shared_ptr<IResourceDescriptor>> table;
+    ResourceTable table;
 
     mutable std::mutex includeMutex;
     std::map<std::string, std::set<std::string>> includers;

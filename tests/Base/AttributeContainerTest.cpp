@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -80,6 +84,51 @@ TEST(AttributeContainerTest, HugeAndTinyFloatsStayFinite)
     EXPECT_EQ(With("v", "1e-999").GetFloat("v", 5), 0.0f);
 }
 
+TEST(AttributeContainerTest, PlainDecimalsReadAsTheNearestDoubleDoes)
+{
+    // Short plain decimals take a quicker path than the general one: both must give the float of
+    // the correctly rounded double, whatever the number of digits, zeros and sign.
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "1.005",
+                                      "-0.0",
+                                      "123456789.123456789",
+                                      "9007199254740993",
+                                      "9007199254740992.5",
+                                      "0.0000000000000000000000001",
+                                      "1234567890123456789",
+                                      "12345678901234567890",
+                                      "340282356779733661637539395458142568448",
+                                      "0000000000000000000000000012.5"};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const int whole = static_cast<int>(random() % 20);
+        const int fraction = static_cast<int>(random() % 25);
+        std::string text = random() % 2 ? "-" : "";
+        for (int d = 0; d < whole; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (int d = 0; d < fraction; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        if (text == "." || text == "-.")
+            text += '5';
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+    {
+        const bool negative = text[0] == '-';
+        double expected = 0.0;
+        const char* digits = text.c_str() + (negative ? 1 : 0);
+        std::from_chars(digits, text.c_str() + text.size(), expected);
+        expected = std::min(expected, static_cast<double>(std::numeric_limits<float>::max()));
+        const float want = static_cast<float>(negative ? -expected : expected);
+        const float got = With("v", text.c_str()).GetFloat("v", 9.0f);
+        ASSERT_EQ(std::signbit(got), std::signbit(want)) << text;
+        ASSERT_EQ(got, want) << text;
+    }
+}
+
 TEST(AttributeContainerTest, FloatsIgnoreTheLocale)
 {
     // A locale with a decimal comma must not change how data files read.
@@ -150,4 +199,36 @@ TEST(AttributeContainerTest, PairsKeepTheirOrderAndEmptyValues)
     const char* none[] = {nullptr};
     container.AssignPairs(none);
     EXPECT_EQ(container.GetAttributeCount(), 0u);
+}
+
+TEST(AttributeContainerTest, PooledBlocksOutliveThePoolAndEachOther)
+{
+    // Many containers filled from one pool span several chunks; each keeps its own text after the
+    // pool lets go and after the others are gone, and a block too large to share is its own.
+    AttributeContainer::BlockPool pool;
+    std::vector<AttributeContainer> containers(3000);
+    std::vector<std::string> values;
+    for (size_t i = 0; i < containers.size(); ++i)
+    {
+        values.push_back(std::string(i % 7 == 0 ? 5000 : i % 40, 'a' + static_cast<char>(i % 26)) +
+                         std::to_string(i));
+        const char* pairs[] = {"name", "n", "value", values.back().c_str(), nullptr};
+        containers[i].AssignPairs(pairs, &pool);
+    }
+    pool.Reset();
+    std::vector<AttributeContainer> kept;
+    for (size_t i = 0; i < containers.size(); i += 3)
+        kept.emplace_back(containers[i]);
+    containers.clear();
+    for (size_t k = 0; k < kept.size(); ++k)
+    {
+        ASSERT_EQ(kept[k].GetString("value"), values[k * 3]) << k;
+        ASSERT_STREQ(kept[k].GetString("name", ""), "n");
+    }
+    // Changing a pooled container gives it a block of its own; its copies keep the old text.
+    AttributeContainer copy = kept[1];
+    kept[1].SetAttribute("value", "changed");
+    EXPECT_EQ(kept[1].GetString("value"), "changed");
+    EXPECT_EQ(copy.GetString("value"), values[3]);
+    EXPECT_EQ(kept[2].GetString("value"), values[6]);
 }

@@ -111,3 +111,49 @@ TEST(NameTableTest, LongTextsOutgrowThePoolBlock)
         ASSERT_EQ(std::string(texts[i]), std::string(20, 'x') + std::to_string(i));
     }
 }
+
+TEST(NameTableTest, MatchesNeedTheWholeTextInAnyCase)
+{
+    NameTable table;
+    const char* stored = table.Intern("Abc");
+    struct Case
+    {
+        std::string text;
+        bool same;
+    };
+    const Case cases[] = {
+        {"abc", true},
+        {"ABC", true},
+        {"aBc", true},
+        {"ab", false},
+        {"abcd", false},
+        {"abd", false},
+        {"Ab", false},
+        {"", false},
+        {std::string("Abc\0", 4), false}, // Find does not cut at a NUL; only interning does
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.Find(c.text) == stored, c.same) << c.text;
+    EXPECT_EQ(table.Intern(std::string("aBC\0zz", 6)), stored) << "interning stops at the NUL";
+    // Two texts of one length and one hash that are not the same word stay apart.
+    std::string first;
+    std::string second;
+    for (char a = '0'; a <= 'Z' && second.empty(); ++a)
+        for (char b = '0'; b <= 'Z' && second.empty(); ++b)
+            for (char c = '0'; c <= 'Z' && second.empty(); ++c)
+            {
+                const std::string other{static_cast<char>(a + 1), b, c};
+                if (NameTable::Hash(std::string{a, '0', '0'}) == NameTable::Hash(other))
+                {
+                    first = std::string{a, '0', '0'};
+                    second = other;
+                }
+            }
+    ASSERT_FALSE(second.empty());
+    const char* one = table.Intern(first);
+    const char* two = table.Intern(second);
+    EXPECT_NE(one, two);
+    EXPECT_EQ(table.Find(first), one);
+    EXPECT_EQ(table.Find(second), two);
+    EXPECT_EQ(table.GetCount(), 3u);
+}

@@ -295,6 +295,9 @@ TEST_F(ResourceManagerTest, RegisteringATagAgainDestroysTheOldFactory)
     manager->Load("sounds");
     EXPECT_EQ(Value<int>("click", 0), 2);
     EXPECT_FALSE(manager->HasFactory("Sound")) << "tags are case-sensitive";
+    // The flags live in this body: the manager, and the factory with it, must go first.
+    manager.reset();
+    EXPECT_TRUE(secondDestroyed) << "the factory goes with the manager";
 }
 
 TEST_F(ResourceManagerTest, FirstUseLoading)
@@ -375,4 +378,73 @@ TEST(ResourceManagerInstanceTest, InstanceIsMadeOnceAndDestroyed)
     ResourceManager& again = ResourceManager::Instance();
     EXPECT_FALSE(again.HasFactory("int"));
     ResourceManager::DestroyInstance();
+}
+
+TEST_F(ResourceManagerTest, FactoryRegisteredDuringALoadServesTheRestOfThatLoad)
+{
+    // A factory that, on its first element, registers a new factory for "late" and replaces the
+    // one of "int": later elements of the same file must use the new ones.
+    struct Registering : ResourceFactory<int>
+    {
+        ResourceManager& manager;
+        explicit Registering(ResourceManager& manager) : manager(manager) {}
+        std::unique_ptr<int> Load(const IAttributeContainer&, XMLParser&) override
+        {
+            struct Fixed : ResourceFactory<int>
+            {
+                int value;
+                explicit Fixed(int value) : value(value) {}
+                std::unique_ptr<int> Load(const IAttributeContainer&, XMLParser&) override
+                {
+                    return std::make_unique<int>(value);
+                }
+            };
+            manager.RegisterFactory("late", std::make_unique<Fixed>(7));
+            manager.RegisterFactory("int", std::make_unique<Fixed>(8));
+            return std::make_unique<int>(1);
+        }
+    };
+    manager->RegisterFactory("register", std::make_unique<Registering>(*manager));
+    WriteResources("late", R"(<int name="before" value="3"/>
+<late name="skipped"/>
+<register name="switch"/>
+<late name="after"/>
+<int name="replaced" value="3"/>)");
+    manager->Load("late");
+    EXPECT_EQ(Value<int>("before", 0), 3);
+    EXPECT_EQ(manager->Find(Name("skipped")), nullptr) << "no factory for the tag yet";
+    EXPECT_EQ(Value<int>("switch", 0), 1);
+    EXPECT_EQ(Value<int>("after", 0), 7);
+    EXPECT_EQ(Value<int>("replaced", 0), 8);
+}
+
+TEST_F(ResourceManagerTest, FileWithManyTagsFindsEachFactory)
+{
+    // More tags in one file than a load remembers: each element still reaches its own factory.
+    struct Fixed : ResourceFactory<int>
+    {
+        int value;
+        explicit Fixed(int value) : value(value) {}
+        std::unique_ptr<int> Load(const IAttributeContainer&, XMLParser&) override
+        {
+            return std::make_unique<int>(value);
+        }
+    };
+    constexpr int kTags = 80;
+    for (int t = 0; t < kTags; ++t)
+        manager->RegisterFactory("tag" + std::to_string(t), std::make_unique<Fixed>(t));
+    std::string body;
+    for (int round = 0; round < 3; ++round)
+        for (int t = 0; t < kTags; ++t)
+        {
+            const int tag = (t * 37 + round * 11) % kTags; // every tag, in a different order each round
+            body += "<tag" + std::to_string(tag) + " name=\"r" + std::to_string(round) + "_" + std::to_string(tag) +
+                    "\"/>\n<unknown" + std::to_string(t) + " name=\"u" + std::to_string(round * kTags + t) + "\"/>\n";
+        }
+    WriteResources("many", body);
+    manager->Load("many");
+    EXPECT_EQ(manager->GetResourceCount(), static_cast<size_t>(3 * kTags));
+    for (int round = 0; round < 3; ++round)
+        for (int t = 0; t < kTags; ++t)
+            ASSERT_EQ(Value<int>(("r" + std::to_string(round) + "_" + std::to_string(t)).c_str(), -1), t);
 }
