@@ -97,7 +97,7 @@ void GradeDisplay::ShowFill(float fraction)
     {
         return;
     }
-    const int width = static_cast<int>(static_cast<float>(image->GetWidth()) * std::max(fraction, 0.0f));
+    const int width = static_cast<int>(std::lround(static_cast<float>(image->GetWidth()) * std::max(fraction, 0.0f)));
     if (width == fillWidth)
     {
         return;
