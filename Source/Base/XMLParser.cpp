@@ -205,6 +205,13 @@ void XMLParser::Advance()
     ++consumed;
 }
 
+const XMLParser::Element* XMLParser::Peek(size_t ahead) const
+{
+    if (AtEnd() || ahead >= elements.size() - position)
+        return nullptr;
+    return &elements[position + ahead];
+}
+
 float XMLParser::Progress() const
 {
     if (total <= 0)

@@ -54,6 +54,9 @@ public:
     const Element& Current() const;
     // Moves to the next element, parsing more when needed. Throws xml_error.
     void Advance();
+    // The element ahead elements after the position when it has been parsed already, else null;
+    // lets a reader prepare for what comes, without moving.
+    const Element* Peek(size_t ahead) const;
     // Consumed elements over the document's total; meaningful after an Open with progress.
     float Progress() const;
     void Close();

@@ -117,6 +117,16 @@ const char* NameTable::Find(std::string_view text) const
     return FindEntry(*current.load(std::memory_order_relaxed), text, hash).text.load(std::memory_order_relaxed);
 }
 
+void NameTable::Prefetch(std::string_view text) const
+{
+    if (text.empty())
+    {
+        return;
+    }
+    const Slots& slots = *current.load(std::memory_order_acquire);
+    __builtin_prefetch(&slots.entries[Hash(text) & (slots.capacity - 1)]);
+}
+
 const char* NameTable::Intern(std::string_view text)
 {
     if (text.empty())

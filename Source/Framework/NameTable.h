@@ -28,6 +28,9 @@ public:
     const char* Intern(std::string_view text);
     // The canonical copy when text is already interned, else null; never adds.
     const char* Find(std::string_view text) const;
+    // Starts bringing the slot where text's lookup begins into the processor's caches, for a
+    // lookup soon after.
+    void Prefetch(std::string_view text) const;
 
     std::size_t GetCapacity() const;
     std::size_t GetCount() const;

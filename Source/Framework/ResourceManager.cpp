@@ -7,6 +7,7 @@
 #include "Base/Log.h"
 #include "Base/Profiling.h"
 #include "Base/XMLParser.h"
+#include "Framework/NameTable.h"
 
 namespace
 {
@@ -152,6 +153,11 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
     std::vector<std::pair<std::string, std::shared_ptr<IResourceFactory>>> seenFactories;
     uint64_t seenVersion = factoryVersion.load(std::memory_order_acquire);
 
+    // The name of the start element after the current one, found ahead of its turn (see
+    // LookAhead); null while none is.
+    const XMLParser::Element* aheadElement = nullptr;
+    Name aheadName;
+
     while (!parser.AtEnd())
     {
         const XMLParser::Element& element = parser.Current();
@@ -159,8 +165,14 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
         {
             const bool isInclude = element.name == "include";
             const bool isAlias = element.name == "alias";
-            const Name name = isInclude ? Name(baseName + " includes " + element.GetString("file"))
-                                        : Name(std::string_view(element.GetString("name", "")));
+            Name name;
+            if (isInclude)
+                name = Name(baseName + " includes " + element.GetString("file"));
+            else if (&element == aheadElement && !aheadName.IsEmpty())
+                name = aheadName;
+            else
+                name = Name(std::string_view(element.GetString("name", "")));
+            aheadElement = LookAhead(parser, aheadName);
             if (name.IsEmpty())
             {
                 parser.Advance();
@@ -179,7 +191,7 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
                     continue;
                 }
                 // The factory may advance the parser, so the element is not used after this.
-                Store(name, factory->Create(baseName, name, element, parser));
+                Store(name, factory->Create(baseName, name, element, parser), aheadName);
             }
         }
 
@@ -192,6 +204,32 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
         parser.Advance();
     }
     parser.Close();
+}
+
+const XMLParser::Element* ResourceManager::LookAhead(const XMLParser& parser, Name& nextName)
+{
+    // Each resource costs two lookups whose memory is rarely in the processor's caches: its name
+    // in the name table and its entry in the resource table. Fetching both while the resources
+    // before it are made hides most of that wait. The next two start elements are taken as the
+    // next resources; when a compound resource makes that guess wrong, only a fetch is wasted.
+    constexpr size_t kMostSkipped = 8; // elements looked through for a start tag
+    const XMLParser::Element* found[2] = {nullptr, nullptr};
+    size_t ahead = 1;
+    for (const XMLParser::Element*& start : found)
+        for (; start == nullptr && ahead <= kMostSkipped; ++ahead)
+        {
+            const XMLParser::Element* element = parser.Peek(ahead);
+            if (element == nullptr)
+                break;
+            if (element->kind == XMLParser::Element::StartElement)
+                start = element;
+        }
+    if (found[1] != nullptr)
+        Name::GetTable().Prefetch(found[1]->GetString("name", ""));
+    // Already interned (always so on a reload): the entry fetched one resource ago answers now,
+    // and Store fetches the resource table's entry for it.
+    nextName = found[0] != nullptr ? Name::Find(found[0]->GetString("name", "")) : Name();
+    return found[0];
 }
 
 void ResourceManager::ReleaseForReload(const std::string& baseName, const Name& name)
@@ -239,7 +277,7 @@ void ResourceManager::StoreAlias(const Name& name, std::string_view source)
     }
 }
 
-void ResourceManager::Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor)
+void ResourceManager::Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor, const Name& upcoming)
 {
     std::shared_ptr<IResourceDescriptor> replaced;
     {
@@ -247,6 +285,8 @@ void ResourceManager::Store(const Name& name, std::shared_ptr<IResourceDescripto
         std::shared_ptr<IResourceDescriptor>& slot = table[name];
         replaced = std::move(slot);
         slot = std::move(descriptor);
+        if (!upcoming.IsEmpty())
+            table.Prefetch(upcoming);
     }
 }
 

@@ -99,7 +99,11 @@ private:
     IResourceFactory* FindFactoryForLoad(const std::string& tag,
                                          std::vector<std::pair<std::string, std::shared_ptr<IResourceFactory>>>& seen,
                                          uint64_t& seenVersion) const;
-    void Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor);
+    // upcoming: a name likely stored soon, whose entry is fetched into the caches meanwhile.
+    void Store(const Name& name, std::shared_ptr<IResourceDescriptor> descriptor, const Name& upcoming = Name());
+    // The next start element after the position (null when there is none near), with its name
+    // when that is already interned; also starts fetching what the two next resources will need.
+    static const XMLParser::Element* LookAhead(const XMLParser& parser, Name& nextName);
     // Checks a name about to be defined by baseName: throws when another file defines it, and
     // empties its entry (a reload) when this file did.
     void ReleaseForReload(const std::string& baseName, const Name& name);

@@ -21,6 +21,12 @@ public:
     // The entry of name, made (holding null) when missing. The reference lasts until the next
     // change of the table. name must not be empty.
     Descriptor& operator[](const Name& name);
+    // Starts bringing the slot where name's lookup begins into the processor's caches.
+    void Prefetch(const Name& name) const
+    {
+        if (!slots.empty())
+            __builtin_prefetch(&slots[Home(name)]);
+    }
     // Removes the entry of name; false when there was none.
     bool Erase(const Name& name);
 

@@ -236,3 +236,54 @@ TEST(XMLParserTest, ExternalEntitiesAreNotFetched)
             text += parser.Current().name;
     EXPECT_EQ(text, "");
 }
+
+TEST(XMLParserTest, PeekShowsParsedElementsAheadWithoutMoving)
+{
+    MemoryStream stream(std::string("<a><b x=\"1\"/>text<c/></a>"));
+    XMLParser parser;
+    parser.EnableProgress();
+    parser.Open(&stream, "doc");
+    ASSERT_EQ(parser.Peek(0), &parser.Current());
+    ASSERT_NE(parser.Peek(1), nullptr);
+    EXPECT_EQ(parser.Peek(1)->name, "b");
+    EXPECT_EQ(parser.Peek(1)->GetInt("x", 0), 1);
+    EXPECT_EQ(parser.Peek(3)->kind, T);
+    EXPECT_EQ(parser.Current().name, "a") << "peeking does not move";
+    EXPECT_EQ(parser.Peek(6)->kind, E);
+    EXPECT_EQ(parser.Peek(7), nullptr) << "past the last element";
+    EXPECT_EQ(parser.Peek(1000), nullptr);
+    parser.Advance();
+    EXPECT_EQ(parser.Peek(0)->name, "b");
+    EXPECT_EQ(parser.Peek(5)->name, "a");
+    for (int i = 0; i < 6; ++i)
+        parser.Advance();
+    EXPECT_TRUE(parser.AtEnd());
+    EXPECT_EQ(parser.Peek(0), nullptr);
+}
+
+TEST(XMLParserTest, PeekSeesOnlyWhatIsParsedWhenNotCounting)
+{
+    // Without counting, elements arrive as the stream is read: what is shown ahead is exactly
+    // what the reader meets there, and nothing beyond the parsed part is shown.
+    TrickleStream stream(std::string("<a><b/><c/></a>"));
+    XMLParser parser;
+    parser.Open(&stream, "doc");
+    std::vector<const XMLParser::Element*> peeked;
+    for (size_t ahead = 0; ahead < 10; ++ahead)
+        peeked.push_back(parser.Peek(ahead));
+    ASSERT_NE(peeked[0], nullptr);
+    std::vector<const XMLParser::Element*> met;
+    std::vector<std::string> names;
+    for (; !parser.AtEnd(); parser.Advance())
+    {
+        met.push_back(&parser.Current());
+        names.push_back(parser.Current().name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "b", "c", "c", "a"}));
+    for (size_t ahead = 0; ahead < peeked.size(); ++ahead)
+        if (peeked[ahead] != nullptr)
+        {
+            ASSERT_LT(ahead, met.size());
+            EXPECT_EQ(peeked[ahead], met[ahead]) << ahead;
+        }
+}

@@ -448,3 +448,27 @@ TEST_F(ResourceManagerTest, FileWithManyTagsFindsEachFactory)
         for (int t = 0; t < kTags; ++t)
             ASSERT_EQ(Value<int>(("r" + std::to_string(round) + "_" + std::to_string(t)).c_str(), -1), t);
 }
+
+TEST_F(ResourceManagerTest, NamesOfListItemsAreNotInternedAndResourcesAfterListsLoad)
+{
+    // Loading looks at the names of the elements ahead; that must neither intern the names of
+    // a list's items (they are no resources) nor confuse the resources after a list. A second
+    // load of the same file (every name interned by then) gives the same table.
+    WriteResources("lists", R"(<int name="ListsFirst" value="1"/>
+<intarray name="ListsNumbers"><int name="ListsItemNeverAResource" value="5"/><int value="6"/></intarray>
+<int name="ListsAfter" value="2"/>
+<alias name="ListsAlias" src="ListsAfter"/>
+<int name="" value="3"/>
+<int name="ListsLast" value="4"/>)");
+    for (int load = 0; load < 2; ++load)
+    {
+        manager->Load("lists");
+        EXPECT_EQ(Value<int>("ListsFirst", 0), 1);
+        EXPECT_EQ(Value<IntArray>("ListsNumbers", {}), (IntArray{5, 6}));
+        EXPECT_EQ(Value<int>("ListsAfter", 0), 2);
+        EXPECT_EQ(Value<int>("ListsAlias", 0), 2);
+        EXPECT_EQ(Value<int>("ListsLast", 0), 4);
+        EXPECT_EQ(manager->GetResourceCount(), 5u);
+        EXPECT_TRUE(Name::Find("ListsItemNeverAResource").IsEmpty());
+    }
+}
