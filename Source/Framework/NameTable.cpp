@@ -64,7 +64,16 @@ uint32_t NameTable::Hash(std::string_view text)
         return 0;
     }
     uint32_t h = FoldCase(text[0]);
-    for (std::size_t i = 1; i < text.size(); ++i)
+    std::size_t i = 1;
+    // Four characters a turn: the recurrence is serial, but the loop's own counting need not be.
+    for (; i + 4 <= text.size(); i += 4)
+    {
+        h = FoldCase(text[i]) ^ (h * 31u);
+        h = FoldCase(text[i + 1]) ^ (h * 31u);
+        h = FoldCase(text[i + 2]) ^ (h * 31u);
+        h = FoldCase(text[i + 3]) ^ (h * 31u);
+    }
+    for (; i < text.size(); ++i)
     {
         h = FoldCase(text[i]) ^ (h * 31u);
     }

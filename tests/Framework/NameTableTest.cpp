@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 TEST(NameTableTest, HashFoldsCaseAndFollowsTheRecurrence)
@@ -156,4 +158,49 @@ TEST(NameTableTest, MatchesNeedTheWholeTextInAnyCase)
     EXPECT_EQ(table.Find(first), one);
     EXPECT_EQ(table.Find(second), two);
     EXPECT_EQ(table.GetCount(), 3u);
+}
+
+TEST(NameTableTest, ThreadsInterningWhileItGrowsAgreeOnEveryText)
+{
+    // Threads intern and look up overlapping texts in their own order and spelling while the
+    // table grows many times: each text gets one copy, which every thread sees.
+    NameTable table;
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 20000;
+    std::vector<std::vector<const char*>> seen(kThreads, std::vector<const char*>(kTexts));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back(
+            [&table, &seen, t]
+            {
+                for (int k = 0; k < kTexts; ++k)
+                {
+                    const int i = (k * 7919 + t * 104729) % kTexts;
+                    std::string text = "Grow." + std::to_string(i);
+                    if (t % 2 == 1)
+                    {
+                        for (char& c : text)
+                            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    }
+                    seen[t][i] = table.Intern(text);
+                    const char* found = table.Find(text);
+                    ASSERT_EQ(found, seen[t][i]);
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    EXPECT_EQ(table.GetCount(), static_cast<size_t>(kTexts));
+    for (int i = 0; i < kTexts; ++i)
+    {
+        for (int t = 1; t < kThreads; ++t)
+        {
+            ASSERT_EQ(seen[t][i], seen[0][i]) << i;
+        }
+        ASSERT_TRUE(std::string(seen[0][i]) == "Grow." + std::to_string(i) ||
+                    std::string(seen[0][i]) == "GROW." + std::to_string(i));
+    }
 }
