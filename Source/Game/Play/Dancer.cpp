@@ -100,6 +100,14 @@ void Dancer::OnUpdate(float step)
     }
 }
 
+void Dancer::FadeIconOut(float seconds)
+{
+    if (icon)
+    {
+        icon->AddTask(std::make_unique<AlphaTask>(0.0f, seconds));
+    }
+}
+
 void Dancer::Draw()
 {
     if (!visible)

@@ -52,6 +52,8 @@ public:
     float GetIconDepth() const { return GetDepth() + 0.1f; }
     bool IsIconVisible() const { return iconVisible; }
     void SetIconVisible(bool visible) { iconVisible = visible; }
+    // The icon fades to transparent over the seconds (a dancer leaving the queue).
+    void FadeIconOut(float seconds);
     bool HasAnnounced() const { return announced; }
     // The frame of the dance loop, 12 a second.
     int GetFrame(int frameCount) const;
