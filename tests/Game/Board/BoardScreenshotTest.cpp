@@ -14,8 +14,10 @@
 #include "Framework/RFDResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
+#include "Game/Board/BeatCenter.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Board/FloorDisplay.h"
+#include "Game/Effects/WedgeBurst.h"
 #include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
@@ -223,10 +225,10 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
     level->SetFeedback(display.get());
     level->Start();
 
-    // About five seconds of play, every beat clicked a little after its step on its own floor
+    // About six seconds of play, every beat clicked a little after its step on its own floor
     // (any floor beats on the green one), with the mouse on that floor.
     int hovered = -1;
-    for (int update = 0; update < 250; ++update)
+    for (int update = 0; update < 300; ++update)
     {
         clock.elapsed += 20.0f;
         if (clock.elapsed >= clock.msPerBeat)
@@ -281,6 +283,9 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
     const Vector2f center = display->GetBeatCenterPosition();
     EXPECT_NE(frame.GetPixel(static_cast<int>(center.x), static_cast<int>(center.y) - 100) & 0x00FFFFFFu, 0u);
     EXPECT_GE(level->GetJudge().GetCount(ClickJudge::Verdict::Perfect), 8);
+    // The mouse is over a floor, and the yellow floor's scored sets made it safe.
+    EXPECT_TRUE(display->GetBeatCenter()->IsRingLightOn());
+    EXPECT_TRUE(display->GetFloorDisplay(2)->GetSafeLight()->IsVisible());
 
     const char* folder = std::getenv("ZEMBRALA_SCREENSHOT_DIR");
     const fs::path path = fs::path(folder != nullptr ? folder : fs::temp_directory_path().string()) / "board.png";

@@ -1,0 +1,230 @@
+// What the board's display costs a frame, on the real board and images of the built data (run
+// from the dist folder): one update of the mode and one frame drawn in the software (2D) canvas,
+// of the busiest board (four floors of 20 dancers, full queues and sets, a beat on every step)
+// against a board whose floors are all closed and whose beat line is empty, in the same run.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "Framework/Canvas/Drawing.h"
+#include "Framework/Canvas/DrawingContext.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/RFDResourceFactory.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResources.h"
+#include "Game/Board/BoardDisplay.h"
+#include "Game/Levels/Beat.h"
+#include "Game/Levels/BeatLine.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Play/GameLevel.h"
+#include "Game/Play/IBeatClock.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/SceneRegistration.h"
+#include "Graphics/GraphicsResources.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageManager.h"
+#include "Graphics/cImageCanvas.h"
+#include "Platform/PosixFileSystem.h"
+
+namespace
+{
+constexpr const char* kFloors[] = {"Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"};
+
+struct Timing
+{
+    double updateUs = 0.0;
+    double frameUs = 0.0;
+};
+
+DanceFloorLayout LayoutOf(SceneNode* floor)
+{
+    DanceFloorLayout layout;
+    if (floor == nullptr)
+    {
+        return layout;
+    }
+    if (SceneNode* bkg = floor->FindChild(Name("bkg")))
+    {
+        const Rectf rect = bkg->GetWorldRect();
+        layout.centre = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+    if (SceneNode* dancer = floor->FindChild(Name("dancer")))
+    {
+        for (int k = 0; k < 20; ++k)
+        {
+            if (SceneNode* spot = dancer->FindChild(Name(std::to_string(k + 2))))
+            {
+                layout.crowdNodes[static_cast<std::size_t>(k)] =
+                    Vector2f{spot->GetWorldRect().x, spot->GetWorldRect().y};
+            }
+        }
+        if (SceneNode* front = dancer->FindChild(Name("1")))
+        {
+            layout.frontNode = Vector2f{front->GetWorldRect().x, front->GetWorldRect().y};
+        }
+    }
+    for (int i = 1; SceneNode* wait = floor->FindChild(Name("wait_" + std::to_string(i))); ++i)
+    {
+        layout.waitNodes.push_back({wait->GetWorldRect().x, wait->GetWorldRect().y});
+    }
+    for (int i = 1; SceneNode* set = floor->FindChild(Name("set_" + std::to_string(i))); ++i)
+    {
+        layout.setNodes.push_back({set->GetWorldRect().x, set->GetWorldRect().y});
+    }
+    if (SceneNode* multiset = floor->FindChild(Name("multiset_score")))
+    {
+        layout.multisetScore = multiset->GetWorldRect();
+    }
+    return layout;
+}
+
+// Fills a floor's queue: five sets of five symbols, then five loose dancers that form no set.
+void FillQueue(DanceFloor& floor)
+{
+    const BeatType symbols[] = {BeatType::Keyboard, BeatType::Shoe, BeatType::Cube, BeatType::Glasses,
+                                BeatType::Guitar};
+    for (BeatType type : symbols)
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            floor.Hit(true, Beat(type, floor.GetIndex()), {400.0f, 300.0f});
+        }
+    }
+    for (BeatType type : {BeatType::Keyboard, BeatType::Shoe, BeatType::Keyboard, BeatType::Shoe, BeatType::Cube})
+    {
+        floor.Hit(true, Beat(type, floor.GetIndex()), {400.0f, 300.0f});
+    }
+}
+
+Timing Measure(bool busy)
+{
+    ObjectDatabase mode;
+    ObjectDatabase::SetCurrent(&mode);
+    auto rootNode = std::make_unique<SceneNode>();
+    SceneNode* root = rootNode.get();
+    mode.Add(std::move(rootNode));
+    SceneNode* board = nullptr;
+    if (const auto* layout = ResourceManager::Instance().GetObject<SceneLayout>(Name("gameboardLayout")))
+    {
+        board = InstantiateInMode(*layout, mode);
+        board->SetParent(root);
+        Relayout(root);
+    }
+
+    GameLevelDataBase definition;
+    BeatLine line(Name(busy ? "bench_board_busy" : "bench_board_empty"), 0);
+    const BeatType types[] = {BeatType::Plain, BeatType::Keyboard, BeatType::Score, BeatType::Shoe, BeatType::Super};
+    for (int step = 1; busy && step < 100000; ++step)
+    {
+        line.Store(step, std::make_unique<Beat>(types[step % 5], step % 5));
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        definition.danceFloors[static_cast<std::size_t>(i)].enabled = busy;
+        definition.danceFloors[static_cast<std::size_t>(i)].startingDancers = 20;
+    }
+    FixedBeatClock clock;
+    clock.msPerBeat = 480.0f;
+    clock.lastStep = 100000;
+    clock.nextStep = 1;
+    GameLevel::Setup setup;
+    setup.definition = &definition;
+    setup.beatLine = &line;
+    setup.clock = &clock;
+    setup.database = &mode;
+    for (int i = 0; i < 4; ++i)
+    {
+        setup.layouts[static_cast<std::size_t>(i)] = LayoutOf(board ? board->FindChild(Name(kFloors[i])) : nullptr);
+    }
+    Timing timing;
+    {
+        GameLevel level(setup);
+        BoardDisplay display(mode, board, level);
+        level.SetFeedback(&display);
+        level.Start();
+        for (int i = 0; i < 4; ++i)
+        {
+            if (DanceFloor* floor = level.GetFloor(i))
+            {
+                FillQueue(*floor);
+            }
+        }
+        display.OnMouseMoved(260, 470);
+        level.SetHoveredFloor(busy ? 0 : -1);
+
+        Graphics::Image frame(800, 600);
+        Graphics::cImageCanvas canvas(&frame);
+        Graphics::PushDrawingContext({&canvas, {}});
+        constexpr int kFrames = 300;
+        double updateSeconds = 0.0;
+        double frameSeconds = 0.0;
+        for (int i = 0; i < kFrames; ++i)
+        {
+            // The dots move on every frame; a new step every 24 frames.
+            clock.elapsed = static_cast<float>(i % 24) * 20.0f;
+            if (i % 24 == 0)
+            {
+                clock.nextStep += 1;
+            }
+            auto start = std::chrono::steady_clock::now();
+            level.Update(0.02f);
+            mode.Update(0.02f);
+            Relayout(root);
+            auto middle = std::chrono::steady_clock::now();
+            DrawTree(root);
+            mode.Draw();
+            auto end = std::chrono::steady_clock::now();
+            updateSeconds += std::chrono::duration<double>(middle - start).count();
+            frameSeconds += std::chrono::duration<double>(end - middle).count();
+        }
+        Graphics::PopDrawingContext();
+        timing.updateUs = updateSeconds / kFrames * 1e6;
+        timing.frameUs = frameSeconds / kFrames * 1e6;
+    }
+    ObjectDatabase::ClearCurrent();
+    return timing;
+}
+} // namespace
+
+int main()
+{
+    const std::string dir = std::filesystem::current_path().string();
+    const std::string userDir = (std::filesystem::temp_directory_path() / "zembrala-bench-board").string();
+    std::filesystem::create_directories(userDir);
+    Kestrum::PosixFileSystem fileSystem(dir, userDir);
+    fileSystem.Start();
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.SetFileSystem(&fileSystem);
+    RegisterValueResourceFactories(resources);
+    resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
+    Graphics::ImageManager images(fileSystem);
+    Graphics::ImageManager::SetDefault(&images);
+    Graphics::RegisterGraphicsFactories(resources, images);
+    RegisterLevelResourceFactories(resources);
+    RegisterSceneResourceFactories(resources);
+    RegisterSceneNodeTypes();
+    for (const char* file : {"global_constants", "game_board_rsc", "game_screen"})
+    {
+        resources.Load(file);
+    }
+    if (resources.GetObject<SceneLayout>(Name("gameboardLayout")) == nullptr)
+    {
+        std::fprintf(stderr, "bench_board: run it from the dist folder (no gameboardLayout here)\n");
+        return 1;
+    }
+
+    Measure(true); // warms the image caches
+    const Timing empty = Measure(false);
+    const Timing busy = Measure(true);
+    std::printf("board_update_busy: %.2f us\n", busy.updateUs);
+    std::printf("board_update_empty (baseline): %.2f us\n", empty.updateUs);
+    std::printf("board_frame_2d_busy: %.2f us\n", busy.frameUs);
+    std::printf("board_frame_2d_empty (baseline): %.2f us\n", empty.frameUs);
+    std::printf("board_frame_2d_ratio: %.2f x\n", busy.frameUs / empty.frameUs);
+    ResourceManager::DestroyInstance();
+    Graphics::ImageManager::SetDefault(nullptr);
+    return 0;
+}
