@@ -395,6 +395,9 @@ void Window::UpdateCursorShape()
 
 void Window::SetMousePosition(int x, int y)
 {
+    // The modes speak frame coordinates; the platform warps in window coordinates.
+    if (display != nullptr)
+        display->ClientToWindow(x, y);
     nativeWindow->SetMousePosition(x, y);
 }
 

@@ -117,6 +117,18 @@ int32_t Window::RestoreSurfaces()
     return result;
 }
 
+namespace
+{
+// The frame's drawing context, popped however the drawing ends.
+struct FrameContext
+{
+    explicit FrameContext(const Graphics::DrawingContext& context) { Graphics::PushDrawingContext(context); }
+    ~FrameContext() { Graphics::PopDrawingContext(); }
+    FrameContext(const FrameContext&) = delete;
+    FrameContext& operator=(const FrameContext&) = delete;
+};
+} // namespace
+
 void Window::Draw()
 {
     if (nativeWindow->IsMinimized() || display == nullptr)
@@ -158,11 +170,15 @@ void Window::DrawFrame()
     if (const int32_t result = display->BeginScene(); result != kDisplayOk)
         THROW_DEVICE_ERROR("BeginScene failed", result);
     Graphics::BeginFrame(canvas);
-
-    DrawModeStack();
-    DrawOverlay();
-    DrawCursor();
-
+    {
+        // What the modes draw goes to this frame's canvas unless they push a context of their own.
+        Graphics::DrawingContext frame = Graphics::GetDrawingContext();
+        frame.canvas = canvas;
+        const FrameContext current(frame);
+        DrawModeStack();
+        DrawOverlay();
+        DrawCursor();
+    }
     Graphics::EndFrame(canvas);
     if (showStats && statsSurface != nullptr)
     {

@@ -445,6 +445,50 @@ void CDisplay::CopyToBackBuffer(SDL_Surface* source)
     SDL_BlitScaled(source, nullptr, target, &place);
 }
 
+void CDisplay::MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
+                                 int& y)
+{
+    int left, top, w, h;
+    FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);
+    if (w <= 0 || h <= 0)
+    {
+        return;
+    }
+    x = static_cast<int>(int64_t{x - left} * clientWidth / w);
+    y = static_cast<int>(int64_t{y - top} * clientHeight / h);
+}
+
+void CDisplay::MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
+                                 int& y)
+{
+    int left, top, w, h;
+    FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);
+    if (clientWidth <= 0 || clientHeight <= 0)
+    {
+        return;
+    }
+    // The first window pixel whose left edge lies in the frame pixel, so that mapping back
+    // lands on the same frame pixel.
+    x = left + static_cast<int>((int64_t{x} * w + clientWidth - 1) / clientWidth);
+    y = top + static_cast<int>((int64_t{y} * h + clientHeight - 1) / clientHeight);
+}
+
+void CDisplay::ClientToWindow(int& x, int& y) const
+{
+    if (window == nullptr)
+    {
+        return;
+    }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth == clientWidth && windowHeight == clientHeight)
+    {
+        return;
+    }
+    MapClientToWindow(clientWidth, clientHeight, windowWidth, windowHeight, x, y);
+}
+
 int CDisplay::MapMouse(void* data, SDL_Event* event)
 {
     auto* display = static_cast<CDisplay*>(data);
@@ -459,24 +503,15 @@ int CDisplay::MapMouse(void* data, SDL_Event* event)
     {
         return 1;
     }
-    int x, y, w, h;
-    FitFrame(display->clientWidth, display->clientHeight, windowWidth, windowHeight, x, y, w, h);
-    if (w <= 0 || h <= 0)
-    {
-        return 1;
-    }
-    auto map = [&](int& px, int& py)
-    {
-        px = static_cast<int>(int64_t{px - x} * display->clientWidth / w);
-        py = static_cast<int>(int64_t{py - y} * display->clientHeight / h);
-    };
+    const int clientWidth = display->clientWidth;
+    const int clientHeight = display->clientHeight;
     if (event->type == SDL_MOUSEMOTION)
     {
-        map(event->motion.x, event->motion.y);
+        MapWindowToClient(clientWidth, clientHeight, windowWidth, windowHeight, event->motion.x, event->motion.y);
     }
     else if (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP)
     {
-        map(event->button.x, event->button.y);
+        MapWindowToClient(clientWidth, clientHeight, windowWidth, windowHeight, event->button.x, event->button.y);
     }
     return 1;
 }

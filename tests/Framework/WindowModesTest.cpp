@@ -269,4 +269,19 @@ TEST_F(OrderedDrawingTest, TheDimmingLeavesTheDrawingStateAsItWas)
     EXPECT_EQ(Graphics::GetDrawingContext().parameters.color, before);
     EXPECT_EQ(Graphics::DrawingContextStack::Depth(), depth);
 }
+
+TEST_F(OrderedDrawingTest, ModesDrawIntoTheFramesCanvasAndTheContextIsRestoredAfterwards)
+{
+    Build({{"game", 0}, {"pause", 0}});
+    Graphics::ICanvas* const before = Graphics::GetDrawingContext().canvas;
+    std::vector<Graphics::ICanvas*> seen;
+    for (RecordingMode* mode : AllModes())
+        mode->onDraw = [&] { seen.push_back(Graphics::GetDrawingContext().canvas); };
+    fixture.window->Draw();
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_NE(fixture.window->GetCanvas(), nullptr);
+    EXPECT_EQ(seen[0], fixture.window->GetCanvas());
+    EXPECT_EQ(seen[1], fixture.window->GetCanvas());
+    EXPECT_EQ(Graphics::GetDrawingContext().canvas, before);
+}
 } // namespace

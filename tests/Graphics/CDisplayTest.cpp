@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Graphics;
@@ -144,3 +145,60 @@ TEST(CDisplayTest, FramesFitTheTargetLetterboxed)
         EXPECT_EQ(h, c.h) << c.targetWidth;
     }
 }
+
+namespace
+{
+struct WindowShape
+{
+    int width;
+    int height;
+};
+
+class LetterboxMouseTest : public ::testing::TestWithParam<WindowShape>
+{
+};
+
+// Warping the mouse to a frame point and reading it back from the window lands on that point
+// (within one frame pixel per scaled pixel when the window is smaller than the frame).
+TEST_P(LetterboxMouseTest, ClientToWindowAndBackRoundTrips)
+{
+    const WindowShape window = GetParam();
+    int left, top, w, h;
+    CDisplay::FitFrame(800, 600, window.width, window.height, left, top, w, h);
+    const int tolerance = w >= 800 ? 0 : (800 + w - 1) / w;
+    for (int y = 0; y < 600; y += 37)
+    {
+        for (int x = 0; x < 800; x += 41)
+        {
+            int wx = x;
+            int wy = y;
+            CDisplay::MapClientToWindow(800, 600, window.width, window.height, wx, wy);
+            EXPECT_GE(wx, left);
+            EXPECT_LT(wx, left + w);
+            EXPECT_GE(wy, top);
+            EXPECT_LT(wy, top + h);
+            CDisplay::MapWindowToClient(800, 600, window.width, window.height, wx, wy);
+            EXPECT_LE(std::abs(wx - x), tolerance) << x << "," << y;
+            EXPECT_LE(std::abs(wy - y), tolerance) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxMouseTest,
+                         ::testing::Values(WindowShape{1920, 1080}, WindowShape{1280, 1024}, WindowShape{1024, 768},
+                                           WindowShape{800, 600}, WindowShape{640, 480}, WindowShape{500, 700}));
+
+TEST(LetterboxMouseTest, TheFrameCentreIsTheScreenCentreOnAWideScreen)
+{
+    int x = 400;
+    int y = 300;
+    CDisplay::MapClientToWindow(800, 600, 1920, 1080, x, y);
+    EXPECT_EQ(x, 960);
+    EXPECT_EQ(y, 540);
+    // The bars left and right of the frame are outside it.
+    int barX = 100;
+    int barY = 540;
+    CDisplay::MapWindowToClient(800, 600, 1920, 1080, barX, barY);
+    EXPECT_LT(barX, 0);
+}
+} // namespace

@@ -45,7 +45,8 @@ LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& nam
     {
         choice.definition = story;
         choice.playKind = GameLevel::Story;
-        choice.selector = story->variantIndex + 1;
+        // The level selection passes its stage: the board's title names it.
+        choice.selector = story->stageNumber > 0 ? story->stageNumber : 1;
         choice.stage = story->stageNumber;
         return choice;
     }

@@ -15,7 +15,7 @@ struct LevelChoice
     GameLevelDataBase* definition = nullptr;
     // 0 story, 1 free play, 2 tutorial (GameLevel::PlayKind).
     int playKind = 0;
-    // Story: the level's place in its stage plus 1; free play: the difficulty; tutorial: 1.
+    // Story: the stage, whose title the board shows; free play: the difficulty; tutorial: 1.
     int selector = 1;
     // The stage the city background is chosen by.
     int stage = 0;
