@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Base/Geometry.h"
-#include "Game/Play/IPlayFeedback.h"
+#include "Game/Play/IBoardDisplay.h"
 
 class BeatCenter;
 class BeatStream;
@@ -27,7 +27,7 @@ namespace Graphics
 class Image;
 }
 
-class BoardDisplay : public IPlayFeedback
+class BoardDisplay : public IBoardDisplay
 {
 public:
     static constexpr std::array<const char*, 4> kFloorNodes = {"Floor_green", "Floor_purple", "Floor_yellow",
@@ -43,8 +43,8 @@ public:
     BoardDisplay& operator=(const BoardDisplay&) = delete;
 
     // The game mode's mouseMoved signal: the beat center (and its ring light) and the cursor follow.
-    void OnMouseMoved(int x, int y);
-    Vector2f GetBeatCenterPosition() const;
+    void OnMouseMoved(int x, int y) override;
+    Vector2f GetBeatCenterPosition() const override;
 
     // IPlayFeedback
     void PlaySound(Name sound) override;

@@ -9,6 +9,7 @@
 #include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Effects/RankBG.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/GameLevelDataBase.h"
@@ -153,7 +154,18 @@ void GameMode::StartLevel()
         return;
     }
     Send(Name("LevelStart"));
-    // The city's light layers are made by the display, which owns the level's feedback.
+    if (background != nullptr)
+    {
+        // The light layers are objects of this mode, made while it is the current one.
+        ObjectDatabase* previous = ObjectDatabase::GetCurrent();
+        ObjectDatabase::SetCurrent(this);
+        RankBG::MakeBackgroundLights(background, level->GetContext().constants.minHealthForBGFX, level.get(),
+                                     level->GetScore().GetHealth());
+        if (previous != nullptr)
+            ObjectDatabase::SetCurrent(previous);
+        else
+            ObjectDatabase::ClearCurrent();
+    }
 }
 
 const BeatLine* GameMode::FindBeatLine()
