@@ -85,7 +85,7 @@ uint32_t NameTable::Rehash(uint32_t hash)
     return (hash * 1987u) ^ ~(hash >> 8);
 }
 
-NameTable::Entry& NameTable::FindEntry(const Slots& slots, std::string_view text, uint32_t hash)
+NameTable::Entry& NameTable::FindEntry(const Slots& slots, std::string_view text, uint32_t hash, const char*& stored)
 {
     // The capacity is a power of two and the load stays below three quarters, so a free slot
     // always ends the probe.
@@ -94,7 +94,8 @@ NameTable::Entry& NameTable::FindEntry(const Slots& slots, std::string_view text
     for (;;)
     {
         Entry& entry = slots.entries[h & mask];
-        const char* stored = entry.text.load(std::memory_order_acquire);
+        // Read once: without the lock, a free slot may be filled with another text meanwhile.
+        stored = entry.text.load(std::memory_order_acquire);
         if (stored == nullptr)
         {
             return entry;
@@ -110,6 +111,13 @@ NameTable::Entry& NameTable::FindEntry(const Slots& slots, std::string_view text
     }
 }
 
+const char* NameTable::Lookup(const Slots& slots, std::string_view text, uint32_t hash)
+{
+    const char* stored = nullptr;
+    FindEntry(slots, text, hash, stored);
+    return stored;
+}
+
 const char* NameTable::Find(std::string_view text) const
 {
     if (text.empty())
@@ -117,13 +125,12 @@ const char* NameTable::Find(std::string_view text) const
         return nullptr;
     }
     const uint32_t hash = Hash(text);
-    if (const char* found =
-            FindEntry(*current.load(std::memory_order_acquire), text, hash).text.load(std::memory_order_acquire))
+    if (const char* found = Lookup(*current.load(std::memory_order_acquire), text, hash))
     {
         return found;
     }
     std::lock_guard lock(mutex);
-    return FindEntry(*current.load(std::memory_order_relaxed), text, hash).text.load(std::memory_order_relaxed);
+    return Lookup(*current.load(std::memory_order_relaxed), text, hash);
 }
 
 void NameTable::Prefetch(std::string_view text) const
@@ -149,21 +156,22 @@ const char* NameTable::Intern(std::string_view text)
         return nullptr;
     }
     const uint32_t hash = Hash(text);
-    if (const char* found =
-            FindEntry(*current.load(std::memory_order_acquire), text, hash).text.load(std::memory_order_acquire))
+    if (const char* found = Lookup(*current.load(std::memory_order_acquire), text, hash))
     {
         return found;
     }
+    // Every change is made under the lock, so what is read here stays so until it is released.
     std::lock_guard lock(mutex);
-    Entry* entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash);
-    if (const char* found = entry->text.load(std::memory_order_relaxed))
+    const char* found = nullptr;
+    Entry* entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash, found);
+    if (found != nullptr)
     {
         return found; // added by another thread meanwhile
     }
     if ((count + 1) * 128 >= current.load(std::memory_order_relaxed)->capacity * 96)
     {
         Grow();
-        entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash);
+        entry = &FindEntry(*current.load(std::memory_order_relaxed), text, hash, found);
     }
     const char* copy = CopyToPool(text);
     entry->hash = hash;

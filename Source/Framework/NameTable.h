@@ -56,8 +56,11 @@ private:
         std::unique_ptr<Entry[]> entries;
     };
 
-    // The entry holding text in slots, else the free entry where it would go.
-    static Entry& FindEntry(const Slots& slots, std::string_view text, uint32_t hash);
+    // The entry holding text in slots, else the free entry where it would go; stored is the text
+    // the entry held when it was read (null for the free entry). Changes need the lock.
+    static Entry& FindEntry(const Slots& slots, std::string_view text, uint32_t hash, const char*& stored);
+    // The canonical copy of text in slots, or null; safe without the lock.
+    static const char* Lookup(const Slots& slots, std::string_view text, uint32_t hash);
     void Grow();
     const char* CopyToPool(std::string_view text);
 
