@@ -250,7 +250,9 @@ void Application::Tick()
     }
     if (lastDrawTime < now)
     {
-        window->Draw();
+        // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
+        if (!launchOptions.headless)
+            window->Draw();
         const uint32_t sinceLast = now - lastDrawTime;
         drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
         lastDrawTime = now;
