@@ -6,6 +6,7 @@
 #include "BoardTestSupport.h"
 #include "Framework/GenericMessage.h"
 #include "Game/Board/FlyingScoreNumber.h"
+#include "Game/Effects/NodeRef.h"
 
 using BoardTest::AddNode;
 using EffectsTest::ModeScope;
@@ -90,10 +91,13 @@ TEST_F(ScoreDisplayTest, TheNumberDropsFadesInWaitsThenFliesToTheTotalAndGoes)
     EXPECT_NEAR(number->GetLocal().color.a, 1.0f, 1e-3f);
     mode.Step(20); // 0.56 s: waited 0.4 s, flight begun at half alpha
     EXPECT_NEAR(number->GetLocal().color.a, 0.5f, 1e-3f);
-    mode.Step(25); // 1.06 s: at the total
-    EXPECT_NEAR(number->GetLocal().x, 700.0f, 1e-2f);
-    EXPECT_NEAR(number->GetLocal().y, 16.0f, 1e-2f);
+    NodeRef alive(number);
+    mode.Step(24); // 1.04 s: all but arrived at the total
+    ASSERT_TRUE(alive);
+    EXPECT_NEAR(number->GetLocal().x, 700.0f, 1.0f);
+    EXPECT_NEAR(number->GetLocal().y, 16.0f, 1.0f);
     mode.Step(3);
+    EXPECT_FALSE(alive);
     EXPECT_TRUE(Numbers().empty());
 }
 
