@@ -188,7 +188,8 @@ class Floor:
     def horrible(self):
         for _ in range(self.sim.rules.horrible_dancer_penalty):
             self.lose_dancer()
-            if self.crowd == 0:
+            # A crowd dancer steps to the front after each loss; the count stops with nobody left.
+            if not self.has_dancer:
                 break
 
     def on_beat(self):

@@ -54,12 +54,13 @@ class Floors(unittest.TestCase):
         floor.arrive()
         self.assertEqual(floor.crowd, 20)
 
-    def test_horrible_with_three_dancer_penalty_stops_when_crowd_is_empty(self):
+    def test_horrible_with_three_dancer_penalty_stops_when_nobody_is_left(self):
+        # One crowd dancer and one in front: both leave, the third loss is not taken.
         p = play(horrible_dancer_penalty=3)
         floor = p.floors[0]
         floor.crowd = 1
         floor.horrible()
-        self.assertEqual((floor.crowd, floor.front), (0, True))
+        self.assertEqual((floor.crowd, floor.front), (0, False))
 
 
 class Queue(unittest.TestCase):
