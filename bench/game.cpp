@@ -2,8 +2,9 @@
 //  (a) one update of the rules on the busiest board (four floors of 20 dancers each, a beat on
 //      every step) against a board whose floors are all closed, in the same run;
 //  (b) the wall time of a whole level played headless with the autoplayer, against the song's
-//      length.
-// The board's drawing is not measured here: its display objects do not exist yet.
+//      length: in process on a generated song, and by the real program on each stage-1 level;
+//  (c) one update and one frame of the real board's display in each canvas (BoardFrames.h).
+// Run it from the dist folder.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "../tests/Platform/Audio/XmBuilder.h"
 #include "Audio/MixerSoundManager.h"
 #include "Base/Clock.h"
+#include "BoardFrames.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/Beat.h"
@@ -22,6 +24,18 @@
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Play/LevelRun.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 using testing_audio::XmBuilder;
 using Seconds = std::chrono::duration<double>;
@@ -75,15 +89,96 @@ double UpdateMicroseconds(bool busy)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kUpdates; ++i)
     {
-        // A step every update keeps every part of the rules at work.
+        // A step every update, each beat clicked on time on its floor, keeps every part of the
+        // rules at work: the crowd, the queue, the score and the health.
         clock.currentStep = i;
         clock.nextStep = i + 1;
+        clock.windowOpen = true;
+        clock.beatPassed = true;
+        clock.elapsed = 0.0f;
         level.OnStepArrived(i % 4 == 0);
-        level.OnWindowClosed(i);
+        level.SetHoveredFloor(busy ? i % 4 : -1);
+        level.Click({400.0f, 300.0f});
+        clock.windowOpen = false;
+        level.OnWindowClosed(i + 1);
         database.Update(0.02f);
         level.Update(0.02f);
     }
-    return Seconds(std::chrono::steady_clock::now() - start).count() * 1e6 / kUpdates;
+    const double microseconds = Seconds(std::chrono::steady_clock::now() - start).count() * 1e6 / kUpdates;
+    if (level.IsEnded())
+    {
+        std::fprintf(stderr, "bench_game: the %s board's level ended early\n", busy ? "busy" : "closed");
+    }
+    return microseconds;
+}
+// Runs the program with these arguments, its output thrown away; its exit status, -1 when it
+// could not run. No shell sits between: the arguments go as they are.
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+    {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// The song's length as the program logged it, 0 when it did not.
+double LoggedSongSeconds(const std::filesystem::path& log)
+{
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t at = line.find(" seconds");
+        if (line.rfind("Song ", 0) == 0 && at != std::string::npos)
+        {
+            const size_t colon = line.rfind(": ", at);
+            return colon == std::string::npos ? 0.0 : std::atof(line.c_str() + colon + 2);
+        }
+    }
+    return 0.0;
+}
+
+// The real program plays each stage-1 level by itself, headless, from start to end.
+void BenchProgram()
+{
+    const std::filesystem::path userDir = std::filesystem::temp_directory_path() / "zembrala-bench-game";
+    for (const char* level : {"ny_midnight_taxi_1", "ny_neon_avenue_1", "ny_rooftop_fever_1"})
+    {
+        std::filesystem::remove_all(userDir);
+        const auto start = std::chrono::steady_clock::now();
+        const int status =
+            RunProgram({"./zembrala", "--headless", "--autoplay", "--level", level, "--user-dir", userDir.string()});
+        const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
+        const double song = LoggedSongSeconds(userDir / "LOG.TXT");
+        if (status != 0 || song <= 0.0)
+        {
+            std::printf("program_level_%s: did not win (status %d)\n", level, status);
+            continue;
+        }
+        std::printf("program_level_%s: %.3f s\n", level, wall);
+        std::printf("program_level_%s_song (baseline): %.3f s\n", level, song);
+        std::printf("program_level_%s_share: %.4f of the song\n", level, wall / song);
+    }
+    std::filesystem::remove_all(userDir);
 }
 } // namespace
 
@@ -125,5 +220,7 @@ int main()
         std::printf("level_speedup: %.1f x (%s)\n", songSeconds / wall, result.ToLine().c_str());
     }
     sounds.ShutdownSound();
-    return 0;
+
+    BenchProgram();
+    return BenchBoard() ? 0 : 1;
 }

@@ -445,8 +445,7 @@ void CDisplay::CopyToBackBuffer(SDL_Surface* source)
     SDL_BlitScaled(source, nullptr, target, &place);
 }
 
-void CDisplay::MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
-                                 int& y)
+void CDisplay::MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y)
 {
     int left, top, w, h;
     FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);
@@ -458,8 +457,7 @@ void CDisplay::MapWindowToClient(int clientWidth, int clientHeight, int windowWi
     y = static_cast<int>(int64_t{y - top} * clientHeight / h);
 }
 
-void CDisplay::MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
-                                 int& y)
+void CDisplay::MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y)
 {
     int left, top, w, h;
     FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);

@@ -88,10 +88,8 @@ public:
                          int& h);
     // A point between frame and window coordinates when the frame is fitted into the window;
     // each undoes the other up to the rounding of one scaled pixel.
-    static void MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
-                                  int& y);
-    static void MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x,
-                                  int& y);
+    static void MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y);
+    static void MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y);
     void ClientToWindow(int& x, int& y) const override;
 
 private:

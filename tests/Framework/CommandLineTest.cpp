@@ -89,8 +89,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption)
 
 TEST(ProgramOptionsTest, ReadsThePlayOptions)
 {
-    const ParsedOptions parsed = Parse({"--level", "ny_midnight_taxi_1", "--difficulty=2", "--autoplay=-40",
-                                        "--screenshot", "/tmp/shot.png", "/s"});
+    const ParsedOptions parsed = Parse(
+        {"--level", "ny_midnight_taxi_1", "--difficulty=2", "--autoplay=-40", "--screenshot", "/tmp/shot.png", "/s"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.level, "ny_midnight_taxi_1");
     EXPECT_EQ(parsed.options.difficulty, 2);
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
-    for (const char* option : {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen",
-                               "--headless", "--quit-after", "--level", "--difficulty", "--autoplay",
-                               "--screenshot", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+    for (const char* option :
+         {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
+          "--level", "--difficulty", "--autoplay", "--screenshot", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "Audio/MixerSoundManager.h"
+#include "Audio/MixerSoundResourceFactory.h"
 #include "Base/Errors.h"
 #include "Base/Log.h"
-#include "Audio/MixerSoundResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/Board/BoardDisplay.h"
-#include "Game/Levels/LevelResources.h"
-#include "Game/Levels/MessageBoxQueue.h"
-#include "Game/Levels/LevelTable.h"
 #include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
+#include "Game/Levels/MessageBoxQueue.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
@@ -95,9 +95,9 @@ void GameApplication::QueueFirstLevel()
     LOG("Starting level %s\n", choice.name.GetText());
     auto mode = std::make_unique<GameMode>(choice, false);
     mode->SetAutoplay(options.autoplayMs);
-    mode->SetDisplayFactory([](ObjectDatabase& database, SceneNode* board, GameLevel& level) {
-        return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level));
-    });
+    mode->SetDisplayFactory(
+        [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
+        { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
     mode->onLevelEnded = [this](const LevelResult& result) { OnLevelEnded(result); };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
     GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);

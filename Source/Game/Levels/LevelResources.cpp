@@ -1,5 +1,8 @@
 #include "Game/Levels/LevelResources.h"
 
+#include <exception>
+
+#include "Base/Log.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/BeatLineResourceFactory.h"
 #include "Game/Levels/BeatRandomizerResourceFactory.h"
@@ -23,4 +26,18 @@ GameLevelDataBase* FindLevelDefinition(const ResourceManager& manager, const Nam
     if (GameLevelData* story = manager.GetObject<GameLevelData>(name))
         return story;
     return manager.GetObject<TutorialLevelData>(name);
+}
+
+bool TryLoadGroup(ResourceManager& manager, const std::string& group)
+{
+    try
+    {
+        manager.Load(group);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        LOG("Could not load %s: %s\n", group.c_str(), error.what());
+        return false;
+    }
 }

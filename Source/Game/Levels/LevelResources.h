@@ -2,6 +2,8 @@
 // Registers the level and beat tags with a resource manager: "randomBeat", "beatline", "level",
 // "freeLevel" and "tutorialLevel". ("include" is the engine's own RFDResourceFactory, registered
 // with the other game tags; "alias" is handled by the manager itself.)
+#include <string>
+
 #include "Game/Levels/TutorialLevelDataResourceFactory.h"
 
 class ResourceManager;
@@ -13,3 +15,7 @@ void RegisterLevelResourceFactories(ResourceManager& manager,
 // A level definition by name: a story level, else a tutorial level, else null. Free-play songs are
 // not level definitions themselves; their records are reached through FreeLevelData.
 GameLevelDataBase* FindLevelDefinition(const ResourceManager& manager, const Name& name);
+
+// Loads a group of level data (or any resource file) so that one missing or broken file does not
+// keep the others from loading: a failure is logged, naming the group, and false returned.
+bool TryLoadGroup(ResourceManager& manager, const std::string& group);

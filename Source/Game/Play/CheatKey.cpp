@@ -34,7 +34,8 @@ CheatKey::CheatKey(MyApplicationMode& mode, GameLevel& level) : level(level)
     Graphics::Font* font = ResourceManager::Instance().GetObject<Graphics::Font>(Name("Verdana12"));
     cheating = MakeLabel(mode, font, kCheatingText, 560.0f);
     keys = MakeLabel(mode, font, kKeysText, 578.0f);
-    SetHandler(Name("KeyDown"), [this](const GenericMessage& message) { this->level.OnKeyDown(message.Get<int32_t>(0)); });
+    SetHandler(Name("KeyDown"),
+               [this](const GenericMessage& message) { this->level.OnKeyDown(message.Get<int32_t>(0)); });
     Subscribe(&mode, Name("KeyDown"));
     Subscribe(&mode, Name("KeyUp"));
 }

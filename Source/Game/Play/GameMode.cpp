@@ -5,6 +5,7 @@
 
 #include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
+#include "Base/IFileSystem.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
@@ -14,8 +15,10 @@
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelMusic.h"
+#include "Game/Levels/LevelResources.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/CheatKey.h"
+#include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/HealthSoundChanger.h"
 #include "Game/Play/IBoardDisplay.h"
 #include "Game/Play/PlayTimer.h"
@@ -25,37 +28,14 @@
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/TextSpriteNode.h"
 #include "Graphics/Image.h"
-#include "Base/IFileSystem.h"
 #include "Platform/MessageBox.h"
 
 namespace
 {
 constexpr std::array<const char*, 4> kFloorNodes = {"Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"};
 constexpr int kGoals = 5;
-constexpr const char* kMissingBeatLineText = "There was no beatline yet defined for this level.  You should go edit it.";
-
-void LoadGroup(ResourceManager& resources, const std::string& group)
-{
-    try
-    {
-        resources.Load(group);
-    }
-    catch (const std::exception& error)
-    {
-        LOG("Could not load %s: %s\n", group.c_str(), error.what());
-    }
-}
-
-std::optional<Vector2f> WorldPoint(SceneNode* parent, const std::string& child)
-{
-    if (parent == nullptr)
-        return std::nullopt;
-    SceneNode* node = parent->FindChild(Name(child));
-    if (node == nullptr)
-        return std::nullopt;
-    const Rectf rect = node->GetWorldRect();
-    return Vector2f{rect.x, rect.y};
-}
+constexpr const char* kMissingBeatLineText =
+    "There was no beatline yet defined for this level.  You should go edit it.";
 
 SceneNode* FloorNode(SceneNode* board, int index)
 {
@@ -88,7 +68,7 @@ void GameMode::Enter()
     ResourceManager& resources = ResourceManager::Instance();
     // The tuning values may have been edited since the last play.
     resources.UnloadFile(GlobalConstants::kFile);
-    LoadGroup(resources, GlobalConstants::kFile);
+    TryLoadGroup(resources, GlobalConstants::kFile);
     BuildBoard();
     BuildBackground();
     // The level intro screen starts a story level once it exists; until then every level
@@ -103,7 +83,7 @@ void GameMode::BuildBoard()
     if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
     {
         for (const char* group : {"game_board_rsc", "game_screen", "game_sounds"})
-            LoadGroup(resources, group);
+            TryLoadGroup(resources, group);
     }
     if (const SceneLayout* layout = resources.GetObject<SceneLayout>(layoutName))
     {
@@ -130,7 +110,7 @@ void GameMode::BuildBackground()
     const std::string city = std::to_string(choice.GetCity());
     const Name layoutName("bg_city_" + city + "Layout");
     if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
-        LoadGroup(resources, "city_" + city);
+        TryLoadGroup(resources, "city_" + city);
     const SceneLayout* layout = resources.GetObject<SceneLayout>(layoutName);
     if (layout == nullptr)
         return;
@@ -174,7 +154,7 @@ const BeatLine* GameMode::FindBeatLine()
     const Name lineName = choice.definition->beatline;
     if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
-    LoadGroup(resources, lineName.GetString());
+    TryLoadGroup(resources, lineName.GetString());
     if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     // A beat line written since the data was indexed.
@@ -183,7 +163,7 @@ const BeatLine* GameMode::FindBeatLine()
         files->Stop();
         files->Start();
     }
-    LoadGroup(resources, lineName.GetString());
+    TryLoadGroup(resources, lineName.GetString());
     return resources.GetObject<BeatLine>(lineName);
 }
 
@@ -215,35 +195,8 @@ std::array<DanceFloorLayout, 4> GameMode::ReadFloorLayouts() const
     std::array<DanceFloorLayout, 4> layouts;
     for (int i = 0; i < 4; ++i)
     {
-        SceneNode* floor = FloorNode(board, i);
-        if (floor == nullptr)
-            continue;
-        DanceFloorLayout& layout = layouts[static_cast<size_t>(i)];
-        if (SceneNode* bkg = floor->FindChild(Name("bkg")))
-        {
-            const Rectf rect = bkg->GetWorldRect();
-            layout.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-        }
-        SceneNode* dancers = floor->FindChild(Name("dancer"));
-        for (int k = 0; k < DanceFloor::kCrowdSpots; ++k)
-            layout.crowdNodes[static_cast<size_t>(k)] = WorldPoint(dancers, std::to_string(k + 2));
-        layout.frontNode = WorldPoint(dancers, "1");
-        for (int n = 1;; ++n)
-        {
-            const auto point = WorldPoint(floor, "wait_" + std::to_string(n));
-            if (!point)
-                break;
-            layout.waitNodes.push_back(*point);
-        }
-        for (int n = 1;; ++n)
-        {
-            const auto point = WorldPoint(floor, "set_" + std::to_string(n));
-            if (!point)
-                break;
-            layout.setNodes.push_back(*point);
-        }
-        if (SceneNode* multiset = floor->FindChild(Name("multiset_score")))
-            layout.multisetScore = multiset->GetWorldRect();
+        if (SceneNode* floor = FloorNode(board, i))
+            layouts[static_cast<size_t>(i)] = ReadFloorLayout(*floor);
     }
     return layouts;
 }
@@ -279,7 +232,8 @@ bool GameMode::BuildLevel()
 
     level->isMusicActive = [&music] { return music.IsMusicActive(); };
     level->isClockPaused = [&music] { return music.IsPaused(); };
-    level->onPausedChanged = [&music](bool paused) {
+    level->onPausedChanged = [&music](bool paused)
+    {
         if (paused)
         {
             if (!music.IsPaused())
@@ -288,7 +242,8 @@ bool GameMode::BuildLevel()
         else if (music.GetMusic() != nullptr && music.IsPaused())
             music.Resume();
     };
-    level->onEnded = [this](const LevelResult& result) {
+    level->onEnded = [this](const LevelResult& result)
+    {
         if (endReported)
             return;
         endReported = true;
@@ -302,21 +257,26 @@ bool GameMode::BuildLevel()
     if (displayFactory)
         display = displayFactory(*this, board, *level);
     level->SetFeedback(display.get());
-    connections.emplace_back(ConnectMouseMoved([this](int x, int y) {
-        mouse = {static_cast<float>(x), static_cast<float>(y)};
-        if (display)
-            display->OnMouseMoved(x, y);
-    }));
-    connections.emplace_back(ConnectMouseButtonDown([this](MouseButton, int, int) {
-        if (level)
-            level->Click(display ? display->GetBeatCenterPosition() : mouse);
-    }));
+    connections.emplace_back(ConnectMouseMoved(
+        [this](int x, int y)
+        {
+            mouse = {static_cast<float>(x), static_cast<float>(y)};
+            if (display)
+                display->OnMouseMoved(x, y);
+        }));
+    connections.emplace_back(ConnectMouseButtonDown(
+        [this](MouseButton, int, int)
+        {
+            if (level)
+                level->Click(display ? display->GetBeatCenterPosition() : mouse);
+        }));
     ConnectFloorMouseAreas();
     ShowGoals();
 
-    music.Prepare(MakeMusicLevel(definition, line, resources), definition.song,
-                  choice.playKind == GameLevel::Tutorial, resources);
+    music.Prepare(MakeMusicLevel(definition, line, resources), definition.song, choice.playKind == GameLevel::Tutorial,
+                  resources);
     music.Start();
+    LOG("Song %s: %.2f seconds\n", definition.song.GetText(), music.GetSongLengthSeconds());
 
     AddCrowdSounds();
     if (choice.playKind != GameLevel::Tutorial)
@@ -372,8 +332,8 @@ void GameMode::ShowGoals()
 
 void GameMode::StartTimer()
 {
-    auto* text = board != nullptr ? dynamic_cast<TextSpriteNode*>(board->FindChild(Name("text_duration_number")))
-                                  : nullptr;
+    auto* text =
+        board != nullptr ? dynamic_cast<TextSpriteNode*>(board->FindChild(Name("text_duration_number"))) : nullptr;
     if (text == nullptr)
         return;
     text->SetVisible(true);
@@ -386,9 +346,10 @@ void GameMode::AddCrowdSounds()
 {
     MusicManager& music = MusicManager::Instance();
     const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
-    auto changer = std::make_unique<HealthSoundChanger>(const_cast<PlayContext&>(level->GetContext()),
-                                                        choice.GetCity(), firstExtra);
-    changer->setChannelVolume = [](int channel, int volume) {
+    auto changer = std::make_unique<HealthSoundChanger>(const_cast<PlayContext&>(level->GetContext()), choice.GetCity(),
+                                                        firstExtra);
+    changer->setChannelVolume = [](int channel, int volume)
+    {
         MusicManager& songs = MusicManager::Instance();
         if (const uint32_t handle = songs.GetMusicHandle(); handle != 0)
             MixerSoundManager::Instance().GetMixer().MusicSetChannelVolume(handle, channel, volume);

@@ -7,34 +7,23 @@
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/FreeLevelData.h"
 #include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/LevelResources.h"
 #include "Game/Levels/TutorialLevelData.h"
 #include "Game/Play/GameLevel.h"
 
 namespace
 {
 constexpr int kStageFiles = 7;
-
-void TryLoad(ResourceManager& resources, const std::string& group)
-{
-    try
-    {
-        resources.Load(group);
-    }
-    catch (const std::exception& error)
-    {
-        LOG("Could not load %s: %s\n", group.c_str(), error.what());
-    }
-}
 } // namespace
 
 void LoadLevelLists(ResourceManager& resources)
 {
     for (int stage = 1; stage <= kStageFiles; ++stage)
-        TryLoad(resources, "levels_" + std::to_string(stage));
+        TryLoadGroup(resources, "levels_" + std::to_string(stage));
     // Randomizers before the beat lines that use them, tutorials before their levels.
-    for (const char* group : {"beginner_tutorial", "advanced_tutorial", "tutorial_levels", "random_beats",
-                              "freeplay_levels"})
-        TryLoad(resources, group);
+    for (const char* group :
+         {"beginner_tutorial", "advanced_tutorial", "tutorial_levels", "random_beats", "freeplay_levels"})
+        TryLoadGroup(resources, group);
 }
 
 LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& name, int difficulty)

@@ -14,22 +14,6 @@
 #include "Game/Play/LevelAutoplayer.h"
 #include "Game/Play/MusicBeatClock.h"
 
-namespace
-{
-// A beat line whose file is damaged or absent must not end the run with anything but its message.
-void TryLoad(ResourceManager& resources, const std::string& baseName)
-{
-    try
-    {
-        resources.Load(baseName);
-    }
-    catch (const std::exception& error)
-    {
-        LOG("Could not load %s: %s\n", baseName.c_str(), error.what());
-    }
-}
-} // namespace
-
 LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
 {
     Parts parts;
@@ -42,7 +26,7 @@ LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
     parts.beatLine = resources.GetObject<BeatLine>(lineName);
     if (!parts.beatLine && !lineName.GetString().empty())
     {
-        TryLoad(resources, lineName.GetString());
+        TryLoadGroup(resources, lineName.GetString());
         parts.beatLine = resources.GetObject<BeatLine>(lineName);
     }
     if (!parts.beatLine)

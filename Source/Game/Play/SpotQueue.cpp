@@ -224,7 +224,7 @@ void SpotQueue::Score()
         }
         dancer->SetSpot(nullptr);
         dancer->StopWalking();
-        dancer->SetIconVisible(false);
+        dancer->FadeIconOut(0.75f);
         const Vector2f at = dancer->GetLocation();
         dancer->AddTask(std::make_unique<LocationTask>(Vector2f{at.x, at.y + 20.0f}, 0.75f));
         DanceFloor* owner = floor;

@@ -22,6 +22,7 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Scene/SceneLayout.h"
@@ -57,54 +58,6 @@ Vector2f Centre(SceneNode* node)
 {
     const Rectf rect = node->GetWorldRect();
     return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-}
-
-// Where a floor's parts stand, read from its nodes as the game mode does.
-DanceFloorLayout LayoutOf(SceneNode* floor)
-{
-    DanceFloorLayout layout;
-    if (SceneNode* bkg = floor->FindChild(Name("bkg")))
-    {
-        layout.centre = Centre(bkg);
-    }
-    if (SceneNode* dancer = floor->FindChild(Name("dancer")))
-    {
-        for (int k = 0; k < 20; ++k)
-        {
-            if (SceneNode* spot = dancer->FindChild(Name(std::to_string(k + 2))))
-            {
-                const Rectf rect = spot->GetWorldRect();
-                layout.crowdNodes[static_cast<std::size_t>(k)] = Vector2f{rect.x, rect.y};
-            }
-        }
-        if (SceneNode* front = dancer->FindChild(Name("1")))
-        {
-            layout.frontNode = Vector2f{front->GetWorldRect().x, front->GetWorldRect().y};
-        }
-    }
-    for (int i = 1;; ++i)
-    {
-        SceneNode* wait = floor->FindChild(Name("wait_" + std::to_string(i)));
-        if (!wait)
-        {
-            break;
-        }
-        layout.waitNodes.push_back({wait->GetWorldRect().x, wait->GetWorldRect().y});
-    }
-    for (int i = 1;; ++i)
-    {
-        SceneNode* set = floor->FindChild(Name("set_" + std::to_string(i)));
-        if (!set)
-        {
-            break;
-        }
-        layout.setNodes.push_back({set->GetWorldRect().x, set->GetWorldRect().y});
-    }
-    if (SceneNode* multiset = floor->FindChild(Name("multiset_score")))
-    {
-        layout.multisetScore = multiset->GetWorldRect();
-    }
-    return layout;
 }
 
 class BoardScreenshotTest : public ::testing::Test
@@ -218,7 +171,7 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
     static const char* const kFloors[] = {"Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"};
     for (int i = 0; i < 4; ++i)
     {
-        setup.layouts[static_cast<std::size_t>(i)] = LayoutOf(board->FindChild(Name(kFloors[i])));
+        setup.layouts[static_cast<std::size_t>(i)] = ReadFloorLayout(*board->FindChild(Name(kFloors[i])));
     }
     level = std::make_unique<GameLevel>(setup);
     display = std::make_unique<BoardDisplay>(mode, board, *level);

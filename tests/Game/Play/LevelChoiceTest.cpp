@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "../Levels/LevelTestSupport.h"
 #include "Base/Errors.h"
-#include "Base/MemoryStream.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ValueResources.h"
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Levels/LevelResources.h"
-#include "Game/Levels/LevelTable.h"
-#include "Game/Levels/MessageBoxQueue.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/PlayTimer.h"
 
@@ -27,32 +21,16 @@ std::string FreeSong(const char* name)
     return xml;
 }
 
-class LevelChoiceTest : public ::testing::Test
+class LevelChoiceTest : public LevelResourcesTest
 {
 protected:
     LevelChoiceTest()
     {
-        TakePendingMessageBoxes();
-        RegisterValueResourceFactories(*manager);
-        RegisterLevelResourceFactories(*manager);
         // Resource files keep sibling compound elements on lines of their own.
         Load("levels_2", "<resources>\n<level name=\"city_a\" song=\"s\" beatline=\"b\"/>\n"
                          "<level name=\"city_b\" song=\"s\" beatline=\"b\"/>\n</resources>");
         Load("freeplay_levels", "<resources>" + FreeSong("free_song") + "</resources>");
     }
-    ~LevelChoiceTest() override
-    {
-        manager.reset();
-        LevelTable::Instance().Clear();
-        TakePendingMessageBoxes();
-    }
-    void Load(const std::string& baseName, const std::string& xml)
-    {
-        Kestrum::MemoryStream stream(xml);
-        manager->LoadFromStream(baseName, stream);
-    }
-
-    std::unique_ptr<ResourceManager> manager = std::make_unique<ResourceManager>();
 };
 
 TEST_F(LevelChoiceTest, AStoryLevelKnowsItsPlaceAndCity)

@@ -1,7 +1,9 @@
+#pragma once
 // What the board's display costs a frame, on the real board and images of the built data (run
-// from the dist folder): one update of the mode and one frame drawn in the software (2D) canvas,
-// of the busiest board (four floors of 20 dancers, full queues and sets, a beat on every step)
-// against a board whose floors are all closed and whose beat line is empty, in the same run.
+// from the dist folder): one update of the mode and one frame drawn in each canvas (the software
+// 2D one and the 3D one on SDL's renderer), of the busiest board (four floors of 20 dancers, full
+// queues and sets, a beat on every step) against a board whose floors are all closed and whose
+// beat line is empty, in the same run.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Scene/SceneLayout.h"
@@ -27,7 +30,10 @@
 #include "Graphics/Image.h"
 #include "Graphics/ImageManager.h"
 #include "Graphics/cImageCanvas.h"
+#include "Graphics/cScreenCanvas3d.h"
 #include "Platform/PosixFileSystem.h"
+#include <SDL.h>
+#include <functional>
 
 namespace
 {
@@ -38,48 +44,6 @@ struct Timing
     double updateUs = 0.0;
     double frameUs = 0.0;
 };
-
-DanceFloorLayout LayoutOf(SceneNode* floor)
-{
-    DanceFloorLayout layout;
-    if (floor == nullptr)
-    {
-        return layout;
-    }
-    if (SceneNode* bkg = floor->FindChild(Name("bkg")))
-    {
-        const Rectf rect = bkg->GetWorldRect();
-        layout.centre = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    }
-    if (SceneNode* dancer = floor->FindChild(Name("dancer")))
-    {
-        for (int k = 0; k < 20; ++k)
-        {
-            if (SceneNode* spot = dancer->FindChild(Name(std::to_string(k + 2))))
-            {
-                layout.crowdNodes[static_cast<std::size_t>(k)] =
-                    Vector2f{spot->GetWorldRect().x, spot->GetWorldRect().y};
-            }
-        }
-        if (SceneNode* front = dancer->FindChild(Name("1")))
-        {
-            layout.frontNode = Vector2f{front->GetWorldRect().x, front->GetWorldRect().y};
-        }
-    }
-    for (int i = 1; SceneNode* wait = floor->FindChild(Name("wait_" + std::to_string(i))); ++i)
-    {
-        layout.waitNodes.push_back({wait->GetWorldRect().x, wait->GetWorldRect().y});
-    }
-    for (int i = 1; SceneNode* set = floor->FindChild(Name("set_" + std::to_string(i))); ++i)
-    {
-        layout.setNodes.push_back({set->GetWorldRect().x, set->GetWorldRect().y});
-    }
-    if (SceneNode* multiset = floor->FindChild(Name("multiset_score")))
-    {
-        layout.multisetScore = multiset->GetWorldRect();
-    }
-    return layout;
-}
 
 // Fills a floor's queue: five sets of five symbols, then five loose dancers that form no set.
 void FillQueue(DanceFloor& floor)
@@ -99,7 +63,9 @@ void FillQueue(DanceFloor& floor)
     }
 }
 
-Timing Measure(bool busy)
+// frameStart and frameEnd clear the canvas and wait for its device, where it has one.
+Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>& frameStart,
+               const std::function<void()>& frameEnd)
 {
     ObjectDatabase mode;
     ObjectDatabase::SetCurrent(&mode);
@@ -137,7 +103,10 @@ Timing Measure(bool busy)
     setup.database = &mode;
     for (int i = 0; i < 4; ++i)
     {
-        setup.layouts[static_cast<std::size_t>(i)] = LayoutOf(board ? board->FindChild(Name(kFloors[i])) : nullptr);
+        if (SceneNode* floor = board ? board->FindChild(Name(kFloors[i])) : nullptr)
+        {
+            setup.layouts[static_cast<std::size_t>(i)] = ReadFloorLayout(*floor);
+        }
     }
     Timing timing;
     {
@@ -155,8 +124,6 @@ Timing Measure(bool busy)
         display.OnMouseMoved(260, 470);
         level.SetHoveredFloor(busy ? 0 : -1);
 
-        Graphics::Image frame(800, 600);
-        Graphics::cImageCanvas canvas(&frame);
         Graphics::PushDrawingContext({&canvas, {}});
         constexpr int kFrames = 300;
         double updateSeconds = 0.0;
@@ -174,8 +141,10 @@ Timing Measure(bool busy)
             mode.Update(0.02f);
             Relayout(root);
             auto middle = std::chrono::steady_clock::now();
+            frameStart();
             DrawTree(root);
             mode.Draw();
+            frameEnd();
             auto end = std::chrono::steady_clock::now();
             updateSeconds += std::chrono::duration<double>(middle - start).count();
             frameSeconds += std::chrono::duration<double>(end - middle).count();
@@ -189,7 +158,8 @@ Timing Measure(bool busy)
 }
 } // namespace
 
-int main()
+// Prints the figures; false when the built data is not at hand.
+inline bool BenchBoard()
 {
     const std::string dir = std::filesystem::current_path().string();
     const std::string userDir = (std::filesystem::temp_directory_path() / "zembrala-bench-board").string();
@@ -212,19 +182,74 @@ int main()
     }
     if (resources.GetObject<SceneLayout>(Name("gameboardLayout")) == nullptr)
     {
-        std::fprintf(stderr, "bench_board: run it from the dist folder (no gameboardLayout here)\n");
-        return 1;
+        std::fprintf(stderr, "bench_game: run it from the dist folder (no gameboardLayout here)\n");
+        return false;
     }
 
-    Measure(true); // warms the image caches
-    const Timing empty = Measure(false);
-    const Timing busy = Measure(true);
+    Graphics::Image frame(800, 600);
+    Graphics::cImageCanvas canvas2d(&frame);
+    const auto nothing = [] {};
+    Measure(true, canvas2d, nothing, nothing); // warms the image caches
+    const Timing empty = Measure(false, canvas2d, nothing, nothing);
+    const Timing busy = Measure(true, canvas2d, nothing, nothing);
     std::printf("board_update_busy: %.2f us\n", busy.updateUs);
     std::printf("board_update_empty (baseline): %.2f us\n", empty.updateUs);
     std::printf("board_frame_2d_busy: %.2f us\n", busy.frameUs);
     std::printf("board_frame_2d_empty (baseline): %.2f us\n", empty.frameUs);
     std::printf("board_frame_2d_ratio: %.2f x\n", busy.frameUs / empty.frameUs);
+
+    // 3D: SDL's renderer on a hidden window when one can be made, else its software renderer.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    const char* kind = "software_renderer";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    {
+        window = SDL_CreateWindow("bench", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
+        if (window != nullptr)
+        {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        }
+    }
+    if (renderer != nullptr)
+    {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        kind = info.name;
+    }
+    else
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    {
+        Graphics::cScreenCanvas3d canvas3d(renderer, 800, 600);
+        uint32_t probe = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        const auto clear = [&]
+        {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        };
+        // Reading a pixel waits for the device to finish the frame.
+        const auto finish = [&] { SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &probe, 4); };
+        Measure(true, canvas3d, clear, finish);
+        const Timing empty3d = Measure(false, canvas3d, clear, finish);
+        const Timing busy3d = Measure(true, canvas3d, clear, finish);
+        std::printf("board_frame_3d_busy (%s): %.2f us\n", kind, busy3d.frameUs);
+        std::printf("board_frame_3d_empty (baseline): %.2f us\n", empty3d.frameUs);
+        std::printf("board_frame_3d_ratio: %.2f x\n", busy3d.frameUs / empty3d.frameUs);
+    }
+    SDL_DestroyRenderer(renderer);
+    if (surface != nullptr)
+    {
+        SDL_FreeSurface(surface);
+    }
+    if (window != nullptr)
+    {
+        SDL_DestroyWindow(window);
+    }
     ResourceManager::DestroyInstance();
     Graphics::ImageManager::SetDefault(nullptr);
-    return 0;
+    return true;
 }
