@@ -17,7 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -220,6 +223,53 @@ void BenchDecoding()
     Report("decode_engine_24_images", engine, "ms");
     Report("decode_plain_libraries_24_images", plain, "ms");
     Report("decode_ratio", engine / plain, "x");
+
+    // Every picture of the game's own data set, when run from the dist folder.
+    std::vector<std::vector<uint8_t>> dataPngs;
+    std::vector<std::vector<uint8_t>> dataJpegs;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data", error))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".png" && extension != ".jpg"))
+        {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        (extension == ".png" ? dataPngs : dataJpegs).push_back(std::move(bytes));
+    }
+    if (dataPngs.empty() && dataJpegs.empty())
+    {
+        std::printf("decode_data_set: no data folder here (run from build/dist)\n");
+        return;
+    }
+    const double engineData = Milliseconds(
+        [&]
+        {
+            engineDecode(dataPngs, ".png");
+            engineDecode(dataJpegs, ".jpg");
+        },
+        5);
+    const double plainData = Milliseconds(
+        [&]
+        {
+            std::vector<uint32_t> argb;
+            std::vector<uint8_t> bgra;
+            for (const auto& file : dataPngs)
+            {
+                PlainPng(file, argb);
+            }
+            for (const auto& file : dataJpegs)
+            {
+                PlainJpeg(file, bgra);
+            }
+        },
+        5);
+    std::printf("decode_data_set: %zu PNG and %zu JPEG files\n", dataPngs.size(), dataJpegs.size());
+    Report("decode_data_set_engine", engineData, "ms");
+    Report("decode_data_set_plain_libraries", plainData, "ms");
+    Report("decode_data_set_ratio", engineData / plainData, "x");
 }
 
 void BenchCanvas(const char* name, ICanvas* canvas, const std::function<void()>& begin,
