@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../DistDataSupport.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/RFDResourceFactory.h"
@@ -38,22 +39,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string FindDist()
-{
-    if (const char* chosen = std::getenv("ZEMBRALA_DIST_DIR"))
-    {
-        return chosen;
-    }
-    for (const char* candidate : {"dist", "../dist", "../../dist", "build/dist", "../build/dist", "../../build/dist"})
-    {
-        if (fs::exists(fs::path(candidate) / "data" / "game_board_rsc.xml"))
-        {
-            return fs::absolute(candidate).string();
-        }
-    }
-    return {};
-}
-
 Vector2f Centre(SceneNode* node)
 {
     const Rectf rect = node->GetWorldRect();

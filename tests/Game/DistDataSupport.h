@@ -1,0 +1,70 @@
+#pragma once
+// The game's built data (build/dist) behind the process's resource manager, with every tag the
+// game registers, for tests that play on the real board. Found through $ZEMBRALA_DIST_DIR or a
+// "dist" folder near the test; without it the tests that need it are skipped.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Audio/MixerSoundManager.h"
+#include "Audio/MixerSoundResourceFactory.h"
+#include "Framework/RFDResourceFactory.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResources.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Scene/SceneRegistration.h"
+#include "Graphics/GraphicsResources.h"
+#include "Graphics/ImageManager.h"
+#include "Platform/PosixFileSystem.h"
+
+inline std::string FindDist()
+{
+    namespace fs = std::filesystem;
+    if (const char* chosen = std::getenv("ZEMBRALA_DIST_DIR"))
+    {
+        return chosen;
+    }
+    for (const char* candidate : {"dist", "../dist", "../../dist", "build/dist", "../build/dist", "../../build/dist"})
+    {
+        if (fs::exists(fs::path(candidate) / "data" / "game_board_rsc.xml"))
+        {
+            return fs::absolute(candidate).string();
+        }
+    }
+    return {};
+}
+
+// While it lives, ResourceManager::Instance() reads the built data; the sound tags play through
+// the process's sound manager.
+class DistResources
+{
+public:
+    DistResources(const std::string& dist, const std::string& userDirectory)
+    {
+        fileSystem = std::make_unique<Kestrum::PosixFileSystem>(dist, userDirectory);
+        fileSystem->Start();
+        ResourceManager& resources = ResourceManager::Instance();
+        resources.SetFileSystem(fileSystem.get());
+        RegisterValueResourceFactories(resources);
+        resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
+        images = std::make_unique<Graphics::ImageManager>(*fileSystem);
+        Graphics::ImageManager::SetDefault(images.get());
+        Graphics::RegisterGraphicsFactories(resources, *images);
+        RegisterSoundFactories(resources, MixerSoundManager::Instance(), *fileSystem);
+        RegisterLevelResourceFactories(resources);
+        RegisterSceneResourceFactories(resources);
+        RegisterSceneNodeTypes();
+    }
+    ~DistResources()
+    {
+        ResourceManager::DestroyInstance();
+        Graphics::ImageManager::SetDefault(nullptr);
+    }
+    DistResources(const DistResources&) = delete;
+    DistResources& operator=(const DistResources&) = delete;
+
+private:
+    std::unique_ptr<Kestrum::PosixFileSystem> fileSystem;
+    std::unique_ptr<Graphics::ImageManager> images;
+};

@@ -1,0 +1,182 @@
+// The game mode on the real board and a real stage-1 level from the built data, its song on the
+// offline sound device: the set-up, pausing by Escape, by the pause button and by the loss of the
+// foreground, the cheat keys, and the end of the play.
+#include "Game/Play/GameMode.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../DistDataSupport.h"
+#include "Audio/MixerSoundManager.h"
+#include "Framework/ObjectMessage.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Levels/LevelTable.h"
+#include "Game/Music/MusicManager.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/SceneNode.h"
+
+namespace
+{
+constexpr float kStep = 0.02f;
+
+class GameModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string dist = FindDist();
+        if (dist.empty())
+        {
+            GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
+        }
+        const auto userDir = std::filesystem::temp_directory_path() / "zembrala-game-mode-test";
+        std::filesystem::create_directories(userDir);
+        data = std::make_unique<DistResources>(dist, userDir.string());
+        MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
+        MusicManager::Instance().Initialise(ResourceManager::Instance());
+        LoadLevelLists(ResourceManager::Instance());
+    }
+
+    void TearDown() override
+    {
+        mode.reset();
+        if (data)
+        {
+            MixerSoundManager::Instance().ShutdownSound();
+            data.reset();
+            LevelTable::Instance().Clear();
+        }
+    }
+
+    // The mode pushed on the level: set up and made the top mode.
+    void Start(const char* level, int difficulty = 0)
+    {
+        mode = std::make_unique<GameMode>(ChooseLevel(ResourceManager::Instance(), level, difficulty), false);
+        mode->onLevelEnded = [this](const LevelResult& result)
+        {
+            ++endings;
+            ended = result;
+        };
+        ObjectDatabase::SetCurrent(mode.get());
+        mode->Enter();
+        mode->Activate();
+    }
+
+    // Updates as the window runs them: the sound of one update, then the mode.
+    void Run(int updates)
+    {
+        for (int i = 0; i < updates; ++i)
+        {
+            MixerSoundManager::Instance().RenderOfflineUpdate();
+            mode->Update(kStep);
+        }
+    }
+
+    void ClickPauseButton()
+    {
+        Object* button = nullptr;
+        for (SceneNode* child : mode->GetBoard()->GetChildren())
+        {
+            if (child->GetNodeName() == Name("button_pause"))
+            {
+                button = child;
+            }
+        }
+        ASSERT_NE(button, nullptr);
+        ObjectMessage message;
+        message.sender = button->GetHandle();
+        message.name = Name("ButtonClick");
+        mode->HandleMessage(message);
+    }
+
+    std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameMode> mode;
+    int endings = 0;
+    LevelResult ended;
+};
+
+TEST_F(GameModeTest, BuildsTheBoardTheCityAndTheLevel)
+{
+    Start("ny_neon_avenue_1");
+    ASSERT_NE(mode->GetLevel(), nullptr);
+    ASSERT_NE(mode->GetBoard(), nullptr);
+    ASSERT_NE(mode->GetBackground(), nullptr);
+    EXPECT_EQ(mode->GetBackground()->GetNodeName(), Name("bg"));
+    // The city is drawn first, behind the board.
+    EXPECT_EQ(mode->GetRoot()->ChildAt(0), mode->GetBackground());
+    // The level's two closed floors have no floor object.
+    const GameLevelDataBase& definition = *mode->GetChoice().definition;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(mode->GetLevel()->GetFloor(i) != nullptr, definition.danceFloors[static_cast<size_t>(i)].enabled)
+            << i;
+    auto* title = dynamic_cast<AnimatedSpriteNode*>(mode->GetBoard()->FindChild(Name("Title")));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->GetLocal().visible);
+    EXPECT_TRUE(MusicManager::Instance().IsMusicActive());
+}
+
+TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
+{
+    Start("ny_neon_avenue_1");
+    Run(50);
+    EXPECT_EQ(mode->KeyDown(GameMode::kKeyEscape), MessageResult::Handled);
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    EXPECT_TRUE(MusicManager::Instance().IsPaused());
+    const double position = MusicManager::Instance().GetPositionSeconds();
+    Run(50);
+    EXPECT_DOUBLE_EQ(MusicManager::Instance().GetPositionSeconds(), position);
+    mode->KeyDown(GameMode::kKeyEscape);
+    EXPECT_FALSE(mode->GetLevel()->IsPaused());
+    EXPECT_FALSE(MusicManager::Instance().IsPaused());
+    Run(50);
+    EXPECT_GT(MusicManager::Instance().GetPositionSeconds(), position);
+}
+
+TEST_F(GameModeTest, ThePauseButtonAndTheLossOfTheForegroundPause)
+{
+    Start("ny_midnight_taxi_1");
+    Run(10);
+    ClickPauseButton();
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    mode->KeyDown(GameMode::kKeyEscape);
+    ASSERT_FALSE(mode->GetLevel()->IsPaused());
+    mode->PauseForFocusLoss();
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    // Losing the foreground again changes nothing.
+    mode->PauseForFocusLoss();
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+}
+
+TEST_F(GameModeTest, WinsOnlyAfterTheCheatSwitchIsOn)
+{
+    Start("ny_rooftop_fever_1");
+    Run(10);
+    mode->KeyDown('W');
+    Run(1);
+    EXPECT_EQ(endings, 0);
+    mode->KeyDown('C');
+    mode->KeyDown('W');
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(ended.won);
+    // Once ended, nothing more is reported and Escape no longer pauses.
+    mode->KeyDown('L');
+    mode->KeyDown(GameMode::kKeyEscape);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(mode->GetLevel()->IsPaused());
+}
+
+TEST_F(GameModeTest, ALevelNobodyPlaysIsLostOnce)
+{
+    Start("ny_midnight_taxi_1");
+    // The crowd leaves and the health drains long before the song ends.
+    for (int second = 0; second < 120 && endings == 0; ++second)
+        Run(50);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(ended.won);
+    EXPECT_EQ(ended.perfect + ended.good + ended.bad + ended.horrible, 0);
+    EXPECT_GT(ended.missed, 0);
+}
+} // namespace
