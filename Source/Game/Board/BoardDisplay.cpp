@@ -53,7 +53,7 @@ BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& le
     const PlayContext& context = level.GetContext();
     beatCenter = Add(std::make_unique<BeatCenter>(&level, &context));
     // The level hands its meter out read-only; which way the dots fall is the display's concern.
-    if (auto* meter = const_cast<BeatSpotMeter*>(level.GetMeter()))
+    if (auto* meter = level.GetMeter())
     {
         meter->SetBeatCenter(beatCenter);
     }
@@ -112,7 +112,7 @@ BoardDisplay::~BoardDisplay()
     score.onScoreChanged = nullptr;
     score.onGradeShown = nullptr;
     score.onHealthShown = nullptr;
-    if (auto* meter = const_cast<BeatSpotMeter*>(level.GetMeter()))
+    if (auto* meter = level.GetMeter())
     {
         meter->SetBeatCenter(nullptr);
     }
@@ -146,7 +146,7 @@ void BoardDisplay::PlaySound(Name sound)
     MixerSoundManager::Instance().PlayByName(sound, true);
 }
 
-void BoardDisplay::QueueSound(Name sound, const Object* owner)
+void BoardDisplay::QueueSound(Name sound, Object* owner)
 {
     if (owner == nullptr)
     {
@@ -154,7 +154,7 @@ void BoardDisplay::QueueSound(Name sound, const Object* owner)
         return;
     }
     // The owner (a queue or a set) is an object of the mode; its sound channel is ours to fill.
-    const_cast<Object*>(owner)->GetChannel(SoundChannel()).Add(std::make_unique<QueuedSoundTask>(sound));
+    owner->GetChannel(SoundChannel()).Add(std::make_unique<QueuedSoundTask>(sound));
 }
 
 Graphics::Image* BoardDisplay::IndicatorImage(Name name)

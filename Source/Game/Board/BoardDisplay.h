@@ -48,7 +48,7 @@ public:
 
     // IPlayFeedback
     void PlaySound(Name sound) override;
-    void QueueSound(Name sound, const Object* owner) override;
+    void QueueSound(Name sound, Object* owner) override;
     void ShowClickIndicator(Name image, Vector2f position) override;
     void ComboUpdate(int combo) override;
     void ComboReset() override;

@@ -118,11 +118,13 @@ public:
     LevelResult GetResult() const;
     int GetPlayKind() const { return playKind; }
     const PlayContext& GetContext() const { return context; }
+    PlayContext& GetContext() { return context; }
     ScoreKeeper& GetScore() { return *score; }
     ClickJudge& GetJudge() { return *judge; }
     DanceFloor* GetFloor(int index) const;
     // Null when the level was built without a database.
     const BeatSpotMeter* GetMeter() const { return meter.get(); }
+    BeatSpotMeter* GetMeter() { return meter.get(); }
 
     // Whether the song still sounds, and whether the clock is paused; without them the level
     // never ends by itself.

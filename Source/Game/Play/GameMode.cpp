@@ -148,14 +148,14 @@ void GameMode::StartLevel()
     }
 }
 
-const BeatLine* GameMode::FindBeatLine()
+BeatLine* GameMode::FindBeatLine()
 {
     ResourceManager& resources = ResourceManager::Instance();
     const Name lineName = choice.definition->beatline;
-    if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
+    if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     TryLoadGroup(resources, lineName.GetString());
-    if (const BeatLine* line = resources.GetObject<BeatLine>(lineName))
+    if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     // A beat line written since the data was indexed.
     if (Kestrum::IFileSystem* files = Application::GetFileSystem())
@@ -207,14 +207,14 @@ bool GameMode::BuildLevel()
     MusicManager& music = MusicManager::Instance();
     const GameLevelDataBase& definition = *choice.definition;
 
-    const BeatLine* line = FindBeatLine();
+    BeatLine* line = FindBeatLine();
     if (line == nullptr)
     {
         ReportMissingBeatLine();
         return false;
     }
     // Each play draws its random beats anew.
-    const_cast<BeatLine*>(line)->RedrawRandomBeats();
+    line->RedrawRandomBeats();
 
     GameLevel::Setup setup;
     setup.definition = &definition;
@@ -346,8 +346,7 @@ void GameMode::AddCrowdSounds()
 {
     MusicManager& music = MusicManager::Instance();
     const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
-    auto changer = std::make_unique<HealthSoundChanger>(const_cast<PlayContext&>(level->GetContext()), choice.GetCity(),
-                                                        firstExtra);
+    auto changer = std::make_unique<HealthSoundChanger>(level->GetContext(), choice.GetCity(), firstExtra);
     changer->setChannelVolume = [](int channel, int volume)
     {
         MusicManager& songs = MusicManager::Instance();

@@ -69,7 +69,7 @@ private:
     void BuildBackground();
     void StartLevel();
     bool BuildLevel();
-    const BeatLine* FindBeatLine();
+    BeatLine* FindBeatLine();
     void ReportMissingBeatLine();
     void ConnectFloorMouseAreas();
     void ShowGoals();

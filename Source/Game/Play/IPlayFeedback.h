@@ -18,7 +18,7 @@ public:
     // A sound effect by resource name, played on the level.
     virtual void PlaySound(Name sound) = 0;
     // A sound that waits for the ones the owner queued before it.
-    virtual void QueueSound(Name sound, const Object* owner) = 0;
+    virtual void QueueSound(Name sound, Object* owner) = 0;
     // The verdict pop-up ("beat_score_perfect" ...) at the beat center.
     virtual void ShowClickIndicator(Name image, Vector2f position) = 0;
     virtual void ComboUpdate(int combo) = 0;

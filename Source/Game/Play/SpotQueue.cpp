@@ -18,7 +18,7 @@
 
 namespace
 {
-void QueueSound(const PlayContext& context, const char* sound, const Object* owner)
+void QueueSound(const PlayContext& context, const char* sound, Object* owner)
 {
     if (context.feedback)
     {

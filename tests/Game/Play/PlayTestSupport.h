@@ -75,7 +75,7 @@ class FeedbackLog : public IPlayFeedback
 {
 public:
     void PlaySound(Name sound) override { events.push_back("sound " + sound.GetString()); }
-    void QueueSound(Name sound, const Object*) override { events.push_back("queue " + sound.GetString()); }
+    void QueueSound(Name sound, Object*) override { events.push_back("queue " + sound.GetString()); }
     void ShowClickIndicator(Name image, Vector2f) override { events.push_back("indicator " + image.GetString()); }
     void ComboUpdate(int combo) override { events.push_back("combo " + std::to_string(combo)); }
     void ComboReset() override { events.push_back("combo reset"); }
