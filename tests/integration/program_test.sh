@@ -103,6 +103,8 @@ headless_quit_after)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^Quitting after 2.00 seconds of game time$" "$work/user/LOG.TXT" || fail "did not stop after 2 s"
+  # Without menus yet, a run starts on the first story level.
+  grep -q "^Starting level ny_midnight_taxi_1$" "$work/user/LOG.TXT" || fail "did not start the first story level"
   ! grep -q "Resource file not found" "$work/user/LOG.TXT" || fail "a start-up resource file is missing"
   ;;
 no_sound_device)

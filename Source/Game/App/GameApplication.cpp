@@ -77,8 +77,8 @@ void GameApplication::QueueFirstLevel()
     {
         if (options.level)
             choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0));
-        else if (const GameLevelData* first = LevelTable::Instance().Find(1, 0))
-            choice = ChooseLevel(resources, first->name.GetString(), 0);
+        else if (const auto firstStage = LevelTable::Instance().GetStage(1); !firstStage.empty())
+            choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0);
         else
         {
             LOG("There is no story level to start.\n");
