@@ -1,27 +1,14 @@
 #pragma once
 // Two wedges of light that swing back and forth in opposite phase about the burst's orientation
 // and flash on every "Beat" while the burst is visible. The floors use one as their safe light.
-#include "Game/Effects/LightPair.h"
+#include "Game/Effects/LightBurst.h"
 #include "Game/Effects/Wedge.h"
 
-#include "Framework/Components.h"
-#include "Framework/GenericMessageReceiver.h"
-#include "Framework/Object.h"
-
-class GenericMessageSender;
-
-class WedgeBurst : public GenericMessageReceiver,
-                   public Object,
-                   public ScaleComponent,
-                   public VisibleComponent,
-                   public LocationComponent,
-                   public DrawableLayerComponent,
-                   public OrientationComponent
+class WedgeBurst : public LightBurst<Wedge>, public OrientationComponent
 {
 public:
     static constexpr int kRays = 4;
     static constexpr float kRaySize = 3.0f;
-    static constexpr float kFlashSeconds = 0.5f;
     static constexpr float kSwingAngle = 0.34906585f; // 20 degrees
     static constexpr float kSwingSeconds = 1.5f;
     static constexpr float kSwingEase = 1.5f;
@@ -30,24 +17,11 @@ public:
     explicit WedgeBurst(GenericMessageSender* beatSender = nullptr, Graphics::Image* image = nullptr);
     ~WedgeBurst() override;
 
-    void OnMessage(const ObjectMessage& message) override;
-
-    void SetLocation(const Vector2f& value) override;
-    void SetScale(const Vector2f& value) override;
-    void SetScale(float x, float y) override { SetScale(Vector2f(x, y)); }
-    void SetVisible(bool value) override;
     // Sets the wedges a swing angle apart and starts their swing between the two angles.
     void SetOrientation(float value) override;
-    void SetColor(const ColorF& value);
-    void SetDepth(float value) override;
 
-    // The flash of one beat.
-    void Flash();
-    Wedge* GetWedge(size_t index) const { return wedges.Get(index); }
+    Wedge* GetWedge(size_t index) const { return lights.Get(index); }
 
     // The channel of the swing, kept apart from the flash so that a beat does not stop the swing.
     static const Name& SwingChannel();
-
-private:
-    LightPair<Wedge> wedges;
 };
