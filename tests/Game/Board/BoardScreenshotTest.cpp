@@ -12,9 +12,7 @@
 #include "../DistDataSupport.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
-#include "Framework/RFDResourceFactory.h"
 #include "Framework/ResourceManager.h"
-#include "Framework/ValueResources.h"
 #include "Game/Board/BeatCenter.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Board/FloorDisplay.h"
@@ -22,18 +20,13 @@
 #include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Levels/LevelResources.h"
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneRegistration.h"
-#include "Graphics/GraphicsResources.h"
 #include "Graphics/Image.h"
-#include "Graphics/ImageManager.h"
 #include "Graphics/PngWriter.h"
 #include "Graphics/cImageCanvas.h"
-#include "Platform/PosixFileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -55,20 +48,10 @@ protected:
         {
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
         }
-        userDir = fs::temp_directory_path() / "zembrala-board-screenshot";
+        const fs::path userDir = fs::temp_directory_path() / "zembrala-board-screenshot";
         fs::create_directories(userDir);
-        fileSystem = std::make_unique<Kestrum::PosixFileSystem>(dist, userDir.string());
-        fileSystem->Start();
+        data = std::make_unique<DistResources>(dist, userDir.string());
         ResourceManager& resources = ResourceManager::Instance();
-        resources.SetFileSystem(fileSystem.get());
-        RegisterValueResourceFactories(resources);
-        resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
-        images = std::make_unique<Graphics::ImageManager>(*fileSystem);
-        Graphics::ImageManager::SetDefault(images.get());
-        Graphics::RegisterGraphicsFactories(resources, *images);
-        RegisterLevelResourceFactories(resources);
-        RegisterSceneResourceFactories(resources);
-        RegisterSceneNodeTypes();
         for (const char* file : {"global_constants", "game_board_rsc", "game_screen", "city_1"})
         {
             resources.Load(file);
@@ -81,11 +64,7 @@ protected:
         display.reset();
         level.reset();
         ObjectDatabase::ClearCurrent();
-        if (!dist.empty())
-        {
-            ResourceManager::DestroyInstance();
-            Graphics::ImageManager::SetDefault(nullptr);
-        }
+        data.reset();
     }
 
     // The layout's nodes under the root, laid out.
@@ -104,9 +83,7 @@ protected:
     }
 
     std::string dist;
-    fs::path userDir;
-    std::unique_ptr<Kestrum::PosixFileSystem> fileSystem;
-    std::unique_ptr<Graphics::ImageManager> images;
+    std::unique_ptr<DistResources> data;
     ObjectDatabase mode;
     SceneNode* root = nullptr;
     GameLevelDataBase definition;
