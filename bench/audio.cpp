@@ -17,6 +17,7 @@
 
 #include "../tests/Platform/Audio/XmBuilder.h"
 #include "Audio/MixerSoundManager.h"
+#include "BenchSong.h"
 #include "Game/Music/MusicManager.h"
 #include "Platform/Audio/SdlAudioDevice.h"
 #include "Platform/MonotonicClock.h"
@@ -41,17 +42,6 @@ std::string BenchSong(int tempo, int speed, int orders)
     for (int i = 0; i < orders; ++i)
         song.orders.push_back(i % 2 == 0 ? a : b);
     return song.Build();
-}
-
-std::unique_ptr<MixerSound> LoadSong(MixerSoundManager& sounds, const std::string& bytes)
-{
-    auto audio = std::make_unique<LoadedAudio>();
-    audio->isModule = true;
-    audio->handle =
-        sounds.GetMixer().AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
-    auto song = std::make_unique<MixerSound>(sounds, MixerSound::Music, 100.0f, -1);
-    song->AddVariant(std::move(audio));
-    return song;
 }
 
 // Sits between the device and the mixer and remembers when each block was asked for.

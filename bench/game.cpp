@@ -14,6 +14,7 @@
 #include "../tests/Platform/Audio/XmBuilder.h"
 #include "Audio/MixerSoundManager.h"
 #include "Base/Clock.h"
+#include "BenchSong.h"
 #include "BoardFrames.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
@@ -42,17 +43,6 @@ using Seconds = std::chrono::duration<double>;
 
 namespace
 {
-std::unique_ptr<MixerSound> LoadSong(MixerSoundManager& sounds, const std::string& bytes)
-{
-    auto audio = std::make_unique<LoadedAudio>();
-    audio->isModule = true;
-    audio->handle =
-        sounds.GetMixer().AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
-    auto song = std::make_unique<MixerSound>(sounds, MixerSound::Music, 100.0f, -1);
-    song->AddVariant(std::move(audio));
-    return song;
-}
-
 void FillLine(BeatLine& line, int steps)
 {
     for (int step = 1; step < steps; ++step)
