@@ -51,8 +51,7 @@ void MixerSoundManager::StartSound(Output output)
         catch (const device_error& error)
         {
             throw MixerSoundManagerException(error.GetCode(),
-                                             "BASS_Init failed: " + error.GetMessage() +
-                                                 ". Run the game with --headless to play without sound.");
+                                             error.GetMessage() + ". Run the game with --headless to play without sound.");
         }
         mixer->SetRealTimeDelivery(true);
     }
@@ -149,7 +148,7 @@ int MixerSoundManager::Play(MixerSound* sound, bool once)
         return -1;
     if (sound == nullptr)
     {
-        LOG("BASSSound file cannot be played.\n");
+        LOG("MixerSound file cannot be played.\n");
         return -1;
     }
 

@@ -63,7 +63,7 @@ public:
     static MixerSoundManager& Instance();
 
     // Once: loads the settings, opens the output and enables sound. Without a sound device it
-    // throws MixerSoundManagerException "(code) BASS_Init failed: …" which tells how to run
+    // throws MixerSoundManagerException "(code) The sound device could not be started …" which tells how to run
     // without sound. Does nothing when sound already runs.
     void StartSound(Output output = Output::Device);
     // The same over a device made elsewhere, rendering from GetMixer() (benchmarks wrap the mixer).

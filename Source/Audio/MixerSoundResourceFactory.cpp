@@ -102,7 +102,7 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
             audio->handle = mixer.AddSample(std::move(sample), kMaxSampleVoices);
         if (audio->handle == 0)
         {
-            LOG("(%d) BASS_SampleLoad failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),
+            LOG("(%d) Sample load failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),
                 what.c_str(), location.Describe().c_str(), reason.c_str());
             return nullptr;
         }
@@ -115,7 +115,7 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
             audio->handle = mixer.AddMusic(std::move(player));
         if (audio->handle == 0)
         {
-            LOG("(%d) BASS_MusicLoad failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),
+            LOG("(%d) Music load failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),
                 what.c_str(), location.Describe().c_str(), reason.c_str());
             return nullptr;
         }

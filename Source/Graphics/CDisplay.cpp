@@ -109,7 +109,7 @@ size_t CDisplay::SelectDevice(const std::vector<Device>& devices, const std::vec
     }
     if (chosen < 0)
     {
-        THROW_DEVICE_ERROR("Direct3D device could not be found.", kNoDevice);
+        THROW_DEVICE_ERROR("The 3D device could not be found.", kNoDevice);
     }
     return static_cast<size_t>(chosen);
 }
@@ -200,7 +200,7 @@ std::vector<CDisplay::Device> CDisplay::EnumerateDevices()
     const int count = SDL_GetNumRenderDrivers();
     if (count < 0)
     {
-        THROW_DEVICE_ERROR("Direct3D device enumeration failed.", kNoDevice);
+        THROW_DEVICE_ERROR("The 3D device enumeration failed.", kNoDevice);
     }
     std::vector<Device> devices;
     for (int i = 0; i < count; ++i)
@@ -295,7 +295,7 @@ void CDisplay::Open3D(int driverIndex, int width, int height)
     renderer = SDL_CreateRenderer(window, driverIndex, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr)
     {
-        THROW_DEVICE_ERROR(std::string("Could not create the Direct3D device"), kNoDevice);
+        THROW_DEVICE_ERROR(std::string("Could not create the 3D device"), kNoDevice);
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);

@@ -212,7 +212,7 @@ int cScreenCanvas3d::Submit(const char* operation, TextureContainer* texture, co
                                           vertexCount, indexData, indexCount);
     if (result < 0)
     {
-        LOG("cScreenCanvasD3D::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
+        LOG("cScreenCanvas3d::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
             SDL_GetError());
         return kDeviceRefused;
     }
@@ -419,7 +419,7 @@ int cScreenCanvas3d::DrawLine(float x1, float y1, float x2, float y2, const Draw
     const int result = SDL_RenderDrawLineF(renderer, x1, y1, x2, y2);
     if (result < 0)
     {
-        LOG("cScreenCanvasD3D::DrawLine - DrawPrimitive returned 0x%08X - %s\n", static_cast<unsigned>(result),
+        LOG("cScreenCanvas3d::DrawLine - DrawPrimitive returned 0x%08X - %s\n", static_cast<unsigned>(result),
             SDL_GetError());
         return kDeviceRefused;
     }
@@ -490,7 +490,7 @@ int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, flo
                               : SDL_RenderDrawLinesF(renderer, outline.data(), count);
     if (result < 0)
     {
-        LOG("cScreenCanvasD3D::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
+        LOG("cScreenCanvas3d::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
             SDL_GetError());
         return kDeviceRefused;
     }

@@ -62,7 +62,7 @@ TEST_F(MixerSoundManagerTest, AMissingSoundIsLoggedAndNotPlayed)
 {
     LogCapture log;
     EXPECT_EQ(manager.Play(nullptr, true), -1);
-    EXPECT_EQ(log.Count("BASSSound file cannot be played.\n"), 1);
+    EXPECT_EQ(log.Count("MixerSound file cannot be played.\n"), 1);
 }
 
 TEST_F(MixerSoundManagerTest, TheSameEffectTwiceWithin16MsPlaysOnce)
@@ -308,7 +308,9 @@ TEST(MixerSoundManager, WithoutASoundDeviceStartingFailsAndSaysHowToRunWithoutSo
     catch (const MixerSoundManagerException& e)
     {
         const std::string text = e.what();
-        EXPECT_EQ(text.rfind("(1) BASS_Init failed", 0), 0u) << text;
+        EXPECT_EQ(text.rfind("(1) The sound device could not be started", 0), 0u) << text;
+        // Names only what this build uses: the device and SDL's reason.
+        EXPECT_EQ(text.find("BASS"), std::string::npos) << text;
         EXPECT_NE(text.find("--headless"), std::string::npos) << text;
     }
     EXPECT_FALSE(manager.IsSoundEnabled());

@@ -111,9 +111,9 @@ TEST_F(MixerSoundResourceFactoryTest, ACorruptFileIsReportedByNameAndYieldsNothi
     EXPECT_EQ(Sound("b1"), nullptr);
     EXPECT_EQ(Sound("b2"), nullptr);
     const std::string log = CapturedLog();
-    EXPECT_NE(log.find("BASS_SampleLoad failed"), std::string::npos) << log;
+    EXPECT_NE(log.find("Sample load failed"), std::string::npos) << log;
     EXPECT_NE(log.find("sfx/broken.wav"), std::string::npos) << log;
-    EXPECT_NE(log.find("BASS_MusicLoad failed"), std::string::npos) << log;
+    EXPECT_NE(log.find("Music load failed"), std::string::npos) << log;
     EXPECT_NE(log.find("songs/broken.xm"), std::string::npos) << log;
 }
 

@@ -40,5 +40,5 @@ TEST(MixerSoundTask, AMissingSoundEndsTheTaskAfterALogLine)
     manager.StartSound(MixerSoundManager::Output::Offline);
     MixerSoundTask task(nullptr, manager);
     EXPECT_FALSE(task.Update(nullptr, 0.02f).running);
-    EXPECT_EQ(log.Count("BASSSound file cannot be played.\n"), 1);
+    EXPECT_EQ(log.Count("MixerSound file cannot be played.\n"), 1);
 }

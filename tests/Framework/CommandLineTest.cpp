@@ -1,6 +1,7 @@
 #include "Framework/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -10,6 +11,19 @@ struct RunModeCase
     RunMode mode;
     int handle;
 };
+
+std::string Describe(const RunModeCase& c)
+{
+    static const char* const modes[] = {"Normal", "Preview", "Configure", "Password", "ScreenSaver"};
+    std::string text;
+    for (const std::string& argument : c.arguments)
+        text += argument + " ";
+    return text + "gives " + modes[static_cast<int>(c.mode)] + " " + std::to_string(c.handle);
+}
+void PrintTo(const RunModeCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
 
 class RunModeTest : public ::testing::TestWithParam<RunModeCase>
 {
@@ -35,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunModeCase{{"/s", "/c"}, RunMode::Configure, 0},
                       RunModeCase{{"/c", "-no3d", "/s"}, RunMode::ScreenSaver, 0},
                       RunModeCase{{"/c:12abc"}, RunMode::Configure, 12}, RunModeCase{{"/sx"}, RunMode::Normal, 0},
-                      RunModeCase{{"cheat", "-cheat"}, RunMode::Normal, 0}));
+                      RunModeCase{{"cheat", "-cheat"}, RunMode::Normal, 0}),
+                         DescribedCaseName());
 
 struct FlagCase
 {
@@ -43,6 +58,15 @@ struct FlagCase
     std::string flag;
     bool expected;
 };
+
+std::string Describe(const FlagCase& c)
+{
+    return "'" + c.commandLine + "' " + (c.expected ? "has " : "lacks ") + c.flag;
+}
+void PrintTo(const FlagCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
 
 class FlagTest : public ::testing::TestWithParam<FlagCase>
 {
@@ -58,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, FlagTest,
                                            FlagCase{"-no3dx", "no3d", true}, FlagCase{"/s xx-no3d", "no3d", true},
                                            FlagCase{"no3d", "no3d", false}, FlagCase{"-NO3D", "no3d", false},
                                            FlagCase{"-Cheat", "cheat", false}, FlagCase{"-cheat", "cheat", true},
-                                           FlagCase{"", "cheat", false}));
+                                           FlagCase{"", "cheat", false}),
+                         DescribedCaseName());
 
 std::vector<const char*> Argv(std::initializer_list<const char*> arguments)
 {
@@ -128,6 +153,18 @@ struct BadOptionCase
     std::string errorPart;
 };
 
+std::string Describe(const BadOptionCase& c)
+{
+    std::string text;
+    for (const char* argument : c.arguments)
+        text += std::string(argument) + " ";
+    return text;
+}
+void PrintTo(const BadOptionCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
 class BadOptionTest : public ::testing::TestWithParam<BadOptionCase>
 {
 };
@@ -158,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
                       BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
                       BadOptionCase{{"--screenshot="}, "needs a file name"},
-                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}));
+                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}),
+                         DescribedCaseName());
 
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {

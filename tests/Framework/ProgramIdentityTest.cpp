@@ -1,6 +1,7 @@
 #include "Framework/ProgramIdentity.h"
 
 #include <gtest/gtest.h>
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -9,6 +10,15 @@ struct VersionCase
     std::string text;
     std::string expected;
 };
+
+std::string Describe(const VersionCase& c)
+{
+    return "'" + c.text + "' reads '" + c.expected + "'";
+}
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
 
 class ProductVersionTest : public ::testing::TestWithParam<VersionCase>
 {
@@ -24,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProductVersionTest,
                                            VersionCase{"1,2,3,4", "1.2.3"}, VersionCase{" 10,  20, 30, 40", "10.20.30"},
                                            VersionCase{"1, 2, 3, 4 beta", "1.2.3"}, VersionCase{"Beta", "Beta"},
                                            VersionCase{"1, 2, 3", "1, 2, 3"}, VersionCase{"1 , 2, 3, 4", "1 , 2, 3, 4"},
-                                           VersionCase{"", ""}, VersionCase{"-1, 2, 3, 4", "-1.2.3"}));
+                                           VersionCase{"", ""}, VersionCase{"-1, 2, 3, 4", "-1.2.3"}),
+                         DescribedCaseName());
 
 TEST(VersionBlockTest, MissingValuesKeepTheDefaults)
 {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include "Support/CaseNames.h"
 
 using namespace Graphics;
 using Device = CDisplay::Device;
@@ -74,7 +75,7 @@ TEST(CDisplayTest, DevicesThatCannotServeAreNeverChosen)
     }
     catch (const device_error& error)
     {
-        EXPECT_EQ(error.GetMessage().rfind("Direct3D device could not be found.", 0), 0u) << error.GetMessage();
+        EXPECT_EQ(error.GetMessage().rfind("The 3D device could not be found.", 0), 0u) << error.GetMessage();
         EXPECT_EQ(error.GetCode(), kNoDevice);
     }
 }
@@ -154,6 +155,15 @@ struct WindowShape
     int height;
 };
 
+std::string Describe(const WindowShape& c)
+{
+    return std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+void PrintTo(const WindowShape& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
 class LetterboxMouseTest : public ::testing::TestWithParam<WindowShape>
 {
 };
@@ -186,7 +196,8 @@ TEST_P(LetterboxMouseTest, ClientToWindowAndBackRoundTrips)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxMouseTest,
                          ::testing::Values(WindowShape{1920, 1080}, WindowShape{1280, 1024}, WindowShape{1024, 768},
-                                           WindowShape{800, 600}, WindowShape{640, 480}, WindowShape{500, 700}));
+                                           WindowShape{800, 600}, WindowShape{640, 480}, WindowShape{500, 700}),
+                         DescribedCaseName());
 
 TEST(LetterboxMouseTest, TheFrameCentreIsTheScreenCentreOnAWideScreen)
 {

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Base/Errors.h"
 #include "Platform/TempTree.h"
+#include "Support/WriteLimit.h"
 
 using namespace Kestrum;
 
@@ -50,24 +49,20 @@ TEST(AtomicFileTest, FailedWriteLeavesTheOldFileIntact)
 {
     TempTree tree;
     const std::string path = tree.Write("scores/high.txt", "old scores");
-    // A file-size limit makes the write fail half-way, whatever rights the test runs with.
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
-    try
     {
-        WriteFileAtomically(path, "new scores, longer than the limit");
+        // A file-size limit makes the write fail half-way, whatever rights the test runs with.
+        WriteLimit limit;
+        ASSERT_TRUE(limit.IsActive());
+        try
+        {
+            WriteFileAtomically(path, "new scores, longer than the limit");
+        }
+        catch (const os_error& error)
+        {
+            message = error.what();
+        }
     }
-    catch (const os_error& error)
-    {
-        message = error.what();
-    }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_NE(message.find(path), std::string::npos) << "the error names the file: " << message;
     EXPECT_EQ(tree.Read("scores/high.txt"), "old scores");

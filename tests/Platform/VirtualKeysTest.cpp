@@ -1,6 +1,7 @@
 #include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -18,6 +19,16 @@ struct KeyCase
     SDL_Keycode sym;
     int expected;
 };
+
+std::string Describe(const KeyCase& c)
+{
+    return std::string("scancode ") + std::to_string(static_cast<int>(c.scancode)) + " key " +
+           SDL_GetKeyName(c.sym) + " is " + std::to_string(c.expected);
+}
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
 
 class VirtualKeyTest : public ::testing::TestWithParam<KeyCase>
 {
@@ -51,5 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_LALT, SDLK_LALT, 18}, KeyCase{SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
                       KeyCase{SDL_SCANCODE_KP_9, SDLK_KP_9, 105}, KeyCase{SDL_SCANCODE_MINUS, SDLK_MINUS, 189},
                       KeyCase{SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, 222},
-                      KeyCase{SDL_SCANCODE_APPLICATION, SDLK_APPLICATION, 0}));
+                      KeyCase{SDL_SCANCODE_APPLICATION, SDLK_APPLICATION, 0}),
+                         DescribedCaseName());
 } // namespace

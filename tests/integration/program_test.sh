@@ -108,13 +108,26 @@ headless_quit_after)
   ! grep -q "Resource file not found" "$work/user/LOG.TXT" || fail "a start-up resource file is missing"
   ;;
 no_sound_device)
-  xvfb-run -a -s "-screen 0 1024x768x24" env SDL_AUDIODRIVER=no_such_driver \
-    "$exe" --user-dir "$work/user" >"$work/out" 2>"$work/err"
-  status=$?
-  [ $status -ne 0 ] || fail "started without a sound device"
+  # Without a sound device the program shows its error in a box, with the hint, and waits for the
+  # person to answer it; the test answers it, as a person would, and the program ends.
+  xvfb-run -a -s "-screen 0 1024x768x24" "$(dirname "$0")/answer_message_box.sh" "$work" \
+    "Kestrum 2DEngine Library" env SDL_AUDIODRIVER=no_such_driver "$exe" --user-dir "$work/user"
+  [ -s "$work/box" ] || fail "no message box appeared: $(cat "$work/err")"
+  status=$(cat "$work/status")
+  [ "$status" != hung ] || fail "the program did not end after the box was answered"
+  [ "$status" -eq 1 ] || fail "exit status $status"
+  grep -q "The sound device could not be started" "$work/err" || fail "the error does not name the device: $(cat "$work/err")"
   grep -q "Run the game with --headless to play without sound." "$work/err" \
     || fail "the error does not say how to run without sound: $(cat "$work/err")"
-  grep -q "BASS_Init failed" "$work/user/LOG.TXT" || fail "the failure is not in LOG.TXT"
+  ! grep -qi "bass" "$work/err" || fail "the error names a library this build does not use: $(cat "$work/err")"
+  grep -q "The sound device could not be started" "$work/user/LOG.TXT" || fail "the failure is not in LOG.TXT"
+  ;;
+relative_source_places)
+  # Errors name their source place relative to the repository (Source/Engine/…), never the build
+  # machine's folders: the program holds no absolute path of the source tree.
+  source_root=$(cd "$(dirname "$0")/../.." && pwd)
+  grep -q "Source/Base/XMLParser.cpp" "$exe" || fail "no source place found in the program"
+  ! grep -q "$source_root/Source/" "$exe" || fail "the program holds absolute source paths"
   ;;
 autoplay_wins)
   # The whole game, end to end: the real program plays the level by itself, through the mouse.

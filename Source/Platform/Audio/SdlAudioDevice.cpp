@@ -10,7 +10,7 @@ SdlAudioDevice::SdlAudioDevice(IAudioRenderer& renderer) : renderer(renderer)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         SetLastAudioError(kAudioDeviceUnavailable);
-        throw device_error(__FILE__, __LINE__, "The audio system could not be started", kAudioDeviceUnavailable,
+        throw device_error(__FILE__, __LINE__, "The sound device could not be started", kAudioDeviceUnavailable,
                            SDL_GetError());
     }
     SDL_AudioSpec wanted{};

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <sstream>
-#include <unistd.h>
 
 #include "Base/Errors.h"
 #include "Game/Levels/Beat.h"
@@ -11,6 +11,7 @@
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/BeatRandomizer.h"
 #include "Game/Levels/RandomBeat.h"
+#include "Support/WriteLimit.h"
 
 namespace
 {
@@ -177,11 +178,10 @@ TEST_F(BeatLineWriterTest, FailedWriteLeavesTheOldFile)
     SaveBeatLine(line, path);
     const std::string before = ReadFile(path);
 
-    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool locked = ::access(folder.path.c_str(), W_OK) != 0;
-    if (locked)
+    line.Store(2, std::make_unique<Beat>(BeatType::Score, 0));
     {
-        line.Store(2, std::make_unique<Beat>(BeatType::Score, 0));
+        WriteLimit limit;
+        ASSERT_TRUE(limit.IsActive());
         try
         {
             SaveBeatLine(line, path);
@@ -193,10 +193,8 @@ TEST_F(BeatLineWriterTest, FailedWriteLeavesTheOldFile)
             EXPECT_NE(error.GetMessage().find(path), std::string::npos) << error.GetMessage();
         }
     }
-    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
-    if (!locked)
-        GTEST_SKIP() << "a superuser writes into read-only folders";
     EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "the temporary file is removed";
 }
 
 TEST_F(BeatLineWriterTest, NamesThatAreNoPlainFileNameAreRefused)

@@ -372,7 +372,7 @@ TEST_F(MusicManagerTest, WithoutMusicWindowsStillOpenAndCloseOnASecondButNoStepA
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], 42);    // 1000 − 860 ≤ 150
     EXPECT_TRUE(closed.empty()); // no step passes, so the window stays open
-    EXPECT_EQ(log.Count("BASSSound file cannot be played.\n"), 1);
+    EXPECT_EQ(log.Count("MixerSound file cannot be played.\n"), 1);
     clock->Resume(); // no music: nothing to resume
     EXPECT_FALSE(clock->IsPaused());
 }

@@ -1,6 +1,7 @@
 #include "Game/Play/ClickJudge.h"
 
 #include "PlayTestSupport.h"
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -11,6 +12,18 @@ struct TimingCase
     float offsetMs;
     Verdict verdict;
 };
+
+std::string Describe(const TimingCase& c)
+{
+    static const char* const names[] = {"Ignored", "Perfect", "Good", "Bad", "Horrible"};
+    const std::string offset = ::testing::PrintToString(c.offsetMs);
+    return (c.offsetMs < 0 ? "early " + offset.substr(1) : "late " + offset) + " ms " +
+           names[static_cast<int>(c.verdict)];
+}
+void PrintTo(const TimingCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
 
 class ClickJudgeTimingTest : public PlayTest, public ::testing::WithParamInterface<TimingCase>
 {
@@ -31,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Defaults, ClickJudgeTimingTest,
                                            TimingCase{-30.0f, Verdict::Good}, TimingCase{124.0f, Verdict::Good},
                                            TimingCase{-124.5f, Verdict::Good}, TimingCase{125.0f, Verdict::Bad},
                                            TimingCase{130.0f, Verdict::Bad}, TimingCase{150.0f, Verdict::Bad},
-                                           TimingCase{-149.0f, Verdict::Bad}));
+                                           TimingCase{-149.0f, Verdict::Bad}),
+                         DescribedCaseName());
 
 TEST_F(PlayTest, WrongFloorIsHorribleEvenOnTime)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PlayTestSupport.h"
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -221,6 +222,15 @@ struct CheatCase
     float healthAdded;
 };
 
+std::string Describe(const CheatCase& c)
+{
+    return std::string("key ") + static_cast<char>(c.key);
+}
+void PrintTo(const CheatCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
 class GameLevelCheatTest : public GameLevelTest, public ::testing::WithParamInterface<CheatCase>
 {
 };
@@ -248,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, GameLevelCheatTest,
                          ::testing::Values(CheatCase{GameLevel::kKeyWin, 1, true, 0, 0.0f},
                                            CheatCase{GameLevel::kKeyLose, 1, false, 0, 0.0f},
                                            CheatCase{GameLevel::kKeyPoints, 0, false, 1000, 0.0f},
-                                           CheatCase{GameLevel::kKeyHealth, 0, false, 0, 10.0f}));
+                                           CheatCase{GameLevel::kKeyHealth, 0, false, 0, 10.0f}),
+                         DescribedCaseName());
 
 TEST_F(GameLevelTest, CheatKeyTogglesOff)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlayTestSupport.h"
+#include "Support/CaseNames.h"
 
 namespace
 {
@@ -49,6 +50,16 @@ struct DelayCase
     bool clicks;
 };
 
+std::string Describe(const DelayCase& c)
+{
+    return "delay " + std::to_string(c.delayMs) + " ms, offset " + std::to_string(static_cast<int>(c.offsetMs)) +
+           " ms: " + (c.clicks ? "clicks" : "waits");
+}
+void PrintTo(const DelayCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
 class LevelAutoplayerDelayTest : public LevelAutoplayerClockTest, public ::testing::WithParamInterface<DelayCase>
 {
 };
@@ -73,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, LevelAutoplayerDelayTest,
                          ::testing::Values(DelayCase{0, -20.0f, false}, DelayCase{0, 0.0f, true},
                                            DelayCase{0, 15.0f, true}, DelayCase{100, 60.0f, false},
                                            DelayCase{100, 100.0f, true}, DelayCase{-50, -60.0f, false},
-                                           DelayCase{-50, -40.0f, true}, DelayCase{-50, 10.0f, true}));
+                                           DelayCase{-50, -40.0f, true}, DelayCase{-50, 10.0f, true}),
+                         DescribedCaseName());
 
 TEST_F(LevelAutoplayerClockTest, ClicksEachWindowOnce)
 {
