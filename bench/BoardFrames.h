@@ -1,7 +1,7 @@
 #pragma once
 // What the board's display costs a frame, on the real board and images of the built data (run
 // from the dist folder): one update of the mode and one frame drawn in each canvas (the software
-// 2D one and the 3D one on SDL's renderer), of the busiest board (four floors of 20 dancers, full
+// 2D one and the 3D one on the platform's renderer), of the busiest board (four floors of 20 dancers, full
 // queues and sets, a beat on every step) against a board whose floors are all closed and whose
 // beat line is empty, in the same run.
 #include <chrono>
@@ -29,10 +29,11 @@
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageManager.h"
+#include "Graphics/TextureContainer.h"
 #include "Graphics/cImageCanvas.h"
 #include "Graphics/cScreenCanvas3d.h"
+#include "Platform/Display/SdlRenderer.h"
 #include "Platform/PosixFileSystem.h"
-#include <SDL.h>
 #include <functional>
 
 namespace
@@ -198,57 +199,29 @@ inline bool BenchBoard()
     std::printf("board_frame_2d_empty (baseline): %.2f us\n", empty.frameUs);
     std::printf("board_frame_2d_ratio: %.2f x\n", busy.frameUs / empty.frameUs);
 
-    // 3D: SDL's renderer on a hidden window when one can be made, else its software renderer.
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;
-    const char* kind = "software_renderer";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-    {
-        window = SDL_CreateWindow("bench", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
-        if (window != nullptr)
-        {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        }
-    }
+    // 3D: the platform's renderer on a hidden window when one can be made, else its software one.
+    std::unique_ptr<Kestrum::SdlRenderer> renderer = Kestrum::SdlRenderer::CreateOffscreen(800, 600);
     if (renderer != nullptr)
     {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
-        kind = info.name;
-    }
-    else
-    {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    {
-        Graphics::cScreenCanvas3d canvas3d(renderer, 800, 600);
+        Kestrum::RendererCaps caps;
+        renderer->GetCaps(caps);
+        const std::string kind = caps.accelerated ? caps.name : "software_renderer";
+        Graphics::cScreenCanvas3d canvas3d(*renderer, 800, 600);
         uint32_t probe = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        const auto clear = [&]
-        {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-        };
+        const Kestrum::RenderRect one{0, 0, 1, 1};
+        const auto clear = [&] { renderer->Clear({0, 0, 0, 255}); };
         // Reading a pixel waits for the device to finish the frame.
-        const auto finish = [&] { SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &probe, 4); };
+        const auto finish = [&] { renderer->ReadPixels(&one, &probe, 4); };
         Measure(true, canvas3d, clear, finish);
         const Timing empty3d = Measure(false, canvas3d, clear, finish);
         const Timing busy3d = Measure(true, canvas3d, clear, finish);
-        std::printf("board_frame_3d_busy (%s): %.2f us\n", kind, busy3d.frameUs);
+        std::printf("board_frame_3d_busy (%s): %.2f us\n", kind.c_str(), busy3d.frameUs);
         std::printf("board_frame_3d_empty (baseline): %.2f us\n", empty3d.frameUs);
         std::printf("board_frame_3d_ratio: %.2f x\n", busy3d.frameUs / empty3d.frameUs);
     }
-    SDL_DestroyRenderer(renderer);
-    if (surface != nullptr)
-    {
-        SDL_FreeSurface(surface);
-    }
-    if (window != nullptr)
-    {
-        SDL_DestroyWindow(window);
-    }
+    // The board's images hold textures of the renderer: they go first.
+    Graphics::TextureContainer::InvalidateAll();
+    renderer.reset();
     ResourceManager::DestroyInstance();
     Graphics::ImageManager::SetDefault(nullptr);
     return true;

@@ -9,8 +9,8 @@
 #include "Graphics/TrueTypeFont.h"
 #include "Graphics/cScreenCanvas2d.h"
 #include "Graphics/cScreenCanvas3d.h"
+#include "Platform/Display/SdlRenderer.h"
 
-#include <SDL.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -332,61 +332,38 @@ int main()
     }
 
     // 2D: the software canvas, sprites drawn as blended images (it has no sprite batches).
-    cScreenCanvas2d canvas2d(nullptr, kWidth, kHeight, SDL_PIXELFORMAT_ARGB8888);
+    cScreenCanvas2d canvas2d(nullptr, kWidth, kHeight, Kestrum::PixelFormat{});
     BenchCanvas(
         "2d", &canvas2d, [] {}, [] {}, sprite.get(), font.get(), false);
 
-    // 3D: SDL_Renderer on an accelerated window when one can be made, else its software renderer.
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;
-    const char* kind = "3d_software_renderer";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    // 3D: the platform's renderer on an accelerated window when one can be made, else its software one.
+    std::unique_ptr<Kestrum::SdlRenderer> renderer = Kestrum::SdlRenderer::CreateOffscreen(kWidth, kHeight);
+    if (renderer == nullptr)
     {
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-        if (window != nullptr)
-        {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        }
+        std::fprintf(stderr, "no renderer\n");
+        return 1;
     }
-    if (renderer != nullptr)
-    {
-        kind = "3d_accelerated";
-    }
-    else
-    {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    cScreenCanvas3d canvas3d(renderer, kWidth, kHeight);
+    Kestrum::RendererCaps caps;
+    renderer->GetCaps(caps);
+    const char* kind = caps.accelerated ? "3d_accelerated" : "3d_software_renderer";
+    cScreenCanvas3d canvas3d(*renderer, kWidth, kHeight);
     uint32_t probe = 0;
-    const SDL_Rect one{0, 0, 1, 1};
+    const Kestrum::RenderRect one{0, 0, 1, 1};
     BenchCanvas(
         kind, &canvas3d,
-        [&]
-        {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
+        [&] {
+            renderer->Clear({0, 0, 0, 255});
         },
         [&]
         {
             // Reading a pixel waits for the device to finish the frame.
-            SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &probe, 4);
+            renderer->ReadPixels(&one, &probe, 4);
         },
         sprite.get(), font.get(), true);
 
     BenchDecoding();
     sprite.reset();
     font.reset();
-    SDL_DestroyRenderer(renderer);
-    if (surface != nullptr)
-    {
-        SDL_FreeSurface(surface);
-    }
-    if (window != nullptr)
-    {
-        SDL_DestroyWindow(window);
-    }
-    SDL_Quit();
+    renderer.reset();
     return 0;
 }

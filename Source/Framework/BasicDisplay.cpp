@@ -3,9 +3,9 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Framework/Canvas/ICanvas.h"
+#include "Platform/Display/SdlRenderDevice.h"
 #include "Platform/INativeWindow.h"
 
-#include <SDL2/SDL.h>
 #include <vector>
 
 namespace
@@ -61,45 +61,56 @@ int TextWidth(const std::string& text)
     return static_cast<int>(text.size()) * (kGlyphWidth + 1) * kGlyphScale + 2 * kPadding;
 }
 
-void SetColor(SDL_Renderer* renderer, uint32_t argb)
+Kestrum::RenderColor Opaque(uint32_t argb)
 {
-    SDL_SetRenderDrawColor(renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 0xFF);
+    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb), 0xFF};
 }
 } // namespace
 
 BasicDisplay::~BasicDisplay()
 {
-    if (renderer != nullptr)
-        SDL_DestroyRenderer(renderer);
+    Release();
+}
+
+void BasicDisplay::Release()
+{
+    renderer = nullptr;
+    device.reset();
 }
 
 void BasicDisplay::Open(INativeWindow& window, int width, int height, bool openFullScreen, bool want3D)
 {
-    if (renderer != nullptr)
-    {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
+    Release();
     if (window.GetDesktopBitsPerPixel() <= 8)
         throw device_error(__FILE__, __LINE__, "Screen is in 256 color or less mode.", kNoPaletteAttached);
 
-    auto* sdlWindow = static_cast<SDL_Window*>(window.GetNativeHandle());
-    const Uint32 flags = want3D ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
-    renderer = SDL_CreateRenderer(sdlWindow, -1, flags);
-    SDL_RendererInfo info{};
-    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && want3D &&
-        (info.flags & SDL_RENDERER_ACCELERATED) == 0)
+    device = Kestrum::SdlRenderDevice::Create(window);
+    if (device != nullptr)
+        renderer = device->OpenRenderer(Kestrum::IRenderDevice::kFirstDevice, want3D);
+    Kestrum::RendererCaps caps;
+    if (renderer != nullptr && renderer->GetCaps(caps) && want3D && !caps.accelerated)
     {
-        SDL_DestroyRenderer(renderer);
+        device->Release();
         renderer = nullptr;
     }
     if (renderer == nullptr)
+    {
+        const std::string reason = device != nullptr ? device->GetError() : "the window has no display";
+        Release();
         throw device_error(__FILE__, __LINE__, want3D ? "No 3D device found." : "Creating the display failed.",
-                           kNoDevice, SDL_GetError());
-    LOG("Display: %s renderer \"%s\", %s\n", want3D ? "3D" : "2D", info.name,
+                           kNoDevice, reason);
+    }
+    LOG("Display: %s renderer \"%s\", %s\n", want3D ? "3D" : "2D", caps.name.c_str(),
         openFullScreen ? "full screen" : "windowed");
-    // The frame is always 800 x 600; full screen scales it to fit and maps the mouse back.
-    SDL_RenderSetLogicalSize(renderer, width, height);
+    // The frame is always 800 x 600; full screen scales it to fit and the window maps the mouse back.
+    if (!device->CreateFrame(width, height))
+    {
+        const std::string reason = device->GetError();
+        Release();
+        throw device_error(__FILE__, __LINE__, "Creating the display failed.", kDisplayFailed, reason);
+    }
+    clientWidth = width;
+    clientHeight = height;
     runsIn3D = want3D;
     fullScreen = openFullScreen;
 }
@@ -111,18 +122,31 @@ std::unique_ptr<Graphics::ICanvas> BasicDisplay::CreateScreenCanvas(int /*width*
 
 int32_t BasicDisplay::Clear()
 {
-    if (renderer == nullptr)
+    if (device == nullptr)
         return kDisplayFailed;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
-    return SDL_RenderClear(renderer) == 0 ? kDisplayOk : kDisplayFailed;
+    return device->ClearFrame() ? kDisplayOk : kDisplayFailed;
 }
 
 int32_t BasicDisplay::Present()
 {
-    if (renderer == nullptr)
+    if (device == nullptr)
         return kDisplayFailed;
-    SDL_RenderPresent(renderer);
-    return kDisplayOk;
+    switch (device->PresentFrame())
+    {
+    case Kestrum::PresentResult::Ok:
+        return kDisplayOk;
+    case Kestrum::PresentResult::Lost:
+        return kSurfaceLost;
+    default:
+        return kDisplayFailed;
+    }
+}
+
+int32_t BasicDisplay::RestoreSurfaces()
+{
+    if (device == nullptr)
+        return kDisplayFailed;
+    return device->CreateFrame(clientWidth, clientHeight) ? kDisplayOk : kDisplayFailed;
 }
 
 std::unique_ptr<IDisplaySurface> BasicDisplay::CreateTextSurface(const std::string& text, uint32_t background,
@@ -149,11 +173,10 @@ int32_t BasicDisplay::BltFast(int x, int y, IDisplaySurface& surface)
     if (renderer == nullptr)
         return kDisplayFailed;
     const auto& textSurface = static_cast<const TextSurface&>(surface);
-    SetColor(renderer, textSurface.background);
-    const SDL_Rect box{x, y, textSurface.width, textSurface.height};
-    SDL_RenderFillRect(renderer, &box);
+    const Kestrum::RenderRect box{x, y, textSurface.width, textSurface.height};
+    renderer->FillRects(&box, 1, Opaque(textSurface.background));
 
-    std::vector<SDL_Rect> pixels;
+    std::vector<Kestrum::RenderRect> pixels;
     int left = x + kPadding;
     for (char c : textSurface.text)
     {
@@ -165,7 +188,6 @@ int32_t BasicDisplay::BltFast(int x, int y, IDisplaySurface& surface)
                         {left + column * kGlyphScale, y + kPadding + row * kGlyphScale, kGlyphScale, kGlyphScale});
         left += (kGlyphWidth + 1) * kGlyphScale;
     }
-    SetColor(renderer, textSurface.foreground);
-    SDL_RenderFillRects(renderer, pixels.data(), static_cast<int>(pixels.size()));
+    renderer->FillRects(pixels.data(), static_cast<int>(pixels.size()), Opaque(textSurface.foreground));
     return kDisplayOk;
 }

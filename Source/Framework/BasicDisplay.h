@@ -1,10 +1,11 @@
 #pragma once
-// A display over SDL_Renderer that clears and presents frames and shows the rates line in a tiny
-// built-in digit font. It has no screen canvas: it serves until a full display is plugged in, and
-// keeps the window's set-up, fall-back and frame-loop paths real meanwhile.
+// A display over the platform's renderer that clears and presents frames and shows the rates line
+// in a tiny built-in digit font. It has no screen canvas: it serves until a full display is
+// plugged in, and keeps the window's set-up, fall-back and frame-loop paths real meanwhile.
 #include "Framework/IDisplayBackend.h"
+#include "Platform/Display/IRenderDevice.h"
 
-struct SDL_Renderer;
+#include <memory>
 
 class BasicDisplay : public IDisplayBackend
 {
@@ -21,7 +22,7 @@ public:
     int32_t Clear() override;
     int32_t BeginScene() override { return renderer != nullptr ? kDisplayOk : kDisplayFailed; }
     int32_t Present() override;
-    int32_t RestoreSurfaces() override { return kDisplayOk; }
+    int32_t RestoreSurfaces() override;
     void UpdateRect() override {}
 
     std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,
@@ -31,7 +32,12 @@ public:
     int32_t BltFast(int x, int y, IDisplaySurface& surface) override;
 
 private:
-    SDL_Renderer* renderer = nullptr;
+    void Release();
+
+    std::unique_ptr<Kestrum::IRenderDevice> device;
+    Kestrum::IRenderer* renderer = nullptr; // owned by the device
+    int clientWidth = 0;
+    int clientHeight = 0;
     bool runsIn3D = false;
     bool fullScreen = false;
 };

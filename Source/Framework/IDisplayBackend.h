@@ -60,9 +60,6 @@ public:
     virtual int32_t RestoreSurfaces() = 0;
     // The window moved: recompute where the frame is presented.
     virtual void UpdateRect() = 0;
-    // Where a point of the frame lies in the window (they differ while the frame is scaled to a
-    // full screen of another shape).
-    virtual void ClientToWindow(int& x, int& y) const {}
 
     // Colours are 0xAARRGGBB.
     virtual std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,

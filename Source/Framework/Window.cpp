@@ -395,9 +395,7 @@ void Window::UpdateCursorShape()
 
 void Window::SetMousePosition(int x, int y)
 {
-    // The modes speak frame coordinates; the platform warps in window coordinates.
-    if (display != nullptr)
-        display->ClientToWindow(x, y);
+    // The native window maps frame coordinates to its own.
     nativeWindow->SetMousePosition(x, y);
 }
 

@@ -8,9 +8,9 @@
 #include "Graphics/TextureContainer.h"
 #include "Graphics/cScreenCanvas2d.h"
 #include "Graphics/cScreenCanvas3d.h"
+#include "Platform/Display/SdlRenderDevice.h"
 #include "Platform/INativeWindow.h"
 
-#include <SDL.h>
 #include <algorithm>
 
 namespace Graphics
@@ -24,18 +24,24 @@ class TextSurface : public IDisplaySurface
 {
 public:
     explicit TextSurface(std::unique_ptr<Image> image) : image(std::move(image)) {}
-    ~TextSurface() override
-    {
-        if (texture != nullptr)
-        {
-            SDL_DestroyTexture(texture);
-        }
-    }
 
     std::unique_ptr<Image> image;
-    SDL_Texture* texture = nullptr;
-    SDL_Renderer* owner = nullptr;
+    std::unique_ptr<Kestrum::IDeviceTexture> texture;
+    Kestrum::IRenderer* owner = nullptr;
 };
+
+int32_t ToDisplayResult(Kestrum::PresentResult result)
+{
+    switch (result)
+    {
+    case Kestrum::PresentResult::Ok:
+        return kDisplayOk;
+    case Kestrum::PresentResult::Lost:
+        return kSurfaceLost;
+    default:
+        return kDisplayFailed;
+    }
+}
 
 bool IsBrokenDevice(const CDisplay::Device& device)
 {
@@ -61,6 +67,10 @@ bool RendersAMode(const CDisplay::Device& device, const std::vector<CDisplay::Mo
     return false;
 }
 } // namespace
+
+CDisplay::CDisplay() : CDisplay(Kestrum::SdlRenderDevice::Create) {}
+
+CDisplay::CDisplay(DeviceFactory deviceFactory) : deviceFactory(std::move(deviceFactory)) {}
 
 CDisplay::~CDisplay()
 {
@@ -141,23 +151,22 @@ CDisplay::Mode CDisplay::ChooseFullScreenMode(std::vector<Mode> modes, int width
     THROW_ENGINE_ERROR("Could not find a compatible full screen display mode.");
 }
 
-void CDisplay::CheckTextureSupport(const std::vector<uint32_t>& textureFormats, int maxWidth, int maxHeight)
+void CDisplay::CheckTextureSupport(const std::vector<Kestrum::TextureFormat>& textureFormats, int maxWidth,
+                                   int maxHeight)
 {
     LOG("Texture Formats:\n");
     bool alphaFormat = false;
-    for (uint32_t format : textureFormats)
+    for (const Kestrum::TextureFormat& format : textureFormats)
     {
-        const int bits = SDL_ISPIXELFORMAT_FOURCC(format) ? 0 : SDL_BYTESPERPIXEL(format) * 8;
-        const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
-        if (SDL_ISPIXELFORMAT_FOURCC(format))
+        if (format.fourCC)
         {
-            LOG("\t%s - %s- Skipped\n", SDL_GetPixelFormatName(format), "FOURCC ");
+            LOG("\t%s - %s- Skipped\n", format.name.c_str(), "FOURCC ");
             continue;
         }
-        const bool good = bits == 32;
-        LOG("\t%d bit %s - %s- %s\n", bits, SDL_GetPixelFormatName(format), alpha ? "ALPHAPIXELS RGB " : "RGB ",
+        const bool good = format.bits == 32;
+        LOG("\t%d bit %s - %s- %s\n", format.bits, format.name.c_str(), format.alpha ? "ALPHAPIXELS RGB " : "RGB ",
             good ? "Good Format" : "Skipped");
-        alphaFormat = alphaFormat || (good && alpha);
+        alphaFormat = alphaFormat || (good && format.alpha);
     }
     if (!alphaFormat)
     {
@@ -173,74 +182,14 @@ void CDisplay::CheckTextureSupport(const std::vector<uint32_t>& textureFormats, 
     }
 }
 
-void CDisplay::FitFrame(int frameWidth, int frameHeight, int targetWidth, int targetHeight, int& x, int& y, int& w,
-                        int& h)
-{
-    if (frameWidth <= 0 || frameHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
-    {
-        x = y = w = h = 0;
-        return;
-    }
-    if (int64_t{targetWidth} * frameHeight <= int64_t{targetHeight} * frameWidth)
-    {
-        w = targetWidth;
-        h = static_cast<int>(int64_t{frameHeight} * targetWidth / frameWidth);
-    }
-    else
-    {
-        h = targetHeight;
-        w = static_cast<int>(int64_t{frameWidth} * targetHeight / frameHeight);
-    }
-    x = (targetWidth - w) / 2;
-    y = (targetHeight - h) / 2;
-}
-
-std::vector<CDisplay::Device> CDisplay::EnumerateDevices()
-{
-    const int count = SDL_GetNumRenderDrivers();
-    if (count < 0)
-    {
-        THROW_DEVICE_ERROR("The 3D device enumeration failed.", kNoDevice);
-    }
-    std::vector<Device> devices;
-    for (int i = 0; i < count; ++i)
-    {
-        SDL_RendererInfo info{};
-        Device device;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0)
-        {
-            device.name = info.name;
-            device.rgbEmulation = device.name == "software";
-            device.hardware = !device.rgbEmulation && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-            device.transformAndLighting = device.name == "opengl";
-            device.rendersToWindow = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 || device.rgbEmulation;
-        }
-        devices.push_back(device);
-    }
-    return devices;
-}
-
-std::vector<CDisplay::Mode> CDisplay::EnumerateModes()
-{
-    std::vector<Mode> modes;
-    const int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i)
-    {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) == 0)
-        {
-            // Bits by storage: SDL calls a 32-bit pixel without alpha "24 bits".
-            modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BYTESPERPIXEL(mode.format)) * 8});
-        }
-    }
-    return modes;
-}
-
 void CDisplay::Open(INativeWindow& nativeWindow, int width, int height, bool wantFullScreen, bool want3D)
 {
     Release();
-    window = static_cast<SDL_Window*>(nativeWindow.GetNativeHandle());
-    if (window == nullptr || width <= 0 || height <= 0)
+    if (width > 0 && height > 0)
+    {
+        device = deviceFactory(nativeWindow);
+    }
+    if (device == nullptr)
     {
         THROW_ENGINE_ERROR("Invalid arguments passed to CDisplay::Initialize");
     }
@@ -253,34 +202,34 @@ void CDisplay::Open(INativeWindow& nativeWindow, int width, int height, bool wan
         {
             THROW_DEVICE_ERROR("Screen is in 256 color or less mode.", kNoPaletteAttached);
         }
-        const std::vector<Device> devices = EnumerateDevices();
-        const std::vector<Mode> modes = EnumerateModes();
+        std::vector<Device> devices;
+        if (!device->EnumerateDevices(devices))
+        {
+            THROW_DEVICE_ERROR("The 3D device enumeration failed.", kNoDevice);
+        }
+        const std::vector<Mode> modes = device->EnumerateModes();
         const size_t chosen = SelectDevice(devices, modes, !want3D);
-        const Device& device = devices[chosen];
+        const Device& chosenDevice = devices[chosen];
         if (fullScreen)
         {
-            if (std::find(device.renderDepths.begin(), device.renderDepths.end(), 32) == device.renderDepths.end())
+            if (std::find(chosenDevice.renderDepths.begin(), chosenDevice.renderDepths.end(), 32) ==
+                chosenDevice.renderDepths.end())
             {
                 THROW_ENGINE_ERROR("Unexpected bit depth in full screen.");
             }
             ChooseFullScreenMode(modes, width, height, 32);
         }
         nativeWindow.SetFullScreen(fullScreen);
-        runsIn3D = want3D && device.hardware;
+        runsIn3D = want3D && chosenDevice.hardware;
         if (runsIn3D)
         {
             Open3D(static_cast<int>(chosen), width, height);
         }
-        else if (SDL_GetWindowSurface(window) == nullptr)
+        else if (!device->OpenWindowSurface(width, height, surfaceFormat))
         {
             THROW_DEVICE_ERROR(fullScreen ? "Could not create primary fullscreen surface"
                                           : "Could not create primary windowed surface",
                                kDisplayFailed);
-        }
-        if (!runsIn3D)
-        {
-            SDL_AddEventWatch(MapMouse, this);
-            mouseWatch = true;
         }
     }
     catch (...)
@@ -290,31 +239,24 @@ void CDisplay::Open(INativeWindow& nativeWindow, int width, int height, bool wan
     }
 }
 
-void CDisplay::Open3D(int driverIndex, int width, int height)
+void CDisplay::Open3D(int deviceIndex, int width, int height)
 {
-    renderer = SDL_CreateRenderer(window, driverIndex, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    renderer = device->OpenRenderer(deviceIndex, true);
     if (renderer == nullptr)
     {
         THROW_DEVICE_ERROR(std::string("Could not create the 3D device"), kNoDevice);
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    LOG("Renderer: %s\n", info.name);
+    Kestrum::RendererCaps caps;
+    renderer->GetCaps(caps);
+    LOG("Renderer: %s\n", caps.name.c_str());
     LOG("Driver Video Memory: not reported by the renderer, taken as sufficient\n");
-    CheckTextureSupport(std::vector<uint32_t>(info.texture_formats, info.texture_formats + info.num_texture_formats),
-                        info.max_texture_width, info.max_texture_height);
-    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (frame == nullptr)
+    CheckTextureSupport(caps.textureFormats, caps.maxTextureWidth, caps.maxTextureHeight);
+    if (!device->CreateFrame(width, height))
     {
         THROW_DEVICE_ERROR(fullScreen ? "Could not get the fullscreen backbuffer"
                                       : "Could not create windowed backbuffer surface",
                            kDisplayFailed);
     }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
-    // The frame is scaled to fit the window, letterboxed; SDL maps mouse positions back.
-    SDL_RenderSetLogicalSize(renderer, width, height);
-    SDL_SetRenderTarget(renderer, frame);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void CDisplay::Release()
@@ -322,20 +264,11 @@ void CDisplay::Release()
     // Textures belong to the renderer: drop them before it goes.
     TextureContainer::InvalidateAll();
     DisplayResource::ReleaseAll();
-    if (mouseWatch)
+    renderer = nullptr;
+    if (device != nullptr)
     {
-        SDL_DelEventWatch(MapMouse, this);
-        mouseWatch = false;
-    }
-    if (frame != nullptr)
-    {
-        SDL_DestroyTexture(frame);
-        frame = nullptr;
-    }
-    if (renderer != nullptr)
-    {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+        device->Release();
+        device.reset();
     }
     runsIn3D = false;
     deviceReset = false;
@@ -343,14 +276,11 @@ void CDisplay::Release()
 
 std::unique_ptr<ICanvas> CDisplay::CreateScreenCanvas(int width, int height)
 {
-    if (runsIn3D)
+    if (runsIn3D && renderer != nullptr)
     {
-        return std::make_unique<cScreenCanvas3d>(renderer, width, height);
+        return std::make_unique<cScreenCanvas3d>(*renderer, width, height);
     }
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    const uint32_t format =
-        surface != nullptr ? surface->format->format : static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888);
-    return std::make_unique<cScreenCanvas2d>(this, width, height, format);
+    return std::make_unique<cScreenCanvas2d>(this, width, height, surfaceFormat);
 }
 
 int32_t CDisplay::Clear()
@@ -359,9 +289,7 @@ int32_t CDisplay::Clear()
     {
         return kDisplayOk;
     }
-    SDL_SetRenderTarget(renderer, frame);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    return SDL_RenderClear(renderer) == 0 ? kDisplayOk : kDisplayFailed;
+    return device->ClearFrame() ? kDisplayOk : kDisplayFailed;
 }
 
 int32_t CDisplay::BeginScene()
@@ -375,143 +303,51 @@ int32_t CDisplay::BeginScene()
 
 int32_t CDisplay::Present()
 {
+    if (device == nullptr)
+    {
+        return kDisplayFailed;
+    }
     if (runsIn3D)
     {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const int copied = SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-        SDL_SetRenderTarget(renderer, frame);
-        // A reset device lost every texture, the frame included.
-        SDL_Event event;
-        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_RENDER_DEVICE_RESET, SDL_RENDER_DEVICE_RESET) > 0 ||
-            deviceReset)
+        // A reset device lost every texture, the frame included, until the surfaces are restored.
+        const Kestrum::PresentResult result = device->PresentFrame();
+        if (result == Kestrum::PresentResult::Lost || deviceReset)
         {
             deviceReset = true;
             return kSurfaceLost;
         }
-        return copied == 0 ? kDisplayOk : kDisplayFailed;
+        return ToDisplayResult(result);
     }
-    if (window == nullptr)
-    {
-        return kDisplayFailed;
-    }
-    if (SDL_UpdateWindowSurface(window) != 0)
-    {
-        return kSurfaceLost; // the window surface changed size: it is fetched again
-    }
-    return kDisplayOk;
+    // A lost window surface changed size: it is fetched again.
+    return ToDisplayResult(device->UpdateWindowSurface());
 }
 
 int32_t CDisplay::RestoreSurfaces()
 {
+    if (device == nullptr)
+    {
+        return kDisplayFailed;
+    }
     if (runsIn3D)
     {
         TextureContainer::InvalidateAll();
-        if (frame != nullptr)
-        {
-            SDL_DestroyTexture(frame);
-        }
-        frame =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, clientWidth, clientHeight);
-        if (frame == nullptr)
+        if (!device->CreateFrame(clientWidth, clientHeight))
         {
             return kDisplayFailed;
         }
-        SDL_SetRenderTarget(renderer, frame);
         DisplayResource::RestoreAll();
         deviceReset = false;
         return kDisplayOk;
     }
-    return window != nullptr && SDL_GetWindowSurface(window) != nullptr ? kDisplayOk : kDisplayFailed;
+    return device->HasWindowSurface() ? kDisplayOk : kDisplayFailed;
 }
 
-void CDisplay::CopyToBackBuffer(SDL_Surface* source)
+void CDisplay::CopyToBackBuffer(const Kestrum::FrameView& frame)
 {
-    SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (target == nullptr || source == nullptr)
+    if (device != nullptr)
     {
-        return;
+        device->CopyToWindowSurface(frame);
     }
-    if (target->w == source->w && target->h == source->h)
-    {
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        return;
-    }
-    SDL_Rect place;
-    FitFrame(source->w, source->h, target->w, target->h, place.x, place.y, place.w, place.h);
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    SDL_BlitScaled(source, nullptr, target, &place);
-}
-
-void CDisplay::MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y)
-{
-    int left, top, w, h;
-    FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);
-    if (w <= 0 || h <= 0)
-    {
-        return;
-    }
-    x = static_cast<int>(int64_t{x - left} * clientWidth / w);
-    y = static_cast<int>(int64_t{y - top} * clientHeight / h);
-}
-
-void CDisplay::MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y)
-{
-    int left, top, w, h;
-    FitFrame(clientWidth, clientHeight, windowWidth, windowHeight, left, top, w, h);
-    if (clientWidth <= 0 || clientHeight <= 0)
-    {
-        return;
-    }
-    // The first window pixel whose left edge lies in the frame pixel, so that mapping back
-    // lands on the same frame pixel.
-    x = left + static_cast<int>((int64_t{x} * w + clientWidth - 1) / clientWidth);
-    y = top + static_cast<int>((int64_t{y} * h + clientHeight - 1) / clientHeight);
-}
-
-void CDisplay::ClientToWindow(int& x, int& y) const
-{
-    if (window == nullptr)
-    {
-        return;
-    }
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    if (windowWidth == clientWidth && windowHeight == clientHeight)
-    {
-        return;
-    }
-    MapClientToWindow(clientWidth, clientHeight, windowWidth, windowHeight, x, y);
-}
-
-int CDisplay::MapMouse(void* data, SDL_Event* event)
-{
-    auto* display = static_cast<CDisplay*>(data);
-    if (display->window == nullptr)
-    {
-        return 1;
-    }
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(display->window, &windowWidth, &windowHeight);
-    if (windowWidth == display->clientWidth && windowHeight == display->clientHeight)
-    {
-        return 1;
-    }
-    const int clientWidth = display->clientWidth;
-    const int clientHeight = display->clientHeight;
-    if (event->type == SDL_MOUSEMOTION)
-    {
-        MapWindowToClient(clientWidth, clientHeight, windowWidth, windowHeight, event->motion.x, event->motion.y);
-    }
-    else if (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP)
-    {
-        MapWindowToClient(clientWidth, clientHeight, windowWidth, windowHeight, event->button.x, event->button.y);
-    }
-    return 1;
 }
 
 std::unique_ptr<IDisplaySurface> CDisplay::CreateTextSurface(const std::string& text, uint32_t background,
@@ -535,12 +371,7 @@ int32_t CDisplay::BltFast(int x, int y, IDisplaySurface& surface)
     {
         if (textSurface.texture == nullptr || textSurface.owner != renderer)
         {
-            if (textSurface.texture != nullptr)
-            {
-                SDL_DestroyTexture(textSurface.texture);
-            }
-            textSurface.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                    image.GetWidth(), image.GetHeight());
+            textSurface.texture = renderer->CreateTexture(image.GetWidth(), image.GetHeight());
             textSurface.owner = renderer;
             image.SetDirty(true);
         }
@@ -550,29 +381,18 @@ int32_t CDisplay::BltFast(int x, int y, IDisplaySurface& surface)
         }
         if (image.IsDirty())
         {
-            SDL_UpdateTexture(textSurface.texture, nullptr, image.GetPixels(), image.GetWidth() * 4);
+            textSurface.texture->Update(image.GetPixels(), image.GetWidth() * 4);
             image.SetDirty(false);
         }
-        const SDL_Rect place{x, y, image.GetWidth(), image.GetHeight()};
-        return SDL_RenderCopy(renderer, textSurface.texture, nullptr, &place) == 0 ? kDisplayOk : kDisplayFailed;
+        const Kestrum::RenderRect place{x, y, image.GetWidth(), image.GetHeight()};
+        return renderer->CopyTexture(*textSurface.texture, place) == 0 ? kDisplayOk : kDisplayFailed;
     }
-    SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(image.GetPixels(), image.GetWidth(), image.GetHeight(), 32,
-                                                             image.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (target == nullptr || source == nullptr)
+    if (device == nullptr)
     {
-        SDL_FreeSurface(source);
         return kDisplayFailed;
     }
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    int fx, fy, fw, fh;
-    FitFrame(clientWidth, clientHeight, target->w, target->h, fx, fy, fw, fh);
-    SDL_Rect place{fx + x * fw / std::max(clientWidth, 1), fy + y * fh / std::max(clientHeight, 1),
-                   image.GetWidth() * fw / std::max(clientWidth, 1),
-                   image.GetHeight() * fh / std::max(clientHeight, 1)};
-    const int result = SDL_BlitScaled(source, nullptr, target, &place);
-    SDL_FreeSurface(source);
-    return result == 0 ? kDisplayOk : kDisplayFailed;
+    return device->BlitToWindowSurface(image.GetPixels(), image.GetWidth(), image.GetHeight(), x, y) ? kDisplayOk
+                                                                                                     : kDisplayFailed;
 }
 
 void CDisplay::LogTextureStatistics(bool detailed)

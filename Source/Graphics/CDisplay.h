@@ -1,19 +1,15 @@
 #pragma once
-// The display of the window over SDL: picks the rendering device, chooses the full-screen mode,
-// checks that the device can run the game in 3D, and presents frames. In 3D the frame is drawn
-// through SDL_Renderer into a texture of the client size, then scaled to fit the window,
-// letterboxed; in 2D the software canvas's frame is copied into the window surface the same way,
-// and mouse positions are mapped back to client pixels.
+// The display of the window: picks the rendering device, chooses the full-screen mode, checks
+// that the device can run the game in 3D, and presents frames, all over the platform's render
+// device. In 3D the frame is drawn by the device's renderer and shown scaled to fit the window;
+// in 2D the software canvas's frame is copied into the window surface the same way.
 #include "Framework/IDisplayBackend.h"
+#include "Platform/Display/IRenderDevice.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
-union SDL_Event;
 
 namespace Graphics
 {
@@ -21,25 +17,14 @@ namespace Graphics
 class CDisplay : public IDisplayBackend
 {
 public:
-    // What device selection knows of a rendering device.
-    struct Device
-    {
-        std::string name;
-        bool hardware = false;             // rasterises in hardware
-        bool transformAndLighting = false; // the best kind of hardware device
-        bool rgbEmulation = false;         // the plain software device
-        bool primaryDriver = true;         // on the primary display driver
-        bool rendersToWindow = true;
-        std::vector<int> renderDepths{16, 24, 32};
-    };
-    struct Mode
-    {
-        int width = 0;
-        int height = 0;
-        int bits = 0;
-    };
+    using Device = Kestrum::DisplayDevice;
+    using Mode = Kestrum::DisplayMode;
+    // Makes the render device of a window; null when the window has none.
+    using DeviceFactory = std::function<std::unique_ptr<Kestrum::IRenderDevice>(INativeWindow&)>;
 
-    CDisplay() = default;
+    // Over the platform's own render device.
+    CDisplay();
+    explicit CDisplay(DeviceFactory deviceFactory);
     ~CDisplay() override;
 
     // Throws device_error or engine_error with the texts of the fall-back rules; releases
@@ -69,8 +54,9 @@ public:
     void Release();
 
     // The 2D canvas's frame, scaled to fit the window surface.
-    void CopyToBackBuffer(SDL_Surface* frame);
-    SDL_Renderer* GetRenderer() const { return renderer; }
+    void CopyToBackBuffer(const Kestrum::FrameView& frame);
+    // The 3D renderer, null in 2D.
+    Kestrum::IRenderer* GetRenderer() const { return renderer; }
 
     // Device order: unless 2D is forced, the hardware transform-and-lighting device, then any
     // other hardware device; then a software device other than the RGB emulation device; then
@@ -81,31 +67,20 @@ public:
     // the bits; each one looked at is logged. Throws when none fits.
     static Mode ChooseFullScreenMode(std::vector<Mode> modes, int width, int height, int bits);
     // The 3D requirements: an alpha texture format of 32 bits and textures of 1024 x 1024.
-    static void CheckTextureSupport(const std::vector<uint32_t>& textureFormats, int maxWidth, int maxHeight);
-    // Where a frame of frameWidth x frameHeight goes in a target of targetWidth x targetHeight:
-    // as large as fits, centred.
-    static void FitFrame(int frameWidth, int frameHeight, int targetWidth, int targetHeight, int& x, int& y, int& w,
-                         int& h);
-    // A point between frame and window coordinates when the frame is fitted into the window;
-    // each undoes the other up to the rounding of one scaled pixel.
-    static void MapWindowToClient(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y);
-    static void MapClientToWindow(int clientWidth, int clientHeight, int windowWidth, int windowHeight, int& x, int& y);
-    void ClientToWindow(int& x, int& y) const override;
+    static void CheckTextureSupport(const std::vector<Kestrum::TextureFormat>& textureFormats, int maxWidth,
+                                    int maxHeight);
 
 private:
-    static std::vector<Device> EnumerateDevices();
-    static std::vector<Mode> EnumerateModes();
-    void Open3D(int driverIndex, int width, int height);
-    static int MapMouse(void* display, SDL_Event* event);
+    void Open3D(int deviceIndex, int width, int height);
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;
+    DeviceFactory deviceFactory;
+    std::unique_ptr<Kestrum::IRenderDevice> device;
+    Kestrum::IRenderer* renderer = nullptr; // owned by the device
+    Kestrum::PixelFormat surfaceFormat;
     int clientWidth = 0;
     int clientHeight = 0;
     bool fullScreen = false;
     bool runsIn3D = false;
-    bool mouseWatch = false;
     bool deviceReset = false;
 };
 

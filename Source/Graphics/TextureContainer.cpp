@@ -3,7 +3,6 @@
 #include "Base/Log.h"
 #include "Graphics/Image.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 
@@ -63,7 +62,7 @@ void TextureContainer::ComputeTextureSize(int imageWidth, int imageHeight, int m
     }
 }
 
-bool TextureContainer::Restore(SDL_Renderer* target, const Image& image)
+bool TextureContainer::Restore(Kestrum::IRenderer* target, const Image& image)
 {
     Release();
     sourceName = image.GetName();
@@ -73,22 +72,22 @@ bool TextureContainer::Restore(SDL_Renderer* target, const Image& image)
     {
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(target, &info) != 0)
+    Kestrum::RendererCaps caps;
+    if (!target->GetCaps(caps))
     {
-        LOG("TextureContainer::Restore - GetRendererInfo returned 0x%08X - %s\n", 0xFFFFFFFFu, SDL_GetError());
+        LOG("TextureContainer::Restore - GetRendererInfo returned 0x%08X - %s\n", 0xFFFFFFFFu,
+            target->GetError().c_str());
         return false;
     }
-    ComputeTextureSize(imageWidth, imageHeight, info.max_texture_width, info.max_texture_height, textureWidth,
+    ComputeTextureSize(imageWidth, imageHeight, caps.maxTextureWidth, caps.maxTextureHeight, textureWidth,
                        textureHeight);
-    texture =
-        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, textureWidth, textureHeight);
+    texture = target->CreateTexture(textureWidth, textureHeight);
     if (texture == nullptr)
     {
-        LOG("TextureContainer::Restore - CreateTexture returned 0x%08X - %s\n", 0xFFFFFFFFu, SDL_GetError());
+        LOG("TextureContainer::Restore - CreateTexture returned 0x%08X - %s\n", 0xFFFFFFFFu,
+            target->GetError().c_str());
         return false;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     renderer = target;
     maxU = static_cast<float>(imageWidth) / static_cast<float>(std::max(imageWidth, textureWidth));
     maxV = static_cast<float>(imageHeight) / static_cast<float>(std::max(imageHeight, textureHeight));
@@ -101,20 +100,20 @@ bool TextureContainer::Refresh(const Image& image)
     {
         return false;
     }
-    int result = 0;
+    bool updated = false;
     if (textureWidth == image.GetWidth() && textureHeight == image.GetHeight())
     {
-        result = SDL_UpdateTexture(texture, nullptr, image.GetPixels(), image.GetWidth() * 4);
+        updated = texture->Update(image.GetPixels(), image.GetWidth() * 4);
     }
     else
     {
         const std::vector<uint32_t> shrunk = Shrink(image, textureWidth, textureHeight);
-        result = SDL_UpdateTexture(texture, nullptr, shrunk.data(), textureWidth * 4);
+        updated = texture->Update(shrunk.data(), textureWidth * 4);
     }
-    if (result != 0)
+    if (!updated)
     {
-        LOG("TextureContainer::CopyRGBADataToSurface - UpdateTexture returned 0x%08X - %s\n",
-            static_cast<unsigned>(result), SDL_GetError());
+        LOG("TextureContainer::CopyRGBADataToSurface - UpdateTexture returned 0x%08X - %s\n", 0xFFFFFFFFu,
+            renderer->GetError().c_str());
         return false;
     }
     return true;
@@ -122,11 +121,7 @@ bool TextureContainer::Refresh(const Image& image)
 
 void TextureContainer::Release()
 {
-    if (texture != nullptr)
-    {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+    texture.reset();
     renderer = nullptr;
 }
 

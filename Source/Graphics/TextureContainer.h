@@ -2,12 +2,12 @@
 // One texture of the 3D canvas per image, made on first use and owned by the image. Every
 // container is kept in a list for statistics and so that the display can drop all textures before
 // its renderer goes away.
+#include "Platform/Display/IRenderer.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Graphics
 {
@@ -22,14 +22,14 @@ public:
     TextureContainer& operator=(const TextureContainer&) = delete;
 
     // (Re)makes the texture on renderer and copies the image's pixels in; false after a log line.
-    bool Restore(SDL_Renderer* renderer, const Image& image);
+    bool Restore(Kestrum::IRenderer* renderer, const Image& image);
     // Copies the pixels again (the image is dirty).
     bool Refresh(const Image& image);
     // Drops the texture; it is made again on next use.
     void Release();
 
-    SDL_Texture* GetTexture() const { return texture; }
-    SDL_Renderer* GetRenderer() const { return renderer; }
+    Kestrum::IDeviceTexture* GetTexture() const { return texture.get(); }
+    Kestrum::IRenderer* GetRenderer() const { return renderer; }
     int GetTextureWidth() const { return textureWidth; }
     int GetTextureHeight() const { return textureHeight; }
     // The share of the texture the image covers.
@@ -49,8 +49,8 @@ private:
     std::string sourceName;
     int imageWidth = 0;
     int imageHeight = 0;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    Kestrum::IRenderer* renderer = nullptr; // not owned
+    std::unique_ptr<Kestrum::IDeviceTexture> texture;
     int textureWidth = 0;
     int textureHeight = 0;
     float maxU = 0.0f;

@@ -7,7 +7,6 @@
 #include "Graphics/Image.h"
 #include "Graphics/PngWriter.h"
 
-#include <SDL.h>
 #include <cstring>
 
 namespace Graphics
@@ -45,50 +44,42 @@ uint16_t cScreenCanvas2d::Pack16(uint32_t pixel, int layoutNumber)
                                  Channel(pixel & 0xFF, masks.blue));
 }
 
-cScreenCanvas2d::cScreenCanvas2d(CDisplay* display, int width, int height, uint32_t pixelFormat)
+cScreenCanvas2d::cScreenCanvas2d(CDisplay* display, int width, int height, const Kestrum::PixelFormat& pixelFormat)
     : display(display), width(std::max(width, 0)), height(std::max(height, 0)),
-      buffer(static_cast<size_t>(this->width) * this->height, 0xFF000000u)
+      buffer(static_cast<size_t>(this->width) * this->height, 0xFF000000u), format(pixelFormat)
 {
-    offscreen = SDL_CreateRGBSurfaceWithFormat(0, this->width, this->height,
-                                               static_cast<int>(SDL_BITSPERPIXEL(pixelFormat)), pixelFormat);
-    if (offscreen == nullptr)
+    bits = format.bits;
+    LOG("Canvas2d: %dx%dx%d - ", this->width, this->height, bits);
+    if (bits != 32 && bits != 24 && bits != 16)
     {
-        LOG("Canvas2d: CreateSurface failed\n");
+        LOG("Invalid Mode\n");
         return;
     }
-    // Bits by storage: SDL calls a 32-bit pixel without alpha "24 bits".
-    bits = offscreen->format->BytesPerPixel * 8;
-    LOG("Canvas2d: %dx%dx%d - ", this->width, this->height, bits);
+    pitch = this->width * (bits / 8);
+    offscreen.resize(static_cast<size_t>(pitch) * this->height);
     if (bits == 32 || bits == 24)
     {
         layout = 0;
         LOG("OK\n");
         return;
     }
-    if (bits == 16)
+    LOG("Red:0x%.4x Green:0x%.4x Blue:0x%.4x - ", format.redMask, format.greenMask, format.blueMask);
+    for (int i = 0; i < 4; ++i)
     {
-        const SDL_PixelFormat& format = *offscreen->format;
-        LOG("Red:0x%.4x Green:0x%.4x Blue:0x%.4x - ", format.Rmask, format.Gmask, format.Bmask);
-        for (int i = 0; i < 4; ++i)
+        if (format.redMask == kLayouts[i].red && format.greenMask == kLayouts[i].green &&
+            format.blueMask == kLayouts[i].blue)
         {
-            if (format.Rmask == kLayouts[i].red && format.Gmask == kLayouts[i].green &&
-                format.Bmask == kLayouts[i].blue)
-            {
-                layout = i;
-                LOG("OK\n");
-                return;
-            }
+            layout = i;
+            LOG("OK\n");
+            return;
         }
     }
     LOG("Invalid Mode\n");
 }
 
-cScreenCanvas2d::~cScreenCanvas2d()
+Kestrum::FrameView cScreenCanvas2d::GetOffscreen() const
 {
-    if (offscreen != nullptr)
-    {
-        SDL_FreeSurface(offscreen);
-    }
+    return {offscreen.data(), width, height, pitch, format};
 }
 
 Name cScreenCanvas2d::GetType() const
@@ -147,15 +138,10 @@ int cScreenCanvas2d::BeginFrame()
 
 void cScreenCanvas2d::Convert()
 {
-    if (SDL_LockSurface(offscreen) != 0)
-    {
-        LOG("mScreenBuffer->lockSurface(destPitch) returned NULL\n");
-        return;
-    }
     for (int y = 0; y < height; ++y)
     {
         const uint32_t* source = buffer.data() + static_cast<size_t>(y) * width;
-        auto* row = static_cast<uint8_t*>(offscreen->pixels) + static_cast<ptrdiff_t>(y) * offscreen->pitch;
+        uint8_t* row = offscreen.data() + static_cast<ptrdiff_t>(y) * pitch;
         if (bits == 32)
         {
             std::memcpy(row, source, static_cast<size_t>(width) * 4);
@@ -176,19 +162,18 @@ void cScreenCanvas2d::Convert()
             }
         }
     }
-    SDL_UnlockSurface(offscreen);
 }
 
 int cScreenCanvas2d::EndFrame()
 {
-    if (!dirty || offscreen == nullptr || layout < 0)
+    if (!dirty || layout < 0)
     {
         return kDrawn;
     }
     Convert();
     if (display != nullptr)
     {
-        display->CopyToBackBuffer(offscreen);
+        display->CopyToBackBuffer(GetOffscreen());
     }
     return kDrawn;
 }

@@ -4,10 +4,9 @@
 // format and copies that to the display's back buffer.
 #include "Framework/Canvas/IScreen.h"
 #include "Graphics/cSoftwareCanvas.h"
+#include "Platform/Display/DisplayDescriptions.h"
 
 #include <vector>
-
-struct SDL_Surface;
 
 namespace Graphics
 {
@@ -16,9 +15,8 @@ class CDisplay;
 class cScreenCanvas2d : public cSoftwareCanvas, public IScreen
 {
 public:
-    // pixelFormat is the SDL pixel format of the screen; display may be null (nothing is copied).
-    cScreenCanvas2d(CDisplay* display, int width, int height, uint32_t pixelFormat);
-    ~cScreenCanvas2d() override;
+    // pixelFormat is the screen's; display may be null (nothing is copied).
+    cScreenCanvas2d(CDisplay* display, int width, int height, const Kestrum::PixelFormat& pixelFormat);
 
     Name GetType() const override;
     Recti GetBounds() const override { return cSoftwareCanvas::GetBounds(); }
@@ -35,7 +33,8 @@ public:
     int GetBitsPerPixel() const { return bits; }
     // 0 to 3 for the 16-bit layouts, -1 when the format is not one we can convert to.
     int GetLayout() const { return layout; }
-    SDL_Surface* GetOffscreen() const { return offscreen; }
+    // The converted frame, in the screen's format.
+    Kestrum::FrameView GetOffscreen() const;
     const std::vector<uint32_t>& GetBuffer() const { return buffer; }
 
     // One pixel in a 16-bit layout, from the top bits of each channel.
@@ -57,7 +56,9 @@ private:
     int width;
     int height;
     mutable std::vector<uint32_t> buffer;
-    SDL_Surface* offscreen = nullptr;
+    Kestrum::PixelFormat format;
+    std::vector<uint8_t> offscreen;
+    int pitch = 0;
     int bits = 0;
     int layout = -1;
     bool dirty = false;

@@ -10,7 +10,6 @@
 #include "Graphics/QuarterCircleCache.h"
 #include "Graphics/TextureContainer.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,15 +17,19 @@
 
 namespace Graphics
 {
+using Kestrum::RenderColor;
+using Kestrum::RenderPoint;
+using Kestrum::RenderVertex;
+
 namespace
 {
 constexpr int kTextBatch = 100;
 
-SDL_Color ToColor(const ColorF& color)
+RenderColor ToColor(const ColorF& color)
 {
     const uint32_t packed = PackColor(color);
-    return {static_cast<Uint8>(packed >> 16), static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed),
-            static_cast<Uint8>(packed >> 24)};
+    return {static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 8), static_cast<uint8_t>(packed),
+            static_cast<uint8_t>(packed >> 24)};
 }
 
 // The part of the image to draw: sourceRect with flag 1, else the whole image.
@@ -42,8 +45,8 @@ Rectf SourceOf(const Image& image, const DrawParameters& parameters)
 }
 
 // Appends a quad (two triangles) with per-corner positions and texture coordinates.
-void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_FPoint corners[4],
-             const SDL_FPoint uvs[4], SDL_Color color)
+void AddQuad(std::vector<RenderVertex>& vertices, std::vector<int>& indices, const RenderPoint corners[4],
+             const RenderPoint uvs[4], RenderColor color)
 {
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i)
@@ -57,14 +60,14 @@ void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const
     }
 }
 
-void AddRect(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Rectf& rect, float u0, float v0,
-             float u1, float v1, SDL_Color color)
+void AddRect(std::vector<RenderVertex>& vertices, std::vector<int>& indices, const Rectf& rect, float u0, float v0,
+             float u1, float v1, RenderColor color)
 {
-    const SDL_FPoint corners[4] = {{rect.x, rect.y},
-                                   {rect.x + rect.width, rect.y},
-                                   {rect.x, rect.y + rect.height},
-                                   {rect.x + rect.width, rect.y + rect.height}};
-    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    const RenderPoint corners[4] = {{rect.x, rect.y},
+                                    {rect.x + rect.width, rect.y},
+                                    {rect.x, rect.y + rect.height},
+                                    {rect.x + rect.width, rect.y + rect.height}};
+    const RenderPoint uvs[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
     AddQuad(vertices, indices, corners, uvs, color);
 }
 
@@ -104,7 +107,7 @@ void SourceUv(const TextureContainer& texture, const Image& image, const Rectf& 
 }
 } // namespace
 
-cScreenCanvas3d::cScreenCanvas3d(SDL_Renderer* renderer, int width, int height)
+cScreenCanvas3d::cScreenCanvas3d(Kestrum::IRenderer& renderer, int width, int height)
     : renderer(renderer), width(width), height(height)
 {
 }
@@ -154,10 +157,9 @@ bool cScreenCanvas3d::QueryInterface(const Name& interfaceName, void** result)
 bool cScreenCanvas3d::SaveScreenshot(const std::string& path)
 {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    if (renderer == nullptr || width <= 0 || height <= 0 ||
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+    if (width <= 0 || height <= 0 || !renderer.ReadPixels(nullptr, pixels.data(), width * 4))
     {
-        LOG("Could not read the frame for %s: %s\n", path.c_str(), SDL_GetError());
+        LOG("Could not read the frame for %s: %s\n", path.c_str(), renderer.GetError().c_str());
         return false;
     }
     for (uint32_t& pixel : pixels)
@@ -179,9 +181,9 @@ TextureContainer* cScreenCanvas3d::PrepareTexture(Image& image)
         image.SetTexture(std::make_unique<TextureContainer>(image));
         texture = image.GetTexture();
     }
-    if (texture->GetTexture() == nullptr || texture->GetRenderer() != renderer)
+    if (texture->GetTexture() == nullptr || texture->GetRenderer() != &renderer)
     {
-        if (!texture->Restore(renderer, image))
+        if (!texture->Restore(&renderer, image))
         {
             return nullptr;
         }
@@ -199,21 +201,20 @@ void cScreenCanvas3d::ApplyFilter(TextureContainer* texture)
 {
     if (texture != nullptr)
     {
-        SDL_SetTextureScaleMode(texture->GetTexture(), filterWanted == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        texture->GetTexture()->SetLinearFilter(filterWanted != 1);
     }
 }
 
-int cScreenCanvas3d::Submit(const char* operation, TextureContainer* texture, const SDL_Vertex* vertexData,
+int cScreenCanvas3d::Submit(const char* operation, TextureContainer* texture, const RenderVertex* vertexData,
                             int vertexCount, const int* indexData, int indexCount)
 {
     ApplyFilter(texture);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const int result = SDL_RenderGeometry(renderer, texture != nullptr ? texture->GetTexture() : nullptr, vertexData,
-                                          vertexCount, indexData, indexCount);
+    const int result = renderer.DrawGeometry(texture != nullptr ? texture->GetTexture() : nullptr, vertexData,
+                                             vertexCount, indexData, indexCount);
     if (result < 0)
     {
         LOG("cScreenCanvas3d::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
-            SDL_GetError());
+            renderer.GetError().c_str());
         return kDeviceRefused;
     }
     return kDrawn;
@@ -228,7 +229,7 @@ int cScreenCanvas3d::DrawFilledRect(const Recti& rect, const DrawParameters& par
 
 int cScreenCanvas3d::DrawFilledRect(const Rectf& rect, const DrawParameters& parameters)
 {
-    const SDL_Color color = ToColor(parameters.color);
+    const RenderColor color = ToColor(parameters.color);
     if (color.a == 0)
     {
         return kNothingToDraw;
@@ -339,12 +340,12 @@ int cScreenCanvas3d::DrawRotatedImage(Image* image, float centerX, float centerY
     const float halfHeight = source.height / 2.0f;
     const float xs[4] = {-halfWidth, halfWidth, -halfWidth, halfWidth};
     const float ys[4] = {-halfHeight, -halfHeight, halfHeight, halfHeight};
-    SDL_FPoint corners[4];
+    RenderPoint corners[4];
     for (int i = 0; i < 4; ++i)
     {
         corners[i] = {cosine * xs[i] - sine * ys[i] + centerX, sine * xs[i] + cosine * ys[i] + centerY};
     }
-    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    const RenderPoint uvs[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
     vertices.clear();
     indices.clear();
     AddQuad(vertices, indices, corners, uvs, ToColor(parameters.imageColor));
@@ -354,13 +355,13 @@ int cScreenCanvas3d::DrawRotatedImage(Image* image, float centerX, float centerY
     const bool clipped = deviceClip != Recti(0, 0, width, height);
     if (clipped)
     {
-        const SDL_Rect rect{deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height};
-        SDL_RenderSetClipRect(renderer, &rect);
+        const Kestrum::RenderRect rect{deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height};
+        renderer.SetClip(&rect);
     }
     const int result = Submit("DrawRotatedImage", texture, vertices.data(), 4, indices.data(), 6);
     if (clipped)
     {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        renderer.SetClip(nullptr);
     }
     return result;
 }
@@ -413,14 +414,11 @@ int cScreenCanvas3d::DrawImageStrip(Image* image, int pointCount, const Vector2f
 
 int cScreenCanvas3d::DrawLine(float x1, float y1, float x2, float y2, const DrawParameters& parameters)
 {
-    const SDL_Color color = ToColor(parameters.color);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    const int result = SDL_RenderDrawLineF(renderer, x1, y1, x2, y2);
+    const int result = renderer.DrawLine({x1, y1}, {x2, y2}, ToColor(parameters.color));
     if (result < 0)
     {
         LOG("cScreenCanvas3d::DrawLine - DrawPrimitive returned 0x%08X - %s\n", static_cast<unsigned>(result),
-            SDL_GetError());
+            renderer.GetError().c_str());
         return kDeviceRefused;
     }
     return kDrawn;
@@ -429,7 +427,7 @@ int cScreenCanvas3d::DrawLine(float x1, float y1, float x2, float y2, const Draw
 int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, float radiusY, bool filled, bool points,
                                 const char* operation, const DrawParameters& parameters)
 {
-    const SDL_Color color = ToColor(parameters.color);
+    const RenderColor color = ToColor(parameters.color);
     if (color.a == 0)
     {
         return kNothingToDraw;
@@ -449,7 +447,7 @@ int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, flo
     const float rounded = QuarterCircleCache::RoundRadius(radiusX);
     const float scaleY = rounded > 0.0f ? radiusY / radiusX : 1.0f;
     // The four quadrants in turn: (x, y), (-y, x), (-x, -y), (y, -x).
-    std::vector<SDL_FPoint> outline;
+    std::vector<RenderPoint> outline;
     outline.reserve(table.size() * 4 + 1);
     for (int quadrant = 0; quadrant < 4; ++quadrant)
     {
@@ -471,7 +469,7 @@ int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, flo
         vertices.clear();
         indices.clear();
         vertices.push_back({{centerX, centerY}, color, {0, 0}});
-        for (const SDL_FPoint& point : outline)
+        for (const RenderPoint& point : outline)
         {
             vertices.push_back({point, color, {0, 0}});
         }
@@ -483,15 +481,13 @@ int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, flo
         return Submit(operation, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                       static_cast<int>(indices.size()));
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     const int count = static_cast<int>(outline.size());
-    const int result = points ? SDL_RenderDrawPointsF(renderer, outline.data(), count)
-                              : SDL_RenderDrawLinesF(renderer, outline.data(), count);
+    const int result =
+        points ? renderer.DrawPoints(outline.data(), count, color) : renderer.DrawLines(outline.data(), count, color);
     if (result < 0)
     {
         LOG("cScreenCanvas3d::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
-            SDL_GetError());
+            renderer.GetError().c_str());
         return kDeviceRefused;
     }
     return kDrawn;
@@ -543,7 +539,7 @@ int cScreenCanvas3d::DrawTextLine(const std::string& text, float x, float y, con
     {
         return kNothingToDraw;
     }
-    const SDL_Color color = ToColor(parameters.color);
+    const RenderColor color = ToColor(parameters.color);
     const std::u32string characters = DecodeUtf8(text);
     vertices.clear();
     indices.clear();

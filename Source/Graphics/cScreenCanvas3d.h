@@ -1,17 +1,15 @@
 #pragma once
-// The screen canvas over SDL_Renderer: images become textures, and every primitive is sent as
-// textured or plain geometry with colour modulation and alpha blending.
+// The screen canvas over the platform's renderer: images become textures, and every primitive is
+// sent as textured or plain geometry with colour modulation and alpha blending.
 #include "Framework/Canvas/IEllipseDrawingCanvas.h"
 #include "Framework/Canvas/ILineDrawingCanvas.h"
 #include "Framework/Canvas/IQuadDrawingCanvas.h"
 #include "Framework/Canvas/IScreen.h"
 #include "Framework/Canvas/ISpriteDrawingCanvas.h"
 #include "Framework/Canvas/ITextDrawingCanvas.h"
+#include "Platform/Display/IRenderer.h"
 
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Vertex;
 
 namespace Graphics
 {
@@ -26,7 +24,7 @@ class cScreenCanvas3d : public IScreen,
 {
 public:
     // Draws into the renderer's current target, which is width x height pixels.
-    cScreenCanvas3d(SDL_Renderer* renderer, int width, int height);
+    cScreenCanvas3d(Kestrum::IRenderer& renderer, int width, int height);
 
     Name GetType() const override;
     Recti GetBounds() const override { return {0, 0, width, height}; }
@@ -73,18 +71,18 @@ public:
     static Recti DeviceClip(const Recti& clip, int width, int height);
 
 private:
-    int Submit(const char* operation, TextureContainer* texture, const SDL_Vertex* vertices, int vertexCount,
+    int Submit(const char* operation, TextureContainer* texture, const Kestrum::RenderVertex* vertices, int vertexCount,
                const int* indices, int indexCount);
     int DrawCircle(float centerX, float centerY, float radiusX, float radiusY, bool filled, bool points,
                    const char* operation, const DrawParameters& parameters);
     int DrawTextInternal(TextureContainer* texture, int quadCount);
     void ApplyFilter(TextureContainer* texture);
 
-    SDL_Renderer* renderer;
+    Kestrum::IRenderer& renderer;
     int width;
     int height;
     int filterWanted = 0;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Kestrum::RenderVertex> vertices;
     std::vector<int> indices;
 };
 

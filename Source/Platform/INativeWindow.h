@@ -39,7 +39,8 @@ public:
     virtual int GetDesktopBitsPerPixel() const = 0;
 
     virtual void SetCursorShape(CursorShape shape) = 0;
-    // Last known pointer position in client pixels.
+    // Pointer positions are in client pixels: events and these two map them from and to the
+    // window where the frame is shown scaled to fit. GetMousePosition gives the last one known.
     virtual void GetMousePosition(int& x, int& y) const = 0;
     virtual void SetMousePosition(int x, int y) = 0;
     virtual void CaptureMouse(bool capture) = 0;

@@ -1,6 +1,7 @@
 #include "Platform/SdlNativeWindow.h"
 
 #include "Base/Errors.h"
+#include "Platform/Display/Letterbox.h"
 #include "Platform/VirtualKeys.h"
 
 #include <SDL2/SDL.h>
@@ -47,7 +48,7 @@ SdlNativeWindow::~SdlNativeWindow()
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlNativeWindow::Create(const std::string& title, const std::string& className, int clientWidth, int clientHeight)
+void SdlNativeWindow::Create(const std::string& title, const std::string& className, int width, int height)
 {
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -64,11 +65,13 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
         videoStarted = true;
         closeEventType = SDL_RegisterEvents(1);
     }
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_HIDDEN);
     if (window == nullptr)
         throw os_error(__FILE__, __LINE__, "Creating the main window failed. " + std::string(SDL_GetError()), 0);
     windowId = SDL_GetWindowID(window);
+    clientWidth = width;
+    clientHeight = height;
     destroyed = false;
     SDL_StartTextInput();
 }
@@ -193,8 +196,11 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
     }
     case SDL_MOUSEMOTION:
         event.type = Type::MouseMove;
-        event.x = mouseX = sdlEvent.motion.x;
-        event.y = mouseY = sdlEvent.motion.y;
+        event.x = sdlEvent.motion.x;
+        event.y = sdlEvent.motion.y;
+        WindowToClient(event.x, event.y);
+        mouseX = event.x;
+        mouseY = event.y;
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -202,8 +208,11 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
             return false;
         event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? Type::ButtonDown : Type::ButtonUp;
         event.button = sdlEvent.button.button == SDL_BUTTON_LEFT ? 0 : 1;
-        event.x = mouseX = sdlEvent.button.x;
-        event.y = mouseY = sdlEvent.button.y;
+        event.x = sdlEvent.button.x;
+        event.y = sdlEvent.button.y;
+        WindowToClient(event.x, event.y);
+        mouseX = event.x;
+        mouseY = event.y;
         return true;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
@@ -278,8 +287,32 @@ void SdlNativeWindow::GetMousePosition(int& x, int& y) const
 
 void SdlNativeWindow::SetMousePosition(int x, int y)
 {
-    if (window != nullptr)
-        SDL_WarpMouseInWindow(window, x, y);
+    if (window == nullptr)
+        return;
+    ClientToWindow(x, y);
+    SDL_WarpMouseInWindow(window, x, y);
+}
+
+void SdlNativeWindow::WindowToClient(int& x, int& y) const
+{
+    if (window == nullptr)
+        return;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth == clientWidth && windowHeight == clientHeight)
+        return;
+    Kestrum::Letterbox::MapWindowToClient(clientWidth, clientHeight, windowWidth, windowHeight, x, y);
+}
+
+void SdlNativeWindow::ClientToWindow(int& x, int& y) const
+{
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth == clientWidth && windowHeight == clientHeight)
+        return;
+    Kestrum::Letterbox::MapClientToWindow(clientWidth, clientHeight, windowWidth, windowHeight, x, y);
 }
 
 void SdlNativeWindow::CaptureMouse(bool capture)

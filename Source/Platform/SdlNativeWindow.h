@@ -1,7 +1,8 @@
 #pragma once
 // The native window over SDL2. SDL events become WindowEvents: keys get their virtual-key numbers
-// and the character SDL reports right after the key press, and SDL_QUIT (also raised by SIGINT and
-// SIGTERM) becomes a user close, so the modes are asked before anything ends.
+// and the character SDL reports right after the key press, SDL_QUIT (also raised by SIGINT and
+// SIGTERM) becomes a user close, so the modes are asked before anything ends, and mouse positions
+// are mapped from the window to the client area where the frame is shown letterboxed.
 #include "Platform/INativeWindow.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
 
 private:
+    // Between window and client coordinates while the window is not of the client size.
+    void WindowToClient(int& x, int& y) const;
+    void ClientToWindow(int& x, int& y) const;
+
     bool headless;
     bool videoStarted = false;
     bool destroyed = false;
@@ -55,4 +60,6 @@ private:
     uint32_t ignoreFocusLossUntil = 0;
     int mouseX = 0;
     int mouseY = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
 };

@@ -31,6 +31,7 @@ public:
     bool minimized = false;
     int desktopWidth = 1024;
     int desktopHeight = 768;
+    int desktopBits = 32;
     int closePosts = 0;
     int mouseX = 0;
     int mouseY = 0;
@@ -75,7 +76,7 @@ public:
         width = desktopWidth;
         height = desktopHeight;
     }
-    int GetDesktopBitsPerPixel() const override { return 32; }
+    int GetDesktopBitsPerPixel() const override { return desktopBits; }
     void SetCursorShape(CursorShape shape) override { cursor = shape; }
     void GetMousePosition(int& x, int& y) const override
     {

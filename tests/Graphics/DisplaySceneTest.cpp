@@ -11,9 +11,8 @@
 #include "Graphics/PngDecoder.h"
 #include "Graphics/TextDrawing.h"
 #include "Graphics/TrueTypeFont.h"
-#include "Platform/INativeWindow.h"
+#include "Platform/SdlNativeWindow.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,48 +24,6 @@ using namespace Graphics;
 
 namespace
 {
-// Just enough of a native window for a display: a hidden SDL window of the client size.
-class TestWindow : public INativeWindow
-{
-public:
-    ~TestWindow() override { Destroy(); }
-    void Create(const std::string& title, const std::string&, int width, int height) override
-    {
-        window = SDL_CreateWindow(title.c_str(), 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    }
-    void Show() override {}
-    void Destroy() override
-    {
-        if (window != nullptr)
-        {
-            SDL_DestroyWindow(window);
-        }
-        window = nullptr;
-    }
-    bool IsCreated() const override { return window != nullptr; }
-    bool PollEvent(WindowEvent&) override { return false; }
-    void WaitEvent() override {}
-    void PostClose() override {}
-    bool IsMinimized() const override { return false; }
-    void Restore() override {}
-    void SetFullScreen(bool) override {}
-    void GetDesktopSize(int& width, int& height) const override
-    {
-        width = 1024;
-        height = 768;
-    }
-    int GetDesktopBitsPerPixel() const override { return 32; }
-    void SetCursorShape(CursorShape) override {}
-    void GetMousePosition(int& x, int& y) const override { x = y = 0; }
-    void SetMousePosition(int, int) override {}
-    void CaptureMouse(bool) override {}
-    void Raise() override {}
-    void* GetNativeHandle() const override { return window; }
-
-private:
-    SDL_Window* window = nullptr;
-};
-
 std::unique_ptr<Image> Checker(int size)
 {
     std::vector<uint32_t> pixels;
@@ -158,18 +115,17 @@ class DisplaySceneTest : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window.Create("scene", "scene", 800, 600);
-        ASSERT_TRUE(window.IsCreated()) << SDL_GetError();
+        ASSERT_TRUE(window.IsCreated());
     }
     void TearDown() override
     {
         display.Release();
         window.Destroy();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    TestWindow window;
+    // A hidden window of the client size.
+    SdlNativeWindow window;
     CDisplay display;
 };
 

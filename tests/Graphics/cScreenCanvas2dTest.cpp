@@ -5,15 +5,35 @@
 #include "Graphics/Image.h"
 #include "LogCapture.h"
 
-#include <SDL.h>
 #include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Graphics;
+using Kestrum::PixelFormat;
+
+namespace
+{
+const PixelFormat kArgb8888{32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+const PixelFormat kRgb888{32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+const PixelFormat kBgr24{24, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+const PixelFormat kRgb565{16, 0xF800u, 0x07E0u, 0x001Fu};
+const PixelFormat kRgb555{16, 0x7C00u, 0x03E0u, 0x001Fu};
+const PixelFormat kRgba4444{16, 0xF000u, 0x0F00u, 0x00F0u};
+
+// A channel of a packed pixel, widened to 8 bits.
+int Channel(uint32_t pixel, uint32_t mask)
+{
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0)
+        ++shift;
+    const uint32_t top = mask >> shift;
+    return static_cast<int>(((pixel & mask) >> shift) * 255 / top);
+}
+} // namespace
 
 TEST(cScreenCanvas2dTest, LacksLinesTextSpritesAndStrips)
 {
-    cScreenCanvas2d canvas(nullptr, 8, 8, SDL_PIXELFORMAT_ARGB8888);
+    cScreenCanvas2d canvas(nullptr, 8, 8, kArgb8888);
     EXPECT_EQ(canvas.GetType(), Name("ScreenCanvas2d"));
     const DrawParameters& parameters = DrawParameters::Default();
     EXPECT_EQ(DrawLine(0, 0, 5, 5, parameters, &canvas), kNotSupported);
@@ -30,7 +50,7 @@ TEST(cScreenCanvas2dTest, LacksLinesTextSpritesAndStrips)
 
 TEST(cScreenCanvas2dTest, OnlyOpaqueFillsAreDrawn)
 {
-    cScreenCanvas2d canvas(nullptr, 8, 8, SDL_PIXELFORMAT_ARGB8888);
+    cScreenCanvas2d canvas(nullptr, 8, 8, kArgb8888);
     canvas.BeginFrame();
     DrawParameters parameters;
     parameters.color = ColorF(1, 0, 0, 0.99f);
@@ -71,15 +91,16 @@ TEST(cScreenCanvas2dTest, EndFrameConvertsTheBufferIntoTheScreenFormat)
     LogCapture log;
     struct Case
     {
-        uint32_t format;
+        const char* name;
+        PixelFormat format;
         int bits;
         int layout;
     };
     const Case cases[] = {
-        {SDL_PIXELFORMAT_RGB565, 16, 2},
-        {SDL_PIXELFORMAT_RGB555, 16, 0},
-        {SDL_PIXELFORMAT_BGR24, 24, 0},
-        {SDL_PIXELFORMAT_RGB888, 32, 0},
+        {"RGB565", kRgb565, 16, 2},
+        {"RGB555", kRgb555, 16, 0},
+        {"BGR24", kBgr24, 24, 0},
+        {"RGB888", kRgb888, 32, 0},
     };
     for (const Case& c : cases)
     {
@@ -89,15 +110,14 @@ TEST(cScreenCanvas2dTest, EndFrameConvertsTheBufferIntoTheScreenFormat)
         canvas.BeginFrame();
         canvas.SetPixel(1, 1, 0xFF3366CCu);
         canvas.EndFrame();
-        SDL_Surface* surface = canvas.GetOffscreen();
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + surface->pitch;
+        const Kestrum::FrameView frame = canvas.GetOffscreen();
+        const int bytes = frame.format.bits / 8;
+        const auto* row = static_cast<const uint8_t*>(frame.pixels) + frame.pitch;
         uint32_t written = 0;
-        std::memcpy(&written, row + surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(written, surface->format, &r, &g, &b);
-        EXPECT_NEAR(r, 0x33, 8) << SDL_GetPixelFormatName(c.format);
-        EXPECT_NEAR(g, 0x66, 8) << SDL_GetPixelFormatName(c.format);
-        EXPECT_NEAR(b, 0xCC, 8) << SDL_GetPixelFormatName(c.format);
+        std::memcpy(&written, row + bytes, bytes);
+        EXPECT_NEAR(Channel(written, frame.format.redMask), 0x33, 8) << c.name;
+        EXPECT_NEAR(Channel(written, frame.format.greenMask), 0x66, 8) << c.name;
+        EXPECT_NEAR(Channel(written, frame.format.blueMask), 0xCC, 8) << c.name;
     }
     EXPECT_TRUE(log.Contains("Canvas2d: 4x2x16 - Red:0xf800 Green:0x07e0 Blue:0x001f - OK\n"));
     EXPECT_TRUE(log.Contains("Canvas2d: 4x2x32 - OK\n"));
@@ -106,7 +126,7 @@ TEST(cScreenCanvas2dTest, EndFrameConvertsTheBufferIntoTheScreenFormat)
 TEST(cScreenCanvas2dTest, UnknownSixteenBitLayoutIsInvalid)
 {
     LogCapture log;
-    cScreenCanvas2d canvas(nullptr, 4, 2, SDL_PIXELFORMAT_RGBA4444);
+    cScreenCanvas2d canvas(nullptr, 4, 2, kRgba4444);
     EXPECT_EQ(canvas.GetLayout(), -1);
     EXPECT_TRUE(log.Contains("Invalid Mode\n"));
     canvas.SetPixel(0, 0, 0xFFFFFFFFu);
@@ -116,7 +136,7 @@ TEST(cScreenCanvas2dTest, UnknownSixteenBitLayoutIsInvalid)
 TEST(cScreenCanvas2dTest, RotationWithoutCacheWarnsOnceAndStillDraws)
 {
     LogCapture log;
-    cScreenCanvas2d canvas(nullptr, 16, 16, SDL_PIXELFORMAT_ARGB8888);
+    cScreenCanvas2d canvas(nullptr, 16, 16, kArgb8888);
     Image image(4, 2, std::vector<uint32_t>(8, 0xFF00FF00u), true);
     EXPECT_EQ(canvas.DrawRotatedImage(&image, 8, 8, 1.5707964f, DrawParameters::Default()), kDrawn);
     EXPECT_EQ(canvas.DrawRotatedImage(&image, 8, 8, 1.5707964f, DrawParameters::Default()), kDrawn);

@@ -8,8 +8,8 @@
 #include "Graphics/QuarterCircleCache.h"
 #include "Graphics/TextDrawing.h"
 #include "Graphics/TextureContainer.h"
+#include "Platform/Display/SdlRenderer.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,8 +21,8 @@ using namespace Graphics;
 
 namespace
 {
-// 8 x 8 in four 4 x 4 blocks: red, green / blue, white. SDL's own software rasteriser (used by
-// these tests) may sample a neighbouring texel at block edges, so tests look inside blocks.
+// 8 x 8 in four 4 x 4 blocks: red, green / blue, white. The platform's software rasteriser (used
+// by these tests) may sample a neighbouring texel at block edges, so tests look inside blocks.
 std::unique_ptr<Image> Quadrants()
 {
     std::vector<uint32_t> pixels;
@@ -62,31 +62,35 @@ class cScreenCanvas3dTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        canvas = std::make_unique<cScreenCanvas3d>(renderer, kSize, kSize);
+        renderer = Kestrum::SdlRenderer::CreateSoftware(kSize, kSize);
+        ASSERT_NE(renderer, nullptr);
+        ClearFrame();
+        canvas = std::make_unique<cScreenCanvas3d>(*renderer, kSize, kSize);
     }
     void TearDown() override
     {
         TextureContainer::InvalidateAll();
         canvas.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+        renderer.reset();
     }
 
+    void ClearFrame() { renderer->Clear({0, 0, 0, 255}); }
+    std::vector<uint32_t> Frame()
+    {
+        std::vector<uint32_t> pixels(kSize * kSize);
+        EXPECT_TRUE(renderer->ReadPixels(nullptr, pixels.data(), kSize * 4));
+        return pixels;
+    }
     uint32_t Pixel(int x, int y)
     {
-        SDL_RenderFlush(renderer);
-        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] | 0xFF000000u;
+        uint32_t pixel = 0;
+        const Kestrum::RenderRect one{x, y, 1, 1};
+        EXPECT_TRUE(renderer->ReadPixels(&one, &pixel, 4));
+        return pixel | 0xFF000000u;
     }
 
     static constexpr int kSize = 32;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Kestrum::SdlRenderer> renderer;
     std::unique_ptr<cScreenCanvas3d> canvas;
 };
 
@@ -156,14 +160,10 @@ TEST_F(cScreenCanvas3dTest, RotationByZeroDrawsLikeDrawImage)
 {
     auto image = Quadrants();
     ASSERT_EQ(canvas->DrawImage(image.get(), 3.0f, 5.0f, DrawParameters::Default()), kDrawn);
-    SDL_RenderFlush(renderer);
-    std::vector<uint32_t> direct(static_cast<const uint32_t*>(surface->pixels),
-                                 static_cast<const uint32_t*>(surface->pixels) + kSize * kSize);
-    SDL_RenderClear(renderer);
+    const std::vector<uint32_t> direct = Frame();
+    ClearFrame();
     ASSERT_EQ(canvas->DrawRotatedImage(image.get(), 7.0f, 9.0f, 0.0f, DrawParameters::Default()), kDrawn);
-    SDL_RenderFlush(renderer);
-    const std::vector<uint32_t> rotated(static_cast<const uint32_t*>(surface->pixels),
-                                        static_cast<const uint32_t*>(surface->pixels) + kSize * kSize);
+    const std::vector<uint32_t> rotated = Frame();
     EXPECT_EQ(rotated, direct);
     EXPECT_EQ(Pixel(4, 6), 0xFFFF0000u);
 }
@@ -309,7 +309,6 @@ TEST_F(cScreenCanvas3dTest, ScreenshotHoldsTheFrame)
     DrawParameters parameters;
     parameters.color = ColorF(0, 0, 1, 1);
     ASSERT_EQ(canvas->DrawFilledRect(Recti(0, 0, 16, 32), parameters), kDrawn);
-    SDL_RenderFlush(renderer);
     const std::string path = ::testing::TempDir() + "canvas3d-shot.png";
     ASSERT_TRUE(canvas->SaveScreenshot(path));
     std::ifstream file(path, std::ios::binary);

@@ -177,6 +177,68 @@ TEST_F(SdlNativeWindowTest, MouseButtonsAreLeftAndRightOnly)
     EXPECT_EQ(y, 34);
 }
 
+// While the frame is shown letterboxed in a larger window (full screen), pointer positions arrive
+// in window pixels and reach the engine in frame pixels, once.
+TEST_F(SdlNativeWindowTest, MousePositionsAreMappedFromTheLetterboxedWindow)
+{
+    SDL_Window* sdlWindow = static_cast<SDL_Window*>(window.GetNativeHandle());
+    SDL_SetWindowSize(sdlWindow, 1920, 1080);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow, &width, &height);
+    ASSERT_EQ(width, 1920);
+    ASSERT_EQ(height, 1080);
+    struct Case
+    {
+        Uint32 type;
+        int windowX, windowY, clientX, clientY;
+    };
+    // The frame fills 240..1679 x 0..1079 at 1.8 window pixels a frame pixel.
+    const Case cases[] = {
+        {SDL_MOUSEMOTION, 960, 540, 400, 300},
+        {SDL_MOUSEMOTION, 240, 0, 0, 0},
+        {SDL_MOUSEBUTTONDOWN, 1679, 1079, 799, 599},
+        {SDL_MOUSEBUTTONUP, 600, 270, 200, 150},
+    };
+    for (const Case& c : cases)
+    {
+        SDL_Event sdlEvent{};
+        sdlEvent.type = c.type;
+        if (c.type == SDL_MOUSEMOTION)
+        {
+            sdlEvent.motion.windowID = windowId;
+            sdlEvent.motion.x = c.windowX;
+            sdlEvent.motion.y = c.windowY;
+        }
+        else
+        {
+            sdlEvent.button.windowID = windowId;
+            sdlEvent.button.button = SDL_BUTTON_LEFT;
+            sdlEvent.button.x = c.windowX;
+            sdlEvent.button.y = c.windowY;
+        }
+        WindowEvent event;
+        ASSERT_TRUE(window.Translate(sdlEvent, event));
+        EXPECT_EQ(event.x, c.clientX) << c.windowX << "," << c.windowY;
+        EXPECT_EQ(event.y, c.clientY) << c.windowX << "," << c.windowY;
+        int x = 0;
+        int y = 0;
+        window.GetMousePosition(x, y);
+        EXPECT_EQ(x, c.clientX);
+        EXPECT_EQ(y, c.clientY);
+    }
+    SDL_SetWindowSize(sdlWindow, 800, 600);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = windowId;
+    motion.motion.x = 960;
+    motion.motion.y = 540;
+    WindowEvent event;
+    ASSERT_TRUE(window.Translate(motion, event));
+    EXPECT_EQ(event.x, 960); // a window of the frame's size maps nothing
+    EXPECT_EQ(event.y, 540);
+}
+
 TEST_F(SdlNativeWindowTest, ADestroyedWindowReportsQuit)
 {
     window.Destroy();

@@ -1,0 +1,226 @@
+#include "Platform/Display/SdlRenderDevice.h"
+
+#include "Platform/Display/Letterbox.h"
+#include "Platform/Display/SdlFormats.h"
+#include "Platform/INativeWindow.h"
+
+#include <SDL2/SDL.h>
+
+namespace Kestrum
+{
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window) : window(window) {}
+
+SdlRenderDevice::~SdlRenderDevice()
+{
+    Release();
+}
+
+std::unique_ptr<IRenderDevice> SdlRenderDevice::Create(INativeWindow& nativeWindow)
+{
+    auto* sdlWindow = static_cast<SDL_Window*>(nativeWindow.GetNativeHandle());
+    if (sdlWindow == nullptr)
+    {
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(sdlWindow);
+}
+
+bool SdlRenderDevice::EnumerateDevices(std::vector<DisplayDevice>& devices)
+{
+    devices.clear();
+    const int count = SDL_GetNumRenderDrivers();
+    if (count < 0)
+    {
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_RendererInfo info{};
+        devices.push_back(SDL_GetRenderDriverInfo(i, &info) == 0 ? DescribeRenderDriver(info.name, info.flags)
+                                                                 : DisplayDevice{});
+    }
+    return true;
+}
+
+std::vector<DisplayMode> SdlRenderDevice::EnumerateModes()
+{
+    std::vector<DisplayMode> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+        {
+            // Bits by storage: SDL calls a 32-bit pixel without alpha "24 bits".
+            modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BYTESPERPIXEL(mode.format)) * 8});
+        }
+    }
+    return modes;
+}
+
+IRenderer* SdlRenderDevice::OpenRenderer(int device, bool accelerated)
+{
+    Release();
+    const Uint32 flags = (accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) | SDL_RENDERER_TARGETTEXTURE;
+    SDL_Renderer* made = SDL_CreateRenderer(window, device, flags);
+    if (made == nullptr)
+    {
+        return nullptr;
+    }
+    renderer = std::make_unique<SdlRenderer>(made);
+    return renderer.get();
+}
+
+bool SdlRenderDevice::CreateFrame(int width, int height)
+{
+    if (renderer == nullptr)
+    {
+        return false;
+    }
+    if (frame != nullptr)
+    {
+        SDL_DestroyTexture(frame);
+    }
+    clientWidth = width;
+    clientHeight = height;
+    SDL_Renderer* handle = renderer->GetHandle();
+    frame = SDL_CreateTexture(handle, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (frame == nullptr)
+    {
+        return false;
+    }
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(handle, frame);
+    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderDevice::ClearFrame()
+{
+    if (renderer == nullptr)
+    {
+        return false;
+    }
+    SDL_SetRenderTarget(renderer->GetHandle(), frame);
+    return renderer->Clear({0, 0, 0, 255}) == 0;
+}
+
+PresentResult SdlRenderDevice::PresentFrame()
+{
+    if (renderer == nullptr)
+    {
+        return PresentResult::Failed;
+    }
+    SDL_Renderer* handle = renderer->GetHandle();
+    SDL_SetRenderTarget(handle, nullptr);
+    renderer->Clear({0, 0, 0, 255});
+    // The frame is scaled to fit the window, letterboxed; the window maps mouse positions back.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
+    SDL_Rect place{0, 0, 0, 0};
+    Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
+    const int copied = SDL_RenderCopy(handle, frame, nullptr, &place);
+    SDL_RenderPresent(handle);
+    SDL_SetRenderTarget(handle, frame);
+    // A reset device lost every texture, the frame included.
+    SDL_Event event;
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_RENDER_DEVICE_RESET, SDL_RENDER_DEVICE_RESET) > 0)
+    {
+        return PresentResult::Lost;
+    }
+    return copied == 0 ? PresentResult::Ok : PresentResult::Failed;
+}
+
+bool SdlRenderDevice::OpenWindowSurface(int width, int height, PixelFormat& format)
+{
+    clientWidth = width;
+    clientHeight = height;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr)
+    {
+        return false;
+    }
+    format = DescribePixelFormat(surface->format->format);
+    return true;
+}
+
+bool SdlRenderDevice::HasWindowSurface()
+{
+    return SDL_GetWindowSurface(window) != nullptr;
+}
+
+void SdlRenderDevice::CopyToWindowSurface(const FrameView& view)
+{
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr || view.pixels == nullptr)
+    {
+        return;
+    }
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(view.pixels), view.width, view.height, view.format.bits,
+                                           view.pitch, SdlPixelFormatOf(view.format));
+    if (source == nullptr)
+    {
+        return;
+    }
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    if (target->w == source->w && target->h == source->h)
+    {
+        SDL_BlitSurface(source, nullptr, target, nullptr);
+    }
+    else
+    {
+        SDL_Rect place;
+        Letterbox::FitFrame(source->w, source->h, target->w, target->h, place.x, place.y, place.w, place.h);
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_BlitScaled(source, nullptr, target, &place);
+    }
+    SDL_FreeSurface(source);
+}
+
+bool SdlRenderDevice::BlitToWindowSurface(const uint32_t* pixels, int width, int height, int x, int y)
+{
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (target == nullptr || source == nullptr)
+    {
+        SDL_FreeSurface(source);
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    int fx, fy, fw, fh;
+    Letterbox::FitFrame(clientWidth, clientHeight, target->w, target->h, fx, fy, fw, fh);
+    const int frameWidth = clientWidth > 0 ? clientWidth : 1;
+    const int frameHeight = clientHeight > 0 ? clientHeight : 1;
+    SDL_Rect place{fx + x * fw / frameWidth, fy + y * fh / frameHeight, width * fw / frameWidth,
+                   height * fh / frameHeight};
+    const int result = SDL_BlitScaled(source, nullptr, target, &place);
+    SDL_FreeSurface(source);
+    return result == 0;
+}
+
+PresentResult SdlRenderDevice::UpdateWindowSurface()
+{
+    // A failure means the window surface changed size: it is fetched again.
+    return SDL_UpdateWindowSurface(window) == 0 ? PresentResult::Ok : PresentResult::Lost;
+}
+
+void SdlRenderDevice::Release()
+{
+    if (frame != nullptr)
+    {
+        SDL_DestroyTexture(frame);
+        frame = nullptr;
+    }
+    renderer.reset();
+}
+
+std::string SdlRenderDevice::GetError() const
+{
+    return SDL_GetError();
+}
+
+} // namespace Kestrum

@@ -1,0 +1,52 @@
+#pragma once
+// The display under an SDL window: SDL's render drivers and display modes, in 3D a renderer that
+// draws into a frame texture shown scaled to fit the window, and in 2D the window surface.
+#include "Platform/Display/IRenderDevice.h"
+#include "Platform/Display/SdlRenderer.h"
+
+#include <memory>
+
+class INativeWindow;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Kestrum
+{
+
+class SdlRenderDevice : public IRenderDevice
+{
+public:
+    explicit SdlRenderDevice(SDL_Window* window);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    // The device of an SDL native window; null when the window has no SDL window.
+    static std::unique_ptr<IRenderDevice> Create(INativeWindow& window);
+
+    bool EnumerateDevices(std::vector<DisplayDevice>& devices) override;
+    std::vector<DisplayMode> EnumerateModes() override;
+
+    IRenderer* OpenRenderer(int device, bool accelerated) override;
+    bool CreateFrame(int width, int height) override;
+    bool ClearFrame() override;
+    PresentResult PresentFrame() override;
+
+    bool OpenWindowSurface(int width, int height, PixelFormat& format) override;
+    bool HasWindowSurface() override;
+    void CopyToWindowSurface(const FrameView& frame) override;
+    bool BlitToWindowSurface(const uint32_t* pixels, int width, int height, int x, int y) override;
+    PresentResult UpdateWindowSurface() override;
+
+    void Release() override;
+    std::string GetError() const override;
+
+private:
+    SDL_Window* window; // not owned
+    std::unique_ptr<SdlRenderer> renderer;
+    SDL_Texture* frame = nullptr;
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+} // namespace Kestrum
