@@ -84,7 +84,10 @@ second_copy)
   status=$?
   [ $status -eq 0 ] || fail "the second copy exited with $status"
   [ ! -s "$work/out2" ] && [ ! -s "$work/err2" ] || fail "the second copy was not quiet"
-  cmp -s "$work/log-before" "$work/user/LOG.TXT" || fail "the second copy touched LOG.TXT"
+  # The first copy goes on logging; the second must neither truncate LOG.TXT nor add its own lines.
+  cmp -s "$work/log-before" <(head -c "$(stat -c %s "$work/log-before")" "$work/user/LOG.TXT") \
+    || fail "the second copy rewrote LOG.TXT"
+  [ "$(grep -c '^Application - Plovex - Zembrala' "$work/user/LOG.TXT")" -eq 1 ] || fail "the second copy wrote to LOG.TXT"
   kill -0 "$(cat "$work/pid")" || fail "the first copy is gone"
   kill -TERM "$(cat "$work/pid")"
   wait_for_exit
