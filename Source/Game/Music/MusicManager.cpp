@@ -119,15 +119,17 @@ void MusicManager::Start()
     RemoveSyncs();
     AudioMixer& mixer = sounds.GetMixer();
     syncMusic = handle;
-    rowSync = mixer.MusicSetSync(handle, MusicSync::Row, [this](uint32_t position) { RowArrived(position); });
+    rowSync =
+        mixer.MusicSetSync(handle, MusicSync::Row, [this](const MusicSyncEvent& event) { RowArrived(event.data); });
     if (rowSync == 0)
     {
         const int code = GetLastAudioError();
         LOG("MusicManager: the row sync could not be set (%d)\n", code);
     }
     sounds.ResumeSlot(slot);
-    endSync = mixer.MusicSetSync(handle, MusicSync::End, [this](uint32_t) { MusicRestarted(); });
-    effectSync = mixer.MusicSetSync(handle, MusicSync::Effect, [this](uint32_t value) { TempoEffect(value); });
+    endSync = mixer.MusicSetSync(handle, MusicSync::End, [this](const MusicSyncEvent&) { MusicRestarted(); });
+    effectSync =
+        mixer.MusicSetSync(handle, MusicSync::Effect, [this](const MusicSyncEvent& event) { TempoEffect(event.data); });
 
     int tempo = 0;
     if (mixer.MusicGetTempo(handle, tempo) && tempo != loggedBpm)
