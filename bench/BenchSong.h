@@ -5,6 +5,7 @@
 
 #include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
+#include "Platform/Audio/AudioMixer.h"
 
 inline std::unique_ptr<MixerSound> LoadSong(MixerSoundManager& sounds, const std::string& bytes)
 {

@@ -19,6 +19,8 @@
 #include "Audio/MixerSoundManager.h"
 #include "BenchSong.h"
 #include "Game/Music/MusicManager.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/OfflineAudioDevice.h"
 #include "Platform/Audio/SdlAudioDevice.h"
 #include "Platform/MonotonicClock.h"
 
@@ -117,7 +119,7 @@ void StepGap()
     std::mutex mutex;
     std::vector<std::pair<int, AudioClock::time_point>> arrivals; // (absolute row, arrival)
     sounds.GetMixer().MusicSetSync(song->GetMusicHandle(), MusicSync::Row,
-                                   [&](uint32_t)
+                                   [&](const MusicSyncEvent&)
                                    {
                                        const auto now = AudioClock::now();
                                        std::lock_guard<std::mutex> lock(mutex);
@@ -215,7 +217,7 @@ double MixerWithVoices(const std::string& bytes)
     OfflineAudioDevice device(mixer);
     const uint32_t music = mixer.AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
     int rows = 0;
-    mixer.MusicSetSync(music, MusicSync::Row, [&rows](uint32_t) { ++rows; });
+    mixer.MusicSetSync(music, MusicSync::Row, [&rows](const MusicSyncEvent&) { ++rows; });
     mixer.ChannelSetLoop(music, true);
     mixer.ChannelPlay(music, true);
     auto effect = std::make_shared<SampleData>();

@@ -1,6 +1,7 @@
 #include "Audio/MixerSound.h"
 
 #include "Audio/MixerSoundManager.h"
+#include "Platform/Audio/AudioMixer.h"
 
 MixerSound::MixerSound(MixerSoundManager& manager, int kind, float volume, int extraTrackOffset)
     : manager(manager), kind(kind), volume(volume), extraTrackOffset(extraTrackOffset)

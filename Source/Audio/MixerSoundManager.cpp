@@ -9,6 +9,8 @@
 #include "Base/Log.h"
 #include "Framework/RandomNumberStream.h"
 #include "Framework/ResourceManager.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/OfflineAudioDevice.h"
 #include "Platform/Audio/SdlAudioDevice.h"
 #include "Platform/MonotonicClock.h"
 

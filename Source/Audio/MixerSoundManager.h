@@ -14,9 +14,11 @@
 #include "Audio/SoundSettings.h"
 #include "Base/Clock.h"
 #include "Framework/Name.h"
-#include "Platform/Audio/AudioMixer.h"
-#include "Platform/Audio/OfflineAudioDevice.h"
 
+// The mixer and the devices stay behind this layer: the game sees none of them.
+class AudioMixer;
+class IAudioDevice;
+class OfflineAudioDevice;
 class ResourceManager;
 
 class MixerSoundManager
@@ -72,6 +74,7 @@ public:
     void ShutdownSound();
     bool IsSoundEnabled() const { return soundEnabled; }
 
+    // For the audio layer itself, its tests and the benchmarks; the game uses MusicControl.
     AudioMixer& GetMixer() { return *mixer; }
     // The device the frame loop pulls when the output is offline; null otherwise.
     OfflineAudioDevice* GetOfflineDevice() { return offlineDevice; }

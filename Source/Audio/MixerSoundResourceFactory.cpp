@@ -8,6 +8,7 @@
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
 #include "Platform/Audio/AudioErrors.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/DataPath.h"
 
 namespace

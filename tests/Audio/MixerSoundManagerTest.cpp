@@ -9,6 +9,7 @@
 
 #include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManagerException.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
 #include "Platform/TempTree.h"
 

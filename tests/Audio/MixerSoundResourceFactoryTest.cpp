@@ -6,6 +6,7 @@
 #include "Audio/SoundFiles.h"
 #include "Audio/SoundList.h"
 #include "Framework/ResourceFixture.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
 
 using namespace testing_audio;

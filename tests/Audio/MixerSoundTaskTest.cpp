@@ -4,6 +4,7 @@
 
 #include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
+#include "Platform/Audio/AudioMixer.h"
 
 TEST(MixerSoundTask, PlaysItsSoundOnceOnTheFirstUpdateAndEnds)
 {

@@ -10,9 +10,8 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
-#include "Platform/Audio/AudioErrors.h"
 
-MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds) {}
+MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds), songs(sounds) {}
 
 MusicManager::~MusicManager()
 {
@@ -53,11 +52,10 @@ uint32_t MusicManager::GetMusicHandle() const
 
 void MusicManager::RemoveSyncs()
 {
-    AudioMixer& mixer = sounds.GetMixer();
     for (uint32_t* sync : {&rowSync, &endSync, &effectSync})
     {
         if (*sync != 0)
-            mixer.MusicRemoveSync(syncMusic, *sync);
+            songs.RemoveHandler(syncMusic, *sync);
         *sync = 0;
     }
 }
@@ -92,7 +90,7 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     orderLengths.clear();
     const uint32_t handle = GetMusicHandle();
     if (handle != 0)
-        orderLengths = sounds.GetMixer().MusicGetOrderLengths(handle);
+        orderLengths = songs.GetOrderLengths(handle);
     int rows = 0;
     for (int length : orderLengths)
         rows += length;
@@ -101,7 +99,8 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     if (handle != 0 && music->GetExtraTrackOffset() >= 0)
         for (int channel = music->GetExtraTrackOffset(); channel < music->GetExtraTrackOffset() + kExtraTracks;
              ++channel)
-            sounds.GetMixer().MusicSetChannelVolume(handle, channel, 0);
+            songs.SetChannelVolume(handle, channel, 0);
+    StoreHeardNow();
 }
 
 void MusicManager::Start()
@@ -117,20 +116,20 @@ void MusicManager::Start()
     elapsed = 0.0f;
 
     RemoveSyncs();
-    AudioMixer& mixer = sounds.GetMixer();
     syncMusic = handle;
-    rowSync = mixer.MusicSetSync(handle, MusicSync::Row, [this](uint32_t position) { RowArrived(position); });
+    rowSync = songs.OnRow(handle, [this](const MusicRowEvent& row) { RowArrived(row); });
     if (rowSync == 0)
     {
-        const int code = GetLastAudioError();
+        const int code = MusicControl::GetLastError();
         LOG("MusicManager: the row sync could not be set (%d)\n", code);
     }
     sounds.ResumeSlot(slot);
-    endSync = mixer.MusicSetSync(handle, MusicSync::End, [this](uint32_t) { MusicRestarted(); });
-    effectSync = mixer.MusicSetSync(handle, MusicSync::Effect, [this](uint32_t value) { TempoEffect(value); });
+    endSync = songs.OnEnd(handle, [this] { MusicRestarted(); });
+    effectSync = songs.OnSyncEffect(handle, [this](uint32_t value) { TempoEffect(value); });
+    StoreHeardNow();
 
     int tempo = 0;
-    if (mixer.MusicGetTempo(handle, tempo) && tempo != loggedBpm)
+    if (songs.GetTempo(handle, tempo) && tempo != loggedBpm)
     {
         loggedBpm = tempo;
         bpm = tempo;
@@ -138,7 +137,7 @@ void MusicManager::Start()
         LOG("Setting MSPB: %d\n", static_cast<int>(msPerBeat));
     }
     int newSpeed = 0;
-    if (mixer.MusicGetSpeed(handle, newSpeed))
+    if (songs.GetSpeed(handle, newSpeed))
         ComputeMsPerBeat(newSpeed);
 }
 
@@ -160,11 +159,26 @@ int MusicManager::AbsoluteRowOf(int order, int row) const
     return rows;
 }
 
-void MusicManager::RowArrived(uint32_t position)
+void MusicManager::StoreHeard(const MusicRowEvent& row)
 {
-    const int order = static_cast<int>(position & 0xffff);
-    const int row = static_cast<int>(position >> 16);
-    const int absolute = AbsoluteRowOf(order, row);
+    heardPosition = static_cast<uint32_t>(row.order & 0xffff) | static_cast<uint32_t>(row.row) << 16;
+    heardSpeed = row.speed;
+    heardSeconds = row.heardSeconds;
+}
+
+void MusicManager::StoreHeardNow()
+{
+    MusicRowEvent now;
+    const uint32_t handle = GetMusicHandle();
+    if (handle != 0 && songs.GetHeardRow(handle, now))
+        StoreHeard(now);
+}
+
+void MusicManager::RowArrived(const MusicRowEvent& row)
+{
+    // Stored before the step is flagged, so that Update finds them with it.
+    StoreHeard(row);
+    const int absolute = AbsoluteRowOf(row.order, row.row);
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
         beatPending = true;
@@ -205,16 +219,16 @@ void MusicManager::Update(float seconds)
 
     if (beatPending.exchange(false))
     {
-        AudioMixer& mixer = sounds.GetMixer();
-        const uint32_t handle = GetMusicHandle();
-        int newSpeed = speed;
-        if (handle != 0)
-            mixer.MusicGetSpeed(handle, newSpeed);
-        ComputeMsPerBeat(newSpeed);
-        MusicPosition position;
-        if (handle != 0 && mixer.MusicGetOrderPosition(handle, position))
-            nextStep = beatBase + AbsoluteRowOf(position.order, position.row) / rowsPerBeat + 1;
-        positionAtLastBeat = handle != 0 ? static_cast<float>(mixer.ChannelGetPositionSeconds(handle) * 1000.0) : 0.0f;
+        // The row events carried where the song is heard; the mixer is not asked again.
+        const bool hasMusic = GetMusicHandle() != 0;
+        ComputeMsPerBeat(hasMusic ? heardSpeed.load() : speed);
+        if (hasMusic)
+        {
+            const uint32_t position = heardPosition;
+            const int row = AbsoluteRowOf(static_cast<int>(position & 0xffff), static_cast<int>(position >> 16));
+            nextStep = beatBase + row / rowsPerBeat + 1;
+        }
+        positionAtLastBeat = hasMusic ? static_cast<float>(heardSeconds * 1000.0) : 0.0f;
         elapsed = 0.0f;
         beatPassed = true;
         if (IMusicListener* listener = FindListener())
@@ -258,8 +272,10 @@ void MusicManager::Resume()
 
 void MusicManager::SeekAndStep(int order, int row)
 {
-    if (sounds.GetMixer().MusicSetPosition(GetMusicHandle(), order, row))
+    MusicRowEvent heard;
+    if (songs.Seek(GetMusicHandle(), order, row, heard))
     {
+        StoreHeard(heard);
         beatPending = true;
         Update(0.0f);
     }
@@ -270,8 +286,8 @@ void MusicManager::SeekAndStep(int order, int row)
 void MusicManager::StepForward()
 {
     const uint32_t handle = GetMusicHandle();
-    MusicPosition position;
-    if (handle == 0 || orderLengths.empty() || !sounds.GetMixer().MusicGetOrderPosition(handle, position))
+    MusicRowEvent position;
+    if (handle == 0 || orderLengths.empty() || !songs.GetHeardRow(handle, position))
         return;
     int order = std::clamp(position.order, 0, static_cast<int>(orderLengths.size()) - 1);
     int row = position.row + rowsPerBeat;
@@ -294,8 +310,8 @@ void MusicManager::StepForward()
 void MusicManager::StepBack()
 {
     const uint32_t handle = GetMusicHandle();
-    MusicPosition position;
-    if (handle == 0 || orderLengths.empty() || !sounds.GetMixer().MusicGetOrderPosition(handle, position))
+    MusicRowEvent position;
+    if (handle == 0 || orderLengths.empty() || !songs.GetHeardRow(handle, position))
         return;
     if (nextStep < 1)
     {
@@ -336,11 +352,17 @@ bool MusicManager::IsMusicActive() const
 double MusicManager::GetSongLengthSeconds() const
 {
     const uint32_t handle = GetMusicHandle();
-    return handle != 0 ? sounds.GetMixer().MusicGetLengthSeconds(handle) : 0.0;
+    return handle != 0 ? songs.GetLengthSeconds(handle) : 0.0;
 }
 
 double MusicManager::GetPositionSeconds() const
 {
     const uint32_t handle = GetMusicHandle();
-    return handle != 0 ? std::max(0.0, sounds.GetMixer().ChannelGetPositionSeconds(handle)) : 0.0;
+    return handle != 0 ? std::max(0.0, songs.GetPositionSeconds(handle)) : 0.0;
+}
+
+void MusicManager::SetChannelVolume(int channel, int volume)
+{
+    if (const uint32_t handle = GetMusicHandle(); handle != 0)
+        songs.SetChannelVolume(handle, channel, volume);
 }

@@ -4,14 +4,16 @@
 // opens a click window shortly before each step and closes it shortly after, and tells the running
 // level when a step arrives and when its window closes.
 //
-// Threads: RowArrived, MusicRestarted and TempoEffect are called by the mixer when their row is
-// heard, on its delivery thread; they only store a few atomic values. Everything else, and every
-// decision, happens on the main thread in Update.
+// Threads: RowArrived, MusicRestarted and TempoEffect are called by the audio layer when their row
+// is heard, on its delivery thread; they only store a few atomic values, among them what the row
+// event carried (position, speed, playing time), which Update takes when a step arrives.
+// Everything else, and every decision, happens on the main thread in Update.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "Audio/MusicControl.h"
 #include "Framework/Name.h"
 
 class MixerSound;
@@ -75,8 +77,8 @@ public:
     // When the game mode goes: the syncs go and the music stops.
     void Stop();
 
-    // Called by the mixer when a row, the song's end or the sync effect is heard.
-    void RowArrived(uint32_t position);
+    // Called by the audio layer when a row, the song's end or the sync effect is heard.
+    void RowArrived(const MusicRowEvent& row);
     void MusicRestarted();
     void TempoEffect(uint32_t value);
 
@@ -112,6 +114,8 @@ public:
     // For the playing-time displays; 0 without music.
     double GetSongLengthSeconds() const;
     double GetPositionSeconds() const;
+    // A tracker channel of the song being played, 0 … 100 (the crowd's extra tracks).
+    void SetChannelVolume(int channel, int volume);
 
     // How the running level is found; by default the object GAME_MANAGER of the current mode.
     void SetListenerFinder(std::function<IMusicListener*()> finder) { findListener = std::move(finder); }
@@ -121,9 +125,13 @@ private:
     void RemoveSyncs();
     void ComputeMsPerBeat(int speed);
     void SeekAndStep(int order, int row);
+    // What the last row event carried, or where the song is heard after a start or a seek.
+    void StoreHeard(const MusicRowEvent& row);
+    void StoreHeardNow();
     IMusicListener* FindListener() const;
 
     MixerSoundManager& sounds;
+    MusicControl songs;
     bool initialised = false;
     MixerSound* music = nullptr;
     int slot = -1;
@@ -136,6 +144,9 @@ private:
     std::vector<int> orderLengths;
     int lastStep = 0;
     std::atomic<int> absoluteRow{-1};
+    std::atomic<uint32_t> heardPosition{0}; // order | row << 16
+    std::atomic<int> heardSpeed{0};
+    std::atomic<double> heardSeconds{0.0};
     std::atomic<bool> beatPending{false};
     std::atomic<int> bpm{0};
     std::atomic<int> loggedBpm{0};

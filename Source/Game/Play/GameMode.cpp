@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "Audio/MixerSound.h"
-#include "Audio/MixerSoundManager.h"
 #include "Base/IFileSystem.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
@@ -348,11 +347,7 @@ void GameMode::AddCrowdSounds()
     const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
     auto changer = std::make_unique<HealthSoundChanger>(level->GetContext(), choice.GetCity(), firstExtra);
     changer->setChannelVolume = [](int channel, int volume)
-    {
-        MusicManager& songs = MusicManager::Instance();
-        if (const uint32_t handle = songs.GetMusicHandle(); handle != 0)
-            MixerSoundManager::Instance().GetMixer().MusicSetChannelVolume(handle, channel, volume);
-    };
+    { MusicManager::Instance().SetChannelVolume(channel, volume); };
     Add(std::move(changer));
 }
 

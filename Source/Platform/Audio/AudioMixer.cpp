@@ -200,6 +200,26 @@ double AudioMixer::HeardSecondsSince(uint64_t frame) const
     return std::max(0.0, (now - static_cast<double>(frame)) / sampleRate);
 }
 
+double AudioMixer::HeardPositionOf(const MusicEntry& music) const
+{
+    double position = music.heard.positionSeconds;
+    if (music.state == ChannelState::Playing)
+        position += HeardSecondsSince(static_cast<uint64_t>(std::max(0.0, music.heardFrame)));
+    // Never ahead of what was mixed (a paused music's mixed position stands still).
+    return std::min(position, music.player->GetMixedSnapshot().positionSeconds);
+}
+
+MusicHeard AudioMixer::HeardOf(const MusicEntry& music) const
+{
+    MusicHeard heard;
+    heard.position.order = music.heard.order;
+    heard.position.row = music.heard.row;
+    heard.tempo = music.heard.tempo;
+    heard.speed = music.heard.speed;
+    heard.seconds = HeardPositionOf(music);
+    return heard;
+}
+
 // ---- channels ----
 
 bool AudioMixer::ChannelPlay(uint32_t channel, bool restart)
@@ -316,11 +336,5 @@ double AudioMixer::ChannelGetPositionSeconds(uint32_t channel)
     if (VoiceEntry* voice = FindVoice(channel))
         return static_cast<double>(voice->position) / sampleRate;
     MusicEntry* music = FindMusic(channel);
-    if (music == nullptr)
-        return -1.0;
-    double position = music->heard.positionSeconds;
-    if (music->state == ChannelState::Playing)
-        position += HeardSecondsSince(static_cast<uint64_t>(std::max(0.0, music->heardFrame)));
-    // Never ahead of what was mixed (a paused music's mixed position stands still).
-    return std::min(position, music->player->GetMixedSnapshot().positionSeconds);
+    return music != nullptr ? HeardPositionOf(*music) : -1.0;
 }

@@ -42,10 +42,28 @@ struct MusicPosition
     int row = 0;
 };
 
+// What a music is heard playing: its last heard row with that row's tempo and speed, and the
+// playback position heard at that moment.
+struct MusicHeard
+{
+    MusicPosition position;
+    int tempo = 0; // beats per minute
+    int speed = 0; // ticks per row
+    double seconds = 0.0;
+};
+
+// A sync's event, handed over when it is heard, with what the music is heard playing then (for a
+// Row sync, the row itself), so that nobody has to ask the mixer again.
+struct MusicSyncEvent
+{
+    uint32_t data = 0; // Row: order | row << 16; End: 0; Effect: the effect's value
+    MusicHeard heard;
+};
+
 class AudioMixer : public IAudioRenderer
 {
 public:
-    using SyncCallback = std::function<void(uint32_t data)>;
+    using SyncCallback = std::function<void(const MusicSyncEvent& event)>;
 
     explicit AudioMixer(int sampleRate = kAudioSampleRate);
     ~AudioMixer() override;
@@ -84,6 +102,8 @@ public:
     bool MusicGetTempo(uint32_t music, int& tempo);
     bool MusicGetSpeed(uint32_t music, int& speed);
     bool MusicGetOrderPosition(uint32_t music, MusicPosition& position);
+    // Position, tempo, speed and playing time together, as one consistent answer.
+    bool MusicGetHeard(uint32_t music, MusicHeard& heard);
     // Checked first: false, and nothing changes, when the order or row does not exist.
     bool MusicSetPosition(uint32_t music, int order, int row);
     bool MusicSetChannelVolume(uint32_t music, int channel, int volume); // 0 … 100
@@ -124,6 +144,8 @@ private:
     void Deliver(const AudioEvent& event);
     void ResetHeard(MusicEntry& music, uint32_t handle);
     double HeardSecondsSince(uint64_t frame) const;
+    double HeardPositionOf(const MusicEntry& music) const;
+    MusicHeard HeardOf(const MusicEntry& music) const;
 
     const int sampleRate;
     PriorityInheritanceMutex mutex;

@@ -122,6 +122,20 @@ bool AudioMixer::MusicGetOrderPosition(uint32_t music, MusicPosition& position)
     return true;
 }
 
+bool AudioMixer::MusicGetHeard(uint32_t music, MusicHeard& heard)
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    MusicEntry* entry = FindMusic(music);
+    if (entry == nullptr)
+    {
+        SetLastAudioError(kAudioBadHandle);
+        return false;
+    }
+    heard = HeardOf(*entry);
+    SetLastAudioError(kAudioOk);
+    return true;
+}
+
 bool AudioMixer::MusicSetPosition(uint32_t music, int order, int row)
 {
     std::lock_guard<PriorityInheritanceMutex> lock(mutex);
@@ -295,6 +309,8 @@ void AudioMixer::FramesHeard(uint64_t endFrame)
 void AudioMixer::Deliver(const AudioEvent& event)
 {
     std::vector<SyncCallback> calls;
+    MusicSyncEvent heardEvent;
+    heardEvent.data = event.event.data;
     {
         std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         MusicEntry* music = FindMusic(event.music);
@@ -311,7 +327,9 @@ void AudioMixer::Deliver(const AudioEvent& event)
         for (const Sync& sync : music->syncs)
             if (sync.type == wanted)
                 calls.push_back(sync.callback);
+        if (!calls.empty())
+            heardEvent.heard = HeardOf(*music);
     }
     for (const SyncCallback& call : calls)
-        call(event.event.data);
+        call(heardEvent);
 }

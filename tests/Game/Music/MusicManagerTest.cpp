@@ -8,6 +8,7 @@
 
 #include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
 
 using testing_audio::XmBuilder;
@@ -289,6 +290,41 @@ TEST_F(MusicManagerTest, PositionAtTheLastBeatIsWhereTheMusicWasWhenTheStepArriv
     // The third step (row 8, at 960 ms) is taken in the update that heard 960 … 980 ms.
     EXPECT_NEAR(clock->GetPositionAtLastBeat(), 980.0f, 0.5f);
     EXPECT_NEAR(clock->GetPositionSeconds(), 1.02, 0.021);
+}
+
+TEST_F(MusicManagerTest, AStepTakesThePositionSpeedAndTimeItsRowEventCarried)
+{
+    PrepareAndStart(Song(XmBuilder::Song({16, 16}, {0, 1})), 4);
+    // Nothing has been heard yet, so all the step can learn comes from the event.
+    MusicRowEvent row;
+    row.order = 1;
+    row.row = 8;
+    row.tempo = 125;
+    row.speed = 3;
+    row.heardSeconds = 2.5;
+    clock->RowArrived(row);
+    clock->Update(0.02f);
+    EXPECT_EQ(clock->GetAbsoluteRow(), 24);
+    EXPECT_EQ(clock->GetNextStep(), 24 / 4 + 1);
+    EXPECT_NEAR(clock->GetMsPerBeat(), 240.0f, 0.01f); // 4 / (125 × 0.4) × 3 × 1000
+    EXPECT_FLOAT_EQ(clock->GetPositionAtLastBeat(), 2500.0f);
+    ASSERT_EQ(level.steps.size(), 1u);
+    EXPECT_TRUE(level.steps[0].second);
+}
+
+TEST_F(MusicManagerTest, TheCrowdSetsAnExtraTrackOfTheSongBeingPlayed)
+{
+    PrepareAndStart(Song(XmBuilder::Song({16}, {0}, 125, 6, 8), 2), 4);
+    const uint32_t handle = clock->GetMusicHandle();
+    clock->SetChannelVolume(3, 100);
+    EXPECT_EQ(sounds.GetMixer().MusicGetChannelVolume(handle, 3), 100);
+    EXPECT_EQ(sounds.GetMixer().MusicGetChannelVolume(handle, 4), 0);
+    clock->SetChannelVolume(3, 0);
+    EXPECT_EQ(sounds.GetMixer().MusicGetChannelVolume(handle, 3), 0);
+
+    clock->Prepare(MusicLevel{}, nullptr, false);
+    clock->SetChannelVolume(3, 100); // no song: nothing to set
+    EXPECT_EQ(sounds.GetMixer().MusicGetChannelVolume(handle, 3), 0);
 }
 
 TEST_F(MusicManagerTest, StepForwardMovesOneStepAcrossOrdersAndPauses)

@@ -14,6 +14,7 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
 #include "Game/Levels/MessageBoxQueue.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
 #include "PlayTestSupport.h"
 

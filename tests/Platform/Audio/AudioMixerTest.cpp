@@ -144,7 +144,7 @@ TEST(AudioMixer, HandlesOfTheWrongKindOrFreedObjectsFailWithoutHarm)
     EXPECT_FALSE(mixer.ChannelPlay(0, true));
     EXPECT_FALSE(mixer.ChannelPlay(sample, true)); // a sample is not a channel
     EXPECT_EQ(GetLastAudioError(), kAudioBadHandle);
-    EXPECT_EQ(mixer.MusicSetSync(voice, MusicSync::Row, [](uint32_t) {}), 0u);
+    EXPECT_EQ(mixer.MusicSetSync(voice, MusicSync::Row, [](const MusicSyncEvent&) {}), 0u);
     EXPECT_EQ(GetLastAudioError(), kAudioNotModule);
     MusicPosition position;
     EXPECT_FALSE(mixer.MusicGetOrderPosition(voice, position));
@@ -171,8 +171,10 @@ TEST(AudioMixer, SyncsHearEveryRowInOrderWithOrderAndRow)
     const uint32_t music = mixer.AddMusic(Song({2, 3}, {0, 1}));
     std::vector<uint32_t> rows;
     int ends = 0;
-    ASSERT_NE(mixer.MusicSetSync(music, MusicSync::Row, [&](uint32_t data) { rows.push_back(data); }), 0u);
-    ASSERT_NE(mixer.MusicSetSync(music, MusicSync::End, [&](uint32_t) { ++ends; }), 0u);
+    ASSERT_NE(
+        mixer.MusicSetSync(music, MusicSync::Row, [&](const MusicSyncEvent& event) { rows.push_back(event.data); }),
+        0u);
+    ASSERT_NE(mixer.MusicSetSync(music, MusicSync::End, [&](const MusicSyncEvent&) { ++ends; }), 0u);
     ASSERT_TRUE(mixer.ChannelPlay(music, true));
     for (int update = 0; update < 40; ++update)
         device.RenderUpdate();
@@ -181,13 +183,77 @@ TEST(AudioMixer, SyncsHearEveryRowInOrderWithOrderAndRow)
     EXPECT_EQ(mixer.ChannelIsActive(music), ChannelState::Stopped);
 }
 
+TEST(AudioMixer, ARowSyncCarriesItsRowTempoSpeedAndTheHeardPosition)
+{
+    AudioMixer mixer;
+    OfflineAudioDevice device(mixer);
+    const uint32_t music = mixer.AddMusic(Song({2, 3}, {0, 1}, 150));
+    std::vector<MusicSyncEvent> events;
+    std::vector<double> answered; // what the position query says at the end of the same update
+    mixer.MusicSetSync(music, MusicSync::Row, [&](const MusicSyncEvent& event) { events.push_back(event); });
+    mixer.ChannelPlay(music, true);
+    // At tempo 150, speed 6, a row is 4800 frames (100 ms): five updates.
+    for (int update = 0; update < 15; ++update)
+    {
+        const size_t before = events.size();
+        device.RenderUpdate();
+        if (events.size() > before)
+            answered.push_back(mixer.ChannelGetPositionSeconds(music));
+    }
+    struct Expected
+    {
+        int order, row;
+        double seconds; // the row's start, and the update that heard it
+    };
+    const Expected expected[] = {{0, 0, 0.02}, {0, 1, 0.12}, {1, 0, 0.22}};
+    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(answered.size(), 3u);
+    for (size_t i = 0; i < events.size(); ++i)
+    {
+        const MusicSyncEvent& event = events[i];
+        EXPECT_EQ(event.data, static_cast<uint32_t>(expected[i].order) | static_cast<uint32_t>(expected[i].row) << 16);
+        EXPECT_EQ(event.heard.position.order, expected[i].order) << i;
+        EXPECT_EQ(event.heard.position.row, expected[i].row) << i;
+        EXPECT_EQ(event.heard.tempo, 150);
+        EXPECT_EQ(event.heard.speed, 6);
+        EXPECT_NEAR(event.heard.seconds, expected[i].seconds, 1e-3) << i;
+        EXPECT_DOUBLE_EQ(event.heard.seconds, answered[i]) << i;
+    }
+}
+
+TEST(AudioMixer, TheHeardAnswerHoldsPositionTempoSpeedAndTimeTogether)
+{
+    AudioMixer mixer;
+    const uint32_t music = mixer.AddMusic(Song({8, 8}, {0, 1}, 125));
+    mixer.ChannelPlay(music, true);
+    RenderFrames(mixer, 3 * 5760);
+    mixer.FramesHeard(5760 + 2880);
+    MusicHeard heard;
+    ASSERT_TRUE(mixer.MusicGetHeard(music, heard));
+    EXPECT_EQ(heard.position.order, 0);
+    EXPECT_EQ(heard.position.row, 1);
+    EXPECT_EQ(heard.tempo, 125);
+    EXPECT_EQ(heard.speed, 6);
+    EXPECT_NEAR(heard.seconds, (5760.0 + 2880.0) / 48000.0, 1e-3);
+
+    // After a seek the new place is heard at once.
+    ASSERT_TRUE(mixer.MusicSetPosition(music, 1, 2));
+    ASSERT_TRUE(mixer.MusicGetHeard(music, heard));
+    EXPECT_EQ(heard.position.order, 1);
+    EXPECT_EQ(heard.position.row, 2);
+    EXPECT_NEAR(heard.seconds, 10 * 0.12, 1e-3);
+
+    EXPECT_FALSE(mixer.MusicGetHeard(0, heard));
+    EXPECT_EQ(GetLastAudioError(), kAudioBadHandle);
+}
+
 TEST(AudioMixer, ARemovedSyncIsNeverCalledAgain)
 {
     AudioMixer mixer;
     OfflineAudioDevice device(mixer);
     const uint32_t music = mixer.AddMusic(Song({8}, {0}));
     int calls = 0;
-    const uint32_t sync = mixer.MusicSetSync(music, MusicSync::Row, [&](uint32_t) { ++calls; });
+    const uint32_t sync = mixer.MusicSetSync(music, MusicSync::Row, [&](const MusicSyncEvent&) { ++calls; });
     mixer.ChannelPlay(music, true);
     device.RenderUpdate();
     EXPECT_EQ(calls, 1);
@@ -230,7 +296,7 @@ TEST(AudioMixer, ASeekDropsWhatWasMixedBeforeItAndRefusesImpossiblePositions)
     OfflineAudioDevice device(mixer);
     const uint32_t music = mixer.AddMusic(Song({8, 8}, {0, 1}));
     std::vector<uint32_t> rows;
-    mixer.MusicSetSync(music, MusicSync::Row, [&](uint32_t data) { rows.push_back(data); });
+    mixer.MusicSetSync(music, MusicSync::Row, [&](const MusicSyncEvent& event) { rows.push_back(event.data); });
     mixer.ChannelPlay(music, true);
     RenderFrames(mixer, 2 * 5760); // rows 0 and 1 mixed, nothing heard yet
     EXPECT_FALSE(mixer.MusicSetPosition(music, 2, 0));
@@ -251,7 +317,7 @@ TEST(AudioMixer, StoppingAMusicSilencesItAndForgetsItsUnheardRows)
     AudioMixer mixer;
     const uint32_t music = mixer.AddMusic(Song({8}, {0}));
     int calls = 0;
-    mixer.MusicSetSync(music, MusicSync::Row, [&](uint32_t) { ++calls; });
+    mixer.MusicSetSync(music, MusicSync::Row, [&](const MusicSyncEvent&) { ++calls; });
     mixer.ChannelPlay(music, true);
     RenderFrames(mixer, 2 * 5760);
     ASSERT_TRUE(mixer.ChannelStop(music));

@@ -23,7 +23,8 @@ uint32_t PlaySong(AudioMixer& mixer, OfflineAudioDevice& device, Listener& liste
     const std::string bytes = XmBuilder::Song({16}, {0}, tempo);
     const uint32_t music = mixer.AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
     mixer.MusicSetSync(music, MusicSync::Row,
-                       [&](uint32_t data) { listener.rows.emplace_back(data, device.GetFramesRendered()); });
+                       [&](const MusicSyncEvent& event)
+                       { listener.rows.emplace_back(event.data, device.GetFramesRendered()); });
     mixer.ChannelPlay(music, true);
     return music;
 }

@@ -40,10 +40,10 @@ TEST(SdlAudioDevice, PlaysARealTimeDeviceAndDeliversRowsAfterTheyAreMixed)
     const std::string bytes = XmBuilder::Song({16}, {0}, 255, 1); // a row every 470 frames
     const uint32_t music = mixer.AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
     mixer.MusicSetSync(music, MusicSync::Row,
-                       [&](uint32_t data)
+                       [&](const MusicSyncEvent& event)
                        {
                            std::lock_guard<std::mutex> lock(mutex);
-                           rows.push_back(data);
+                           rows.push_back(event.data);
                        });
     mixer.ChannelPlay(music, true);
     for (int wait = 0; wait < 400; ++wait)
