@@ -218,25 +218,29 @@ bool AttributeContainer::ParseBool(std::string_view text, bool defaultValue)
     return defaultValue;
 }
 
-int AttributeContainer::ParseInt(std::string_view text)
+namespace
+{
+// Atoi rules; saturates one past the int range, so that the caller can tell an overflow.
+long long ParseWideInt(std::string_view text)
 {
     size_t i = SkipSpace(text);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
+    constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 2;
     long long value = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i)
     {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1; // saturates instead of overflowing
+        if (value > kBeyond)
+            value = kBeyond; // saturates instead of overflowing
     }
-    if (negative)
-        value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return negative ? -value : value;
 }
 
-float AttributeContainer::ParseFloat(std::string_view text)
+// Atof rules, without the float's limits: the text's magnitude when it is beyond a float, and
+// DBL_MAX when it is beyond a double.
+double ParseWideFloat(std::string_view text)
 {
     size_t i = SkipSpace(text);
     const size_t start = i;
@@ -265,7 +269,7 @@ float AttributeContainer::ParseFloat(std::string_view text)
             ++fraction;
         }
     if (digits == 0)
-        return 0.0f; // no number at all (this also refuses "inf" and "nan")
+        return 0.0; // no number at all (this also refuses "inf" and "nan")
     // An exponent counts only when digits follow it.
     bool exponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
@@ -296,13 +300,39 @@ float AttributeContainer::ParseFloat(std::string_view text)
         const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
         if (result.ec == std::errc::result_out_of_range)
         {
-            // Too large for a double, or too small: the nearest float the text means.
+            // Too large for a double, or too small: the nearest double the text means.
             const size_t e = number.find_first_of("eE");
             value = e != std::string_view::npos && number.substr(e + 1).starts_with('-') ? 0.0 : DBL_MAX;
         }
     }
-    value = std::clamp(value, 0.0, static_cast<double>(FLT_MAX));
-    return static_cast<float>(negative ? -value : value);
+    return negative ? -value : value;
+}
+} // namespace
+
+int AttributeContainer::ParseInt(std::string_view text)
+{
+    return static_cast<int>(std::clamp<long long>(ParseWideInt(text), INT_MIN, INT_MAX));
+}
+
+bool AttributeContainer::ParseIntInRange(std::string_view text, int& value)
+{
+    const long long wide = ParseWideInt(text);
+    value = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
+    return wide == value;
+}
+
+float AttributeContainer::ParseFloat(std::string_view text)
+{
+    return static_cast<float>(
+        std::clamp(ParseWideFloat(text), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+bool AttributeContainer::ParseFloatInRange(std::string_view text, float& value)
+{
+    const double wide = ParseWideFloat(text);
+    const double clamped = std::clamp(wide, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+    value = static_cast<float>(clamped);
+    return wide == clamped;
 }
 
 bool AttributeContainer::GetBool(std::string_view name, bool defaultValue) const

@@ -64,6 +64,10 @@ public:
     static bool ParseBool(std::string_view text, bool defaultValue);
     static int ParseInt(std::string_view text);
     static float ParseFloat(std::string_view text);
+    // The same rules, telling whether the number the text writes fits the type: false when it
+    // does not, value then being the nearest the type holds (what the plain forms return).
+    static bool ParseIntInRange(std::string_view text, int& value);
+    static bool ParseFloatInRange(std::string_view text, float& value);
 
 private:
     // The value of an attribute, null-terminated, or null when absent.

@@ -64,6 +64,8 @@ public:
     const std::string& GetDocumentName() const { return documentName; }
     // The number of elements in the document; known after an Open with progress counting.
     int64_t GetTotalCount() const { return total; }
+    // Advance steps since the document began: tells a caller whether a reader moved the parser.
+    int64_t GetConsumedCount() const { return consumed; }
     // "document (line L)" of the current element, for the messages of readers.
     std::string DescribePosition() const;
 

@@ -25,6 +25,8 @@ public:
             else if (element.kind == XMLParser::Element::StartElement)
             {
                 ++depth;
+                if constexpr (requires { ElementFactory::CheckRange(parser, element); })
+                    ElementFactory::CheckRange(parser, element);
                 values->push_back(ElementFactory::Read(element));
             }
         }

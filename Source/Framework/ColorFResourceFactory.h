@@ -4,6 +4,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/ResourceFactory.h"
+#include "Framework/ValueRangeLog.h"
 
 class ColorFResourceFactory : public ResourceFactory<ColorF>
 {
@@ -15,8 +16,18 @@ public:
                 attributes.GetFloat("a", 1.0f)};
     }
 
-    std::unique_ptr<ColorF> Load(const IAttributeContainer& attributes, XMLParser&) override
+    // Logs a number beyond its type, which the reading clamps; the array factories use it too.
+    static void CheckRange(const XMLParser& parser, const IAttributeContainer& attributes)
     {
+        LogIfFloatClamped(parser, attributes, "r");
+        LogIfFloatClamped(parser, attributes, "g");
+        LogIfFloatClamped(parser, attributes, "b");
+        LogIfFloatClamped(parser, attributes, "a");
+    }
+
+    std::unique_ptr<ColorF> Load(const IAttributeContainer& attributes, XMLParser& parser) override
+    {
+        CheckRange(parser, attributes);
         return std::make_unique<ColorF>(Read(attributes));
     }
 };

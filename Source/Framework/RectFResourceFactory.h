@@ -4,6 +4,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/ResourceFactory.h"
+#include "Framework/ValueRangeLog.h"
 
 class RectFResourceFactory : public ResourceFactory<Rectf>
 {
@@ -15,8 +16,18 @@ public:
                 attributes.GetFloat("h", 0.0f)};
     }
 
-    std::unique_ptr<Rectf> Load(const IAttributeContainer& attributes, XMLParser&) override
+    // Logs a number beyond its type, which the reading clamps; the array factories use it too.
+    static void CheckRange(const XMLParser& parser, const IAttributeContainer& attributes)
     {
+        LogIfFloatClamped(parser, attributes, "x");
+        LogIfFloatClamped(parser, attributes, "y");
+        LogIfFloatClamped(parser, attributes, "w");
+        LogIfFloatClamped(parser, attributes, "h");
+    }
+
+    std::unique_ptr<Rectf> Load(const IAttributeContainer& attributes, XMLParser& parser) override
+    {
+        CheckRange(parser, attributes);
         return std::make_unique<Rectf>(Read(attributes));
     }
 };

@@ -160,6 +160,7 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
 
     while (!parser.AtEnd())
     {
+        bool movedByFactory = false;
         const XMLParser::Element& element = parser.Current();
         if (element.kind == XMLParser::Element::StartElement)
         {
@@ -191,7 +192,12 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
                     continue;
                 }
                 // The factory may advance the parser, so the element is not used after this.
+                const int64_t before = parser.GetConsumedCount();
                 Store(name, factory->Create(baseName, name, element, parser), aheadName);
+                // A compound reader returns on the element after its own end tag. That may be the
+                // start tag of the next resource, when no line break lies between: it is examined
+                // next rather than stepped over, so no resource is lost.
+                movedByFactory = parser.GetConsumedCount() != before;
             }
         }
 
@@ -201,7 +207,8 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
             if (progress->IsCancelled())
                 break;
         }
-        parser.Advance();
+        if (!movedByFactory)
+            parser.Advance();
     }
     parser.Close();
 }

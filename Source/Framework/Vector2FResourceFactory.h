@@ -4,6 +4,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/ResourceFactory.h"
+#include "Framework/ValueRangeLog.h"
 
 class Vector2FResourceFactory : public ResourceFactory<Vector2f>
 {
@@ -14,8 +15,16 @@ public:
         return {attributes.GetFloat("x", 0.0f), attributes.GetFloat("y", 0.0f)};
     }
 
-    std::unique_ptr<Vector2f> Load(const IAttributeContainer& attributes, XMLParser&) override
+    // Logs a number beyond its type, which the reading clamps; the array factories use it too.
+    static void CheckRange(const XMLParser& parser, const IAttributeContainer& attributes)
     {
+        LogIfFloatClamped(parser, attributes, "x");
+        LogIfFloatClamped(parser, attributes, "y");
+    }
+
+    std::unique_ptr<Vector2f> Load(const IAttributeContainer& attributes, XMLParser& parser) override
+    {
+        CheckRange(parser, attributes);
         return std::make_unique<Vector2f>(Read(attributes));
     }
 };

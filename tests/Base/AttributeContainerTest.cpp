@@ -84,6 +84,58 @@ TEST(AttributeContainerTest, HugeAndTinyFloatsStayFinite)
     EXPECT_EQ(With("v", "1e-999").GetFloat("v", 5), 0.0f);
 }
 
+TEST(AttributeContainerTest, InRangeFormsTellWhetherTheNumberFitsItsType)
+{
+    struct IntCase
+    {
+        const char* text;
+        bool fits;
+        int value;
+    };
+    const IntCase ints[] = {
+        {"42", true, 42},
+        {"2147483647", true, std::numeric_limits<int>::max()},
+        {"-2147483648", true, std::numeric_limits<int>::min()},
+        {"2147483648", false, std::numeric_limits<int>::max()},
+        {"-2147483649", false, std::numeric_limits<int>::min()},
+        {"12345678901234567890123", false, std::numeric_limits<int>::max()},
+        {"0000000000000000000000042", true, 42},
+        {"abc", true, 0},
+        {"99999999999px", false, std::numeric_limits<int>::max()},
+    };
+    for (const IntCase& c : ints)
+    {
+        int value = 7;
+        EXPECT_EQ(AttributeContainer::ParseIntInRange(c.text, value), c.fits) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(value, AttributeContainer::ParseInt(c.text)) << "the plain form clamps alike";
+    }
+
+    struct FloatCase
+    {
+        const char* text;
+        bool fits;
+        float value;
+    };
+    const FloatCase floats[] = {
+        {"2.5", true, 2.5f},
+        {"3.4e38", true, 3.4e38f},
+        {"-3.4e38", true, -3.4e38f},
+        {"1e39", false, std::numeric_limits<float>::max()},
+        {"-1e60", false, -std::numeric_limits<float>::max()},
+        {"1e999", false, std::numeric_limits<float>::max()},
+        {"1e-999", true, 0.0f},
+        {"nan", true, 0.0f},
+    };
+    for (const FloatCase& c : floats)
+    {
+        float value = 7.0f;
+        EXPECT_EQ(AttributeContainer::ParseFloatInRange(c.text, value), c.fits) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(value, AttributeContainer::ParseFloat(c.text)) << "the plain form clamps alike";
+    }
+}
+
 TEST(AttributeContainerTest, PlainDecimalsReadAsTheNearestDoubleDoes)
 {
     // Short plain decimals take a quicker path than the general one: both must give the float of
@@ -210,8 +262,7 @@ TEST(AttributeContainerTest, PooledBlocksOutliveThePoolAndEachOther)
     std::vector<std::string> values;
     for (size_t i = 0; i < containers.size(); ++i)
     {
-        values.push_back(std::string(i % 7 == 0 ? 5000 : i % 40, 'a' + static_cast<char>(i % 26)) +
-                         std::to_string(i));
+        values.push_back(std::string(i % 7 == 0 ? 5000 : i % 40, 'a' + static_cast<char>(i % 26)) + std::to_string(i));
         const char* pairs[] = {"name", "n", "value", values.back().c_str(), nullptr};
         containers[i].AssignPairs(pairs, &pool);
     }

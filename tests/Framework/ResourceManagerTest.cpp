@@ -176,15 +176,30 @@ TEST_F(ResourceManagerTest, WrappersAreTransparentAndUnknownTagsSkipped)
     EXPECT_EQ(manager->GetResourceCount(), 2u);
 }
 
-TEST_F(ResourceManagerTest, ElementRightAfterACompoundResourceIsSkipped)
+TEST_F(ResourceManagerTest, ElementRightAfterACompoundResourceIsRead)
 {
-    // Data files keep white space between siblings because of this reading rule.
+    // No line break between a list's end tag and the next start tag: the resource is not lost.
     WriteResources("tight", R"(<intarray name="list"><int value="1"/></intarray><int name="glued" value="2"/>
   <int name="spaced" value="3"/>)");
     manager->Load("tight");
     EXPECT_TRUE(Has("list"));
-    EXPECT_FALSE(Has("glued"));
+    EXPECT_EQ(Value<int>("glued", 0), 2);
     EXPECT_TRUE(Has("spaced"));
+}
+
+TEST_F(ResourceManagerTest, OneLineFileOfGluedCompoundResourcesLoadsEveryOne)
+{
+    WriteResources(
+        "oneline",
+        R"(<intarray name="a"><int value="1"/></intarray><intarray name="b"><int value="2"/><int value="3"/></intarray><intarray name="c"/><int name="d" value="4"/><intarray name="e"><int value="5"/></intarray>)");
+    manager->Load("oneline");
+    EXPECT_EQ(Value<IntArray>("a", {}), (IntArray{1}));
+    EXPECT_EQ(Value<IntArray>("b", {}), (IntArray{2, 3}));
+    EXPECT_TRUE(Has("c"));
+    EXPECT_EQ(Value<IntArray>("c", {9}), IntArray{});
+    EXPECT_EQ(Value<int>("d", 0), 4);
+    EXPECT_EQ(Value<IntArray>("e", {}), (IntArray{5}));
+    EXPECT_EQ(manager->GetResourceCount(), 5u);
 }
 
 TEST_F(ResourceManagerTest, MissingFileIsReportedAndNothingIsCreated)

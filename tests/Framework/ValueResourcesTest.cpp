@@ -1,5 +1,9 @@
 #include "Framework/ValueResources.h"
 
+#include <cfloat>
+#include <climits>
+#include <string>
+
 #include "Framework/ResourceFixture.h"
 
 namespace
@@ -109,4 +113,33 @@ TEST_F(ValueResourcesTest, ListsOfTheWrongTypeAreNotFound)
     EXPECT_EQ(manager->GetObject<FloatArray>(Name("ints")), nullptr);
     EXPECT_EQ(manager->GetObject<int>(Name("ints")), nullptr);
     EXPECT_NE(manager->GetObject<IntArray>(Name("INTS")), nullptr);
+}
+
+TEST_F(ValueResourcesTest, NumbersBeyondTheirTypeAreClampedAndLoggedWithFileLineAndAttribute)
+{
+    CaptureLog();
+    WriteResources("big_values", R"(<int name="big" value="12345678901234567890123"/>
+  <int name="low" value="-99999999999"/>
+  <float name="far" value="1e39"/>
+  <colorf name="bright" r="0.5" g="1e40"/>
+  <intarray name="list"><int value="7"/>
+    <int value="99999999999"/></intarray>
+  <int name="fine" value="2147483647"/>)");
+    manager->Load("big_values");
+    EXPECT_EQ(Value<int>("big", 0), INT_MAX);
+    EXPECT_EQ(Value<int>("low", 0), INT_MIN);
+    EXPECT_EQ(Value<float>("far", 0.0f), FLT_MAX);
+    EXPECT_EQ(Value<ColorF>("bright", {}).g, FLT_MAX);
+    EXPECT_EQ(Value<IntArray>("list", {}), (IntArray{7, INT_MAX}));
+    EXPECT_EQ(Value<int>("fine", 0), INT_MAX);
+    const std::string log = CapturedLog();
+    for (const char* line : {
+             R"(big_values (line 2): value="12345678901234567890123" does not fit a whole number; 2147483647 is used.)",
+             R"(big_values (line 3): value="-99999999999" does not fit a whole number; -2147483648 is used.)",
+             R"(big_values (line 4): value="1e39" does not fit a number; 3.40282e+38 is used.)",
+             R"(big_values (line 5): g="1e40" does not fit a number; 3.40282e+38 is used.)",
+             R"(big_values (line 7): value="99999999999" does not fit a whole number; 2147483647 is used.)",
+         })
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\nin\n" << log;
+    EXPECT_EQ(log.find("2147483647\""), std::string::npos) << "a number that fits is not logged";
 }

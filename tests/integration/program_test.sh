@@ -52,6 +52,30 @@ wait_for_exit() {
   fail "the program did not end"
 }
 
+# A copy of the program and its data in $work/dist, for the cases that break the data.
+copy_dist() {
+  cp -r "$(dirname "$exe")" "$work/dist" || fail "could not copy the program"
+  dist_exe="$work/dist/$(basename "$exe")"
+}
+
+# Runs the copied program headless on LEVEL with autoplay; a run that would never end is cut
+# off by the timeout (status 124).
+run_broken() {
+  timeout 60 "$dist_exe" --headless --level "$1" --autoplay --seed 1 --user-dir "$work/user" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# The level cannot start: status 1, the cause on standard error, no result line.
+expect_start_failure() {
+  [ $status -ne 124 ] || fail "the run did not end"
+  [ $status -eq 1 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q '^result: ' "$work/out" || fail "printed a result: $(cat "$work/out")"
+  for text in "$@"; do
+    grep -qF -- "$text" "$work/err" || fail "standard error does not say '$text': $(cat "$work/err")"
+  done
+}
+
 case $case_name in
 version)
   out=$("$exe" --version) || fail "exit status $?"
@@ -163,6 +187,44 @@ unknown_level)
   [ $status -eq 1 ] || fail "exit status $status"
   grep -q "There is no level named 'no_such_level'." "$work/err" || fail "no clear error: $(cat "$work/err")"
   ! grep -q '^result: ' "$work/out" || fail "printed a result"
+  ;;
+missing_song)
+  copy_dist
+  # Only the first level's song is renamed.
+  sed -i '0,/song="song_midnight_taxi"/s//song="song_nobody_wrote"/' "$work/dist/data/levels/levels_1.xml"
+  run_broken ny_midnight_taxi_1
+  expect_start_failure "ny_midnight_taxi_1" "song_nobody_wrote"
+  ;;
+refused_song)
+  copy_dist
+  # A sound whose file lies outside the data tree is refused; the level cannot play it.
+  sed -i 's|src="song_midnight_taxi"|src="../../../../etc/hostname"|' "$work/dist/data/game_sounds.xml"
+  run_broken ny_midnight_taxi_1
+  expect_start_failure "ny_midnight_taxi_1" "song_midnight_taxi" "could not be loaded"
+  ;;
+malformed_beatline)
+  copy_dist
+  line_file="$work/dist/data/levels/beatlines/ny_midnight_taxi_1_bl.xml"
+  # Line 5 loses the quotes of one attribute.
+  sed -i '5s/type="plain"/type=plain/' "$line_file"
+  grep -q 'type=plain' "$line_file" || fail "the fixture did not break line 5"
+  run_broken ny_midnight_taxi_1
+  expect_start_failure "ny_midnight_taxi_1" "ny_midnight_taxi_1_bl" "not well-formed" "(line 5, column "
+  ;;
+truncated_level_table)
+  copy_dist
+  table="$work/dist/data/levels/levels_1.xml"
+  head -c 1500 "$table" >"$work/table" && mv "$work/table" "$table"
+  run_broken ny_neon_avenue_1
+  expect_start_failure "There is no level named 'ny_neon_avenue_1'." "levels_1: " "(line " ", column "
+  ;;
+huge_numbers)
+  copy_dist
+  table="$work/dist/data/levels/levels_1.xml"
+  sed -i '0,/clickWindowMS="300"/s//clickWindowMS="30000000000"/' "$table"
+  run_broken ny_midnight_taxi_1
+  expect_start_failure "There is no level named 'ny_midnight_taxi_1'." \
+    'levels_1 (line 3): clickWindowMS="30000000000" does not fit its field'
   ;;
 screenshot)
   # The board as the player sees it, saved when the run ends; both canvases.

@@ -20,6 +20,7 @@
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
+#include "Platform/MessageBox.h"
 #include "Platform/SdlNativeWindow.h"
 
 GameApplication::GameApplication() = default;
@@ -71,24 +72,22 @@ void GameApplication::QueueFirstLevel()
 {
     const ProgramOptions& options = GetLaunchOptions();
     ResourceManager& resources = ResourceManager::Instance();
-    LoadLevelLists(resources);
+    const LoadProblems problems = LoadLevelLists(resources);
     LevelChoice choice;
     try
     {
         if (options.level)
-            choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0));
+            choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0), problems);
         else if (const auto firstStage = LevelTable::Instance().GetStage(1); !firstStage.empty())
-            choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0);
+            choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0, problems);
         else
-        {
-            LOG("There is no story level to start.\n");
-            return;
-        }
+            THROW_ENGINE_ERROR(WithLoadProblems("There is no story level to start.", problems));
     }
     catch (const engine_error& error)
     {
-        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        // The person sees the cause: on standard error in a headless run, else in a message box.
         LOG("%s\n", error.what());
+        ShowMessageBox(GetProductName(), error.what(), MessageBoxIcon::Error);
         EndRun(kFailedStatus, 0.0);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Game/Levels/BeatRandomizer.h"
 
+#include "Base/CheckedAttributeReader.h"
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/ElementWalk.h"
@@ -12,7 +13,7 @@ namespace
 // Colours index the four floors; anything else would point past them.
 int ReadColor(const XMLParser& parser, const XMLParser::Element& element)
 {
-    const int color = element.GetInt("color", kAnyFloor);
+    const int color = CheckedAttributeReader(parser, element).GetInt("color", kAnyFloor);
     if (IsValidBeatColor(color))
         return color;
     LOG("%s: beat colour %d is no floor; the beat counts for any floor.\n", DescribeElement(parser, element).c_str(),
@@ -24,8 +25,9 @@ int ReadColor(const XMLParser& parser, const XMLParser::Element& element)
 std::unique_ptr<BeatLine> BeatLineResourceFactory::Load(const IAttributeContainer& attributes, XMLParser& parser)
 {
     const Name name(attributes.GetString("name"));
-    auto line = std::make_unique<BeatLine>(name, attributes.GetInt("loopPoint", 0));
-    int rowsPerBeat = attributes.GetInt("rowsPerBeat", 4);
+    const CheckedAttributeReader reader(attributes, parser.DescribePosition());
+    auto line = std::make_unique<BeatLine>(name, reader.GetInt("loopPoint", 0));
+    int rowsPerBeat = reader.GetInt("rowsPerBeat", 4);
     if (rowsPerBeat < 1)
     {
         // The music clock divides by it.
@@ -42,6 +44,8 @@ std::unique_ptr<BeatLine> BeatLineResourceFactory::Load(const IAttributeContaine
                     if (element.name != "beat")
                         return;
                     ++position;
+                    // A step number beyond an int is an error, not a beat stored somewhere else.
+                    const auto step = [&] { return CheckedAttributeReader(parser, element).GetInt("num", position); };
                     const std::string randomizerName = element.GetString("randomBeat");
                     if (!randomizerName.empty())
                     {
@@ -51,14 +55,13 @@ std::unique_ptr<BeatLine> BeatLineResourceFactory::Load(const IAttributeContaine
                         else
                             beat = std::make_unique<Beat>(BeatTypeFromWord(element.GetString("type", "plain")),
                                                           ReadColor(parser, element));
-                        line->Store(element.GetInt("num", position), std::move(beat));
+                        line->Store(step(), std::move(beat));
                         return;
                     }
                     const BeatType type = BeatTypeFromWord(element.GetString("type", ""));
                     if (type == BeatType::None)
                         return;
-                    line->Store(element.GetInt("num", position),
-                                std::make_unique<Beat>(type, ReadColor(parser, element)));
+                    line->Store(step(), std::make_unique<Beat>(type, ReadColor(parser, element)));
                 });
     return line;
 }

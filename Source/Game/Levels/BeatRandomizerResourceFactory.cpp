@@ -1,5 +1,6 @@
 #include "Game/Levels/BeatRandomizerResourceFactory.h"
 
+#include "Base/CheckedAttributeReader.h"
 #include "Base/Log.h"
 #include "Game/Levels/ElementWalk.h"
 
@@ -33,11 +34,12 @@ std::unique_ptr<BeatRandomizer> BeatRandomizerResourceFactory::Load(const IAttri
     WalkElement(parser,
                 [&](const XMLParser::Element& element, int)
                 {
-                    const float weight = element.GetFloat("weight", 0.0f);
+                    const CheckedAttributeReader reader(parser, element);
+                    const float weight = reader.GetFloat("weight", 0.0f);
                     if (!(weight > 0.0f))
                         return;
                     const BeatType type = BeatTypeFromWord(element.GetString("type", ""));
-                    int color = element.GetInt("color", kAnyFloor);
+                    int color = reader.GetInt("color", kAnyFloor);
                     if (!IsValidBeatColor(color))
                     {
                         LOG("%s: random beat \"%s\" has colour %d, which is no floor; it counts for any floor.\n",

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Base/CheckedAttributeReader.h"
 #include "Base/Log.h"
 #include "Game/Levels/ElementWalk.h"
 
@@ -33,56 +34,59 @@ GameLevelDataBase::GameLevelDataBase()
 
 void GameLevelDataBase::ReadAttributes(const IAttributeContainer& attributes, const std::string& where)
 {
+    const CheckedAttributeReader reader(attributes, where);
     name = Name(attributes.GetString("name"));
     song = Name(attributes.GetString("song"));
     beatline = Name(attributes.GetString("beatline"));
-    clickWindowMS = attributes.GetInt("clickWindowMS", 300);
-    goodClickMS = attributes.GetInt("goodClickMS", 250);
-    perfectClickMS = attributes.GetInt("perfectClickMS", 60);
-    badClickPointPenalty = attributes.GetInt("badClickPointPenalty", 5);
-    horribleClickPointPenalty = attributes.GetInt("horribleClickPointPenalty", 10);
-    horribleClickDancerPenalty = attributes.GetInt("horribleClickDancerPenalty", 1);
-    queuedDancerPointPenalty = attributes.GetInt("queuedDancerPointPenalty", 10);
-    baseQueueAttritionPenalty = attributes.GetFloat("baseQueueAttritionPenalty", 1.0f);
-    perDancerAttritionPenalty = attributes.GetFloat("perDancerAttritionPenalty", 0.25f);
-    startingPoints = attributes.GetInt("startingPoints", 5);
-    horribleClickGlobalHealthLoss = attributes.GetFloat("horribleClickGlobalHealthLoss", 1.0f);
-    dancerAttritionGlobalHealthLoss = attributes.GetFloat("dancerAttritionGlobalHealthLoss", 1.0f);
-    goodClickGlobalHealthBoost = attributes.GetFloat("goodClickGlobalHealthBoost", 2.0f);
-    emptyFloorPerBeatHealthLoss = attributes.GetFloat("emptyFloorPerBeatHealthLoss", 1.5f);
-    emptyFloorHealthLossMultiplier = attributes.GetFloat("emptyFloorHealthLossMultiplier", 0.3f);
-    startingGlobalHealth = attributes.GetFloat("startingGlobalHealth", 50.0f);
-    rowsPerBeat = attributes.GetInt("rowsPerBeat", 4);
+    clickWindowMS = reader.GetInt("clickWindowMS", 300, 0, kMaxWindowMs);
+    goodClickMS = reader.GetInt("goodClickMS", 250, 0, kMaxWindowMs);
+    perfectClickMS = reader.GetInt("perfectClickMS", 60, 0, kMaxWindowMs);
+    badClickPointPenalty = reader.GetInt("badClickPointPenalty", 5, -kMaxPoints, kMaxPoints);
+    horribleClickPointPenalty = reader.GetInt("horribleClickPointPenalty", 10, -kMaxPoints, kMaxPoints);
+    horribleClickDancerPenalty = reader.GetInt("horribleClickDancerPenalty", 1, 0, kMaxDancerPenalty);
+    queuedDancerPointPenalty = reader.GetInt("queuedDancerPointPenalty", 10, -kMaxPoints, kMaxPoints);
+    baseQueueAttritionPenalty = reader.GetFloat("baseQueueAttritionPenalty", 1.0f, 0.0f, kMaxAttritionPenalty);
+    perDancerAttritionPenalty = reader.GetFloat("perDancerAttritionPenalty", 0.25f, 0.0f, kMaxAttritionPenalty);
+    startingPoints = reader.GetInt("startingPoints", 5, -kMaxPoints, kMaxPoints);
+    horribleClickGlobalHealthLoss = reader.GetFloat("horribleClickGlobalHealthLoss", 1.0f);
+    dancerAttritionGlobalHealthLoss = reader.GetFloat("dancerAttritionGlobalHealthLoss", 1.0f);
+    goodClickGlobalHealthBoost = reader.GetFloat("goodClickGlobalHealthBoost", 2.0f);
+    emptyFloorPerBeatHealthLoss = reader.GetFloat("emptyFloorPerBeatHealthLoss", 1.5f);
+    emptyFloorHealthLossMultiplier = reader.GetFloat("emptyFloorHealthLossMultiplier", 0.3f);
+    startingGlobalHealth = reader.GetFloat("startingGlobalHealth", 50.0f);
+    rowsPerBeat = reader.GetInt("rowsPerBeat", 4);
     if (rowsPerBeat < 1)
     {
         // The music clock divides by it.
         LOG("%s: level \"%s\" has rowsPerBeat %d; 4 is used.\n", where.c_str(), name.GetText(), rowsPerBeat);
         rowsPerBeat = 4;
     }
-    rowOffset = attributes.GetInt("rowOffset", 0);
-    beatOffset = attributes.GetInt("beatOffset", 0);
-    editBeatOffset = attributes.GetInt("editBeatOffset", 0);
-    beatsOnScreen = attributes.GetInt("beatsOnScreen", 12);
+    rowOffset = reader.GetInt("rowOffset", 0, -kMaxStepOffset, kMaxStepOffset);
+    beatOffset = reader.GetInt("beatOffset", 0, -kMaxStepOffset, kMaxStepOffset);
+    editBeatOffset = reader.GetInt("editBeatOffset", 0, -kMaxStepOffset, kMaxStepOffset);
+    beatsOnScreen = reader.GetInt("beatsOnScreen", 12, 0, kMaxBeatsOnScreen);
 
     // A health level that the file leaves out still follows the level's penalties.
     static const AttributeContainer none;
     for (int i = 0; i < kHealthLevelCount; ++i)
-        ReadHealthLevel(i, none);
+        ReadHealthLevel(i, CheckedAttributeReader(none, where));
 }
 
-void GameLevelDataBase::ReadHealthLevel(int index, const IAttributeContainer& attributes)
+void GameLevelDataBase::ReadHealthLevel(int index, const CheckedAttributeReader& reader)
 {
     HealthLevel& level = healthLevels[static_cast<size_t>(index)];
-    level.minDancers = attributes.GetInt("minDancers", 0);
-    level.clickPoints = attributes.GetInt("clickPoints", 10);
-    level.perfectClickPoints = attributes.GetInt("perfectClickPoints", 15);
-    level.basePointsPerSet = attributes.GetInt("basePointsPerSet", 25);
-    level.dancerAttritionBeats = attributes.GetInt("dancerAttritionBeats", 16);
-    level.badClickPointPenalty = attributes.GetInt("badClickPointPenalty", badClickPointPenalty);
-    level.horribleClickPointPenalty = attributes.GetInt("horribleClickPointPenalty", horribleClickPointPenalty);
-    level.queuedDancerPointPenalty = attributes.GetInt("queuedDancerPointPenalty", queuedDancerPointPenalty);
+    level.minDancers = reader.GetInt("minDancers", 0);
+    level.clickPoints = reader.GetInt("clickPoints", 10, -kMaxPoints, kMaxPoints);
+    level.perfectClickPoints = reader.GetInt("perfectClickPoints", 15, -kMaxPoints, kMaxPoints);
+    level.basePointsPerSet = reader.GetInt("basePointsPerSet", 25, -kMaxPoints, kMaxPoints);
+    level.dancerAttritionBeats = reader.GetInt("dancerAttritionBeats", 16, 0, kMaxAttritionBeats);
+    level.badClickPointPenalty = reader.GetInt("badClickPointPenalty", badClickPointPenalty, -kMaxPoints, kMaxPoints);
+    level.horribleClickPointPenalty =
+        reader.GetInt("horribleClickPointPenalty", horribleClickPointPenalty, -kMaxPoints, kMaxPoints);
+    level.queuedDancerPointPenalty =
+        reader.GetInt("queuedDancerPointPenalty", queuedDancerPointPenalty, -kMaxPoints, kMaxPoints);
     for (size_t i = 0; i < kSetTypeBonusAttributes.size(); ++i)
-        level.setTypeBonus[i] = attributes.GetInt(kSetTypeBonusAttributes[i], 0);
+        level.setTypeBonus[i] = reader.GetInt(kSetTypeBonusAttributes[i], 0, -kMaxPoints, kMaxPoints);
 }
 
 void GameLevelDataBase::Read(const IAttributeContainer& attributes, XMLParser& parser)
@@ -99,8 +103,10 @@ void GameLevelDataBase::Read(const IAttributeContainer& attributes, XMLParser& p
                         section = element.name;
                         if (section == "setMultipliers")
                         {
+                            const CheckedAttributeReader reader(parser, element);
                             for (size_t i = 0; i < kMultiplierAttributes.size(); ++i)
-                                setMultipliers[i] = element.GetFloat(kMultiplierAttributes[i], 1.0f);
+                                setMultipliers[i] =
+                                    reader.GetFloat(kMultiplierAttributes[i], 1.0f, 0.0f, kMaxSetMultiplier);
                         }
                         return;
                     }
@@ -110,14 +116,14 @@ void GameLevelDataBase::Read(const IAttributeContainer& attributes, XMLParser& p
                     {
                         const int index = NumberedIndex(element.name, "health_", kHealthLevelCount);
                         if (index >= 0)
-                            ReadHealthLevel(index, element);
+                            ReadHealthLevel(index, CheckedAttributeReader(parser, element));
                     }
                     else if (section == "grades")
                     {
                         for (size_t i = 0; i < kGradeElements.size(); ++i)
                         {
                             if (element.name == kGradeElements[i])
-                                grades[i] = element.GetInt("minPoints", 0);
+                                grades[i] = CheckedAttributeReader(parser, element).GetInt("minPoints", 0);
                         }
                     }
                     else if (section == "danceFloors")
@@ -127,7 +133,8 @@ void GameLevelDataBase::Read(const IAttributeContainer& attributes, XMLParser& p
                         {
                             DanceFloorSettings& floor = danceFloors[static_cast<size_t>(index)];
                             floor.enabled = element.GetBool("enabled", true);
-                            floor.startingDancers = element.GetInt("startingDancers", 5);
+                            floor.startingDancers =
+                                CheckedAttributeReader(parser, element).GetInt("startingDancers", 5);
                         }
                     }
                     else if (section == "trophies")

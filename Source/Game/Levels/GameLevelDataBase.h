@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/CheckedAttributeReader.h"
 #include "Base/IAttributeContainer.h"
 #include "Base/XMLParser.h"
 #include "Framework/Name.h"
@@ -43,6 +44,18 @@ public:
     static constexpr int kSetMultiplierCount = 4;
     static constexpr int kFloorCount = 4;
 
+    // The ranges the reader accepts, so that the play's sums and products of these values stay
+    // inside an int. A value outside them is an error naming the file, line and attribute.
+    static constexpr int kMaxWindowMs = 60000;
+    static constexpr int kMaxPoints = 1000000000;
+    static constexpr int kMaxDancerPenalty = 1000;
+    static constexpr int kMaxStepOffset = 1000000;
+    static constexpr int kMaxBeatsOnScreen = 10000;
+    static constexpr int kMaxAttritionBeats = 1000000;
+    static constexpr float kMaxAttritionPenalty = 1000000.0f;
+    // Beyond this a Score beat's sets no longer mean anything.
+    static constexpr float kMaxSetMultiplier = 1000.0f;
+
     GameLevelDataBase();
     virtual ~GameLevelDataBase() = default;
     GameLevelDataBase(const GameLevelDataBase&) = delete;
@@ -52,7 +65,8 @@ public:
     // the parser on the element after its end tag.
     void Read(const IAttributeContainer& attributes, XMLParser& parser);
     // The attributes alone, with their defaults; every health level then takes the level's
-    // penalties. where names the place for messages.
+    // penalties. where names the place for messages. Both throw engine_error, naming the place and
+    // the attribute, for a number outside its field's range.
     void ReadAttributes(const IAttributeContainer& attributes, const std::string& where = "level");
 
     Name name;
@@ -98,5 +112,5 @@ public:
     int ordinal = 0;
 
 private:
-    void ReadHealthLevel(int index, const IAttributeContainer& attributes);
+    void ReadHealthLevel(int index, const CheckedAttributeReader& reader);
 };

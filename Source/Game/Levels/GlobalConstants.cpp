@@ -1,5 +1,7 @@
 #include "Game/Levels/GlobalConstants.h"
 
+#include <climits>
+
 #include "Framework/ResourceManager.h"
 
 GlobalConstants GlobalConstants::Read(const ResourceManager& manager)
@@ -17,7 +19,9 @@ GlobalConstants GlobalConstants::Read(const ResourceManager& manager)
     int previous = 0;
     for (size_t i = 0; i < values.comboLevels.size(); ++i)
     {
-        previous = manager.GetValue<int>(Name::Format("combo_level_%zu", i + 1), previous + 25);
+        // Saturating: a threshold at the top of the int range must not wrap the next default.
+        const int next = previous > INT_MAX - 25 ? INT_MAX : previous + 25;
+        previous = manager.GetValue<int>(Name::Format("combo_level_%zu", i + 1), next);
         values.comboLevels[i] = previous;
     }
     for (size_t i = 0; i < values.minHealthForBGFX.size(); ++i)

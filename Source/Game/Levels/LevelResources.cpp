@@ -28,7 +28,7 @@ GameLevelDataBase* FindLevelDefinition(const ResourceManager& manager, const Nam
     return manager.GetObject<TutorialLevelData>(name);
 }
 
-bool TryLoadGroup(ResourceManager& manager, const std::string& group)
+bool TryLoadGroup(ResourceManager& manager, const std::string& group, std::string* failure)
 {
     try
     {
@@ -38,6 +38,17 @@ bool TryLoadGroup(ResourceManager& manager, const std::string& group)
     catch (const std::exception& error)
     {
         LOG("Could not load %s: %s\n", group.c_str(), error.what());
+        if (failure != nullptr)
+            *failure = DescribeLoadFailure(group, error);
         return false;
     }
+}
+
+std::string DescribeLoadFailure(const std::string& group, const std::exception& error)
+{
+    const std::string text = error.what();
+    if (text.starts_with(group) && text.size() > group.size() &&
+        (text[group.size()] == ':' || text[group.size()] == ' '))
+        return text;
+    return group + ": " + text;
 }

@@ -1,6 +1,7 @@
 #include "Game/Play/DanceFloor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -60,17 +61,23 @@ int DanceFloor::GetSetPoints(const HealthLevel& level, const std::array<float, 4
     {
         return 0;
     }
-    int points = level.basePointsPerSet * sets;
+    // Worked in double: base × sets × multiplier may pass what an int holds, and so may the bonus
+    // on top. Set points are never negative and never wrap.
+    double points = static_cast<double>(level.basePointsPerSet) * static_cast<double>(sets);
     if (sets >= 2)
     {
         const float multiplier = multipliers[static_cast<std::size_t>(std::min(sets - 2, 3))];
-        points = static_cast<int>(static_cast<double>(points) * static_cast<double>(multiplier));
+        points = std::trunc(points * static_cast<double>(multiplier));
     }
     if (types >= 2)
     {
-        points += level.setTypeBonus[static_cast<std::size_t>(std::min(types - 2, 3))];
+        points += static_cast<double>(level.setTypeBonus[static_cast<std::size_t>(std::min(types - 2, 3))]);
     }
-    return points;
+    if (!(points > 0.0))
+    {
+        return 0; // also a multiplier that is not a number
+    }
+    return points >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(points);
 }
 
 DanceFloor::DanceFloor(PlayContext& context, ObjectDatabase& database, const DanceFloorSettings& settings,
@@ -293,7 +300,10 @@ void DanceFloor::ScoreQueue()
     const Vector2f position = ScorePosition(layout.multisetScore, layout.centre);
     GenericMessage(context.levelSender, PlayMessages::ScoreAction()).Add(position).Add(points).Send();
 
-    const int penalty = static_cast<int>(queue->GetLooseDancers().size()) * level.queuedDancerPointPenalty;
+    // Counted wide and kept inside an int, so that negating it cannot overflow.
+    const long long wide = static_cast<long long>(queue->GetLooseDancers().size()) *
+                           static_cast<long long>(level.queuedDancerPointPenalty);
+    const int penalty = static_cast<int>(std::clamp<long long>(wide, -INT_MAX, INT_MAX));
     if (penalty != 0)
     {
         GenericMessage(context.levelSender, PlayMessages::ScoreAction()).Add(queue->GetLocation()).Add(-penalty).Send();

@@ -20,6 +20,7 @@
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/HealthSoundChanger.h"
 #include "Game/Play/IBoardDisplay.h"
+#include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/PlayTimer.h"
 #include "Game/Play/WindowAutoplayer.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
@@ -147,13 +148,13 @@ void GameMode::StartLevel()
     }
 }
 
-BeatLine* GameMode::FindBeatLine()
+BeatLine* GameMode::FindBeatLine(std::string& loadProblem)
 {
     ResourceManager& resources = ResourceManager::Instance();
     const Name lineName = choice.definition->beatline;
     if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
-    TryLoadGroup(resources, lineName.GetString());
+    TryLoadGroup(resources, lineName.GetString(), &loadProblem);
     if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     // A beat line written since the data was indexed.
@@ -162,13 +163,27 @@ BeatLine* GameMode::FindBeatLine()
         files->Stop();
         files->Start();
     }
-    TryLoadGroup(resources, lineName.GetString());
+    TryLoadGroup(resources, lineName.GetString(), &loadProblem);
     return resources.GetObject<BeatLine>(lineName);
 }
 
-void GameMode::ReportMissingBeatLine()
+void GameMode::ReportStartProblem(const std::string& problem)
+{
+    LOG("%s\n", problem.c_str());
+    ShowMessageBox("Oops", problem, MessageBoxIcon::Error);
+}
+
+void GameMode::ReportMissingBeatLine(const std::string& loadProblem)
 {
     const std::string lineName = choice.definition->beatline.GetString();
+    if (!loadProblem.empty())
+    {
+        // The file is there but broken: its cause is shown, and no empty line is written to take
+        // its place.
+        ReportStartProblem("Level '" + choice.name.GetString() + "': the beatline '" + lineName +
+                           "' could not be loaded.\n" + loadProblem);
+        return;
+    }
     LOG("Level \"%s\": %s\n", choice.name.GetText(), kMissingBeatLineText);
     std::fprintf(stderr, "Level '%s': there was no beatline '%s' yet defined for this level.\n", choice.name.GetText(),
                  lineName.c_str());
@@ -206,10 +221,20 @@ bool GameMode::BuildLevel()
     MusicManager& music = MusicManager::Instance();
     const GameLevelDataBase& definition = *choice.definition;
 
-    BeatLine* line = FindBeatLine();
+    std::string loadProblem;
+    BeatLine* line = FindBeatLine(loadProblem);
     if (line == nullptr)
     {
-        ReportMissingBeatLine();
+        ReportMissingBeatLine(loadProblem);
+        return false;
+    }
+    // A level ends with its song: one that cannot play would sit on a board where nothing happens.
+    const std::string songProblem = FindSongProblem(
+        choice.name, definition, resources,
+        [](uint32_t handle) { return MixerSoundManager::Instance().GetMixer().MusicGetLengthSeconds(handle); });
+    if (!songProblem.empty())
+    {
+        ReportStartProblem(songProblem);
         return false;
     }
     // Each play draws its random beats anew.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Game/App/MyApplicationMode.h"
@@ -61,7 +62,7 @@ public:
 
     // Once, when the play ends, won or lost.
     std::function<void(const LevelResult& result)> onLevelEnded;
-    // The level cannot start (no beat line): the message has been shown.
+    // The level cannot start (no beat line, or a song that cannot play): the message has been shown.
     std::function<void()> onStartFailed;
 
 private:
@@ -69,8 +70,11 @@ private:
     void BuildBackground();
     void StartLevel();
     bool BuildLevel();
-    BeatLine* FindBeatLine();
-    void ReportMissingBeatLine();
+    // loadProblem: why the line's file could not be read, when it is there but broken.
+    BeatLine* FindBeatLine(std::string& loadProblem);
+    void ReportMissingBeatLine(const std::string& loadProblem);
+    // Logged, and shown to the person (on standard error in a headless run).
+    void ReportStartProblem(const std::string& problem);
     void ConnectFloorMouseAreas();
     void ShowGoals();
     void StartTimer();

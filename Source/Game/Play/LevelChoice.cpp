@@ -16,17 +16,34 @@ namespace
 constexpr int kStageFiles = 7;
 } // namespace
 
-void LoadLevelLists(ResourceManager& resources)
+LoadProblems LoadLevelLists(ResourceManager& resources)
 {
+    LoadProblems problems;
+    const auto load = [&](const std::string& group)
+    {
+        std::string failure;
+        if (!TryLoadGroup(resources, group, &failure))
+            problems.push_back(failure);
+    };
     for (int stage = 1; stage <= kStageFiles; ++stage)
-        TryLoadGroup(resources, "levels_" + std::to_string(stage));
+        load("levels_" + std::to_string(stage));
     // Randomizers before the beat lines that use them, tutorials before their levels.
     for (const char* group :
          {"beginner_tutorial", "advanced_tutorial", "tutorial_levels", "random_beats", "freeplay_levels"})
-        TryLoadGroup(resources, group);
+        load(group);
+    return problems;
 }
 
-LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& name, int difficulty)
+std::string WithLoadProblems(const std::string& message, const LoadProblems& problems)
+{
+    std::string text = message;
+    for (const std::string& problem : problems)
+        text += "\n" + problem;
+    return text;
+}
+
+LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& name, int difficulty,
+                        const LoadProblems& problems)
 {
     LevelChoice choice;
     choice.name = Name(name);
@@ -54,5 +71,5 @@ LevelChoice ChooseLevel(const ResourceManager& resources, const std::string& nam
         if (choice.definition != nullptr)
             return choice;
     }
-    THROW_ENGINE_ERROR("There is no level named '" + name + "'.");
+    THROW_ENGINE_ERROR(WithLoadProblems("There is no level named '" + name + "'.", problems));
 }

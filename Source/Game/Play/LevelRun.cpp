@@ -12,6 +12,7 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelAutoplayer.h"
+#include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/MusicBeatClock.h"
 
 LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
@@ -24,22 +25,27 @@ LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
     }
     const Name lineName = parts.definition->beatline;
     parts.beatLine = resources.GetObject<BeatLine>(lineName);
+    std::string loadProblem;
     if (!parts.beatLine && !lineName.GetString().empty())
     {
-        TryLoadGroup(resources, lineName.GetString());
+        TryLoadGroup(resources, lineName.GetString(), &loadProblem);
         parts.beatLine = resources.GetObject<BeatLine>(lineName);
+    }
+    if (!parts.beatLine && !loadProblem.empty())
+    {
+        THROW_ENGINE_ERROR("Level '" + level.GetString() + "': the beatline '" + lineName.GetString() +
+                           "' could not be loaded.\n" + loadProblem);
     }
     if (!parts.beatLine)
     {
         THROW_ENGINE_ERROR("Level '" + level.GetString() + "': there was no beatline '" + lineName.GetString() +
                            "' yet defined for this level.");
     }
-    parts.song = resources.GetObject<MixerSound>(parts.definition->song);
-    if (!parts.song)
+    if (const std::string problem = FindSongProblem(level, *parts.definition, resources); !problem.empty())
     {
-        THROW_ENGINE_ERROR("Level '" + level.GetString() + "': there is no song named '" +
-                           parts.definition->song.GetString() + "'.");
+        THROW_ENGINE_ERROR(problem);
     }
+    parts.song = resources.GetObject<MixerSound>(parts.definition->song);
     return parts;
 }
 

@@ -1,5 +1,8 @@
 #include "LevelTestSupport.h"
 
+#include <climits>
+#include <string>
+
 #include "Base/Errors.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatRandomizer.h"
@@ -151,4 +154,43 @@ TEST_F(BeatLineResourceFactoryTest, MalformedFileIsAnErrorNamingIt)
         EXPECT_EQ(error.GetDocument(), "broken_line");
     }
     EXPECT_EQ(Get<BeatLine>("x"), nullptr);
+}
+
+TEST_F(BeatLineResourceFactoryTest, NumbersBeyondAnIntAreErrorsNamingTheFileLineAndAttribute)
+{
+    struct Case
+    {
+        const char* beats;
+        const char* attributes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<beat num=\"4\"/>\n<beat num=\"12345678901234567890123\" type=\"plain\"/>", "",
+         R"(line_file (line 4): num="12345678901234567890123")"},
+        {"<beat num=\"-2147483649\" randomBeat=\"nobody\"/>", "", R"(line_file (line 3): num="-2147483649")"},
+        {"<beat num=\"1\" color=\"99999999999\"/>", "", R"(line_file (line 3): color="99999999999")"},
+        {"", "loopPoint=\"4294967312\"", R"(line_file (line 2): loopPoint="4294967312")"},
+        {"", "rowsPerBeat=\"4294967300\"", R"(line_file (line 2): rowsPerBeat="4294967300")"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            LoadLine(c.beats, c.attributes);
+            ADD_FAILURE() << "no error for " << c.beats << c.attributes;
+        }
+        catch (const engine_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST_F(BeatLineResourceFactoryTest, StepsAtTheEdgesOfAnIntAreStored)
+{
+    const BeatLine& line = LoadLine(R"(<beat num="2147483647" type="shoe"/>
+<beat num="-2147483648" type="cube"/>)");
+    ASSERT_NE(line.GetBeat(INT_MAX), nullptr);
+    EXPECT_EQ(line.GetBeat(INT_MAX)->GetType(), BeatType::Shoe);
+    EXPECT_EQ(line.GetStepAtOrBefore(INT_MIN), INT_MIN);
 }

@@ -1,5 +1,9 @@
 #include "LevelTestSupport.h"
 
+#include <string>
+
+#include "Base/Errors.h"
+
 #include "Game/Levels/BeatRandomizer.h"
 
 class BeatRandomizerResourceFactoryTest : public LevelResourcesTest
@@ -56,4 +60,30 @@ TEST_F(BeatRandomizerResourceFactoryTest, LiveRandomizersAreListedInLoadOrder)
     for (const BeatRandomizer* randomizer : BeatRandomizer::GetHeld())
         names.push_back(randomizer->GetName().GetString());
     EXPECT_EQ(names, (std::vector<std::string>{"zulu", "alpha"}));
+}
+
+TEST_F(BeatRandomizerResourceFactoryTest, NumbersTheirFieldCannotHoldAreErrorsNamingTheFileLineAndAttribute)
+{
+    struct Case
+    {
+        const char* choice;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(<choice weight="1e39" type="shoe"/>)", R"(random_beats (line 3): weight="1e39")"},
+        {R"(<choice weight="1" color="-99999999999"/>)", R"(random_beats (line 3): color="-99999999999")"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            Load("random_beats",
+                 std::string("<resources>\n<randomBeat name=\"mix\">\n") + c.choice + "\n</randomBeat>\n</resources>");
+            ADD_FAILURE() << "no error for " << c.choice;
+        }
+        catch (const engine_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
 }

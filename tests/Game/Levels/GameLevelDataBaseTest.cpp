@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
+#include "Base/Errors.h"
 #include "Base/MemoryStream.h"
 #include "Base/XMLParser.h"
 #include "Game/Levels/GameLevelDataBase.h"
@@ -193,4 +197,74 @@ TEST(GameLevelDataBaseTest, UnusableRowsPerBeatFallsBackToFour)
         ReadLevel(level, std::string("<level name=\"r\" rowsPerBeat=\"") + value + "\"/>");
         EXPECT_EQ(level.rowsPerBeat, 4) << value;
     }
+}
+
+TEST(GameLevelDataBaseTest, NumbersTheirFieldCannotHoldAreErrorsNamingTheFileLineAndAttribute)
+{
+    struct Case
+    {
+        const char* xml;
+        const char* place; // the start of the message
+    };
+    const Case cases[] = {
+        {R"(<level name="w" clickWindowMS="99999999999"/>)", R"(levels_test (line 1): clickWindowMS="99999999999")"},
+        {R"(<level name="w" goodClickMS="-5"/>)", R"(levels_test (line 1): goodClickMS="-5")"},
+        {R"(<level name="w" startingPoints="-2147483649"/>)", R"(levels_test (line 1): startingPoints="-2147483649")"},
+        {R"(<level name="w" horribleClickDancerPenalty="2000000000"/>)",
+         R"(levels_test (line 1): horribleClickDancerPenalty="2000000000")"},
+        {R"(<level name="w" beatOffset="1000000000"/>)", R"(levels_test (line 1): beatOffset="1000000000")"},
+        {R"(<level name="w" beatsOnScreen="-1"/>)", R"(levels_test (line 1): beatsOnScreen="-1")"},
+        {R"(<level name="w" startingGlobalHealth="1e39"/>)", R"(levels_test (line 1): startingGlobalHealth="1e39")"},
+        {R"(<level name="w" perDancerAttritionPenalty="1e30"/>)",
+         R"(levels_test (line 1): perDancerAttritionPenalty="1e30")"},
+        {"<level name=\"w\">\n  <setMultipliers x3_SetMultiplier=\"1e12\"/>\n</level>",
+         R"(levels_test (line 2): x3_SetMultiplier="1e12")"},
+        {"<level name=\"w\">\n  <setMultipliers x2_SetMultiplier=\"-1.5\"/>\n</level>",
+         R"(levels_test (line 2): x2_SetMultiplier="-1.5")"},
+        {"<level name=\"w\">\n<healthLevels>\n  <health_2 clickPoints=\"3000000000\"/>\n</healthLevels>\n</level>",
+         R"(levels_test (line 3): clickPoints="3000000000")"},
+        {"<level name=\"w\">\n<healthLevels>\n<health_1/>\n<health_5 dancerAttritionBeats=\"-1\"/>\n</healthLevels>\n"
+         "</level>",
+         R"(levels_test (line 4): dancerAttritionBeats="-1")"},
+        {"<level name=\"w\">\n<grades>\n  <grade_A minPoints=\"12345678901234567890123\"/>\n</grades>\n</level>",
+         R"(levels_test (line 3): minPoints="12345678901234567890123")"},
+        {"<level name=\"w\">\n<danceFloors>\n  <danceFloor3 startingDancers=\"99999999999\"/>\n</danceFloors>\n"
+         "</level>",
+         R"(levels_test (line 3): startingDancers="99999999999")"},
+    };
+    for (const Case& c : cases)
+    {
+        GameLevelDataBase level;
+        try
+        {
+            ReadLevel(level, c.xml);
+            ADD_FAILURE() << "no error for " << c.xml;
+        }
+        catch (const engine_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()).rfind(c.place, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(GameLevelDataBaseTest, ValuesAtTheEdgesOfTheirRangesAreRead)
+{
+    GameLevelDataBase level;
+    ReadLevel(level, R"(<level name="edge" clickWindowMS="60000" goodClickMS="0" beatOffset="-1000000"
+        startingPoints="-1000000000" horribleClickDancerPenalty="1000" beatsOnScreen="10000"
+        startingGlobalHealth="-3.4e38">
+      <setMultipliers x2_SetMultiplier="0" x5_SetMultiplier="1000"/>
+      <grades><grade_A minPoints="2147483647"/><grade_D minPoints="-2147483648"/></grades>
+    </level>)");
+    EXPECT_EQ(level.clickWindowMS, 60000);
+    EXPECT_EQ(level.goodClickMS, 0);
+    EXPECT_EQ(level.beatOffset, -1000000);
+    EXPECT_EQ(level.startingPoints, -1000000000);
+    EXPECT_EQ(level.horribleClickDancerPenalty, 1000);
+    EXPECT_EQ(level.beatsOnScreen, 10000);
+    EXPECT_FLOAT_EQ(level.startingGlobalHealth, -3.4e38f);
+    EXPECT_FLOAT_EQ(level.setMultipliers[0], 0.0f);
+    EXPECT_FLOAT_EQ(level.setMultipliers[3], 1000.0f);
+    EXPECT_EQ(level.grades[4], INT_MAX);
+    EXPECT_EQ(level.grades[1], INT_MIN);
 }

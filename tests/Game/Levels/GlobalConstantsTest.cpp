@@ -1,5 +1,7 @@
 #include "LevelTestSupport.h"
 
+#include <climits>
+
 #include "Game/Levels/GlobalConstants.h"
 
 class GlobalConstantsTest : public LevelResourcesTest
@@ -46,4 +48,13 @@ TEST_F(GlobalConstantsTest, LoadedValuesOverrideAndMissingComboLevelsFollowThePr
     EXPECT_FLOAT_EQ(values.minHealthForBGFX[1], 70.0f);
     EXPECT_FLOAT_EQ(values.maxHealthForBooSound, 15.5f);
     EXPECT_EQ(values.symbolsPerSet, 3); // a float where an int is wanted counts as absent
+}
+
+TEST_F(GlobalConstantsTest, ComboLevelsAfterTheLargestIntDoNotWrap)
+{
+    Load("global_constants", R"(<resources>
+  <int name="combo_level_1" value="2147483640"/>
+</resources>)");
+    const GlobalConstants values = GlobalConstants::Read(*manager);
+    EXPECT_EQ(values.comboLevels, (std::array<int, 4>{2147483640, INT_MAX, INT_MAX, INT_MAX}));
 }

@@ -17,6 +17,7 @@
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Platform/MessageBox.h"
 
 namespace
 {
@@ -180,3 +181,35 @@ TEST_F(GameModeTest, ALevelNobodyPlaysIsLostOnce)
     EXPECT_GT(ended.missed, 0);
 }
 } // namespace
+
+TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
+{
+    // A copy of a real level that names a song nobody wrote.
+    const LevelChoice real = ChooseLevel(ResourceManager::Instance(), "ny_midnight_taxi_1", 0);
+    GameLevelDataBase definition;
+    definition.name = real.definition->name;
+    definition.beatline = real.definition->beatline;
+    definition.song = Name("song_nobody_wrote");
+    LevelChoice choice = real;
+    choice.definition = &definition;
+
+    SetMessageBoxesEnabled(false); // the box text goes to standard error
+    testing::internal::CaptureStderr();
+    mode = std::make_unique<GameMode>(choice, false);
+    int failures = 0;
+    mode->onStartFailed = [&failures] { ++failures; };
+    mode->onLevelEnded = [this](const LevelResult&) { ++endings; };
+    ObjectDatabase::SetCurrent(mode.get());
+    mode->Enter();
+    mode->Activate();
+    const std::string shown = testing::internal::GetCapturedStderr();
+    SetMessageBoxesEnabled(true);
+
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(mode->GetLevel(), nullptr);
+    EXPECT_FALSE(MusicManager::Instance().IsMusicActive());
+    EXPECT_NE(shown.find("Level 'ny_midnight_taxi_1': there is no song named 'song_nobody_wrote'."), std::string::npos)
+        << shown;
+    Run(10);
+    EXPECT_EQ(endings, 0);
+}

@@ -1,5 +1,7 @@
 #include "Game/Play/SpotQueue.h"
 
+#include <climits>
+
 #include "Game/Play/DanceSpotSetGroup.h"
 #include "Game/Play/Dancer.h"
 #include "PlayTestSupport.h"
@@ -114,6 +116,67 @@ TEST(SetPointsTest, MultipliersAndTypeBonus)
     {
         EXPECT_EQ(DanceFloor::GetSetPoints(level, multipliers, c.sets, c.types), c.points) << c.sets << " sets";
     }
+}
+
+TEST(SetPointsTest, HugeValuesNeverGoNegativeOrWrap)
+{
+    struct Case
+    {
+        const char* what;
+        int base;
+        float multiplier;
+        int bonus;
+        int sets;
+        int types;
+        int points;
+    };
+    const Case cases[] = {
+        {"multiplier 1e12 on two sets", 25, 1e12f, 0, 2, 1, INT_MAX},
+        {"multiplier 1e12 on five sets", 25, 1e12f, 0, 5, 1, INT_MAX},
+        {"largest base times six sets", INT_MAX, 1.0f, 0, 6, 1, INT_MAX},
+        {"largest base on one set plus a bonus", INT_MAX, 1.0f, INT_MAX, 1, 2, INT_MAX},
+        {"negative base", -25, 2.0f, 0, 3, 1, 0},
+        {"negative multiplier", 25, -3.0f, 0, 2, 1, 0},
+        {"bonus below the set points", 25, 1.0f, -1000, 2, 2, 0},
+        {"the multiplier truncates", 25, 1.01f, 0, 3, 1, 75},
+    };
+    for (const Case& c : cases)
+    {
+        HealthLevel level;
+        level.basePointsPerSet = c.base;
+        level.setTypeBonus = {c.bonus, c.bonus, c.bonus, c.bonus};
+        const std::array<float, 4> multipliers = {c.multiplier, c.multiplier, c.multiplier, c.multiplier};
+        EXPECT_EQ(DanceFloor::GetSetPoints(level, multipliers, c.sets, c.types), c.points) << c.what;
+    }
+}
+
+TEST_F(SpotQueueTest, HugeSetMultiplierNeverLowersTheScore)
+{
+    definition.setMultipliers = {1e12f, 1e12f, 1e12f, 1e12f};
+    Start({5, -1, -1, -1});
+    HitAll({BeatType::Keyboard, BeatType::Keyboard, BeatType::Keyboard, BeatType::Keyboard, BeatType::Keyboard,
+            BeatType::Keyboard, BeatType::Score});
+    // The level adds every "ScoreAction" to the score.
+    const int start = score->GetScore();
+    int previous = start;
+    for (int points : levelLog.Points())
+    {
+        EXPECT_GE(points, 0);
+        score->AddPoints(points);
+        EXPECT_GE(score->GetScore(), previous);
+        previous = score->GetScore();
+    }
+    EXPECT_EQ(score->GetScore(), INT_MAX);
+}
+
+TEST_F(SpotQueueTest, HugeWaitingPenaltyStaysInsideAnInt)
+{
+    definition.healthLevels[0].queuedDancerPointPenalty = INT_MAX;
+    Start({5, -1, -1, -1});
+    HitAll({BeatType::Keyboard, BeatType::Shoe, BeatType::Cube});
+    levelLog.messages.clear();
+    HitAll({BeatType::Score});
+    EXPECT_EQ(levelLog.Points(), (std::vector<int>{10, 0, -INT_MAX}));
 }
 
 TEST_F(SpotQueueTest, ScoreBeatCashesInThreeSetsOfTwoTypes)
