@@ -20,9 +20,11 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
+#include "Game/Play/LevelAssembly.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/SceneRegistration.h"
@@ -111,10 +113,11 @@ Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>
     }
     Timing timing;
     {
-        GameLevel level(setup);
+        LevelAssembly assembly(nullptr);
+        GameLevel& level = assembly.Build(setup);
         BoardDisplay display(mode, board, level);
         level.SetFeedback(&display);
-        level.Start();
+        assembly.Start();
         for (int i = 0; i < 4; ++i)
         {
             if (DanceFloor* floor = level.GetFloor(i))
@@ -172,9 +175,10 @@ inline bool BenchBoard()
     RegisterValueResourceFactories(resources);
     resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
     Graphics::ImageManager images(fileSystem);
-    Graphics::ImageManager::SetDefault(&images);
     Graphics::RegisterGraphicsFactories(resources, images);
-    RegisterLevelResourceFactories(resources);
+    // Lets go of the levels loaded here when the figures are printed.
+    LevelTable levels;
+    RegisterLevelResourceFactories(resources, levels);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
     for (const char* file : {"global_constants", "game_board_rsc", "game_screen"})
@@ -223,6 +227,5 @@ inline bool BenchBoard()
     Graphics::TextureContainer::InvalidateAll();
     renderer.reset();
     ResourceManager::DestroyInstance();
-    Graphics::ImageManager::SetDefault(nullptr);
     return true;
 }

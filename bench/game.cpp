@@ -24,6 +24,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
+#include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelRun.h"
 
 #include <cstdlib>
@@ -72,8 +73,9 @@ double UpdateMicroseconds(bool busy)
     setup.beatLine = &line;
     setup.clock = &clock;
     setup.database = &database;
-    GameLevel level(setup);
-    level.Start();
+    LevelAssembly assembly(nullptr);
+    GameLevel& level = assembly.Build(setup);
+    assembly.Start();
 
     constexpr int kUpdates = 20000;
     const auto start = std::chrono::steady_clock::now();

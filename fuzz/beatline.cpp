@@ -11,6 +11,7 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
 #include "Game/Levels/MessageBoxQueue.h"
 
 namespace
@@ -51,8 +52,9 @@ void Load(ResourceManager& manager, const std::string& baseName, const std::stri
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    LevelTable levels;
     ResourceManager manager;
-    RegisterLevelResourceFactories(manager);
+    RegisterLevelResourceFactories(manager, levels);
     Load(manager, "fuzz_input", std::string(reinterpret_cast<const char*>(data), size));
 
     std::vector<BeatLine*> lines(BeatLine::GetHeld().begin(), BeatLine::GetHeld().end());
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         line->RedrawRandomBeats();
         const std::string text = FormatBeatLine(*line);
         ResourceManager copyManager;
-        RegisterLevelResourceFactories(copyManager);
+        RegisterLevelResourceFactories(copyManager, levels);
         Load(copyManager, "fuzz_copy", text);
         const BeatLine* copy = copyManager.GetObject<BeatLine>(line->GetName());
         if (!line->GetName().IsEmpty() && copy != nullptr && copy->GetBeats().size() != line->GetBeats().size())

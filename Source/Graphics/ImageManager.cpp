@@ -14,12 +14,6 @@ namespace
 {
 const char* const kExtensions[] = {".png", ".gif", ".jpg"};
 
-ImageManager*& DefaultManager()
-{
-    static ImageManager* manager = nullptr;
-    return manager;
-}
-
 // The mask value of each pixel: the lowest byte of PNG and JPEG masks, the grey of GIF masks.
 bool DecodeMask(const std::string& extension, const std::vector<uint8_t>& bytes, int& width, int& height,
                 std::vector<uint8_t>& mask)
@@ -47,16 +41,6 @@ bool DecodeMask(const std::string& extension, const std::vector<uint8_t>& bytes,
 } // namespace
 
 ImageManager::ImageManager(Kestrum::IFileSystem& fileSystem) : fileSystem(fileSystem) {}
-
-void ImageManager::SetDefault(ImageManager* manager)
-{
-    DefaultManager() = manager;
-}
-
-ImageManager* ImageManager::GetDefault()
-{
-    return DefaultManager();
-}
 
 bool ImageManager::ReadFile(Kestrum::IFileSystem& fileSystem, const std::string& baseName, const std::string& extension,
                             std::vector<uint8_t>& bytes)

@@ -27,10 +27,6 @@ public:
     static bool ReadFile(Kestrum::IFileSystem& fileSystem, const std::string& baseName, const std::string& extension,
                          std::vector<uint8_t>& bytes);
 
-    // The file system the resource factories load through; set by the application.
-    static void SetDefault(ImageManager* manager);
-    static ImageManager* GetDefault();
-
     Kestrum::IFileSystem& GetFileSystem() const { return fileSystem; }
 
 private:

@@ -13,6 +13,7 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -36,11 +37,11 @@ inline std::string FindDist()
 }
 
 // While it lives, ResourceManager::Instance() reads the built data; the sound tags play through
-// the process's sound manager.
+// the sound manager given, and the story levels are filed in a level table of its own.
 class DistResources
 {
 public:
-    DistResources(const std::string& dist, const std::string& userDirectory)
+    DistResources(const std::string& dist, const std::string& userDirectory, MixerSoundManager& sounds)
     {
         fileSystem = std::make_unique<Kestrum::PosixFileSystem>(dist, userDirectory);
         fileSystem->Start();
@@ -49,22 +50,21 @@ public:
         RegisterValueResourceFactories(resources);
         resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
         images = std::make_unique<Graphics::ImageManager>(*fileSystem);
-        Graphics::ImageManager::SetDefault(images.get());
         Graphics::RegisterGraphicsFactories(resources, *images);
-        RegisterSoundFactories(resources, MixerSoundManager::Instance(), *fileSystem);
-        RegisterLevelResourceFactories(resources);
+        RegisterSoundFactories(resources, sounds, *fileSystem);
+        RegisterLevelResourceFactories(resources, levels);
         RegisterSceneResourceFactories(resources);
         RegisterSceneNodeTypes();
     }
-    ~DistResources()
-    {
-        ResourceManager::DestroyInstance();
-        Graphics::ImageManager::SetDefault(nullptr);
-    }
+    ~DistResources() { ResourceManager::DestroyInstance(); }
     DistResources(const DistResources&) = delete;
     DistResources& operator=(const DistResources&) = delete;
 
+    ResourceManager& GetResources() const { return ResourceManager::Instance(); }
+    LevelTable& GetLevels() { return levels; }
+
 private:
+    LevelTable levels;
     std::unique_ptr<Kestrum::PosixFileSystem> fileSystem;
     std::unique_ptr<Graphics::ImageManager> images;
 };

@@ -24,7 +24,17 @@
 #include "Platform/SdlNativeWindow.h"
 
 GameApplication::GameApplication() = default;
-GameApplication::~GameApplication() = default;
+
+GameApplication::~GameApplication()
+{
+    // The modes use the services below while they end, so the window goes first.
+    window.reset();
+}
+
+GameServices GameApplication::GetServices()
+{
+    return GameServices{ResourceManager::Instance(), MixerSoundManager::Instance(), *music, *levels};
+}
 
 void GameApplication::Initialize(const std::string& commandLine)
 {
@@ -33,22 +43,24 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // The engine's drawing tags, which the engine core below cannot reach.
     images = std::make_unique<Graphics::ImageManager>(*GetFileSystem());
-    Graphics::ImageManager::SetDefault(images.get());
     Graphics::RegisterGraphicsFactories(resources, *images);
 
     // In this order, as the game's parts arrive: the game's resource factories and scene-node
     // types, the sound system, the loading mode (queued with ModeOperation::Replace), then the
     // resources "global_constants" and "strings".
+    // The sound manager stays the process's own: the sound tasks of the layouts play through it.
     MixerSoundManager& sound = MixerSoundManager::Instance();
     RegisterSoundFactories(resources, sound, *GetFileSystem());
-    RegisterLevelResourceFactories(resources);
+    levels = std::make_unique<LevelTable>();
+    RegisterLevelResourceFactories(resources, *levels);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
     // Without a sound card this throws, naming --headless as the way to play without sound.
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
-    MusicManager::Instance().Initialise(resources);
+    music = std::make_unique<MusicManager>(sound);
+    music->Initialise(resources);
 
     // The loading mode is queued here once the front end exists; the tuning values and the text
     // table load now, as every screen reads them.
@@ -78,7 +90,7 @@ void GameApplication::QueueFirstLevel()
     {
         if (options.level)
             choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0), problems);
-        else if (const auto firstStage = LevelTable::Instance().GetStage(1); !firstStage.empty())
+        else if (const auto firstStage = levels->GetStage(1); !firstStage.empty())
             choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0, problems);
         else
             THROW_ENGINE_ERROR(WithLoadProblems("There is no story level to start.", problems));
@@ -92,7 +104,7 @@ void GameApplication::QueueFirstLevel()
         return;
     }
     LOG("Starting level %s\n", choice.name.GetText());
-    auto mode = std::make_unique<GameMode>(choice, false);
+    auto mode = std::make_unique<GameMode>(choice, false, GetServices());
     mode->SetAutoplay(options.autoplayMs);
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
@@ -140,7 +152,9 @@ void GameApplication::Shutdown()
         MixerSoundManager::Instance().ShutdownSound();
     soundStarted = false;
     Application::Shutdown();
-    Graphics::ImageManager::SetDefault(nullptr);
+    // The modes and the resources are gone by now; the levels have left the table.
+    music.reset();
+    levels.reset();
     images.reset();
 }
 

@@ -93,10 +93,9 @@ FloorDisplay::FloorDisplay(ObjectDatabase& mode, SceneNode* floorNode, DanceFloo
     {
         setNodes[static_cast<std::size_t>(i)].node.Reset(Child(("set_" + std::to_string(i + 1)).c_str()));
     }
+    // The hover comes from the level, as "MouseQuadrant"; the flash of a press is the node's own.
     if (bkg)
     {
-        connections.emplace_back(bkg->mouseEnter.connect([this](SceneNode*, Vector2f) { OnMouseEnter(); }));
-        connections.emplace_back(bkg->mouseLeave.connect([this](SceneNode*, Vector2f) { OnMouseLeave(); }));
         connections.emplace_back(bkg->mouseDown.connect([this](SceneNode*, Vector2f, MouseButton) { OnMousePress(); }));
     }
     if (levelSender)
@@ -277,9 +276,19 @@ void FloorDisplay::ShowSets()
 
 void FloorDisplay::OnQuadrant(int hovered)
 {
+    const bool nowHovered = hovered == index;
+    if (nowHovered && !isHovered)
+    {
+        OnMouseEnter();
+    }
+    else if (!nowHovered && isHovered)
+    {
+        OnMouseLeave();
+    }
+    isHovered = nowHovered;
     if (hilite)
     {
-        hilite->SetVisible(hovered == index);
+        hilite->SetVisible(nowHovered);
     }
 }
 

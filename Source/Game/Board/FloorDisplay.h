@@ -45,9 +45,9 @@ public:
     // Brings the nodes in line with the floor where it changed.
     void OnUpdate(float step) override;
 
+    // The level's hovered floor changed: the mouse came onto this floor (the hilite at alpha 1)
+    // or left it (the hilite and the press flash fade out, the hilite hidden at once).
     void OnQuadrant(int hovered);
-    void OnMouseEnter();
-    void OnMouseLeave();
     void OnMousePress();
 
     int GetIndex() const { return index; }
@@ -70,6 +70,8 @@ private:
     void ShowWarning(bool shown);
     void ShowSets();
     static void FadeOutAndHide(SceneNode* node);
+    void OnMouseEnter();
+    void OnMouseLeave();
 
     ObjectDatabase& mode;
     NodeRef node;
@@ -86,5 +88,6 @@ private:
     int meterLevel = -1;
     bool warningShown = false;
     bool safeShown = false;
+    bool isHovered = false;
     std::vector<boost::signals2::scoped_connection> connections;
 };

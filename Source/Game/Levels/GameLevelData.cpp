@@ -10,7 +10,8 @@ GameLevelData::GameLevelData()
 
 GameLevelData::~GameLevelData()
 {
-    LevelTable::Instance().Remove(*this);
+    if (table != nullptr)
+        table->Remove(*this);
 }
 
 GameLevelData* GameLevelData::FindLoaded(const Name& name)

@@ -5,13 +5,15 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LoadOrdered.h"
 
+class LevelTable;
+
 class GameLevelData : public GameLevelDataBase,
                       public LoadOrdered,
                       public GenericHeldObject<GameLevelData, LoadOrderLess>
 {
 public:
     GameLevelData();
-    // Leaves LevelTable too, so that it never points at a level that is gone.
+    // Leaves its LevelTable too, so that it never points at a level that is gone.
     ~GameLevelData() override;
 
     // The loaded story level of that name, or null.
@@ -19,4 +21,9 @@ public:
 
     // None for the last level of the chain.
     Name nextLevel;
+
+private:
+    friend class LevelTable;
+    // The table the level is filed in, set and cleared by the table; null when in none.
+    LevelTable* table = nullptr;
 };

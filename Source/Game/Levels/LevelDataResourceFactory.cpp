@@ -49,7 +49,6 @@ std::unique_ptr<IResourceDescriptor> LevelDataResourceFactory::Create(const std:
         throw engine_error("LevelDataResourceFactory", 245,
                            "There is more than one level with the same name: " + levelName);
 
-    LevelTable& table = LevelTable::Instance();
     GameLevelData* predecessor = table.GetLastOfStage(*stage);
     if (predecessor == nullptr && *stage > 1)
         predecessor = table.GetLastOfStage(*stage - 1);

@@ -8,9 +8,14 @@
 
 #include "Framework/IResourceFactory.h"
 
+class LevelTable;
+
 class LevelDataResourceFactory : public IResourceFactory
 {
 public:
+    // The levels made are filed in table, which must outlive them or be cleared first.
+    explicit LevelDataResourceFactory(LevelTable& table) : table(table) {}
+
     // The tutorial the first story level loaded is played after.
     static constexpr const char* kFirstTutorialLevel = "tutorial_level_beginner";
 
@@ -20,4 +25,7 @@ public:
     // The decimal number written after the last "_" of text, or nothing.
     static std::optional<int> NumberAfterLastUnderscore(std::string_view text);
     static int CityOfStage(int stage) { return stage / 2 + 1; }
+
+private:
+    LevelTable& table;
 };

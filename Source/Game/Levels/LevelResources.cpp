@@ -10,12 +10,12 @@
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelDataResourceFactory.h"
 
-void RegisterLevelResourceFactories(ResourceManager& manager,
+void RegisterLevelResourceFactories(ResourceManager& manager, LevelTable& levels,
                                     TutorialLevelDataResourceFactory::FirstItemBeatLine firstItemBeatLine)
 {
     manager.RegisterFactory("randomBeat", std::make_unique<BeatRandomizerResourceFactory>());
     manager.RegisterFactory("beatline", std::make_unique<BeatLineResourceFactory>(manager));
-    manager.RegisterFactory("level", std::make_unique<LevelDataResourceFactory>());
+    manager.RegisterFactory("level", std::make_unique<LevelDataResourceFactory>(levels));
     manager.RegisterFactory("freeLevel", std::make_unique<FreeLevelDataResourceFactory>());
     manager.RegisterFactory("tutorialLevel",
                             std::make_unique<TutorialLevelDataResourceFactory>(std::move(firstItemBeatLine)));

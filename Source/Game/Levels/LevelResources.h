@@ -7,9 +7,11 @@
 
 #include "Game/Levels/TutorialLevelDataResourceFactory.h"
 
+class LevelTable;
 class ResourceManager;
 
-void RegisterLevelResourceFactories(ResourceManager& manager,
+// The story levels loaded are filed in levels.
+void RegisterLevelResourceFactories(ResourceManager& manager, LevelTable& levels,
                                     TutorialLevelDataResourceFactory::FirstItemBeatLine firstItemBeatLine =
                                         TutorialLevelDataResourceFactory::FirstItemBeatLine());
 

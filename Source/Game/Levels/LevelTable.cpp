@@ -2,10 +2,9 @@
 
 #include "Game/Levels/GameLevelData.h"
 
-LevelTable& LevelTable::Instance()
+LevelTable::~LevelTable()
 {
-    static LevelTable table;
-    return table;
+    Clear();
 }
 
 int LevelTable::NextIndex(const Slots& slots)
@@ -24,6 +23,7 @@ void LevelTable::Insert(GameLevelData& level)
     Slots& stage = byStage[level.stageNumber];
     level.variantIndex = NextIndex(stage);
     stage[level.variantIndex] = &level;
+    level.table = this;
     Slots& city = byCity[level.cityNumber];
     city[NextIndex(city)] = &level;
 }
@@ -45,16 +45,27 @@ void LevelTable::Erase(std::map<int, Slots>& table, const GameLevelData& level)
     }
 }
 
-void LevelTable::Remove(const GameLevelData& level)
+void LevelTable::Remove(GameLevelData& level)
 {
     std::lock_guard<std::mutex> lock(mutex);
     Erase(byStage, level);
     Erase(byCity, level);
+    if (level.table == this)
+        level.table = nullptr;
 }
 
 void LevelTable::Clear()
 {
     std::lock_guard<std::mutex> lock(mutex);
+    // Every level is filed by stage; none may call back into a table that is gone.
+    for (auto& [stage, slots] : byStage)
+    {
+        for (auto& [index, level] : slots)
+        {
+            if (level->table == this)
+                level->table = nullptr;
+        }
+    }
     byStage.clear();
     byCity.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The story levels by stage (stage number -> variant index -> level) and by city (city number ->
 // position -> level). Variant indexes and positions count from 1 in load order. The levels are
-// owned by the resource manager; a level leaves the table when it is destroyed.
+// owned by the resource manager; a level leaves the table when it is destroyed, and a table that
+// goes first lets go of its levels.
 #include <map>
 #include <mutex>
 #include <vector>
@@ -11,11 +12,14 @@ class GameLevelData;
 class LevelTable
 {
 public:
-    static LevelTable& Instance();
+    LevelTable() = default;
+    ~LevelTable();
+    LevelTable(const LevelTable&) = delete;
+    LevelTable& operator=(const LevelTable&) = delete;
 
     // Files the level under its stageNumber and cityNumber and sets its variantIndex.
     void Insert(GameLevelData& level);
-    void Remove(const GameLevelData& level);
+    void Remove(GameLevelData& level);
     void Clear();
 
     GameLevelData* Find(int stage, int variant) const;

@@ -18,13 +18,6 @@ MusicManager::~MusicManager()
     RemoveSyncs();
 }
 
-MusicManager& MusicManager::Instance()
-{
-    // Never destroyed, like the sound manager it plays through.
-    static MusicManager* clock = new MusicManager(MixerSoundManager::Instance());
-    return *clock;
-}
-
 void MusicManager::Initialise(ResourceManager& resources)
 {
     if (initialised)

@@ -54,9 +54,6 @@ public:
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
 
-    // The process's clock, over the process's sound manager.
-    static MusicManager& Instance();
-
     // Once: reads MusicRowsPerBeat and BeatWindowMS from "global_constants".
     void Initialise(ResourceManager& resources);
     // From the level's clickWindowMS: the full window, and half of it to open and to close.

@@ -4,8 +4,8 @@
 
 #include "Framework/GenericMessage.h"
 #include "Framework/ResourceManager.h"
-#include "Game/App/MyApplicationMode.h"
 #include "Game/Play/GameLevel.h"
+#include "Game/Scene/MyApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/TextSpriteNode.h"
 #include "Graphics/Font.h"

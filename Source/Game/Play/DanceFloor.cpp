@@ -435,28 +435,3 @@ void DanceFloor::Reevaluate()
     meterLevel = std::min(std::max(count / 3, 0), kMeterLights);
     empty = count == 0 && !front;
 }
-
-void DanceFloor::MouseEnter()
-{
-    if (context.judge)
-    {
-        context.judge->SetHoveredFloor(index);
-    }
-    hiliteVisible = true;
-}
-
-void DanceFloor::MouseLeave()
-{
-    // Moving straight onto a neighbouring floor may report its enter before this leave; that
-    // floor keeps the hover.
-    if (context.judge && context.judge->GetHoveredFloor() == index)
-    {
-        context.judge->SetHoveredFloor(-1);
-    }
-    hiliteVisible = false;
-}
-
-void DanceFloor::MousePress()
-{
-    hiliteVisible = true;
-}

@@ -62,9 +62,6 @@ public:
     void Hit(bool perfect, const IBeat& beat, Vector2f position);
     // A horrible click on this floor.
     void Horrible();
-    void MouseEnter();
-    void MouseLeave();
-    void MousePress();
     // One step's attrition; runs on every "BeatWindowClose".
     void Attrition();
     // Restarts the countdown to the next loss; safe steps above 0 also suspend losses for that
@@ -91,6 +88,7 @@ public:
     bool IsEmpty() const { return empty; }
     // The "meter" lights 0 ... k are lit.
     int GetMeterLevel() const { return meterLevel; }
+    // Follows "MouseQuadrant": whether the level's hovered floor is this one.
     bool IsHiliteVisible() const { return hiliteVisible; }
     bool IsWarningShown() const { return empty; }
     bool IsSafeLightVisible() const { return safe; }

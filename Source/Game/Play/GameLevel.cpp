@@ -155,6 +155,14 @@ void GameLevel::SetHoveredFloor(int index)
     judge->SetHoveredFloor(index);
 }
 
+void GameLevel::LeaveFloor(int index)
+{
+    if (judge->GetHoveredFloor() == index)
+    {
+        judge->SetHoveredFloor(-1);
+    }
+}
+
 ClickJudge::Verdict GameLevel::Click(Vector2f position)
 {
     if (ended || paused)

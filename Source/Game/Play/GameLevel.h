@@ -95,8 +95,14 @@ public:
     void OnStepArrived(bool onBeat) override;
     void OnWindowClosed(int step) override;
 
-    // The mouse: which floor is under it (-1 none), and a press of a button.
+    // The mouse: which floor is under it (-1 none), and a press of a button. The level owns the
+    // hovered floor: the floors' mouse areas feed it here, and the floors and their displays
+    // follow its "MouseQuadrant".
     void SetHoveredFloor(int index);
+    // The mouse left that floor's area. Moving straight onto a neighbouring floor may report its
+    // enter before this leave; that floor keeps the hover.
+    void LeaveFloor(int index);
+    int GetHoveredFloor() const { return judge->GetHoveredFloor(); }
     ClickJudge::Verdict Click(Vector2f position);
 
     void AddPoints(int delta) { score->AddPoints(delta); }

@@ -13,13 +13,13 @@
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Levels/LevelMusic.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/CheatKey.h"
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/HealthSoundChanger.h"
 #include "Game/Play/IBoardDisplay.h"
+#include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/PlayTimer.h"
 #include "Game/Play/WindowAutoplayer.h"
@@ -50,22 +50,21 @@ bool IsPlainFileName(const std::string& name)
 }
 } // namespace
 
-GameMode::GameMode(const LevelChoice& choice, bool skipIntro)
-    : choice(choice), skipIntro(skipIntro), clock(MusicManager::Instance())
+GameMode::GameMode(const LevelChoice& choice, bool skipIntro, const GameServices& services)
+    : choice(choice), skipIntro(skipIntro), services(services)
 {
 }
 
 GameMode::~GameMode()
 {
-    MusicManager& music = MusicManager::Instance();
-    music.SetListenerFinder(nullptr);
+    services.music.SetListenerFinder(nullptr);
 }
 
 void GameMode::Enter()
 {
     LOG("*** GameMode::Setup\n");
     MyApplicationMode::Enter();
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     // The tuning values may have been edited since the last play.
     resources.UnloadFile(GlobalConstants::kFile);
     TryLoadGroup(resources, GlobalConstants::kFile);
@@ -78,7 +77,7 @@ void GameMode::Enter()
 
 void GameMode::BuildBoard()
 {
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     const Name layoutName("gameboardLayout");
     if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
     {
@@ -106,7 +105,7 @@ void GameMode::BuildBoard()
 
 void GameMode::BuildBackground()
 {
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     const std::string city = std::to_string(choice.GetCity());
     const Name layoutName("bg_city_" + city + "Layout");
     if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
@@ -139,7 +138,7 @@ void GameMode::StartLevel()
         // The light layers are objects of this mode, made while it is the current one.
         ObjectDatabase* previous = ObjectDatabase::GetCurrent();
         ObjectDatabase::SetCurrent(this);
-        RankBG::MakeBackgroundLights(background, level->GetContext().constants.minHealthForBGFX, level.get(),
+        RankBG::MakeBackgroundLights(background, level->GetContext().constants.minHealthForBGFX, level,
                                      level->GetScore().GetHealth());
         if (previous != nullptr)
             ObjectDatabase::SetCurrent(previous);
@@ -150,7 +149,7 @@ void GameMode::StartLevel()
 
 BeatLine* GameMode::FindBeatLine(std::string& loadProblem)
 {
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     const Name lineName = choice.definition->beatline;
     if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
@@ -217,8 +216,8 @@ std::array<DanceFloorLayout, 4> GameMode::ReadFloorLayouts() const
 
 bool GameMode::BuildLevel()
 {
-    ResourceManager& resources = ResourceManager::Instance();
-    MusicManager& music = MusicManager::Instance();
+    ResourceManager& resources = services.resources;
+    MusicManager& music = services.music;
     const GameLevelDataBase& definition = *choice.definition;
 
     std::string loadProblem;
@@ -231,7 +230,7 @@ bool GameMode::BuildLevel()
     // A level ends with its song: one that cannot play would sit on a board where nothing happens.
     const std::string songProblem = FindSongProblem(
         choice.name, definition, resources,
-        [](uint32_t handle) { return MixerSoundManager::Instance().GetMixer().MusicGetLengthSeconds(handle); });
+        [&sounds = services.sounds](uint32_t handle) { return MusicControl(sounds).GetLengthSeconds(handle); });
     if (!songProblem.empty())
     {
         ReportStartProblem(songProblem);
@@ -243,7 +242,6 @@ bool GameMode::BuildLevel()
     GameLevel::Setup setup;
     setup.definition = &definition;
     setup.beatLine = line;
-    setup.clock = &clock;
     setup.constants = GlobalConstants::Read(resources);
     setup.playKind = choice.playKind;
     setup.database = this;
@@ -251,21 +249,8 @@ bool GameMode::BuildLevel()
     if (Application::Exists())
         setup.random = &Application::Instance().GetRandomNumberStream();
     setup.layouts = ReadFloorLayouts();
-    level = std::make_unique<GameLevel>(setup);
-    music.SetWindows(definition.clickWindowMS);
-
-    level->isMusicActive = [&music] { return music.IsMusicActive(); };
-    level->isClockPaused = [&music] { return music.IsPaused(); };
-    level->onPausedChanged = [&music](bool paused)
-    {
-        if (paused)
-        {
-            if (!music.IsPaused())
-                music.Pause();
-        }
-        else if (music.GetMusic() != nullptr && music.IsPaused())
-            music.Resume();
-    };
+    assembly = std::make_unique<LevelAssembly>(&music);
+    level = &assembly->Build(setup);
     level->onEnded = [this](const LevelResult& result)
     {
         if (endReported)
@@ -275,8 +260,6 @@ bool GameMode::BuildLevel()
             onLevelEnded(result);
     };
     Add(std::make_unique<CheatKey>(*this, *level));
-    GameLevel* running = level.get();
-    music.SetListenerFinder([running]() -> IMusicListener* { return running; });
 
     if (displayFactory)
         display = displayFactory(*this, board, *level);
@@ -297,15 +280,13 @@ bool GameMode::BuildLevel()
     ConnectFloorMouseAreas();
     ShowGoals();
 
-    music.Prepare(MakeMusicLevel(definition, line, resources), definition.song, choice.playKind == GameLevel::Tutorial,
-                  resources);
-    music.Start();
+    assembly->StartMusic(resources.GetObject<MixerSound>(definition.song), resources);
     LOG("Song %s: %.2f seconds\n", definition.song.GetText(), music.GetSongLengthSeconds());
 
     AddCrowdSounds();
     if (choice.playKind != GameLevel::Tutorial)
         StartTimer();
-    level->Start();
+    assembly->Start();
 
     if (autoplayMs && Application::Exists() && Application::GetWindow() != nullptr)
     {
@@ -321,7 +302,8 @@ bool GameMode::BuildLevel()
                     points[static_cast<size_t>(i)] = Vector2f{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
                 }
         }
-        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), clock, *line, *autoplayMs, points);
+        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), assembly->GetClock(), *line,
+                                                        *autoplayMs, points);
     }
     return true;
 }
@@ -330,15 +312,16 @@ void GameMode::ConnectFloorMouseAreas()
 {
     for (int i = 0; i < 4; ++i)
     {
-        DanceFloor* floor = level->GetFloor(i);
         SceneNode* node = FloorNode(board, i);
         SceneNode* bkg = node != nullptr ? node->FindChild(Name("bkg")) : nullptr;
-        if (floor == nullptr || bkg == nullptr)
+        if (level->GetFloor(i) == nullptr || bkg == nullptr)
             continue;
-        connections.emplace_back(bkg->mouseEnter.connect([floor](SceneNode*, Vector2f) { floor->MouseEnter(); }));
-        connections.emplace_back(bkg->mouseLeave.connect([floor](SceneNode*, Vector2f) { floor->MouseLeave(); }));
+        // The one route of the hover from the scene: the level keeps it and tells the rest.
+        GameLevel* running = level;
         connections.emplace_back(
-            bkg->mouseDown.connect([floor](SceneNode*, Vector2f, MouseButton) { floor->MousePress(); }));
+            bkg->mouseEnter.connect([running, i](SceneNode*, Vector2f) { running->SetHoveredFloor(i); }));
+        connections.emplace_back(
+            bkg->mouseLeave.connect([running, i](SceneNode*, Vector2f) { running->LeaveFloor(i); }));
     }
 }
 
@@ -361,18 +344,17 @@ void GameMode::StartTimer()
     if (text == nullptr)
         return;
     text->SetVisible(true);
+    MusicManager& music = services.music;
     Add(std::make_unique<PlayTimer>(
-        text, [] { return MusicManager::Instance().GetPositionSeconds(); },
-        [] { return MusicManager::Instance().GetSongLengthSeconds(); }));
+        text, [&music] { return music.GetPositionSeconds(); }, [&music] { return music.GetSongLengthSeconds(); }));
 }
 
 void GameMode::AddCrowdSounds()
 {
-    MusicManager& music = MusicManager::Instance();
+    MusicManager& music = services.music;
     const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
     auto changer = std::make_unique<HealthSoundChanger>(level->GetContext(), choice.GetCity(), firstExtra);
-    changer->setChannelVolume = [](int channel, int volume)
-    { MusicManager::Instance().SetChannelVolume(channel, volume); };
+    changer->setChannelVolume = [&music](int channel, int volume) { music.SetChannelVolume(channel, volume); };
     Add(std::move(changer));
 }
 
@@ -383,7 +365,7 @@ void GameMode::Activate()
         Application::GetWindow()->SetUseSystemCursor(false);
     if (started && level)
     {
-        MusicManager& music = MusicManager::Instance();
+        MusicManager& music = services.music;
         music.Pause();
         music.Resume();
         level->SetPaused(false);
@@ -395,13 +377,13 @@ void GameMode::Activate()
 void GameMode::Deactivate()
 {
     LOG("*** GameMode::Exit\n");
-    MusicManager& music = MusicManager::Instance();
+    MusicManager& music = services.music;
     if (!music.IsPaused())
         music.Pause();
     if (Application::Exists() && Application::GetWindow() != nullptr)
     {
         Window& window = *Application::GetWindow();
-        auto* arrow = ResourceManager::Instance().GetObject<Graphics::Image>(Name("CursorArrow"));
+        auto* arrow = services.resources.GetObject<Graphics::Image>(Name("CursorArrow"));
         window.SetCursor(CursorShape::Arrow, arrow, 0, 0);
         window.SetUseSystemCursor(true);
     }
@@ -413,7 +395,7 @@ void GameMode::Exit()
     LOG("*** GameMode::Destroy\n");
     connections.clear();
     autoplayer.reset();
-    MusicManager& music = MusicManager::Instance();
+    MusicManager& music = services.music;
     music.Stop();
     music.SetListenerFinder(nullptr);
     MyApplicationMode::Exit();
@@ -421,7 +403,7 @@ void GameMode::Exit()
 
 void GameMode::Update(float step)
 {
-    MusicManager::Instance().Update(step);
+    services.music.Update(step);
     if (autoplayer && level && !level->IsEnded() && !level->IsPaused())
         autoplayer->Update();
     MyApplicationMode::Update(step);

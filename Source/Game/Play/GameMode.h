@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/App/MyApplicationMode.h"
 #include "Game/Play/GameLevel.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Play/LevelChoice.h"
-#include "Game/Play/MusicBeatClock.h"
+#include "Game/Scene/MyApplicationMode.h"
 
 class IBoardDisplay;
+class LevelAssembly;
 class ObjectDatabase;
 class BeatLine;
 class CheatKey;
@@ -25,7 +26,8 @@ class GameMode : public MyApplicationMode
 public:
     static constexpr int kKeyEscape = 27;
 
-    GameMode(const LevelChoice& choice, bool skipIntro);
+    // The services must outlive the mode.
+    GameMode(const LevelChoice& choice, bool skipIntro, const GameServices& services);
     ~GameMode() override;
 
     // Once, when pushed: the board, the city background, then the level.
@@ -54,7 +56,7 @@ public:
     // Clicks every beat through the window's mouse path, this many ms late.
     void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
 
-    GameLevel* GetLevel() const { return level.get(); }
+    GameLevel* GetLevel() const { return level; }
     SceneNode* GetBoard() const { return board; }
     SceneNode* GetBackground() const { return background; }
     bool IsStarted() const { return started; }
@@ -83,15 +85,16 @@ private:
 
     LevelChoice choice;
     bool skipIntro;
+    GameServices services;
     bool started = false;
     bool startRequested = false;
     bool endReported = false;
     std::optional<int> autoplayMs;
     SceneNode* board = nullptr;      // not owned: nodes of this mode
     SceneNode* background = nullptr; // not owned
-    MusicBeatClock clock;
     // The level's parts go before the level, and the level before the mode's objects.
-    std::unique_ptr<GameLevel> level;
+    std::unique_ptr<LevelAssembly> assembly;
+    GameLevel* level = nullptr; // not owned: the assembly's
     DisplayFactory displayFactory;
     std::unique_ptr<IBoardDisplay> display;
     Vector2f mouse{400.0f, 281.0f};

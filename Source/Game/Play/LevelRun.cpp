@@ -8,12 +8,11 @@
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Levels/LevelMusic.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelAutoplayer.h"
 #include "Game/Play/LevelSongCheck.h"
-#include "Game/Play/MusicBeatClock.h"
 
 LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
 {
@@ -52,32 +51,26 @@ LevelRun::Parts LevelRun::Find(ResourceManager& resources, const Name& level)
 LevelResult LevelRun::Play(const Parts& parts, const ResourceManager& resources, const Options& options)
 {
     ObjectDatabase database;
-    MusicBeatClock beatClock(music);
     GameLevel::Setup setup;
     setup.definition = parts.definition;
     setup.beatLine = parts.beatLine;
-    setup.clock = &beatClock;
     setup.playKind = options.playKind;
     setup.database = &database;
-    auto level = std::make_unique<GameLevel>(setup);
-    level->Start();
-    level->isMusicActive = [this] { return music.IsMusicActive(); };
-    level->isClockPaused = [this] { return music.IsPaused(); };
-    GameLevel* running = level.get();
-    music.SetListenerFinder([running]() -> IMusicListener* { return running; });
-    music.SetWindows(parts.definition->clickWindowMS);
+    // The assembly goes before the database: the level's floors take their dancers out of it.
+    LevelAssembly assembly(&music);
+    GameLevel* level = &assembly.Build(setup);
+    GameLevel* running = level;
 
     LevelAutoplayer player(
-        beatClock, *parts.beatLine, options.autoplayMs.value_or(0),
+        assembly.GetClock(), *parts.beatLine, options.autoplayMs.value_or(0),
         [running](int floor) { running->SetHoveredFloor(floor); },
         [running] {
             running->Click({400.0f, 281.0f});
         });
     player.SetOpenFloors([running](int floor) { return running->GetFloor(floor) != nullptr; });
 
-    music.Prepare(MakeMusicLevel(*parts.definition, parts.beatLine, resources), parts.song,
-                  options.playKind == GameLevel::Tutorial);
-    music.Start();
+    assembly.StartMusic(parts.song, resources);
+    assembly.Start();
     updates = 0;
     while (updates < options.maxUpdates && !level->IsEnded())
     {
@@ -93,9 +86,6 @@ LevelResult LevelRun::Play(const Parts& parts, const ResourceManager& resources,
         ++updates;
     }
     const LevelResult result = level->GetResult();
-    music.Stop();
-    music.SetListenerFinder(nullptr);
-    // The level's floors take their dancers out of the database before it goes.
-    level.reset();
+    assembly.Stop();
     return result;
 }

@@ -50,7 +50,7 @@ protected:
         }
         const fs::path userDir = fs::temp_directory_path() / "zembrala-board-screenshot";
         fs::create_directories(userDir);
-        data = std::make_unique<DistResources>(dist, userDir.string());
+        data = std::make_unique<DistResources>(dist, userDir.string(), MixerSoundManager::Instance());
         ResourceManager& resources = ResourceManager::Instance();
         for (const char* file : {"global_constants", "game_board_rsc", "game_screen", "city_1"})
         {
@@ -142,7 +142,6 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
 
     // About six seconds of play, every beat clicked a little after its step on its own floor
     // (any floor beats on the green one), with the mouse on that floor.
-    int hovered = -1;
     for (int update = 0; update < 300; ++update)
     {
         clock.elapsed += 20.0f;
@@ -159,15 +158,7 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
             {
                 const int floor = beat->GetColor() == 4 ? 0 : beat->GetColor();
                 const Vector2f at = Centre(board->FindChild(Name(kFloors[floor]))->FindChild(Name("bkg")));
-                if (hovered != floor)
-                {
-                    if (hovered >= 0)
-                    {
-                        display->GetFloorDisplay(hovered)->OnMouseLeave();
-                    }
-                    display->GetFloorDisplay(floor)->OnMouseEnter();
-                    hovered = floor;
-                }
+                // The floors' displays follow the level's hover.
                 level->SetHoveredFloor(floor);
                 display->OnMouseMoved(static_cast<int>(at.x), static_cast<int>(at.y) + 20);
                 level->Click(display->GetBeatCenterPosition());

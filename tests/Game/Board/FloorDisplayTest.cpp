@@ -172,7 +172,8 @@ TEST_F(FloorDisplayTest, AFormedSetShowsItsPlateWithTheNumberAndItsIcon)
 TEST_F(FloorDisplayTest, MouseOverThePlateFadesTheHiliteInAndOut)
 {
     Show(5);
-    nodes.bkg->mouseEnter(nodes.bkg, {0.0f, 0.0f});
+    // The level's hover reaches the display as "MouseQuadrant"; the press is the node's own.
+    SendQuadrant(2);
     EXPECT_TRUE(Visible(nodes.hilite));
     EXPECT_FLOAT_EQ(nodes.hilite->GetLocal().color.a, 1.0f);
 
@@ -184,7 +185,7 @@ TEST_F(FloorDisplayTest, MouseOverThePlateFadesTheHiliteInAndOut)
     EXPECT_FALSE(Visible(nodes.pressed));
     EXPECT_NEAR(nodes.hilite->GetLocal().color.a, 1.0f, 1e-4f);
 
-    nodes.bkg->mouseLeave(nodes.bkg, {0.0f, 0.0f});
+    SendQuadrant(-1);
     Run(0.1f);
     EXPECT_LT(nodes.hilite->GetLocal().color.a, 1.0f);
     Run(0.2f);

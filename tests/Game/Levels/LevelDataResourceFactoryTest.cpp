@@ -70,7 +70,7 @@ TEST_F(LevelDataResourceFactoryTest, VariantsAndCityPositionsFollowLoadOrder)
     EXPECT_EQ(Level("b_2").variantIndex, 2);
     EXPECT_EQ(Level("c_3").variantIndex, 1);
 
-    LevelTable& table = LevelTable::Instance();
+    LevelTable& table = levels;
     EXPECT_EQ(table.Find(2, 2), &Level("b_2"));
     EXPECT_EQ(table.Find(3, 1), &Level("c_3"));
     EXPECT_EQ(table.Find(3, 2), nullptr);
@@ -124,7 +124,7 @@ TEST_F(LevelDataResourceFactoryTest, DuplicateLevelNameIsAnError)
     LoadStage(1, {"same_1"});
     // A second manager's file defines a level of the same name under its own resource name.
     ResourceManager other;
-    RegisterLevelResourceFactories(other);
+    RegisterLevelResourceFactories(other, levels);
     Kestrum::MemoryStream stream(R"(<resources>
 <level name="before_2"/>
 <level name="SAME_1" song="x"/>
@@ -144,15 +144,15 @@ TEST_F(LevelDataResourceFactoryTest, DuplicateLevelNameIsAnError)
     // Loading of that file stopped at the duplicate.
     EXPECT_NE(other.GetObject<GameLevelData>(Name("before_2")), nullptr);
     EXPECT_EQ(other.GetObject<GameLevelData>(Name("after_2")), nullptr);
-    EXPECT_EQ(LevelTable::Instance().GetStageSize(1), 1);
+    EXPECT_EQ(levels.GetStageSize(1), 1);
 }
 
 TEST_F(LevelDataResourceFactoryTest, ReloadingAFileReplacesItsLevels)
 {
     LoadStage(1, {"again_1"});
     LoadStage(1, {"again_1"});
-    EXPECT_EQ(LevelTable::Instance().GetStageSize(1), 1);
-    EXPECT_EQ(LevelTable::Instance().Find(1, 1), &Level("again_1"));
+    EXPECT_EQ(levels.GetStageSize(1), 1);
+    EXPECT_EQ(levels.Find(1, 1), &Level("again_1"));
 }
 
 TEST_F(LevelDataResourceFactoryTest, ReadsTheSharedPartAndKeepsTheElementsAttributes)
@@ -173,8 +173,33 @@ TEST_F(LevelDataResourceFactoryTest, ReadsTheSharedPartAndKeepsTheElementsAttrib
 TEST_F(LevelDataResourceFactoryTest, UnloadedLevelLeavesTheTable)
 {
     LoadStage(1, {"gone_1"});
-    ASSERT_EQ(LevelTable::Instance().GetStageSize(1), 1);
+    ASSERT_EQ(levels.GetStageSize(1), 1);
     manager.reset();
-    EXPECT_EQ(LevelTable::Instance().GetStageSize(1), 0);
-    EXPECT_EQ(LevelTable::Instance().FindInCity(1, 1), nullptr);
+    EXPECT_EQ(levels.GetStageSize(1), 0);
+    EXPECT_EQ(levels.FindInCity(1, 1), nullptr);
+}
+
+TEST_F(LevelDataResourceFactoryTest, EachTableFilesOnlyTheLevelsItsFactoryMade)
+{
+    LevelTable otherTable;
+    ResourceManager other;
+    RegisterLevelResourceFactories(other, otherTable);
+    Kestrum::MemoryStream stream(R"(<resources><level name="elsewhere_1" song="x"/></resources>)");
+    other.LoadFromStream("levels_1", stream);
+    EXPECT_EQ(otherTable.GetStageSize(1), 1);
+    EXPECT_EQ(levels.GetStageSize(1), 0);
+}
+
+TEST_F(LevelDataResourceFactoryTest, ATableThatGoesFirstLetsGoOfItsLevels)
+{
+    auto table = std::make_unique<LevelTable>();
+    ResourceManager other;
+    RegisterLevelResourceFactories(other, *table);
+    Kestrum::MemoryStream stream(R"(<resources><level name="early_1" song="x"/></resources>)");
+    other.LoadFromStream("levels_1", stream);
+    ASSERT_EQ(table->GetStageSize(1), 1);
+    table.reset();
+    // The level goes with the manager below without reaching the table that is gone; the
+    // sanitizer build sees any such reach.
+    EXPECT_NE(other.GetObject<GameLevelData>(Name("early_1")), nullptr);
 }

@@ -20,12 +20,12 @@ protected:
     {
         TakePendingMessageBoxes();
         RegisterValueResourceFactories(*manager);
-        RegisterLevelResourceFactories(*manager);
+        RegisterLevelResourceFactories(*manager, levels);
     }
     ~LevelResourcesTest() override
     {
         manager.reset();
-        LevelTable::Instance().Clear();
+        levels.Clear();
         TakePendingMessageBoxes();
     }
 
@@ -36,5 +36,7 @@ protected:
     }
     template <typename T> T* Get(const char* name) const { return manager->GetObject<T>(Name(name)); }
 
+    // The table outlives the manager whose levels it files.
+    LevelTable levels;
     std::unique_ptr<ResourceManager> manager = std::make_unique<ResourceManager>();
 };

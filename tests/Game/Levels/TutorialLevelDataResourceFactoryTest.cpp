@@ -28,7 +28,7 @@ TEST_F(TutorialLevelDataResourceFactoryTest, ReadsTheTutorialAndTheSharedPart)
 TEST_F(TutorialLevelDataResourceFactoryTest, PlaysTheBeatLineOfTheScriptsFirstItem)
 {
     std::vector<Name> asked;
-    RegisterLevelResourceFactories(*manager,
+    RegisterLevelResourceFactories(*manager, levels,
                                    [&](const Name& tutorial)
                                    {
                                        asked.push_back(tutorial);

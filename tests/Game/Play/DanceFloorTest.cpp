@@ -204,11 +204,11 @@ TEST_F(PlayTest, SafeStepsSuspendLossesUntilEnoughBeats)
 TEST_F(PlayTest, HiliteFollowsTheHoveredFloor)
 {
     Start();
-    Floor(2).MouseEnter();
+    judge->SetHoveredFloor(2);
     EXPECT_EQ(judge->GetHoveredFloor(), 2);
     EXPECT_TRUE(Floor(2).IsHiliteVisible());
     EXPECT_FALSE(Floor(1).IsHiliteVisible());
-    Floor(2).MouseLeave();
+    judge->SetHoveredFloor(-1);
     EXPECT_EQ(judge->GetHoveredFloor(), -1);
     EXPECT_FALSE(Floor(2).IsHiliteVisible());
 }

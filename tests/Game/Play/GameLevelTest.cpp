@@ -75,6 +75,32 @@ TEST_F(GameLevelTest, IsFoundUnderTheGameManagerName)
     EXPECT_EQ(level->GetName(), Name("GAME_MANAGER"));
 }
 
+TEST_F(GameLevelTest, OwnsTheHoverThatTheFloorsFollow)
+{
+    Build();
+    log.Listen(*level, {"MouseQuadrant"});
+    level->SetHoveredFloor(2);
+    EXPECT_EQ(level->GetHoveredFloor(), 2);
+    EXPECT_TRUE(level->GetFloor(2)->IsHiliteVisible());
+    EXPECT_FALSE(level->GetFloor(1)->IsHiliteVisible());
+    level->LeaveFloor(2);
+    EXPECT_EQ(level->GetHoveredFloor(), -1);
+    EXPECT_FALSE(level->GetFloor(2)->IsHiliteVisible());
+    ASSERT_EQ(log.Named("MouseQuadrant").size(), 2u);
+    EXPECT_EQ(log.Named("MouseQuadrant")[1]->Get<int32_t>(0), -1);
+}
+
+TEST_F(GameLevelTest, AFloorEnteredBeforeItsNeighbourIsLeftKeepsTheHover)
+{
+    Build();
+    level->SetHoveredFloor(1);
+    level->SetHoveredFloor(2);
+    level->LeaveFloor(1);
+    EXPECT_EQ(level->GetHoveredFloor(), 2);
+    EXPECT_TRUE(level->GetFloor(2)->IsHiliteVisible());
+    EXPECT_FALSE(level->GetFloor(1)->IsHiliteVisible());
+}
+
 TEST_F(GameLevelTest, StartsWithTheLevelsPointsAndHealth)
 {
     definition.startingPoints = 42;

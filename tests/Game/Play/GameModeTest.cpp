@@ -1,6 +1,7 @@
 // The game mode on the real board and a real stage-1 level from the built data, its song on the
 // offline sound device: the set-up, pausing by Escape, by the pause button and by the loss of the
-// foreground, the cheat keys, and the end of the play.
+// foreground, the cheat keys, and the end of the play. The test makes the services the application
+// would make and hands them to the mode; it sets no global of its own.
 #include "Game/Play/GameMode.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,12 @@
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectMessage.h"
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Levels/LevelTable.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Platform/MessageBox.h"
+#include "Platform/MonotonicClock.h"
 
 namespace
 {
@@ -35,10 +36,10 @@ protected:
         }
         const auto userDir = std::filesystem::temp_directory_path() / "zembrala-game-mode-test";
         std::filesystem::create_directories(userDir);
-        data = std::make_unique<DistResources>(dist, userDir.string());
-        MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
-        MusicManager::Instance().Initialise(ResourceManager::Instance());
-        LoadLevelLists(ResourceManager::Instance());
+        data = std::make_unique<DistResources>(dist, userDir.string(), sounds);
+        sounds.StartSound(MixerSoundManager::Output::Offline);
+        music.Initialise(data->GetResources());
+        LoadLevelLists(data->GetResources());
     }
 
     void TearDown() override
@@ -46,22 +47,21 @@ protected:
         mode.reset();
         if (data)
         {
-            MixerSoundManager::Instance().ShutdownSound();
+            sounds.ShutdownSound();
             data.reset();
-            LevelTable::Instance().Clear();
         }
     }
 
     // The mode pushed on the level: set up and made the top mode.
     void Start(const char* level, int difficulty = 0)
     {
-        mode = std::make_unique<GameMode>(ChooseLevel(ResourceManager::Instance(), level, difficulty), false);
+        const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+        mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), level, difficulty), false, services);
         mode->onLevelEnded = [this](const LevelResult& result)
         {
             ++endings;
             ended = result;
         };
-        ObjectDatabase::SetCurrent(mode.get());
         mode->Enter();
         mode->Activate();
     }
@@ -71,7 +71,7 @@ protected:
     {
         for (int i = 0; i < updates; ++i)
         {
-            MixerSoundManager::Instance().RenderOfflineUpdate();
+            sounds.RenderOfflineUpdate();
             mode->Update(kStep);
         }
     }
@@ -93,6 +93,9 @@ protected:
         mode->HandleMessage(message);
     }
 
+    MonotonicClock ticks;
+    MixerSoundManager sounds{ticks};
+    MusicManager music{sounds};
     std::unique_ptr<DistResources> data;
     std::unique_ptr<GameMode> mode;
     int endings = 0;
@@ -116,7 +119,7 @@ TEST_F(GameModeTest, BuildsTheBoardTheCityAndTheLevel)
     auto* title = dynamic_cast<AnimatedSpriteNode*>(mode->GetBoard()->FindChild(Name("Title")));
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->GetLocal().visible);
-    EXPECT_TRUE(MusicManager::Instance().IsMusicActive());
+    EXPECT_TRUE(music.IsMusicActive());
 }
 
 TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
@@ -125,15 +128,15 @@ TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
     Run(50);
     EXPECT_EQ(mode->KeyDown(GameMode::kKeyEscape), MessageResult::Handled);
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
-    EXPECT_TRUE(MusicManager::Instance().IsPaused());
-    const double position = MusicManager::Instance().GetPositionSeconds();
+    EXPECT_TRUE(music.IsPaused());
+    const double position = music.GetPositionSeconds();
     Run(50);
-    EXPECT_DOUBLE_EQ(MusicManager::Instance().GetPositionSeconds(), position);
+    EXPECT_DOUBLE_EQ(music.GetPositionSeconds(), position);
     mode->KeyDown(GameMode::kKeyEscape);
     EXPECT_FALSE(mode->GetLevel()->IsPaused());
-    EXPECT_FALSE(MusicManager::Instance().IsPaused());
+    EXPECT_FALSE(music.IsPaused());
     Run(50);
-    EXPECT_GT(MusicManager::Instance().GetPositionSeconds(), position);
+    EXPECT_GT(music.GetPositionSeconds(), position);
 }
 
 TEST_F(GameModeTest, ThePauseButtonAndTheLossOfTheForegroundPause)
@@ -195,11 +198,11 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
 
     SetMessageBoxesEnabled(false); // the box text goes to standard error
     testing::internal::CaptureStderr();
-    mode = std::make_unique<GameMode>(choice, false);
+    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    mode = std::make_unique<GameMode>(choice, false, services);
     int failures = 0;
     mode->onStartFailed = [&failures] { ++failures; };
     mode->onLevelEnded = [this](const LevelResult&) { ++endings; };
-    ObjectDatabase::SetCurrent(mode.get());
     mode->Enter();
     mode->Activate();
     const std::string shown = testing::internal::GetCapturedStderr();
@@ -207,7 +210,7 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(mode->GetLevel(), nullptr);
-    EXPECT_FALSE(MusicManager::Instance().IsMusicActive());
+    EXPECT_FALSE(music.IsMusicActive());
     EXPECT_NE(shown.find("Level 'ny_midnight_taxi_1': there is no song named 'song_nobody_wrote'."), std::string::npos)
         << shown;
     Run(10);

@@ -14,50 +14,15 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
 #include "Game/Levels/MessageBoxQueue.h"
-#include "Platform/Audio/AudioMixer.h"
-#include "Platform/Audio/XmBuilder.h"
 #include "PlayTestSupport.h"
-
-using testing_audio::XmBuilder;
+#include "SongTestSupport.h"
 
 namespace
 {
 // Whole levels over the real music clock, a short song on the offline device and the rules.
-class LevelRunTest : public ::testing::Test
+class LevelRunTest : public SongTest
 {
 protected:
-    static constexpr int kSteps = 16; // 64 rows at 4 rows a step
-
-    void SetUp() override
-    {
-        sounds.StartSound(MixerSoundManager::Output::Offline);
-        music = std::make_unique<MusicManager>(sounds);
-        const std::string bytes = XmBuilder::Song({64}, {0});
-        auto audio = std::make_unique<LoadedAudio>();
-        audio->isModule = true;
-        audio->handle = sounds.GetMixer().AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), 48000, nullptr));
-        ASSERT_NE(audio->handle, 0u);
-        song = std::make_unique<MixerSound>(sounds, MixerSound::Music, 100.0f, -1);
-        song->AddVariant(std::move(audio));
-
-        // A crowd that leaves at once: empty floors drain the health unless the beats are played.
-        definition.startingGlobalHealth = 20.0f;
-        for (auto& floor : definition.danceFloors)
-        {
-            floor.startingDancers = 0;
-        }
-        for (int step = 1; step < kSteps - 1; ++step)
-        {
-            line.Store(step, std::make_unique<Beat>(BeatType::Plain, step % 4));
-        }
-    }
-
-    void TearDown() override
-    {
-        music.reset();
-        song.reset();
-    }
-
     LevelResult Play(std::optional<int> delayMs, int playKind = GameLevel::Story, int maxUpdates = 2000)
     {
         LevelRun run(sounds, *music);
@@ -75,13 +40,6 @@ protected:
         return result;
     }
 
-    SteppedClock ticks;
-    MixerSoundManager sounds{ticks};
-    std::unique_ptr<MixerSound> song;
-    std::unique_ptr<MusicManager> music;
-    ResourceManager resources;
-    GameLevelDataBase definition;
-    BeatLine line{Name("playthrough_line"), 0};
     int updates = 0;
 };
 
@@ -136,12 +94,12 @@ protected:
     {
         TakePendingMessageBoxes();
         RegisterValueResourceFactories(*manager);
-        RegisterLevelResourceFactories(*manager);
+        RegisterLevelResourceFactories(*manager, levels);
     }
     ~LevelRunFindTest() override
     {
         manager.reset();
-        LevelTable::Instance().Clear();
+        levels.Clear();
         TakePendingMessageBoxes();
     }
     void Load(const std::string& baseName, const std::string& xml)
@@ -162,6 +120,7 @@ protected:
         return "";
     }
 
+    LevelTable levels;
     std::unique_ptr<ResourceManager> manager = std::make_unique<ResourceManager>();
 };
 

@@ -7,12 +7,14 @@
 
 #include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
+#include "Audio/MusicControl.h"
 #include "Base/Clock.h"
 #include "Base/MemoryStream.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Game/Levels/GameLevelDataBase.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/ModulePlayer.h"
 #include "Platform/Audio/XmBuilder.h"
 
@@ -110,6 +112,6 @@ TEST_F(LevelSongCheckTest, ASongOfNoLengthCannotPlay)
     EXPECT_EQ(Problem("module_song", [](uint32_t) { return -1.0; }),
               "Level 'lvl_x': the song 'module_song' lasts 0.00 seconds.");
     EXPECT_EQ(
-        Problem("module_song", [this](uint32_t handle) { return sounds.GetMixer().MusicGetLengthSeconds(handle); }),
+        Problem("module_song", [this](uint32_t handle) { return MusicControl(sounds).GetLengthSeconds(handle); }),
         "");
 }

@@ -1,4 +1,4 @@
-#include "Game/App/MyApplicationMode.h"
+#include "Game/Scene/MyApplicationMode.h"
 
 #include "Framework/GenericMessage.h"
 #include "Framework/GenericMessageReceiver.h"

@@ -1,4 +1,4 @@
-#include "Game/App/MyApplicationMode.h"
+#include "Game/Scene/MyApplicationMode.h"
 
 #include "Base/Profiling.h"
 #include "Framework/GenericMessage.h"
