@@ -1,7 +1,7 @@
 #include "Game/Levels/BeatRandomizerResourceFactory.h"
 
+#include "Base/ElementWalk.h"
 #include "Base/Log.h"
-#include "Game/Levels/ElementWalk.h"
 
 namespace
 {

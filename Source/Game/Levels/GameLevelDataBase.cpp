@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Base/ElementWalk.h"
 #include "Base/Log.h"
-#include "Game/Levels/ElementWalk.h"
 
 namespace
 {
