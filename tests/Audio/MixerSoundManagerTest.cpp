@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManagerException.h"
 #include "Platform/Audio/XmBuilder.h"
 #include "Platform/TempTree.h"
+#include "Support/LogCapture.h"
 
 using testing_audio::XmBuilder;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
+#include "Support/LogCapture.h"
 
 TEST(MixerSoundTask, PlaysItsSoundOnceOnTheFirstUpdateAndEnds)
 {

@@ -1,7 +1,7 @@
 #include "Graphics/CDisplay.h"
 
 #include "Base/Errors.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <SDL.h>
 #include <cstdlib>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
 #include "Platform/Audio/XmBuilder.h"
+#include "Support/LogCapture.h"
 
 using testing_audio::XmBuilder;
 
