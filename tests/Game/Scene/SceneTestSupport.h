@@ -2,8 +2,8 @@
 // What the scene tests share: a mode of their own that records the messages its controls
 // broadcast, resources made from small XML texts (plain images, image lists and a block font made
 // here), and the node types registered as the game registers them.
+#include "Base/ElementWalk.h"
 #include "Base/MemoryStream.h"
-#include "Base/XMLParser.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
@@ -87,25 +87,12 @@ public:
     std::unique_ptr<Graphics::ImageList> Load(const IAttributeContainer&, XMLParser& parser) override
     {
         auto list = std::make_unique<Graphics::ImageList>();
-        int depth = 1;
-        parser.Advance();
-        while (!parser.AtEnd() && depth >= 1)
-        {
-            const XMLParser::Element& element = parser.Current();
-            if (element.kind == XMLParser::Element::StartElement)
-            {
-                ++depth;
-                if (element.name == "frame")
-                {
-                    list->Add(ImageFrom(element));
-                }
-            }
-            else if (element.kind == XMLParser::Element::EndElement)
-            {
-                --depth;
-            }
-            parser.Advance();
-        }
+        WalkElement(parser,
+                    [&](const XMLParser::Element& element, int)
+                    {
+                        if (element.name == "frame")
+                            list->Add(ImageFrom(element));
+                    });
         return list;
     }
 };
