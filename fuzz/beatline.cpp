@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Base/MemoryStream.h"
+#include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
-#include "Game/Levels/MessageBoxQueue.h"
 
 namespace
 {

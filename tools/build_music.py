@@ -9,7 +9,7 @@ import xm_writer
 
 
 def song_sheets(data: Path) -> List[Dict]:
-    return [composer.load_spec(path) for path in sorted((data / "music").glob("*.json"))]
+    return [composer.load_sheet(path) for path in sorted((data / "music").glob("*.json"))]
 
 
 def build_song(sheet: Dict) -> bytes:

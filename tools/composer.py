@@ -73,7 +73,7 @@ class ComposedSong:
         }
 
 
-def load_spec(path: Path) -> Dict:
+def load_sheet(path: Path) -> Dict:
     try:
         sheet = json.loads(path.read_text(encoding="utf-8"))
     except json.JSONDecodeError as error:

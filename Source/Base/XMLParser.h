@@ -5,8 +5,9 @@
 // Reading conventions: a reader of a construct spanning several elements is entered on its own
 // start tag, advances once, sets depth 1 and loops while not at the end and depth > 0 (a start tag
 // raises depth, an end tag lowers it, advancing at the bottom of each turn), so it returns on the
-// element after its own end tag. A reader of a simple construct reads Current() and leaves the
-// position where it is. Text may arrive in several Text elements; readers concatenate them.
+// element after its own end tag (WalkElement of Base/ElementWalk.h is that loop). A reader of a
+// simple construct reads Current() and leaves the position where it is. Text may arrive in several
+// Text elements; readers concatenate them.
 #include <cstdint>
 #include <memory>
 #include <string>

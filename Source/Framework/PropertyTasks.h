@@ -2,82 +2,49 @@
 // Tasks that move one ability of their object from its value when the task starts to a target.
 // Each offers four forms: (target, duration, interpolator); (target): at once; (target, duration):
 // linear; (target, duration, ease): smooth. A missing ability throws std::runtime_error.
-#include "Base/Geometry.h"
-#include "Framework/TimedTask.h"
+#include "Framework/ObjectInterfaces.h"
+#include "Framework/PropertyTween.h"
 
-#include <memory>
-
-class ScaleTask : public InterpolatingTask
+struct ScaleProperty
 {
-public:
-    ScaleTask(Vector2f target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit ScaleTask(Vector2f target);
-    ScaleTask(Vector2f target, float duration);
-    ScaleTask(Vector2f target, float duration, float ease);
-    ScaleTask(float x, float y, float duration, std::shared_ptr<Interpolator> interpolator);
-    ScaleTask(float x, float y);
-    ScaleTask(float x, float y, float duration);
-    ScaleTask(float x, float y, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    Vector2f start;
-    Vector2f target;
+    using Holder = IScale;
+    using Value = Vector2f;
+    static constexpr const char* kMissing = "ScaleTask applied to an object that does not implement IScale";
+    static Vector2f Read(const IScale& scale) { return scale.GetScale(); }
+    static void Write(IScale& scale, const Vector2f& value) { scale.SetScale(value); }
 };
+using ScaleTask = PropertyTween<ScaleProperty>;
 
-class AlphaTask : public InterpolatingTask
+struct AlphaProperty
 {
-public:
-    AlphaTask(float target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit AlphaTask(float target);
-    AlphaTask(float target, float duration);
-    AlphaTask(float target, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    float start = 0.0f;
-    float target;
+    using Holder = IAlpha;
+    using Value = float;
+    static constexpr const char* kMissing = "AlphaTask applied to an object that does not implement IAlpha";
+    static float Read(const IAlpha& alpha) { return alpha.GetAlpha(); }
+    static void Write(IAlpha& alpha, float value) { alpha.SetAlpha(value); }
 };
+using AlphaTask = PropertyTween<AlphaProperty>;
 
-class LocationTask : public InterpolatingTask
+struct LocationProperty
 {
-public:
-    LocationTask(Vector2f target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit LocationTask(Vector2f target);
-    LocationTask(Vector2f target, float duration);
-    LocationTask(Vector2f target, float duration, float ease);
-    LocationTask(float x, float y, float duration, std::shared_ptr<Interpolator> interpolator);
-    LocationTask(float x, float y);
-    LocationTask(float x, float y, float duration);
-    LocationTask(float x, float y, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    Vector2f start;
-    Vector2f target;
+    using Holder = ILocation;
+    using Value = Vector2f;
+    static constexpr const char* kMissing = "LocationTask applied to an object that does not implement ILocation";
+    static Vector2f Read(const ILocation& location) { return location.GetLocation(); }
+    static void Write(ILocation& location, const Vector2f& value) { location.SetLocation(value); }
 };
+using LocationTask = PropertyTween<LocationProperty>;
 
 // Radians; turns the short way round.
-class OrientationTask : public InterpolatingTask
+struct OrientationProperty
 {
-public:
-    OrientationTask(float target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit OrientationTask(float target);
-    OrientationTask(float target, float duration);
-    OrientationTask(float target, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    float start = 0.0f;
-    // As given; the turn's own target is worked out when the task starts.
-    float requested;
-    float target;
+    using Holder = IOrientation;
+    using Value = float;
+    static constexpr const char* kMissing = "OrientationTask applied to an object that does not implement IOrientation";
+    // Wrapped into 0 ... 2 pi.
+    static float Read(const IOrientation& orientation);
+    static void Write(IOrientation& orientation, float value) { orientation.SetOrientation(value); }
+    // The target, wrapped and then moved by a whole turn where that makes the turn shorter.
+    static float Aim(float start, float target);
 };
+using OrientationTask = PropertyTween<OrientationProperty>;

@@ -3,6 +3,8 @@
 // tall a line is. Text is UTF-8; glyphs are looked up by code point.
 #include <string>
 
+#include "Base/Utf8.h"
+
 namespace Graphics
 {
 class Image;
@@ -33,8 +35,5 @@ public:
     // text, one line for a width of 0 or less.
     int GetWrappedHeight(const std::string& text, int maxWidth);
 };
-
-// The code points of UTF-8 text; a malformed byte stands for itself (as Latin-1), so nothing is lost.
-std::u32string DecodeUtf8(const std::string& text);
 
 } // namespace Graphics

@@ -1,5 +1,7 @@
 #include "Graphics/ImageFontMetrics.h"
 
+#include "Base/Utf8.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -46,15 +48,14 @@ public:
         {
             return false;
         }
-        const auto lead = static_cast<unsigned char>(text[position]);
-        if ((lead == 0xC2 || lead == 0xC3) && position + 1 < text.size() &&
-            (static_cast<unsigned char>(text[position + 1]) & 0xC0) == 0x80)
+        const Utf8Sequence sequence = DecodeUtf8Sequence(std::string_view(text).substr(position));
+        if (sequence.length == 2 && sequence.codePoint <= 0xFF)
         {
-            value = (lead & 0x1F) << 6 | (static_cast<unsigned char>(text[position + 1]) & 0x3F);
+            value = static_cast<int>(sequence.codePoint);
             position += 2;
             return true;
         }
-        value = lead;
+        value = static_cast<unsigned char>(text[position]);
         ++position;
         return true;
     }

@@ -1,5 +1,6 @@
 #include "Graphics/ImageResourceFactories.h"
 
+#include "Base/ElementWalk.h"
 #include "Graphics/ImageManager.h"
 #include "Graphics/ImageRotationCache.h"
 
@@ -61,31 +62,15 @@ std::unique_ptr<ImageList> ImageListResourceFactory::Load(const IAttributeContai
 {
     auto list = std::make_unique<ImageList>();
     const bool flipList = attributes.GetBool("flipH", false);
-    int depth = 1;
-    for (;;)
-    {
-        parser.Advance();
-        if (parser.AtEnd() || depth <= 0)
-        {
-            break;
-        }
-        const XMLParser::Element& element = parser.Current();
-        if (element.kind == XMLParser::Element::EndElement)
-        {
-            --depth;
-        }
-        else if (element.kind == XMLParser::Element::StartElement)
-        {
-            ++depth;
-            if (element.name == "image")
-            {
-                if (std::unique_ptr<Image> image = ImageResourceFactory::LoadEntry(images, element, flipList))
+    // Images count at any depth inside the list.
+    WalkElement(parser,
+                [&](const XMLParser::Element& element, int)
                 {
-                    list->Add(std::move(image));
-                }
-            }
-        }
-    }
+                    if (element.name != "image")
+                        return;
+                    if (std::unique_ptr<Image> image = ImageResourceFactory::LoadEntry(images, element, flipList))
+                        list->Add(std::move(image));
+                });
     return list;
 }
 

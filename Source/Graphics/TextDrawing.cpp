@@ -1,5 +1,6 @@
 #include "Graphics/TextDrawing.h"
 
+#include "Base/Utf8.h"
 #include "Framework/Canvas/CanvasNames.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/ITextDrawingCanvas.h"
@@ -20,33 +21,7 @@ int DrawRun(const std::u32string& characters, size_t begin, size_t end, float x,
     void* textInterface = nullptr;
     if (canvas->QueryInterface(Name(CanvasNames::kITextDrawingCanvas), &textInterface))
     {
-        std::string utf8;
-        for (size_t i = begin; i < end; ++i)
-        {
-            const char32_t c = characters[i];
-            if (c < 0x80)
-            {
-                utf8 += static_cast<char>(c);
-            }
-            else if (c < 0x800)
-            {
-                utf8 += static_cast<char>(0xC0 | (c >> 6));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            }
-            else if (c < 0x10000)
-            {
-                utf8 += static_cast<char>(0xE0 | (c >> 12));
-                utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            }
-            else
-            {
-                utf8 += static_cast<char>(0xF0 | (c >> 18));
-                utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
+        const std::string utf8 = EncodeUtf8(std::u32string_view(characters).substr(begin, end - begin));
         return static_cast<ITextDrawingCanvas*>(textInterface)->DrawTextLine(utf8, x, y, parameters);
     }
 

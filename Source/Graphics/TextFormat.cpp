@@ -1,5 +1,7 @@
 #include "Graphics/TextFormat.h"
 
+#include "Base/Utf8.h"
+
 #include <cctype>
 #include <cstdio>
 #include <type_traits>
@@ -62,34 +64,6 @@ std::string Grouped(const std::string& digits)
         result += digits[i];
     }
     return result;
-}
-
-std::string Utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80)
-    {
-        out += static_cast<char>(c);
-    }
-    else if (c < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 } // namespace
 
@@ -233,7 +207,7 @@ std::string TextFormat::FormatArgument(const Run& run, const Argument& value) co
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, char32_t>)
             {
-                return Utf8(v);
+                return EncodeUtf8(v);
             }
             else if constexpr (std::is_same_v<T, std::string>)
             {

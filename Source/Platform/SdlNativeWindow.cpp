@@ -1,6 +1,7 @@
 #include "Platform/SdlNativeWindow.h"
 
 #include "Base/Errors.h"
+#include "Base/Utf8.h"
 #include "Platform/Display/Letterbox.h"
 #include "Platform/VirtualKeys.h"
 
@@ -9,31 +10,6 @@
 namespace
 {
 constexpr uint32_t kFocusSettleMilliseconds = 500;
-
-// The first code point of a UTF-8 text, 0 when it is empty or malformed.
-uint32_t FirstCodePoint(const char* text)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    if (bytes[0] < 0x80)
-        return bytes[0];
-    int length = 0;
-    uint32_t code = 0;
-    if ((bytes[0] & 0xE0) == 0xC0)
-        length = 2, code = bytes[0] & 0x1F;
-    else if ((bytes[0] & 0xF0) == 0xE0)
-        length = 3, code = bytes[0] & 0x0F;
-    else if ((bytes[0] & 0xF8) == 0xF0)
-        length = 4, code = bytes[0] & 0x07;
-    else
-        return 0;
-    for (int i = 1; i < length; ++i)
-    {
-        if ((bytes[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (bytes[i] & 0x3F);
-    }
-    return code;
-}
 } // namespace
 
 SdlNativeWindow::SdlNativeWindow(bool headless) : headless(headless) {}
@@ -189,7 +165,7 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
                 text.type == SDL_TEXTINPUT)
             {
                 SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-                event.character = FirstCodePoint(text.text.text);
+                event.character = DecodeUtf8Sequence(text.text.text).codePoint;
             }
         }
         return true;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManagerException.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
 #include "Platform/TempTree.h"
+#include "Support/LogCapture.h"
 
 using testing_audio::XmBuilder;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Support/LogCapture.h"
 
 TEST(MixerSoundTask, PlaysItsSoundOnceOnTheFirstUpdateAndEnds)
 {

@@ -25,7 +25,7 @@ TEST(NameTableTest, HashFoldsCaseAndFollowsTheRecurrence)
     EXPECT_EQ(NameTable::Hash(std::string(40, 'z')), h);
 }
 
-TEST(NameTableTest, RehashMixesAsSpecified)
+TEST(NameTableTest, RehashMultipliesAndFoldsInTheComplementedHighBits)
 {
     const uint32_t h = 0x12345678u;
     EXPECT_EQ(NameTable::Rehash(h), (h * 1987u) ^ ~(h >> 8));

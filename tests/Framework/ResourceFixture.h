@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "Base/Log.h"
 #include "Framework/RFDResourceFactory.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Platform/PosixFileSystem.h"
 #include "Platform/TempTree.h"
+#include "Support/LogCapture.h"
 
 class ResourceFixture : public ::testing::Test
 {
@@ -34,8 +35,7 @@ protected:
     void TearDown() override
     {
         manager.reset();
-        if (capturing)
-            CloseLogFile();
+        log.reset();
     }
 
     // Writes a data file and refreshes the file system so the index sees it.
@@ -52,17 +52,9 @@ protected:
         WriteFile(baseName + ".xml", "<resources>\n" + body + "\n</resources>\n");
     }
 
-    // Sends the log to a file of the scratch folder from here on.
-    void CaptureLog()
-    {
-        capturing = OpenLogFile(user.Path("LOG.TXT"));
-        ASSERT_TRUE(capturing);
-    }
-    std::string CapturedLog()
-    {
-        FlushLog();
-        return user.Read("LOG.TXT");
-    }
+    // Captures the log from here on.
+    void CaptureLog() { log.emplace(); }
+    std::string CapturedLog() { return log->Text(); }
 
     template <typename T> T Value(const char* name, const T& fallback)
     {
@@ -70,7 +62,7 @@ protected:
     }
 
 private:
-    bool capturing = false;
+    std::optional<LogCapture> log;
 };
 
 // Counts the objects alive, to see when resources are destroyed.

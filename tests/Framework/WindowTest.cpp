@@ -1,14 +1,10 @@
 #include "WindowFakes.h"
 
-#include "Base/Log.h"
 #include "Framework/CommandLine.h"
 #include "Platform/VirtualKeys.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -22,34 +18,6 @@ WindowEvent Key(Type type, int key, bool system = false)
     event.systemKey = system;
     return event;
 }
-
-// Captures the log into a file of its own for one test.
-class LogCapture
-{
-public:
-    LogCapture()
-        : path(std::filesystem::temp_directory_path() /
-               ("h1-window-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-    {
-        OpenLogFile(path.string());
-    }
-    ~LogCapture()
-    {
-        CloseLogFile();
-        std::filesystem::remove(path);
-    }
-    std::string Text() const
-    {
-        FlushLog();
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-private:
-    std::filesystem::path path;
-};
 
 class WindowTest : public ::testing::Test
 {

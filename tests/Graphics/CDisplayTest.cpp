@@ -6,7 +6,7 @@
 #include "Framework/Canvas/ICanvas.h"
 #include "Framework/Name.h"
 #include "Framework/WindowFakes.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Graphics/Image.h"
 #include "Graphics/ImageManager.h"
 #include "ImageFixtures.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Graphics/TextDrawing.h"
 #include "Graphics/cImageCanvas.h"
 #include "ImageFixtures.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

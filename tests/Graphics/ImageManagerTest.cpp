@@ -2,7 +2,7 @@
 
 #include "Graphics/Image.h"
 #include "ImageFixtures.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Graphics/ImageManager.h"
 #include "Graphics/ImageRotationCache.h"
 #include "ImageFixtures.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

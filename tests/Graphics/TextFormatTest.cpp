@@ -58,7 +58,7 @@ TEST(TextFormatTest, ArgumentsOfEveryKindAndAnyOrder)
     EXPECT_EQ(TextFormat("%1%%1%").Arg("ab").Str(), "abab");
 }
 
-TEST(TextFormatTest, RunsRecordTheSpec)
+TEST(TextFormatTest, RunsRecordArgumentStyleWidthAndPrecision)
 {
     TextFormat format("a%12:x4.2%b");
     ASSERT_EQ(format.GetRuns().size(), 3u);

@@ -7,7 +7,7 @@
 #include "Graphics/ImageManager.h"
 #include "Graphics/PrivateFontRegistry.h"
 #include "ImageFixtures.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

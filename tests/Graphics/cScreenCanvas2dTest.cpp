@@ -3,7 +3,7 @@
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Name.h"
 #include "Graphics/Image.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@ namespace Graphics
 {
 class Image;
 class PalettizedImage;
-class Palette;
+struct Palette;
 class Font;
 
 // Result of every drawing operation.

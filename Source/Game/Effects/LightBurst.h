@@ -23,6 +23,7 @@ class LightBurst : public GenericMessageReceiver,
 public:
     static constexpr float kFlashSeconds = 0.5f;
 
+    using GenericMessageReceiver::OnMessage;
     void OnMessage(const ObjectMessage& message) override
     {
         // The lights go with the burst.

@@ -24,6 +24,7 @@ public:
     RankBG(SceneNode* layer, int index, const Thresholds& thresholds, GenericMessageSender* levelSender, float health);
     ~RankBG() override;
 
+    using GenericMessageReceiver::OnMessage;
     void OnMessage(const ObjectMessage& message) override;
 
     // The rules of one health value.

@@ -3,9 +3,9 @@
 #include "Game/Levels/BeatRandomizer.h"
 
 #include "Base/CheckedAttributeReader.h"
+#include "Base/ElementWalk.h"
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
-#include "Game/Levels/ElementWalk.h"
 #include "Game/Levels/RandomBeat.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "Game/Levels/BeatRandomizerResourceFactory.h"
 
 #include "Base/CheckedAttributeReader.h"
+#include "Base/ElementWalk.h"
 #include "Base/Log.h"
-#include "Game/Levels/ElementWalk.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "Game/Levels/FreeLevelDataResourceFactory.h"
 
-#include "Game/Levels/MessageBoxQueue.h"
+#include "Framework/MessageBoxQueue.h"
 
 std::unique_ptr<FreeLevelData> FreeLevelDataResourceFactory::Load(const IAttributeContainer& attributes,
                                                                   XMLParser& parser)

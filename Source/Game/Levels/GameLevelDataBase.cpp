@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Base/CheckedAttributeReader.h"
+#include "Base/ElementWalk.h"
 #include "Base/Log.h"
-#include "Game/Levels/ElementWalk.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "Game/Scene/AnimationReader.h"
 
 #include "Base/AttributeContainer.h"
+#include "Base/ElementWalk.h"
 #include "Game/Scene/AnimationParseError.h"
 #include "Game/Scene/FrameListParser.h"
 
@@ -59,26 +60,15 @@ SpriteAnimation AnimationReader::Read(XMLParser& parser)
             }
         }
 
-        int depth = 1;
-        parser.Advance();
-        while (!parser.AtEnd() && depth >= 1)
-        {
-            const XMLParser::Element& element = parser.Current();
-            if (element.kind == XMLParser::Element::StartElement)
-            {
-                ++depth;
-                if (!fromList && depth == 2 && element.name == "frame")
-                {
-                    animation.frames.push_back(
-                        {element.GetInt("index", 0), PositiveOr(element.GetFloat("duration", 1.0f), 1.0f)});
-                }
-            }
-            else if (element.kind == XMLParser::Element::EndElement)
-            {
-                --depth;
-            }
-            parser.Advance();
-        }
+        WalkElement(parser,
+                    [&](const XMLParser::Element& element, int depth)
+                    {
+                        if (!fromList && depth == 1 && element.name == "frame")
+                        {
+                            animation.frames.push_back(
+                                {element.GetInt("index", 0), PositiveOr(element.GetFloat("duration", 1.0f), 1.0f)});
+                        }
+                    });
         if (animation.frames.empty())
         {
             animation.frames.push_back({0, 1.0f});

@@ -16,28 +16,16 @@ public:
     template <typename Add> static void ReadChildren(XMLParser& parser, Add add);
 };
 
-#include "Base/XMLParser.h"
+#include "Base/ElementWalk.h"
 
 template <typename Add> void AnimationReader::ReadChildren(XMLParser& parser, Add add)
 {
-    int depth = 1;
-    parser.Advance();
-    while (!parser.AtEnd() && depth >= 1)
-    {
-        const XMLParser::Element& element = parser.Current();
-        if (element.kind == XMLParser::Element::StartElement)
-        {
-            if (depth == 1 && element.name == "animation")
-            {
-                add(Read(parser));
-                continue; // already on the element after the animation
-            }
-            ++depth;
-        }
-        else if (element.kind == XMLParser::Element::EndElement)
-        {
-            --depth;
-        }
-        parser.Advance();
-    }
+    WalkElement(parser,
+                [&](const XMLParser::Element& element, int depth)
+                {
+                    if (depth != 1 || element.name != "animation")
+                        return ElementRead::StartTagOnly;
+                    add(Read(parser));
+                    return ElementRead::Whole;
+                });
 }

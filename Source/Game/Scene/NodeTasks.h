@@ -2,83 +2,49 @@
 // Property tasks of scene nodes. They change a node's own state through its setters, so the
 // node's world state is marked stale and the next relayout or world query picks the change up.
 // Applied to an object that is no scene node they throw std::runtime_error.
-#include "Base/Geometry.h"
-#include "Framework/TimedTask.h"
+#include "Framework/PropertyTween.h"
+#include "Game/Scene/SceneNode.h"
 
-#include <memory>
-
-class NodeAlphaTask : public InterpolatingTask
+struct NodeAlphaProperty
 {
-public:
-    NodeAlphaTask(float target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit NodeAlphaTask(float target);
-    NodeAlphaTask(float target, float duration);
-    NodeAlphaTask(float target, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    float start = 0.0f;
-    float target;
+    using Holder = SceneNode;
+    using Value = float;
+    static constexpr const char* kMissing = "NodeAlphaTask must be applied to a SceneNode";
+    static float Read(const SceneNode& node) { return node.GetLocal().color.a; }
+    static void Write(SceneNode& node, float value) { node.SetAlpha(value); }
 };
+using NodeAlphaTask = PropertyTween<NodeAlphaProperty>;
 
-class NodeColorTask : public InterpolatingTask
+struct NodeColorProperty
 {
-public:
-    NodeColorTask(const ColorF& target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit NodeColorTask(const ColorF& target);
-    NodeColorTask(const ColorF& target, float duration);
-    NodeColorTask(const ColorF& target, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    ColorF start;
-    ColorF target;
+    using Holder = SceneNode;
+    using Value = ColorF;
+    static constexpr const char* kMissing = "NodeColorTask must be applied to a SceneNode";
+    static ColorF Read(const SceneNode& node) { return node.GetLocal().color; }
+    static void Write(SceneNode& node, const ColorF& value) { node.SetColor(value); }
 };
+using NodeColorTask = PropertyTween<NodeColorProperty>;
 
 // The node's own position (relative to its parent).
-class NodeLocationTask : public InterpolatingTask
+struct NodeLocationProperty
 {
-public:
-    NodeLocationTask(Vector2f target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit NodeLocationTask(Vector2f target);
-    NodeLocationTask(Vector2f target, float duration);
-    NodeLocationTask(Vector2f target, float duration, float ease);
-    NodeLocationTask(float x, float y, float duration, std::shared_ptr<Interpolator> interpolator);
-    NodeLocationTask(float x, float y);
-    NodeLocationTask(float x, float y, float duration);
-    NodeLocationTask(float x, float y, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    Vector2f start;
-    Vector2f target;
+    using Holder = SceneNode;
+    using Value = Vector2f;
+    static constexpr const char* kMissing = "NodeLocationTask must be applied to a SceneNode";
+    static Vector2f Read(const SceneNode& node) { return {node.GetLocal().x, node.GetLocal().y}; }
+    static void Write(SceneNode& node, const Vector2f& value) { node.SetPosition(value.x, value.y); }
 };
+using NodeLocationTask = PropertyTween<NodeLocationProperty>;
 
-class NodeScaleTask : public InterpolatingTask
+struct NodeScaleProperty
 {
-public:
-    NodeScaleTask(Vector2f target, float duration, std::shared_ptr<Interpolator> interpolator);
-    explicit NodeScaleTask(Vector2f target);
-    NodeScaleTask(Vector2f target, float duration);
-    NodeScaleTask(Vector2f target, float duration, float ease);
-    NodeScaleTask(float x, float y, float duration, std::shared_ptr<Interpolator> interpolator);
-    NodeScaleTask(float x, float y);
-    NodeScaleTask(float x, float y, float duration);
-    NodeScaleTask(float x, float y, float duration, float ease);
-
-    std::unique_ptr<Task> Clone() const override;
-    TaskStatus Update(Object* object, float step) override;
-
-private:
-    Vector2f start;
-    Vector2f target;
+    using Holder = SceneNode;
+    using Value = Vector2f;
+    static constexpr const char* kMissing = "NodeScaleTask must be applied to a SceneNode";
+    static Vector2f Read(const SceneNode& node) { return {node.GetLocal().scaleX, node.GetLocal().scaleY}; }
+    static void Write(SceneNode& node, const Vector2f& value) { node.SetScale(value.x, value.y); }
 };
+using NodeScaleTask = PropertyTween<NodeScaleProperty>;
 
 // Shows or hides the node at once and passes the whole step on.
 class NodeVisibleTask : public Task

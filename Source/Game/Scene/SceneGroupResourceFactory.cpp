@@ -1,7 +1,7 @@
 #include "Game/Scene/SceneGroupResourceFactory.h"
 
 #include "Base/AttributeContainer.h"
-#include "Base/XMLParser.h"
+#include "Base/ElementWalk.h"
 
 void SceneGroupResourceFactory::RegisterChildType(const std::string& tag,
                                                   std::unique_ptr<SceneGraphFactoryAdapter> adapter)
@@ -23,33 +23,20 @@ std::unique_ptr<SceneGroup> SceneGroupResourceFactory::ReadGroup(XMLParser& pars
     group->SetScale(attributes.GetFloat("scalex", 1.0f), attributes.GetFloat("scaley", 1.0f));
     group->SetVisible(attributes.GetBool("visible", true));
 
-    int depth = 1;
-    parser.Advance();
-    while (!parser.AtEnd() && depth >= 1)
-    {
-        const XMLParser::Element& element = parser.Current();
-        if (element.kind == XMLParser::Element::StartElement)
-        {
-            if (depth == 1 && element.name == "group")
-            {
-                group->AddChild(ReadGroup(parser));
-                continue; // already on the element after the child group
-            }
-            if (depth == 1)
-            {
-                auto found = childTypes.find(element.name);
-                if (found != childTypes.end())
+    WalkElement(parser,
+                [&](const XMLParser::Element& element, int depth)
                 {
-                    group->AddChild(found->second->CreateChild(element));
-                }
-            }
-            ++depth;
-        }
-        else if (element.kind == XMLParser::Element::EndElement)
-        {
-            --depth;
-        }
-        parser.Advance();
-    }
+                    if (depth != 1)
+                        return ElementRead::StartTagOnly;
+                    if (element.name == "group")
+                    {
+                        group->AddChild(ReadGroup(parser));
+                        return ElementRead::Whole;
+                    }
+                    auto found = childTypes.find(element.name);
+                    if (found != childTypes.end())
+                        group->AddChild(found->second->CreateChild(element));
+                    return ElementRead::StartTagOnly;
+                });
     return group;
 }

@@ -1,7 +1,7 @@
 #include "Game/Scene/SceneLayout.h"
 
 #include "Base/AttributeContainer.h"
-#include "Base/XMLParser.h"
+#include "Base/ElementWalk.h"
 #include "Framework/ObjectDatabase.h"
 #include "Game/Scene/SceneLayoutException.h"
 #include "Game/Scene/SceneNode.h"
@@ -53,32 +53,18 @@ std::string Trim(const std::string& text)
 // the parser on the element after that element's end tag.
 void ReadChildren(SceneLayout::LayoutDescriptor& parent, XMLParser& parser)
 {
-    int depth = 1;
-    parser.Advance();
-    while (!parser.AtEnd() && depth >= 1)
-    {
-        const XMLParser::Element& element = parser.Current();
-        if (element.kind == XMLParser::Element::StartElement)
-        {
-            ++depth;
-            if (depth == 2)
-            {
-                SceneNodeFactory& factory = LookUpType(element.name);
-                auto child = SceneLayout::BuildDescriptor(factory, AttributeContainer(element));
-                SceneLayout::LayoutDescriptor& added = *child;
-                parent.children.push_back(std::move(child));
-                ReadChildren(added, parser);
-                // Already on the element after the child: a sibling that follows at once is read too.
-                depth = 1;
-                continue;
-            }
-        }
-        else if (element.kind == XMLParser::Element::EndElement)
-        {
-            --depth;
-        }
-        parser.Advance();
-    }
+    WalkElement(parser,
+                [&](const XMLParser::Element& element, int depth)
+                {
+                    if (depth != 1)
+                        return ElementRead::StartTagOnly;
+                    SceneNodeFactory& factory = LookUpType(element.name);
+                    auto child = SceneLayout::BuildDescriptor(factory, AttributeContainer(element));
+                    SceneLayout::LayoutDescriptor& added = *child;
+                    parent.children.push_back(std::move(child));
+                    ReadChildren(added, parser);
+                    return ElementRead::Whole;
+                });
 }
 } // namespace
 
@@ -221,33 +207,20 @@ std::unique_ptr<SceneLayout> SceneLayout::Parse(const IAttributeContainer& attri
     auto layout = std::make_unique<SceneLayout>();
     try
     {
-        int depth = 1;
-        parser.Advance();
-        while (!parser.AtEnd() && depth >= 1)
-        {
-            const XMLParser::Element& element = parser.Current();
-            if (element.kind == XMLParser::Element::StartElement)
-            {
-                ++depth;
-                if (depth == 2)
-                {
-                    if (layout->root)
+        WalkElement(parser,
+                    [&](const XMLParser::Element& element, int depth)
                     {
-                        throw SceneLayoutException("scene has more than one root node");
-                    }
-                    SceneNodeFactory& factory = LookUpType(element.name);
-                    layout->root = BuildDescriptor(factory, AttributeContainer(element));
-                    ReadChildren(*layout->root, parser);
-                    depth = 1;
-                    continue;
-                }
-            }
-            else if (element.kind == XMLParser::Element::EndElement)
-            {
-                --depth;
-            }
-            parser.Advance();
-        }
+                        if (depth != 1)
+                            return ElementRead::StartTagOnly;
+                        if (layout->root)
+                        {
+                            throw SceneLayoutException("scene has more than one root node");
+                        }
+                        SceneNodeFactory& factory = LookUpType(element.name);
+                        layout->root = BuildDescriptor(factory, AttributeContainer(element));
+                        ReadChildren(*layout->root, parser);
+                        return ElementRead::Whole;
+                    });
         if (!layout->root)
         {
             throw SceneLayoutException("scene has no root node");

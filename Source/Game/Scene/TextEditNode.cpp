@@ -1,5 +1,6 @@
 #include "Game/Scene/TextEditNode.h"
 
+#include "Base/Utf8.h"
 #include "Framework/Application.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/Window.h"
@@ -39,37 +40,6 @@ bool IsPunctuation(char32_t c)
                (c >= 0x7B && c <= 0x7E);
     }
     return (c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7;
-}
-
-std::string EncodeUtf8(const std::u32string& characters)
-{
-    std::string text;
-    for (char32_t c : characters)
-    {
-        if (c < 0x80)
-        {
-            text += static_cast<char>(c);
-        }
-        else if (c < 0x800)
-        {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000)
-        {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            text += static_cast<char>(0xF0 | (c >> 18));
-            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
 }
 
 // The intersection of two clip rectangles, where one with a side of 0 or less counts as absent.
@@ -166,7 +136,7 @@ std::string TextEditNode::GetText() const
 
 void TextEditNode::SetText(const std::string& text)
 {
-    SetCharacters(Graphics::DecodeUtf8(text));
+    SetCharacters(DecodeUtf8(text));
 }
 
 void TextEditNode::SetCharacters(std::u32string text)

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "Base/MemoryStream.h"
+#include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
-#include "Game/Levels/MessageBoxQueue.h"
 
 class LevelResourcesTest : public ::testing::Test
 {

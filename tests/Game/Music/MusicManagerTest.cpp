@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Audio/LogCapture.h"
 #include "Audio/MixerSoundManager.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/XmBuilder.h"
+#include "Support/LogCapture.h"
 
 using testing_audio::XmBuilder;
 

@@ -9,11 +9,11 @@
 #include "Audio/MixerSoundManager.h"
 #include "Base/Errors.h"
 #include "Base/MemoryStream.h"
+#include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
-#include "Game/Levels/MessageBoxQueue.h"
 #include "PlayTestSupport.h"
 #include "SongTestSupport.h"
 

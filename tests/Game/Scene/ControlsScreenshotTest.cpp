@@ -1,5 +1,6 @@
 // Draws a layout holding every node type into an image and saves it as a PNG, so the controls can
 // be looked at: ZEMBRALA_SCENE_SCREENSHOT names the file (default in the temporary folder).
+#include "Base/ElementWalk.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Game/Scene/CheckBoxNode.h"
@@ -97,22 +98,7 @@ public:
     std::unique_ptr<Graphics::ImageList> Load(const IAttributeContainer&, XMLParser& parser) override
     {
         auto list = std::make_unique<Graphics::ImageList>();
-        int depth = 1;
-        parser.Advance();
-        while (!parser.AtEnd() && depth >= 1)
-        {
-            const XMLParser::Element& element = parser.Current();
-            if (element.kind == XMLParser::Element::StartElement)
-            {
-                ++depth;
-                list->Add(Art(element));
-            }
-            else if (element.kind == XMLParser::Element::EndElement)
-            {
-                --depth;
-            }
-            parser.Advance();
-        }
+        WalkElement(parser, [&](const XMLParser::Element& element, int) { list->Add(Art(element)); });
         return list;
     }
 };

@@ -6,12 +6,12 @@
 #include "Game/Scene/StaticSpriteNode.h"
 #include "Game/Scene/TextSpriteNode.h"
 #include "SceneTestSupport.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-using SceneTest::LogCapture;
 using SceneTest::SceneFixture;
 
 namespace

@@ -110,33 +110,6 @@ void BlockFont::GetGlyph(char32_t character, Graphics::GlyphInfo& glyph)
     glyph.height = kCellHeight;
 }
 
-LogCapture::LogCapture()
-{
-    char name[] = "/tmp/zembrala-scene-logXXXXXX";
-    const int descriptor = mkstemp(name);
-    if (descriptor >= 0)
-    {
-        close(descriptor);
-    }
-    path = name;
-    OpenLogFile(path);
-}
-
-LogCapture::~LogCapture()
-{
-    CloseLogFile();
-    std::remove(path.c_str());
-}
-
-std::string LogCapture::Text() const
-{
-    FlushLog();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void SceneFixture::SetUp()
 {
     ObjectDatabase::SetCurrent(&mode);

@@ -2,9 +2,8 @@
 // What the scene tests share: a mode of their own that records the messages its controls
 // broadcast, resources made from small XML texts (plain images, image lists and a block font made
 // here), and the node types registered as the game registers them.
-#include "Base/Log.h"
+#include "Base/ElementWalk.h"
 #include "Base/MemoryStream.h"
-#include "Base/XMLParser.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
@@ -17,13 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace SceneTest
@@ -92,25 +87,12 @@ public:
     std::unique_ptr<Graphics::ImageList> Load(const IAttributeContainer&, XMLParser& parser) override
     {
         auto list = std::make_unique<Graphics::ImageList>();
-        int depth = 1;
-        parser.Advance();
-        while (!parser.AtEnd() && depth >= 1)
-        {
-            const XMLParser::Element& element = parser.Current();
-            if (element.kind == XMLParser::Element::StartElement)
-            {
-                ++depth;
-                if (element.name == "frame")
-                {
-                    list->Add(ImageFrom(element));
-                }
-            }
-            else if (element.kind == XMLParser::Element::EndElement)
-            {
-                --depth;
-            }
-            parser.Advance();
-        }
+        WalkElement(parser,
+                    [&](const XMLParser::Element& element, int)
+                    {
+                        if (element.name == "frame")
+                            list->Add(ImageFrom(element));
+                    });
         return list;
     }
 };
@@ -141,19 +123,6 @@ public:
     {
         return std::make_unique<BlockFont>();
     }
-};
-
-// Captures the log through a temporary file.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    std::string Text() const;
-    bool Contains(const std::string& text) const { return Text().find(text) != std::string::npos; }
-
-private:
-    std::string path;
 };
 
 // A fresh mode, made current, over a fresh resource manager with the test tags and the scene

@@ -3,10 +3,10 @@
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/AnimationController.h"
 #include "SceneTestSupport.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-using SceneTest::LogCapture;
 using SceneTest::SceneFixture;
 
 namespace

@@ -1,4 +1,4 @@
-#include "Game/Levels/MessageBoxQueue.h"
+#include "Framework/MessageBoxQueue.h"
 
 #include <mutex>
 
