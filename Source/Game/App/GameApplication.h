@@ -20,6 +20,8 @@ public:
     void Idle() override;
     void Shutdown() override;
     std::unique_ptr<Window> CreateMainWindow() override;
+    void LoadPlayerProfiles() override;
+    void ReleasePlayerProfiles() override;
 
 private:
     // The level of --level, else the first story level: the game mode is queued on it.
