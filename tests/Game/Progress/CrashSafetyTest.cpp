@@ -3,6 +3,7 @@
 // the new one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -87,7 +88,10 @@ TEST(CrashSafety, FilesKilledMidSaveAreTheOldOrTheNewSave)
 {
     TempTree user;
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 50000);
+    // Kills land anywhere from the writer's start on. The span widens after a kill that found no
+    // new save and narrows after one that did, so about half the kills land among the saves
+    // however slowly the writer starts (a sanitizer build starts slowly).
+    int spanMicroseconds = 50000;
     const auto start = std::chrono::steady_clock::now();
     Survivor last;
     int kills = 0;
@@ -101,7 +105,7 @@ TEST(CrashSafety, FilesKilledMidSaveAreTheOldOrTheNewSave)
             ::execl(PROGRESS_SAVE_LOOP, PROGRESS_SAVE_LOOP, user.Root().c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, spanMicroseconds)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -118,6 +122,8 @@ TEST(CrashSafety, FilesKilledMidSaveAreTheOldOrTheNewSave)
         EXPECT_TRUE(now.tableTotal == now.progressScore || now.tableTotal == now.progressScore + 1)
             << "kill " << kills << ": table " << now.tableTotal << ", progress " << now.progressScore;
         killsAfterASave += now.progressScore > last.progressScore ? 1 : 0;
+        spanMicroseconds = now.progressScore == last.progressScore ? std::min(spanMicroseconds * 3 / 2, 3000000)
+                                                                   : std::max(spanMicroseconds * 2 / 3, 20000);
         last = now;
     }
     std::printf("%d kills, %d of them after new saves; the last progress held score %d\n", kills, killsAfterASave,
