@@ -84,7 +84,12 @@ second_copy)
   status=$?
   [ $status -eq 0 ] || fail "the second copy exited with $status"
   [ ! -s "$work/out2" ] && [ ! -s "$work/err2" ] || fail "the second copy was not quiet"
-  cmp -s "$work/log-before" "$work/user/LOG.TXT" || fail "the second copy touched LOG.TXT"
+  # The first copy goes on logging meanwhile, so LOG.TXT may only have grown at its end: the
+  # second copy neither truncated it nor wrote a start line of its own.
+  head -c "$(stat -c %s "$work/log-before")" "$work/user/LOG.TXT" | cmp -s - "$work/log-before" \
+    || fail "the second copy rewrote LOG.TXT"
+  [ "$(grep -c '^Application - ' "$work/user/LOG.TXT")" -eq 1 ] || fail "the second copy wrote to LOG.TXT"
+  ! grep -q '^Shut down$' "$work/user/LOG.TXT" || fail "the second copy wrote its shut-down to LOG.TXT"
   kill -0 "$(cat "$work/pid")" || fail "the first copy is gone"
   kill -TERM "$(cat "$work/pid")"
   wait_for_exit
