@@ -47,8 +47,9 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
-    // Without a sound card this throws, naming --headless as the way to play without sound.
+    // The volumes come from the current profile, and again after every profile change.
     FollowProfilesWithSound(sound);
+    // Without a sound card this throws, naming --headless as the way to play without sound.
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
     MusicManager::Instance().Initialise(resources);
