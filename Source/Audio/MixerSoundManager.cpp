@@ -96,8 +96,19 @@ void MixerSoundManager::ApplyVolumeSettings()
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (HasChannel(slot))
             ApplyVolume(slots[static_cast<size_t>(slot)]);
-    if (!profileDirectory.empty())
+    if (profileDirectory.empty())
+        return;
+    try
+    {
         settings.Save(profileDirectory);
+    }
+    catch (const engine_error& error)
+    {
+        // The volumes stay as set for this run.
+        std::string text = error.what();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        LOG("Could not save the sound settings: %s\n", text.c_str());
+    }
 }
 
 int MixerSoundManager::VolumeOf(const Slot& slot, const SoundSettings& settings)

@@ -86,7 +86,8 @@ public:
     void SetProfileDirectory(const std::string& directory) { profileDirectory = directory; }
     const std::string& GetProfileDirectory() const { return profileDirectory; }
     void LoadSoundSettings();
-    // Applies the volumes to every slot with a channel and saves the settings in the profile.
+    // Applies the volumes to every slot with a channel and saves the settings in the profile
+    // (a failed save is logged; the volumes stay as set).
     void ApplyVolumeSettings();
     SoundSettings& GetSettings() { return settings; }
 

@@ -166,8 +166,10 @@ void Application::Initialize(const std::string& newCommandLine)
     for (auto& stream : randomStreams)
         stream = std::make_unique<RandomNumberStream>(seed);
 
-    // The player profiles load here, then the engine's resource factories are registered. The
-    // drawing and sound tags live above this library; the game registers them right after.
+    LoadPlayerProfiles();
+
+    // The engine's resource factories. The drawing and sound tags live above this library; the
+    // game registers them right after.
     ResourceManager& resources = ResourceManager::Instance();
     resources.SetFileSystem(fileSystem.get());
     RegisterValueResourceFactories(resources);
@@ -282,7 +284,7 @@ void Application::Shutdown()
     window.reset();
     instanceLock.Release();
     ResourceManager::DestroyInstance();
-    // The player profiles are released here.
+    ReleasePlayerProfiles();
     for (auto& stream : randomStreams)
         stream.reset();
     if (fileSystem != nullptr)

@@ -43,6 +43,10 @@ public:
     virtual void Idle() {}
     // Asked when the user closes the window.
     virtual bool CanClose() { return true; }
+    // The player profiles: loaded after the file system and before the window (which reads the
+    // current player's display setting), released after the resource manager.
+    virtual void LoadPlayerProfiles() {}
+    virtual void ReleasePlayerProfiles() {}
 
     // Each throws std::runtime_error "Application instance was not created." without an object.
     static Application& Instance();

@@ -22,7 +22,7 @@ Window::Window()
 Window::Window(std::unique_ptr<INativeWindow> native, DisplayFactory factory)
     : nativeWindow(std::move(native)), displayFactory(std::move(factory))
 {
-    // The player's saved window mode is read here once profiles exist; windowed until then.
+    // Windowed until the owner hands over the current player's setting (OnProfileChanged).
     ObjectDatabase::SetHost(this);
 }
 

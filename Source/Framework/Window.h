@@ -82,6 +82,9 @@ public:
     void SetDisplayMode(int mode);
     // SetDisplayMode, then remembers the mode for the current player.
     void SwitchDisplayMode(int mode);
+    // The current player changed: reads the display setting kept in the new profile folder
+    // ("" when there is none: windowed, nothing saved) and, with apply, switches to it.
+    void OnProfileChanged(const std::string& profileDirectory, bool apply);
     // The user asks to close: modes may refuse through "ConfirmCloseMessage".
     void UserClose();
     // Ends the native window; the main loop then returns.
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<Graphics::ICanvas> screenCanvas; // held by canvasProxy
     Graphics::cCanvasProxy canvasProxy;
     int windowMode = 0;
+    std::string profileDirectory; // where the display setting is saved; "" saves nothing
     int lastMouseX = 0;
     int lastMouseY = 0;
     bool mouseInside = false;

@@ -5,8 +5,11 @@
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/Window.h"
+#include "Framework/WindowModeFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -103,7 +106,29 @@ void Window::SetDisplayMode(int mode)
 void Window::SwitchDisplayMode(int mode)
 {
     SetDisplayMode(mode);
-    // The mode is remembered in the current player's profile ("Kestrum_Window") here.
+    if (profileDirectory.empty())
+        return;
+    try
+    {
+        WindowModeFile::Write(profileDirectory, windowMode);
+    }
+    catch (const engine_error& error)
+    {
+        // The switch itself stands; only the next start may open the other way.
+        std::string text = error.what();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        LOG("Could not save the window mode: %s\n", text.c_str());
+    }
+}
+
+void Window::OnProfileChanged(const std::string& directory, bool apply)
+{
+    profileDirectory = directory;
+    const int mode = directory.empty() ? 0 : WindowModeFile::Read(directory);
+    if (!apply)
+        windowMode = mode;
+    else if (mode != windowMode)
+        SetDisplayMode(mode);
 }
 
 int32_t Window::RestoreSurfaces()

@@ -317,3 +317,20 @@ TEST(MixerSoundManager, WithoutASoundDeviceStartingFailsAndSaysHowToRunWithoutSo
     EXPECT_FALSE(manager.IsSoundEnabled());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+TEST_F(MixerSoundManagerTest, ASettingsSaveThatFailsIsLoggedAndTheVolumesStay)
+{
+    TempTree profile;
+    // A folder in the file's place makes the write fail, whoever runs the test.
+    std::filesystem::create_directories(profile.Path("MixerSoundManager.uad/x"));
+    manager.SetProfileDirectory(profile.Root());
+    const int music = manager.Play(Song(), false);
+    manager.GetSettings().musicVolume = 1.0f;
+    LogCapture log;
+    manager.ApplyVolumeSettings();
+    EXPECT_FLOAT_EQ(manager.GetMixer().ChannelGetVolume(manager.GetSlot(music).channel), 1.0f);
+    EXPECT_NE(
+        log.Text().find("Could not save the sound settings: Replacing \"" + profile.Path("MixerSoundManager.uad")),
+        std::string::npos)
+        << log.Text();
+}

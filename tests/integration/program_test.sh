@@ -108,10 +108,12 @@ second_copy)
   status=$?
   [ $status -eq 0 ] || fail "the second copy exited with $status"
   [ ! -s "$work/out2" ] && [ ! -s "$work/err2" ] || fail "the second copy was not quiet"
-  # The first copy goes on logging; the second must neither truncate LOG.TXT nor add its own lines.
-  cmp -s "$work/log-before" <(head -c "$(stat -c %s "$work/log-before")" "$work/user/LOG.TXT") \
+  # The first copy goes on logging meanwhile, so LOG.TXT may only have grown at its end: the
+  # second copy neither truncated it nor wrote a start line of its own.
+  head -c "$(stat -c %s "$work/log-before")" "$work/user/LOG.TXT" | cmp -s - "$work/log-before" \
     || fail "the second copy rewrote LOG.TXT"
-  [ "$(grep -c '^Application - Plovex - Zembrala' "$work/user/LOG.TXT")" -eq 1 ] || fail "the second copy wrote to LOG.TXT"
+  [ "$(grep -c '^Application - ' "$work/user/LOG.TXT")" -eq 1 ] || fail "the second copy wrote to LOG.TXT"
+  ! grep -q '^Shut down$' "$work/user/LOG.TXT" || fail "the second copy wrote its shut-down to LOG.TXT"
   kill -0 "$(cat "$work/pid")" || fail "the first copy is gone"
   kill -TERM "$(cat "$work/pid")"
   wait_for_exit
@@ -180,6 +182,41 @@ late_autoplay_is_good)
   line=$(grep '^result: ' "$work/out")
   [[ $line =~ perfect\ 0\ good\ ([0-9]+)\ bad\ 0\ horrible\ 0 ]] || fail "100 ms late is not all Good: '$line'"
   [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no Good verdict: '$line'"
+  ;;
+progress_recorded)
+  # A won --level run leaves what a player's win leaves: the profile, its progress and the
+  # high-score table; a second run on the next level adds to the same profile.
+  score_of() { sed -n 's/^result: won score \([0-9]*\) .*/\1/p' "$work/out"; }
+  "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "first run: exit status $status $(cat "$work/err")"
+  first=$(score_of)
+  [ -n "$first" ] || fail "first run was not won: $(cat "$work/out")"
+  folders=("$work/user"/USR*.TMP)
+  [ ${#folders[@]} -eq 1 ] && [ -d "${folders[0]}" ] || fail "not one profile folder: $(ls "$work/user")"
+  profile=${folders[0]}
+  [ "$(stat -c %s "$profile/AccountInformation.uad")" -eq 130 ] || fail "AccountInformation.uad is not 130 bytes"
+  name=$(head -c 12 "$profile/AccountInformation.uad" | iconv -f UTF-16LE -t UTF-8)
+  [ "$name" = Player ] || fail "the profile is named '$name'"
+  grep -q '<level name="ny_midnight_taxi_1" completed="1" grade="[0-4]" score="'"$first"'"' "$profile/LevelProgress.uad" \
+    || fail "the level is not completed: $(cat "$profile/LevelProgress.uad")"
+  grep -q '<level name="ny_neon_avenue_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
+    || fail "the next level is not unlocked: $(cat "$profile/LevelProgress.uad")"
+  grep -qP "^\t<score name=\"Player\" score=\"$first\" time=\"[0-9]+\" grade=\"[0-4]\" />$" "$work/user/Normal.uhst" \
+    || fail "no Normal entry of $first for Player: $(cat "$work/user/Normal.uhst")"
+
+  "$exe" --headless --level ny_neon_avenue_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "second run: exit status $status $(cat "$work/err")"
+  second=$(score_of)
+  [ -n "$second" ] || fail "second run was not won: $(cat "$work/out")"
+  folders=("$work/user"/USR*.TMP)
+  [ ${#folders[@]} -eq 1 ] || fail "the second run made another profile"
+  grep -q '<level name="ny_neon_avenue_1" completed="1"' "$profile/LevelProgress.uad" || fail "the second level is not completed"
+  grep -q '<level name="ny_midnight_taxi_1" completed="1"' "$profile/LevelProgress.uad" || fail "the first level was lost"
+  [ "$(grep -c '<score ' "$work/user/Normal.uhst")" -eq 1 ] || fail "not one Normal entry: $(cat "$work/user/Normal.uhst")"
+  grep -q "score=\"$((first + second))\"" "$work/user/Normal.uhst" \
+    || fail "the Normal entry is not the total $((first + second)): $(cat "$work/user/Normal.uhst")"
   ;;
 unknown_level)
   "$exe" --headless --level no_such_level --user-dir "$work/user" >"$work/out" 2>"$work/err"

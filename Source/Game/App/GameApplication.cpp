@@ -9,6 +9,8 @@
 #include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
+#include "Game/App/ProfileListeners.h"
+#include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
@@ -16,6 +18,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
@@ -56,6 +59,8 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
+    // The volumes come from the current profile, and again after every profile change.
+    FollowProfilesWithSound(sound);
     // Without a sound card this throws, naming --headless as the way to play without sound.
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
@@ -109,7 +114,11 @@ void GameApplication::QueueFirstLevel()
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
-    mode->onLevelEnded = [this](const LevelResult& result) { OnLevelEnded(result); };
+    mode->onLevelEnded = [this, choice](const LevelResult& result)
+    {
+        RecordWonLevel(choice, result);
+        OnLevelEnded(result);
+    };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
     GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
 }
@@ -160,6 +169,18 @@ void GameApplication::Shutdown()
 
 std::unique_ptr<Window> GameApplication::CreateMainWindow()
 {
-    return std::make_unique<GameWindow>(std::make_unique<SdlNativeWindow>(IsHeadless()),
-                                        [] { return std::make_unique<Graphics::CDisplay>(); });
+    auto window = std::make_unique<GameWindow>(std::make_unique<SdlNativeWindow>(IsHeadless()),
+                                               [] { return std::make_unique<Graphics::CDisplay>(); });
+    FollowProfilesWithWindow(*window);
+    return window;
+}
+
+void GameApplication::LoadPlayerProfiles()
+{
+    StartPlayerProfiles(GetUserDataDirectory());
+}
+
+void GameApplication::ReleasePlayerProfiles()
+{
+    ::ReleasePlayerProfiles();
 }

@@ -24,6 +24,8 @@ public:
     void Idle() override;
     void Shutdown() override;
     std::unique_ptr<Window> CreateMainWindow() override;
+    void LoadPlayerProfiles() override;
+    void ReleasePlayerProfiles() override;
 
     // Valid from Initialize until Shutdown.
     GameServices GetServices();

@@ -1,0 +1,68 @@
+#pragma once
+// The player profiles: finding them at start-up, creating, selecting and deleting them, and
+// telling the rest of the game when the current profile changes. After a successful Initialise
+// the list is never empty and exactly one profile is current.
+//
+// Every per-profile store listens here: the level progress, the window's display setting, the
+// sound settings, and the trophy progress registers its reload the same way at its first use.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Progress/Account.h"
+
+class AccountManager
+{
+public:
+    using Listener = std::function<void()>;
+    static constexpr const char* kDefaultName = "Player";
+
+    AccountManager() = default;
+    AccountManager(const AccountManager&) = delete;
+    AccountManager& operator=(const AccountManager&) = delete;
+
+    // The process's manager, initialised at start-up before the main window.
+    static AccountManager& Instance();
+
+    // Finds the profiles in the user data directory; when there is none, creates "Player" and
+    // selects it. False, with error naming the directory and the reason, when no profile could
+    // be made: the game cannot run without one.
+    bool Initialise(const std::string& userDataDirectory, std::string* error = nullptr);
+    // Forgets every profile and listener (at shut-down); nothing is written.
+    void Release();
+
+    const std::string& GetUserDataDirectory() const { return userDataDirectory; }
+    // The first profile with the current flag, or null.
+    Account* Current() const;
+    // The current profile's folder, or "" when there is none.
+    std::string CurrentDirectory() const;
+    // In list order: found at start-up in name order, then created ones.
+    std::vector<Account*> Accounts() const;
+    // Not empty, and no profile has exactly this name.
+    bool IsNameAvailable(const std::string& name) const;
+
+    // A new profile, not current; null when a profile has exactly this name or no folder could
+    // be made.
+    Account* Create(const std::string& name, int gender);
+    // Makes the first profile of that name current and tells every listener; an unknown name
+    // changes nothing and tells nobody.
+    void Select(const std::string& name);
+    void Select(Account& account);
+    // Removes the first profile of that name with its folder; an unknown name does nothing.
+    void Delete(const std::string& name);
+    // The only profile is never deleted: the game always needs a current one.
+    void Delete(Account& account);
+
+    // Called in registration order after every selection.
+    void AddListener(Listener listener);
+
+private:
+    Account* FindByName(const std::string& name) const;
+    Account* MakeAccount(const std::string& name, int gender, std::string* error);
+    void Notify();
+
+    std::string userDataDirectory;
+    std::vector<std::unique_ptr<Account>> accounts;
+    std::vector<Listener> listeners;
+};
