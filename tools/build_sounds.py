@@ -169,11 +169,14 @@ def write_wav(path: Path, signal: List[float]) -> None:
 
 
 def sound_lines(songs: List[Dict]) -> List[str]:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- Sound effects and the songs of the levels. -->",
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- Sound effects, the songs of the levels and the menu music. -->",
              "<resources>"]
     for name, (_make, volume) in EFFECTS.items():
         lines.append(f'  <sound name="{name}" src="{name}" type="effect" volume="{volume}"/>')
     for sheet in songs:
+        if sheet.get("loop"):  # menu music: every layer plays, and it is no level's song
+            lines.append(f'  <sound name="{sheet["name"]}" src="{sheet["name"]}" type="music"/>')
+            continue
         lines.append(f'  <sound name="{sheet["name"]}" src="{sheet["name"]}" type="music" '
                      f'extraTrackOffset="{composer.EXTRA_TRACK_OFFSET}" title={quoteattr(sheet["title"])}/>')
     lines.append("</resources>")

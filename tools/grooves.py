@@ -1,0 +1,147 @@
+"""Drum patterns, basslines, comping and drum sounds by groove style, for the song writer.
+
+Bars are 16 rows: X loud, x normal, o ghost, . rest. Basslines use chord degrees
+(R root, O octave, 3/5/7, A approach to the next chord, - note off)."""
+import random
+from typing import Dict
+
+STYLES = {
+    "four_floor": {
+        "swing": 0,
+        "kick": ["X...X...X...X..."],
+        "backbeat": ("clap", ["....X.......X..."]),
+        "hat": ["..x...x...x...x."],
+        "chorus_hat": ["x.x.x.x.x.x.x.x."],
+        "open_hat": ["..X...X...X...X."],
+        "ghost": ("snare", ["..........o....o", "..........o..o.o"]),
+    },
+    "disco": {
+        "swing": 0,
+        "kick": ["X...X...X...X..."],
+        "backbeat": ("snare", ["....X.......X..."]),
+        "hat": ["xoxoxoxoxoxoxoxo"],
+        "chorus_hat": ["xoxoxoxoxoxoxoxo"],
+        "open_hat": ["..x...x...x...x."],
+        "ghost": ("clap", ["....x.......x..."]),
+    },
+    "broken": {
+        "swing": 2,
+        "kick": ["X.....X...X.....", "X.....X.X......."],
+        "backbeat": ("clap", ["....X.......X..."]),
+        "hat": ["x.xx.x.xx.x.x.xx"],
+        "chorus_hat": ["x.xxx.xxx.xxx.xx"],
+        "open_hat": ["......x.......x."],
+        "ghost": ("snare", ["...o......o....o"]),
+    },
+    "breakbeat": {
+        "swing": 0,
+        "kick": ["X.......X.X.....", "X.X.....X....X.."],
+        "backbeat": ("snare", ["....X.......X...", "....X..o.o..X..o"]),
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["xxx.xxx.xxx.xxx."],
+        "open_hat": ["..............x."],
+        "ghost": ("tom", ["..............x."]),
+    },
+    "halftime": {
+        "swing": 0,
+        "kick": ["X.....X.....X...", "X...........X.X."],
+        "backbeat": ("snare", ["........X.......", "........X......o"]),
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["x.xxx.x.x.xxx.x."],
+        "open_hat": ["......x.......x."],
+        "ghost": ("clap", ["........x......."]),
+    },
+    "shuffle": {
+        "swing": 3,
+        "kick": ["X.....X.X.....X.", "X.....X...X....."],
+        "backbeat": ("clap", ["....X.......X..."]),
+        "hat": ["x.xx.xx.xx.xx.xx"],
+        "chorus_hat": ["x.xx.xx.xx.xx.xx"],
+        "open_hat": ["..x.......x....."],
+        "ghost": ("snare", [".......o.......o"]),
+    },
+    "electro": {
+        "swing": 0,
+        "kick": ["X..X..X.X..X..X.", "X..X....X..X.X.."],
+        "backbeat": ("clap", ["....X.......X..."]),
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["xxxxxxxxxxxxxxxx"],
+        "open_hat": ["......x......x.."],
+        "ghost": ("tom", ["..........x..x.."]),
+    },
+}
+# Basslines per style family: intro, verse, chorus, build, break.
+BASSLINES = [
+    {"intro": ["R...............", "R.......-.......", "R...............", "R.......5...A..."],
+     "verse": ["..R-..O-..R-..O-", "..R-..O-..R-.5O-"], "chorus": ["R.-O..R-.RO-..5-", "R.-O..R-.RO-.5A-"]},
+    {"intro": ["R...........-...", "R.......5.......", "R...........-...", "R.......5...A..."],
+     "verse": ["R.O.R.O.R.O.R.O.", "R.O.R.O.R.O.5.A."], "chorus": ["R.O.R.O.R.O.R.O.", "R.O.R.O.3.5.O.A."]},
+    {"intro": ["R.......-.......", "R...............", "R.......-.......", "R.......5.A....."],
+     "verse": ["R.....R...5.-...", "R.....R...O.-.A."], "chorus": ["R..R..R.-.R.5.O-", "R..R..R.-.R.5.A-"]},
+    {"intro": ["R...............", "R...5...........", "R...............", "R...5.......A..."],
+     "verse": ["R...3...5...A...", "R...5...O...A..."], "chorus": ["R.R.3.R.5.R.O.A.", "R.R.5.R.O.5.3.A."]},
+    {"intro": ["R...-...........", "R...-...R...-...", "R...-...........", "R...-...5...A..."],
+     "verse": ["R..-R..-.R.-R.5-", "R..-R..-.R.-5.A-"], "chorus": ["R.rR.rR.R.rR5.O.", "R.rR.rR.R.rR5.A."]},
+    {"intro": ["R...............", "................", "R...............", "R...........A..."],
+     "verse": ["R.......R...5...", "R.......O...A..."], "chorus": ["R...R...O...5...", "R...R...O...A..."]},
+]
+COMPING = [
+    {"verse": ["...x..x-...x..x-"], "chorus": ["X..x..x...x..x.-"]},
+    {"verse": ["..x...x...x...x."], "chorus": ["X.x...x.X.x...x."]},
+    {"verse": ["X.......X......."], "chorus": ["X..X..X.X..X..X."]},
+    {"verse": ["x.x.x.x.x.x.x.x."], "chorus": ["X.x.x.X.x.x.X.x."]},
+    {"verse": ["X..........x.-.."], "chorus": ["X...x..-X...x..-"]},
+    {"verse": ["....X.-.....X.-."], "chorus": ["..X-..X-..X-..X-"]},
+]
+KITS = [
+    {"kick": {"start_hz": 160, "end_hz": 48, "decay": 0.16, "drive": 1.6}, "snare": {"tone_hz": 185, "decay": 0.1},
+     "clap": {"hz": 1300}, "hat": {"decay": 0.028}},
+    {"kick": {"start_hz": 120, "end_hz": 42, "decay": 0.32, "drive": 1.3, "length": 0.7},
+     "snare": {"tone_hz": 160, "decay": 0.14, "noise_hz": 1100}, "clap": {"hz": 1100, "decay": 0.1},
+     "hat": {"decay": 0.02}},
+    {"kick": {"start_hz": 200, "end_hz": 60, "decay": 0.12, "drive": 2.6, "click": 0.6},
+     "snare": {"tone_hz": 230, "decay": 0.07, "noise_hz": 2200, "drive": 2.6}, "clap": {"hz": 1700, "decay": 0.06},
+     "hat": {"decay": 0.035}},
+    {"kick": {"start_hz": 140, "end_hz": 52, "decay": 0.2, "drive": 2.0}, "snare": {"tone_hz": 200, "decay": 0.12,
+     "tone": 1.0}, "clap": {"hz": 1500}, "hat": {"decay": 0.018, "volume": 34}, "tom": {"hz": 140}},
+    {"kick": {"start_hz": 180, "end_hz": 45, "decay": 0.24, "drive": 1.9, "sweep": 0.05},
+     "snare": {"tone_hz": 175, "decay": 0.09, "noise_hz": 1600}, "clap": {"hz": 1250, "decay": 0.09},
+     "hat": {"decay": 0.03}, "tom": {"hz": 100}},
+]
+
+
+def _build(roll: str, kick: str) -> Dict:
+    return {"kick": [kick, kick, kick, "X.X.X.X.X.X.X.X."],
+            "snare": ["x.......x.......", "x...x...x...x...", roll, "xxxxxxxxXxXxXXXX"],
+            "hat": ["x.x.x.x.x.x.x.x."]}
+
+
+def kit(style_name: str, rng: random.Random, alloc) -> Dict:
+    if style_name not in STYLES:
+        raise ValueError(f"groove '{style_name}' is not one of {', '.join(STYLES)}")
+    style = STYLES[style_name]
+    back_kind, back = style["backbeat"]
+    ghost_kind, ghost = style["ghost"]
+    main = {"kick": style["kick"], back_kind: back, "hat": style["hat"], "open_hat": style["open_hat"]}
+    if ghost_kind != back_kind:
+        main[ghost_kind] = ghost
+    chorus = dict(main, hat=style["chorus_hat"], open_hat=[p.upper() for p in style["open_hat"]],
+                  shaker=["x.ox.ox.x.ox.ox."])
+    grooves = {
+        "intro": {"kick": style["kick"], "hat": style["hat"]},
+        "main": main,
+        "chorus": chorus,
+        "build": _build("x.x.x.x.x.x.x.x.", "X...X...X...X..."),
+        "break": {"kick": ["X...............", "X.......X......."], "hat": ["..x...x...x...x."],
+                  "shaker": ["x.ox.ox.x.ox.ox."]},
+        "fill": {"kick": [style["kick"][0][:8] + "........"], "snare": ["........x.x.xxXX"],
+                 "tom": ["....x.x.........", ] if ghost_kind == "tom" else ["................"]},
+    }
+    bass = dict(alloc.pick("bass", BASSLINES, rng, 1)[0])
+    bass["build"] = ["R.R.R.R.R.R.R.R.", "R.R.R.R.R.R.R.R.", "R.R.R.R.R.R.R.R.", "RRRRRRRRO.O.O.O."]
+    bass["break"] = ["R...............", "R...............", "R...............", "R.......5...A..."]
+    comping = dict(alloc.pick("comping", COMPING, rng, 1)[0])
+    comping["build"] = ["x...x...x...x...", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x."]
+    instruments = {k: dict(v) for k, v in alloc.pick("kit", KITS, rng, 1)[0].items()}
+    return {"swing": style["swing"], "grooves": grooves, "basslines": bass, "comping": comping,
+            "instruments": instruments}
