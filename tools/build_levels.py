@@ -18,6 +18,7 @@ from xml.sax.saxutils import quoteattr
 import beatlines
 import build_music
 import composer
+import difficulty
 import scoring_sim as sim
 
 AVERAGE_SEEDS = range(1, 13)
@@ -29,7 +30,7 @@ HEALTH_FIELDS = {  # XML attribute -> HealthLevel field
     "queuedDancerPointPenalty": "queued_penalty",
 }
 LEVEL_FIELDS = {
-    "goodClickMS": "good_ms", "perfectClickMS": "perfect_ms", "horribleClickDancerPenalty": "horrible_dancer_penalty",
+    "clickWindowMS": "click_ms", "goodClickMS": "good_ms", "perfectClickMS": "perfect_ms", "horribleClickDancerPenalty": "horrible_dancer_penalty",
     "baseQueueAttritionPenalty": "base_queue_attrition", "perDancerAttritionPenalty": "per_dancer_attrition",
     "startingPoints": "starting_points", "horribleClickGlobalHealthLoss": "horrible_health_loss",
     "dancerAttritionGlobalHealthLoss": "attrition_health_loss", "goodClickGlobalHealthBoost": "good_health_boost",
@@ -266,4 +267,6 @@ def build(data: Path, out: Path, work: Path) -> None:
     maker = LevelMaker(data, out)
     build_story(maker, data, out)
     build_free_play(maker, data, out)
+    for key, (rules, draws, steps) in maker.plays.items():
+        maker.report[key]["needed_skill"] = difficulty.needed_skill(rules, maker.constants, draws, steps)
     (work / "levels_report.json").write_text(json.dumps(maker.report, indent=1, sort_keys=True) + "\n")

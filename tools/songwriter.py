@@ -206,7 +206,10 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
                              melodist.phrase(chords[1], rhythm, contour, low, high, True, lift=4)]
     outro_chords = [[[c for c in bar.split("|")] for bar in p] for p in progressions["outro"]]
     melodies["outro"] = [melodies["chorus"][0], melodist.phrase(outro_chords[1], chorus_rhythm, chorus_contour, 67, 84, True)]
-    kit = grooves.kit(brief["groove"], rng, alloc)
+    try:
+        kit = grooves.kit(brief["groove"], rng, alloc)
+    except ValueError as error:
+        raise SongbookError(f"{where}: {error}") from error
     sound = json.loads(json.dumps(PALETTES[brief["sound"]]))
     instruments = dict(kit["instruments"])
     for kind, params in sound.items():

@@ -176,6 +176,10 @@ class Levels(unittest.TestCase):
         out = Path(cls.tmp.name) / "out"
         build_levels.build(DATA, out, Path(cls.tmp.name))
         cls.out = out
+        cls.report = json.loads((Path(cls.tmp.name) / "levels_report.json").read_text())
+
+    def skill(self, level, beatline=None):
+        return self.report[f"{level}/{beatline or level + '_bl'}"]["needed_skill"]
 
     @classmethod
     def tearDownClass(cls):
@@ -231,6 +235,26 @@ class Levels(unittest.TestCase):
                 self.assertLessEqual(len(easy_floors), len(floors))
                 self.assertLess(len(easy_beats), len(beats))
                 self.assertGreaterEqual(easy["attributes"]["goodClickMS"], level["attributes"]["goodClickMS"])
+
+    def test_measured_difficulty_rises_through_the_stages(self):
+        means = []
+        for number, stage in sorted(STAGES.items()):
+            skills = [self.skill(level["name"]) for level in stage["levels"]]
+            means.append(sum(skills) / len(skills))
+        self.assertEqual(len(means), 7)
+        for easier, harder in zip(means, means[1:]):
+            self.assertLess(easier, harder, means)
+        self.assertGreater(means[-1] - means[0], 0.15, means)
+
+    def test_free_play_difficulties_rise_and_easy_is_easier_than_the_story_level(self):
+        story = {level["song"]: level["name"] for level in STORY}
+        for entry in FREE_TABLE["songs"]:
+            name = build_levels.free_level_name(entry["song"])
+            easy, medium, hard = (self.skill(name, f"{name}_{word}_bl") for word in build_levels.DIFFICULTY_WORDS)
+            with self.subTest(name):
+                self.assertLess(easy, medium)
+                self.assertLess(medium, hard)
+                self.assertLess(easy, self.skill(story[entry["song"]]))
 
     def test_a_level_perfect_play_cannot_win_is_refused(self):
         level = STAGE["levels"][0]
