@@ -87,12 +87,18 @@ BASSLINES = [
 ]
 COMPING = [
     {"verse": ["...x..x-...x..x-"], "chorus": ["X..x..x...x..x.-"]},
+    {"verse": ["x..x..x.....x..."], "chorus": ["X..X..X...X.X..."]},
+    {"verse": [".x.x.x.x.x.x.x.x"], "chorus": ["X.xX.xX.X.xX.xX."]},
+    {"verse": ["X.....x.....x..."], "chorus": ["X.....X.X.....X."]},
+    {"verse": ["..x-..x-x-..x-.."], "chorus": ["X-..X-..X-X-..X-"]},
     {"verse": ["..x...x...x...x."], "chorus": ["X.x...x.X.x...x."]},
     {"verse": ["X.......X......."], "chorus": ["X..X..X.X..X..X."]},
     {"verse": ["x.x.x.x.x.x.x.x."], "chorus": ["X.x.x.X.x.x.X.x."]},
     {"verse": ["X..........x.-.."], "chorus": ["X...x..-X...x..-"]},
     {"verse": ["....X.-.....X.-."], "chorus": ["..X-..X-..X-..X-"]},
 ]
+PAD_RHYTHMS = [["X..............."], ["X.......X......."], ["X...........X..."], ["X.......-......."],
+               ["X...............", "X.......x......."], ["X.....X.........", "X..............."]]
 KITS = [
     {"kick": {"start_hz": 160, "end_hz": 48, "decay": 0.16, "drive": 1.6}, "snare": {"tone_hz": 185, "decay": 0.1},
      "clap": {"hz": 1300}, "hat": {"decay": 0.028}},
@@ -110,10 +116,34 @@ KITS = [
 ]
 
 
-def _build(roll: str, kick: str) -> Dict:
+# Pools a song draws its own from, so that songs of one groove still differ bar by bar.
+HATS = ["x.x.x.x.x.x.x.x.", "..x...x...x...x.", "xxx.xxx.xxx.xxx.", "x.xxx.xxx.xxx.xx", "xoxoxoxoxoxoxoxo",
+        "x..xx..xx..xx..x", "x.x.xxx.x.x.xxx.", "..xx..xx..xx..xx", "xo.xxo.xxo.xxo.x", "x...x.x.x...x.x."]
+SHAKERS = ["x.ox.ox.x.ox.ox.", "xoxoxoxoxoxoxoxo", "..x...x...x...x.", "x.xxx.xxx.xxx.xx", "xo..xo..xo..xo..",
+           ".x.x.x.x.x.x.x.x"]
+ROLLS = [("x.x.x.x.x.x.x.x.", "xxxxxxxxXxXxXXXX"), ("x..xx..xx..xx..x", "xxxxxxxxxxxxXXXX"),
+         ("x.x.x.x.xxxxxxxx", "XxXxXxXxXXXXXXXX"), ("xx.xx.xx.xx.xx.x", "xxxxXXXXxxxxXXXX"),
+         ("x...x.x.x...x.xx", "x.x.x.x.xxxxXXXX")]
+BREAKS = [["X...............", "X.......X......."], ["X...........X...", "X..............."],
+          ["X.......X.......", "X.......X...X..."], ["X.....X.........", "X.........X....."],
+          ["X...............", "X.....X...X....."]]
+FILLS = ["........x.x.xxXX", "............xxXX", "....x..x..x.xXXX", "........xxxxXXXX", "..........x.x.XX",
+         "......x...x.xxXX"]
+
+
+def _build(roll, kick: str, hat: str) -> Dict:
     return {"kick": [kick, kick, kick, "X.X.X.X.X.X.X.X."],
-            "snare": ["x.......x.......", "x...x...x...x...", roll, "xxxxxxxxXxXxXXXX"],
-            "hat": ["x.x.x.x.x.x.x.x."]}
+            "snare": ["x.......x.......", "x...x...x...x...", roll[0], roll[1]],
+            "hat": [hat]}
+
+
+def _ghosts(pattern: str, rng: random.Random) -> str:
+    """One or two ghost notes moved to other off-beat rows: the song's own touch on its groove."""
+    rows = list(pattern)
+    for _ in range(rng.randint(1, 2)):
+        spot = rng.choice([i for i in range(16) if i % 4 and rows[i] == "."])
+        rows[spot] = "o"
+    return "".join(rows)
 
 
 def kit(style_name: str, rng: random.Random, alloc) -> Dict:
@@ -122,19 +152,20 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     style = STYLES[style_name]
     back_kind, back = style["backbeat"]
     ghost_kind, ghost = style["ghost"]
-    main = {"kick": style["kick"], back_kind: back, "hat": style["hat"], "open_hat": style["open_hat"]}
+    verse_hat, intro_hat, break_hat = alloc.pick("hat", HATS, rng, 3)
+    chorus_shaker, break_shaker = alloc.pick("shaker", SHAKERS, rng, 2)
+    main = {"kick": style["kick"], back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
     if ghost_kind != back_kind:
-        main[ghost_kind] = ghost
+        main[ghost_kind] = [_ghosts(p, rng) for p in ghost]
     chorus = dict(main, hat=style["chorus_hat"], open_hat=[p.upper() for p in style["open_hat"]],
-                  shaker=["x.ox.ox.x.ox.ox."])
+                  shaker=[chorus_shaker])
     grooves = {
-        "intro": {"kick": style["kick"], "hat": style["hat"]},
+        "intro": {"kick": style["kick"], "hat": [intro_hat]},
         "main": main,
         "chorus": chorus,
-        "build": _build("x.x.x.x.x.x.x.x.", "X...X...X...X..."),
-        "break": {"kick": ["X...............", "X.......X......."], "hat": ["..x...x...x...x."],
-                  "shaker": ["x.ox.ox.x.ox.ox."]},
-        "fill": {"kick": [style["kick"][0][:8] + "........"], "snare": ["........x.x.xxXX"],
+        "build": _build(alloc.pick("roll", ROLLS, rng, 1)[0], "X...X...X...X...", verse_hat),
+        "break": {"kick": alloc.pick("break", BREAKS, rng, 1)[0], "hat": [break_hat], "shaker": [break_shaker]},
+        "fill": {"kick": [style["kick"][0][:8] + "........"], "snare": alloc.pick("fill", FILLS, rng, 1),
                  "tom": ["....x.x.........", ] if ghost_kind == "tom" else ["................"]},
     }
     bass = dict(alloc.pick("bass", BASSLINES, rng, 1)[0])
@@ -144,4 +175,4 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     comping["build"] = ["x...x...x...x...", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x."]
     instruments = {k: dict(v) for k, v in alloc.pick("kit", KITS, rng, 1)[0].items()}
     return {"swing": style["swing"], "grooves": grooves, "basslines": bass, "comping": comping,
-            "instruments": instruments}
+            "instruments": instruments, "pad_rhythm": alloc.pick("pad", PAD_RHYTHMS, rng, 1)[0]}

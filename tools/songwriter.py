@@ -18,12 +18,15 @@ MODES = {
     "dorian": (0, 2, 3, 5, 7, 9, 10),
     "mixolydian": (0, 2, 4, 5, 7, 9, 10),
 }
-# Progressions by scale degree, one bar each; "a|b" splits a bar.
+# Progressions by scale degree, one bar each; "a|b" splits a bar; a trailing M or m borrows a major
+# or minor chord from outside the mode (the raised fifth of minor, the minor fourth of major).
 PROGRESSIONS = {
     "major": ["1 5 6 4", "1 6 4 5", "6 4 1 5", "1 4 6 5", "2 5 1 6", "1 3 4 5", "4 5 3 6", "4 1 5 6",
-              "1 2 4 1|5", "6 5 4 5", "1 4 2 5", "4 6 5 1", "3 6 2 5", "1 1 4 4"],
-    "minor": ["1 6 3 7", "1 4 7 3", "1 7 6 7", "1 5 6 4", "6 7 1 1", "1 4 5 1", "4 7 3 6", "1 3 7 4",
-              "1 6 7 5", "6 3 7 1", "1 1 6 7", "4 5 1 6", "1 7 4 4", "6 7 3 1"],
+              "1 2 4 1|5", "6 5 4 5", "1 4 2 5", "4 6 5 1", "3 6 2 5", "1 1 4 4", "1 4m 1 5", "6 2 5 1",
+              "4 4m 1 6", "1 3M 6 4", "2 4 5 5", "1 6 2 5"],
+    "minor": ["1 6 3 7", "1 4 7 3", "1 7 6 7", "1 5 6 4", "6 7 1 1", "1 4 5M 1", "4 7 3 6", "1 3 7 4",
+              "1 6 7 5M", "6 3 7 1", "1 1 6 7", "4 5 1 6", "1 7 4 4", "6 7 3 1", "1 4 1 5M", "6 4 1 5M",
+              "1 3 4M 6", "4 6 7 7|5M", "1 6 4 5M", "3 7 6 5M", "1 4M 6 5", "6 5 4 5M", "1 2 5M 1", "7 6 4 1"],
     "dorian": ["1 4 1 4", "1 2 3 4", "1 7 4 1", "1 4 7 3", "2 3 4 1", "1 1 2 2", "4 7 1 1"],
     "mixolydian": ["1 7 4 1", "1 5 7 4", "1 4 7 4", "1 7 1 4|5", "4 7 1 1", "7 4 1 5"],
 }
@@ -83,7 +86,8 @@ def _names(key: str, mode: str = "major"):
 def degree_chord(key: str, mode: str, token: str, sevenths: bool) -> str:
     """Chord symbol of a scale degree, e.g. ('A', 'minor', '6', True) -> 'Fmaj7'."""
     scale = MODES[mode]
-    degree = int(token) - 1
+    borrowed = token[-1] if token[-1] in "Mm" else ""
+    degree = int(token.rstrip("Mm")) - 1
     tonic = mt.parse_pitch_class(key)
 
     def up(steps):
@@ -91,6 +95,8 @@ def degree_chord(key: str, mode: str, token: str, sevenths: bool) -> str:
 
     third, fifth, seventh = up(2), up(4), up(6)
     root = _names(key, mode)[(tonic + scale[degree]) % 12]
+    if borrowed:  # a major chord borrowed this way is a dominant, a minor one a plain minor seventh
+        third, fifth, seventh = (4, 7, 10) if borrowed == "M" else (3, 7, 10)
     if fifth == 6:
         return root + "dim"
     minor = third == 3
@@ -185,7 +191,8 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
         raise SongbookError(f"{where}: tempo {brief['bpm']} is outside 100-140 BPM")
     rng = random.Random(brief["seed"])
     sevenths = brief.get("sevenths", True)
-    verse, chorus, bridge, build = alloc.pick(mode, PROGRESSIONS[mode], rng, 4)
+    verse, chorus, bridge = alloc.pick(mode, PROGRESSIONS[mode], rng, 3)
+    build = " ".join(verse.split()[1:] + verse.split()[:1])  # the build runs the verse's chords from bar two
 
     def prog(degrees, cadence):
         first = progression(key, mode, degrees, sevenths)
@@ -215,11 +222,15 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
     for kind, params in sound.items():
         instruments[kind] = dict(params, **instruments.get(kind, {}))
     final = degree_chord(key, mode, "1", True)
+    layer_style = {part: alloc.pick(f"layer {part}", list(range(count)), rng, 1)[0]
+                   for part, count in (("arp", 6), ("shaker", 5), ("stabs", 6), ("bell", 5))}
     sheet = {
         "name": brief["name"], "title": brief["title"], "key": key, "mode": mode, "final_chord": final,
         "bpm": brief["bpm"], "speed": 6, "swing": kit["swing"], "seed": brief["seed"], "melody_transpose": 0,
         "global_volume": brief.get("global_volume", 60), "instruments": instruments, "progressions": progressions,
-        "melodies": melodies, "grooves": kit["grooves"], "basslines": kit["basslines"], "comping": kit["comping"],
+        "melodies": melodies, "layer_style": layer_style, "pad_rhythm": kit["pad_rhythm"],
+        "registers": {"pad": 50 + brief["seed"] % 9, "keys": 48 + (brief["seed"] // 3) % 9},
+        "grooves": kit["grooves"], "basslines": kit["basslines"], "comping": kit["comping"],
         "form": _form(LOOP_FORM if loop else FORMS[brief.get("form", "classic")], loop), "loop": loop,
         "_file": where,
     }
@@ -265,5 +276,7 @@ def songbook_sheets(data: Path) -> List[Dict]:
     book = load_songbook(data)
     alloc = _Allocator()
     sheets = [write_sheet(brief, alloc) for brief in book.get("songs", [])]
-    sheets += [write_sheet(brief, alloc, loop=True) for brief in book.get("menu_loops", [])]
+    # The menu loops draw apart from the songs, so they take nothing from the songs' variety.
+    loops = _Allocator()
+    sheets += [write_sheet(brief, loops, loop=True) for brief in book.get("menu_loops", [])]
     return sheets
