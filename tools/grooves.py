@@ -152,7 +152,7 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     style = STYLES[style_name]
     back_kind, back = style["backbeat"]
     ghost_kind, ghost = style["ghost"]
-    verse_hat, intro_hat, break_hat = alloc.pick("hat", HATS, rng, 3)
+    verse_hat, intro_hat = alloc.pick("hat", HATS, rng, 2)
     chorus_shaker, break_shaker = alloc.pick("shaker", SHAKERS, rng, 2)
     main = {"kick": style["kick"], back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
     if ghost_kind != back_kind:
@@ -164,7 +164,7 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
         "main": main,
         "chorus": chorus,
         "build": _build(alloc.pick("roll", ROLLS, rng, 1)[0], "X...X...X...X...", verse_hat),
-        "break": {"kick": alloc.pick("break", BREAKS, rng, 1)[0], "hat": [break_hat], "shaker": [break_shaker]},
+        "break": {"kick": alloc.pick("break", BREAKS, rng, 1)[0], "shaker": [break_shaker]},
         "fill": {"kick": [style["kick"][0][:8] + "........"], "snare": alloc.pick("fill", FILLS, rng, 1),
                  "tom": ["....x.x.........", ] if ghost_kind == "tom" else ["................"]},
     }

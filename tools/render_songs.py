@@ -144,7 +144,8 @@ def main():
         if args.only and sheet["name"] not in args.only:
             continue
         song = composer.compose(sheet)
-        row_seconds = 2.5 / sheet["bpm"] * sheet.get("speed", 6)
+        # The renderer's ticks last whole frames (rate × 2.5 / tempo, rounded down), as in the game.
+        row_seconds = (RENDER_RATE * 5 // (sheet["bpm"] * 2)) * sheet.get("speed", 6) / RENDER_RATE
         sections = [[s.name, s.start_row, s.end_row] for s in song.sections]
         print(f"{sheet['name']} ({sheet['title']}): {sheet['bpm']} BPM, {song.total_rows * row_seconds:.1f} s")
         for label, silent in variants.items():

@@ -240,7 +240,9 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
 def _form(plan, loop: bool) -> List[Dict]:
     form = []
     for index, (section, patterns) in enumerate(plan):
-        part = {"section": section, "patterns": patterns, "layers": True}
+        # The intro and the break leave the crowd layers out: the song starts thin and drops in the
+        # middle, so the full sections after them land.
+        part = {"section": section, "patterns": patterns, "layers": section not in ("intro", "break") or loop}
         if section == "intro":
             part.update(chords="verse", groove="intro", bass="intro", pad=True, fill="fill")
         elif section == "verse":
