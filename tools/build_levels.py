@@ -2,10 +2,11 @@
 
 Every level of data/levels/stage_*.json and every difficulty of data/levels/freeplay.json gets a
 beat line generated from its song's drum hits. A file's "defaults" apply to each of its levels.
-Where a beat line has random beats, every proof is made on several draws of them.
 The simulation plays it perfectly, naively (rainbow beats always on the first floor), at an
 average standard and not at all; the build stops when a level cannot be won, when average play
-loses it or when doing nothing does not. The grade thresholds come from those runs."""
+loses it or when doing nothing does not. The grade thresholds come from those runs. Where a beat
+line has random beats, every proof is made on several draws of them. Players of graded skill then
+measure how hard each level is (levels_report.json in the work folder)."""
 import copy
 import json
 import random
@@ -157,10 +158,13 @@ def load_randomizers(data: Path) -> Dict[str, List[Tuple[float, int, int]]]:
         return {}
     words = {word: kind for kind, word in beatlines.TYPE_WORDS.items()}
     table = {}
-    for randomizer in ET.parse(path).getroot().iter("randomBeat"):
-        choices = [(float(c.get("weight", 0)), words.get(c.get("type", "plain"), sim.PLAIN), int(c.get("color", 4)))
-                   for c in randomizer]
-        table[randomizer.get("name")] = [c for c in choices if c[0] > 0]
+    try:
+        for randomizer in ET.parse(path).getroot().iter("randomBeat"):
+            choices = [(float(c.get("weight", 0)), words.get(c.get("type", "plain"), sim.PLAIN),
+                        int(c.get("color", 4))) for c in randomizer]
+            table[randomizer.get("name")] = [c for c in choices if c[0] > 0]
+    except (ET.ParseError, ValueError) as error:
+        raise SystemExit(f"{path}: {error}") from error
     return table
 
 

@@ -127,6 +127,7 @@ def main():
     parser.add_argument("--work", type=Path, default=Path("build/song-check"))
     parser.add_argument("--keep", action="store_true", help="keep the WAV files")
     parser.add_argument("--only", nargs="*", help="render only these songs")
+    parser.add_argument("--quick", action="store_true", help="render only the full mix (every layer on)")
     parser.add_argument("--spectrograms", type=Path, help="draw a spectrogram of every song into this folder")
     args = parser.parse_args()
     with_sox = shutil.which("sox") is not None
@@ -139,6 +140,8 @@ def main():
         "New York layer on": [c for c in extras if c != composer.EXTRA_TRACK_OFFSET],
         "all layers on": [],
     }
+    if args.quick:
+        variants = {"all layers on": []}
     failed = False
     for sheet in build_music.song_sheets(args.data):
         if args.only and sheet["name"] not in args.only:

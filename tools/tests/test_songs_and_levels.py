@@ -266,6 +266,21 @@ class Levels(unittest.TestCase):
         with self.assertRaisesRegex(build_levels.LevelError, "perfect play loses"):
             build_levels.prove(level, rules, sim.Constants(), beats, events["total_rows"] // 4)
 
+    def test_a_randomizer_that_is_no_number_names_its_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "random_beats.xml"
+            path.write_text('<resources>\n  <randomBeat name="r">\n    <choice weight="heavy" color="0"/>\n'
+                            "  </randomBeat>\n</resources>\n")
+            with self.assertRaisesRegex(SystemExit, f"{path}: could not convert"):
+                build_levels.load_randomizers(Path(folder))
+
+    def test_random_beats_that_can_land_on_a_closed_floor_are_refused(self):
+        maker = build_levels.LevelMaker(DATA, Path(self.tmp.name) / "refused")
+        level = copy.deepcopy(STORY[3])  # three floors
+        level["profile"].update(random_every=5, random_beat="random_floor_4")
+        with self.assertRaisesRegex(SystemExit, "random beat 'random_floor_4' can draw a floor the level does not open"):
+            maker.make(level, "x_bl", "stage.json")
+
     def test_grades_sit_between_average_and_perfect(self):
         d, c, b, a = build_levels.grade_thresholds(5000, 2000)
         self.assertLess(d, c)
