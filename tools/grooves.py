@@ -25,6 +25,7 @@ STYLES = {
         "ghost": ("clap", ["....x.......x..."]),
     },
     "broken": {
+        "tight_kick": True,
         "swing": 2,
         "kick": ["X.....X...X.....", "X.....X.X......."],
         "backbeat": ("clap", ["....X.......X..."]),
@@ -34,6 +35,7 @@ STYLES = {
         "ghost": ("snare", ["...o......o....o"]),
     },
     "breakbeat": {
+        "tight_kick": True,
         "swing": 0,
         "kick": ["X.......X.X.....", "X.X.....X....X.."],
         "backbeat": ("snare", ["....X.......X...", "....X..o.o..X..o"]),
@@ -52,6 +54,7 @@ STYLES = {
         "ghost": ("clap", ["........x......."]),
     },
     "shuffle": {
+        "tight_kick": True,
         "swing": 3,
         "kick": ["X.....X.X.....X.", "X.....X...X....."],
         "backbeat": ("clap", ["....X.......X..."]),
@@ -61,6 +64,7 @@ STYLES = {
         "ghost": ("snare", [".......o.......o"]),
     },
     "electro": {
+        "tight_kick": True,
         "swing": 0,
         "kick": ["X..X..X.X..X..X.", "X..X....X..X.X.."],
         "backbeat": ("clap", ["....X.......X..."]),
@@ -174,5 +178,9 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     comping = dict(alloc.pick("comping", COMPING, rng, 1)[0])
     comping["build"] = ["x...x...x...x...", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x."]
     instruments = {k: dict(v) for k, v in alloc.pick("kit", KITS, rng, 1)[0].items()}
+    if style.get("tight_kick"):
+        # Kicks closer than a beat apart blur into one boom when each rings long.
+        kick = instruments["kick"]
+        kick.update(decay=min(kick.get("decay", 0.16), 0.12), length=min(kick.get("length", 0.45), 0.32))
     return {"swing": style["swing"], "grooves": grooves, "basslines": bass, "comping": comping,
             "instruments": instruments, "pad_rhythm": alloc.pick("pad", PAD_RHYTHMS, rng, 1)[0]}
