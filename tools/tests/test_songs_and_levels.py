@@ -101,9 +101,14 @@ class Songs(unittest.TestCase):
         self.assertLessEqual(sum(abs(a - b) for a, b in zip(first, second)), 3)
 
 
+_EVENTS = {}
+
+
 def level_beats(level):
-    sheet = next(s for s in SHEETS if s["name"] == level["song"])
-    events = composer.compose(sheet).event_map()
+    if level["song"] not in _EVENTS:  # composing is the slow part; each song once per run
+        sheet = next(s for s in SHEETS if s["name"] == level["song"])
+        _EVENTS[level["song"]] = composer.compose(sheet).event_map()
+    events = copy.deepcopy(_EVENTS[level["song"]])
     floors = [i for i, f in enumerate(level["floors"]) if f[0]]
     return events, floors, beatlines.generate(events, level["profile"], floors)
 
