@@ -123,12 +123,36 @@ def _place_supers(events: Dict, profile: Dict, beats: Dict[int, Tuple[int, int]]
         beats[final] = (SUPER, ANY_FLOOR)
 
 
-def to_xml_lines(name: str, beats: Dict[int, Tuple[int, int]], rows_per_beat: int = 4) -> List[str]:
+def mark_random(beats: Dict[int, Tuple[int, int]], profile: Dict) -> Dict[int, str]:
+    """Every n-th plain beat on a floor lets the randomizer of the profile pick its floor."""
+    every, name = profile.get("random_every", 0), profile.get("random_beat", "")
+    if not every or not name:
+        return {}
+    plain = [s for s in sorted(beats) if beats[s][0] == PLAIN and beats[s][1] != ANY_FLOOR]
+    return {step: name for k, step in enumerate(plain, start=1) if k % every == 0}
+
+
+def resolve(beats: Dict[int, Tuple[int, int]], randoms: Dict[int, str], randomizers: Dict[str, List],
+            rng) -> Dict[int, Tuple[int, int]]:
+    """One draw of the random beats, as the game makes it when a level starts."""
+    drawn = dict(beats)
+    for step, name in randoms.items():
+        choices = randomizers[name]
+        weight, beat_type, colour = rng.choices(choices, [c[0] for c in choices])[0]
+        drawn[step] = (beat_type, colour)
+    return drawn
+
+
+def to_xml_lines(name: str, beats: Dict[int, Tuple[int, int]], rows_per_beat: int = 4,
+                 randoms: Dict[int, str] = None) -> List[str]:
+    randoms = randoms or {}
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<resources>",
              f'  <beatline name="{name}" rowsPerBeat="{rows_per_beat}">']
     for step in sorted(beats):
         beat_type, colour = beats[step]
         colour = ANY_FLOOR if beat_type == SUPER else colour
-        lines.append(f'    <beat num="{step}" type="{TYPE_WORDS[beat_type]}" color="{colour}"/>')
+        random_attr = f' randomBeat="{randoms[step]}"' if step in randoms else ""
+        # The fixed type and colour stand in when the randomizer is missing.
+        lines.append(f'    <beat num="{step}"{random_attr} type="{TYPE_WORDS[beat_type]}" color="{colour}"/>')
     lines += ["  </beatline>", "</resources>"]
     return lines

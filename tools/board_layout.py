@@ -1,5 +1,6 @@
 """The board's scene layouts: gameboardLayout, the set pop-up, the goal icon and the city background."""
 import board_geometry as geo
+import art_cities
 from art_city import GOOD, RAD, SUPER_RAD
 from resdefs import element
 
@@ -123,15 +124,17 @@ def multiset_layout():
     return element("scenelayout", [("name", "multiset_score_displayLayout")], [root])
 
 
-def city_layout():
+def city_layout(city=1):
+    """The club behind the board: the backdrop, then the light layers the crowd's health turns on."""
     def layer(name, items):
         return node("scenenode", name, 0, 0, [spr(n, src, x, y) for n, src, (x, y) in items],
                     width="800", height="600")
 
-    root = node("scenenode", "bg_city_1", 0, 0, [
-        spr("backdrop", "city1_background"),
-        layer("good", GOOD),
-        layer("rad", RAD),
-        layer("super_rad", SUPER_RAD),
+    good, rad, super_rad = (GOOD, RAD, SUPER_RAD) if city == 1 else art_cities.layers(city)
+    root = node("scenenode", f"bg_city_{city}", 0, 0, [
+        spr("backdrop", f"city{city}_background"),
+        layer("good", good),
+        layer("rad", rad),
+        layer("super_rad", super_rad),
     ], width="800", height="600")
-    return element("scenelayout", [("name", "bg_city_1Layout")], [root])
+    return element("scenelayout", [("name", f"bg_city_{city}Layout")], [root])

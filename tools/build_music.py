@@ -1,15 +1,24 @@
-"""Content step: composes every song of data/music into an XM module and its event map."""
+"""Content step: composes every song (hand-written in data/music, written from data/songbook.json)
+into an XM module and its event map.
+
+Synthesising the instruments is the slow part, so each module is kept in the work folder under a
+hash of its sheet and of the generator sources, and made again only when one of them changes."""
+import hashlib
 import json
 from pathlib import Path
 from typing import Dict, List
 
 import composer
 import instruments
+import songwriter
 import xm_writer
+
+GENERATOR_SOURCES = ("composer.py", "instruments.py", "synth.py", "xm_writer.py", "music_theory.py")
 
 
 def song_sheets(data: Path) -> List[Dict]:
-    return [composer.load_sheet(path) for path in sorted((data / "music").glob("*.json"))]
+    hand_written = [composer.load_sheet(path) for path in sorted((data / "music").glob("*.json"))]
+    return hand_written + songwriter.songbook_sheets(data)
 
 
 def build_song(sheet: Dict) -> bytes:
@@ -19,16 +28,41 @@ def build_song(sheet: Dict) -> bytes:
     return xm_writer.write(composer.to_module(song, bank))
 
 
+def sheet_hash(sheet: Dict) -> str:
+    digest = hashlib.sha256(json.dumps(sheet, sort_keys=True).encode())
+    here = Path(__file__).resolve().parent
+    for source in GENERATOR_SOURCES:
+        digest.update((here / source).read_bytes())
+    return digest.hexdigest()[:24]
+
+
+def cached_song(sheet: Dict, cache: Path) -> bytes:
+    path = cache / f"{sheet['name']}-{sheet_hash(sheet)}.xm"
+    if path.exists():
+        return path.read_bytes()
+    blob = build_song(sheet)
+    for stale in cache.glob(f"{sheet['name']}-*.xm"):
+        stale.unlink()
+    path.write_bytes(blob)
+    return blob
+
+
 def build(data: Path, out: Path, work: Path) -> None:
     music_out = out / "music"
     music_out.mkdir(parents=True, exist_ok=True)
     events_dir = work / "music"
     events_dir.mkdir(parents=True, exist_ok=True)
+    cache = work / "music-cache"
+    cache.mkdir(parents=True, exist_ok=True)
+    names = set()
     for sheet in song_sheets(data):
+        if sheet["name"] in names:
+            raise SystemExit(f"{sheet['_file']}: a second song named '{sheet['name']}'")
+        names.add(sheet["name"])
         try:
-            blob = build_song(sheet)
+            blob = cached_song(sheet, cache)
+            events = composer.compose(sheet).event_map()
         except (ValueError, KeyError) as error:
             raise SystemExit(f"{sheet['_file']}: {error}") from error
         (music_out / f"{sheet['name']}.xm").write_bytes(blob)
-        events = composer.compose(sheet).event_map()
         (events_dir / f"{sheet['name']}.json").write_text(json.dumps(events, indent=1, sort_keys=True) + "\n")

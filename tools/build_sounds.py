@@ -1,7 +1,9 @@
 """Content step: the game's sound effects, synthesised, and "game_sounds", which names every effect
 and every song. Effects are 16-bit mono WAV at 44.1 kHz, peaking at -3 dBFS."""
+import hashlib
 import math
 import random
+import shutil
 import struct
 import wave
 from pathlib import Path
@@ -169,11 +171,14 @@ def write_wav(path: Path, signal: List[float]) -> None:
 
 
 def sound_lines(songs: List[Dict]) -> List[str]:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- Sound effects and the songs of the levels. -->",
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- Sound effects, the songs of the levels and the menu music. -->",
              "<resources>"]
     for name, (_make, volume) in EFFECTS.items():
         lines.append(f'  <sound name="{name}" src="{name}" type="effect" volume="{volume}"/>')
     for sheet in songs:
+        if sheet.get("loop"):  # menu music: every layer plays, and it is no level's song
+            lines.append(f'  <sound name="{sheet["name"]}" src="{sheet["name"]}" type="music"/>')
+            continue
         lines.append(f'  <sound name="{sheet["name"]}" src="{sheet["name"]}" type="music" '
                      f'extraTrackOffset="{composer.EXTRA_TRACK_OFFSET}" title={quoteattr(sheet["title"])}/>')
     lines.append("</resources>")
@@ -183,6 +188,16 @@ def sound_lines(songs: List[Dict]) -> List[str]:
 def build(data: Path, out: Path, work: Path) -> None:
     sounds = out / "sounds"
     sounds.mkdir(parents=True, exist_ok=True)
+    # The effects change only with their code: keep them under a hash of it.
+    here = Path(__file__).resolve().parent
+    digest = hashlib.sha256((here / "build_sounds.py").read_bytes() + (here / "synth.py").read_bytes()).hexdigest()[:24]
+    cache = work / "sfx-cache" / digest
+    for stale in (p for p in cache.parent.glob("*") if p != cache):
+        shutil.rmtree(stale, ignore_errors=True)
+    cache.mkdir(parents=True, exist_ok=True)
     for name, (make, _volume) in EFFECTS.items():
-        write_wav(sounds / f"{name}.wav", make())
+        if not (cache / f"{name}.wav").exists():
+            write_wav(cache / f"{name}.part", make())
+            (cache / f"{name}.part").replace(cache / f"{name}.wav")
+        shutil.copyfile(cache / f"{name}.wav", sounds / f"{name}.wav")
     (out / "game_sounds.xml").write_text("\n".join(sound_lines(build_music.song_sheets(data))) + "\n")

@@ -208,7 +208,8 @@ def _write_chords(w: _Writer, kind: str, rhythm: List[str], chords, start: int, 
                 if kind == "pad" and ch != "." and state.get("pad_symbol") == chord.symbol and i == 0:
                     continue  # a held pad is not struck again for the same chord
                 state["pad_symbol"] = chord.symbol
-                low = 55 if kind == "pad" else 52
+                # A sheet may move a part's register ("registers": {"pad": 50}) for its own colour.
+                low = w.sheet.get("registers", {}).get(kind, 55 if kind == "pad" else 52)
                 notes = mt.voicing(chord, voices, state.get(kind), low=low, high=low + 26)
                 state[kind] = notes
                 vel = velocity if ch != "x" else velocity * 3 // 4
@@ -232,27 +233,40 @@ def _write_melody(w: _Writer, phrase, start: int, transpose: int, echo: bool, me
             w.note(echo_ch, at + delay, pitch + transpose, "lead", accent * 2 // 5, humanize=0)
 
 
+# The crowd layers' figures; a sheet's "layer_style" picks its own (the defaults are the first ones).
+ARP_SHAPES = [(0, 1, 2, 3, 2, 1, 0, 1), (0, 2, 1, 3, 0, 2, 1, 3), (3, 2, 1, 0, 1, 2, 3, 2), (0, 1, 0, 2, 0, 3, 0, 2),
+              (0, 0, 2, 2, 1, 1, 3, 3), (1, 3, 2, 0, 1, 3, 2, 0)]
+SHAKER_ACCENTS = [(48, 22, 34, 22), (40, 20, 48, 20), (48, 30, 0, 30), (44, 0, 36, 24), (36, 24, 36, 48)]
+STAB_ROWS = [(4,), (6, 14), (2, 10), (4, 12), (6,), (10,)]
+BELL_ROWS = [(4, 12), (8,), (0, 8), (4, 10), (2, 6, 12)]
+
+
 def _write_layers(w: _Writer, chords, start: int, state: dict):
     ch = {name: EXTRA_TRACK_OFFSET + i for i, name in enumerate(EXTRA_LAYERS)}
+    style = w.sheet.get("layer_style", {})
+    arp_shape = ARP_SHAPES[style.get("arp", 0) % len(ARP_SHAPES)]
+    accents = SHAKER_ACCENTS[style.get("shaker", 0) % len(SHAKER_ACCENTS)]
+    stabs = STAB_ROWS[style.get("stabs", 0) % len(STAB_ROWS)]
+    bells = BELL_ROWS[style.get("bell", 0) % len(BELL_ROWS)]
     for bar in range(4):
         base = start + bar * ROWS_PER_BAR
         for i in range(ROWS_PER_BAR):
             chord = _chord_at(chords[bar], i)
             tones = sorted(mt.place(pc, 72) for pc in chord.pitch_classes[:4])
-            if i % 2 == 0:  # arpeggio in eighths, climbing then falling
-                pattern = (0, 1, 2, 3, 2, 1, 0, 1)
-                k = pattern[(i // 2) % len(pattern)] % len(tones)
+            if i % 2 == 0:  # arpeggio in eighths
+                k = arp_shape[(i // 2) % len(arp_shape)] % len(tones)
                 w.note(ch["arp"], base + i, tones[k] - 12 * (i // 8 % 2 == 1 and k == 0), "pluck",
                        44 if i % 4 == 0 else 34)
-            w.note(ch["shaker_layer"], base + i, 60, "shaker", (48, 22, 34, 22)[i % 4])
-            if i % 8 == 4:
+            if accents[i % 4]:
+                w.note(ch["shaker_layer"], base + i, 60, "shaker", accents[i % 4])
+            if i % 8 in stabs or i in stabs:
                 w.note(ch["stabs"], base + i, tones[-1] - 12, "pluck", 36)
         chord = chords[bar][0]
         top = mt.voicing(chord, 3, state.get("voice"), low=62, high=80)
         state["voice"] = top
         w.note(ch["voice"], base, top[-1], "voice", 40)
-        for beat in (0, 2):
-            w.note(ch["bell"], base + beat * 4 + 4, top[beat % len(top)] + 12, "bell", 30)
+        for k, row in enumerate(bells):
+            w.note(ch["bell"], base + row, top[(2 * k) % len(top)] + 12, "bell", 30)
 
 
 def _write_ending(w: _Writer, sheet: Dict, start: int):
@@ -310,7 +324,8 @@ def compose(sheet: Dict) -> ComposedSong:
             if part.get("keys"):
                 _write_chords(w, "keys", sheet["comping"][part["keys"]], chords, row, KEY_VOICES, state, 50)
             if part.get("pad"):
-                _write_chords(w, "pad", ["X..............."], chords, row, PAD_VOICES, state, 50)
+                _write_chords(w, "pad", sheet.get("pad_rhythm", ["X..............."]), chords, row, PAD_VOICES, state,
+                              50)
             if part.get("melody"):
                 phrases = sheet["melodies"][part["melody"]]
                 phrase = _parse_phrase(phrases[p % len(phrases)], where)

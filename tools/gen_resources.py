@@ -14,7 +14,8 @@ def build(data: Path, out: Path, work: Path):
     res.add("game_board_rsc", board_layout.goal_icon_layout())
     res.add("game_board_rsc", board_layout.multiset_layout())
     res.add("game_board_rsc", board_layout.gameboard_layout())
-    res.add("city_1", board_layout.city_layout())
+    for city in (1, 2, 3, 4):
+        res.add(f"city_{city}", board_layout.city_layout(city))
     # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
     includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI]}
     for file, elems in res.files.items():

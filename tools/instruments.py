@@ -131,7 +131,15 @@ def bass(p: Dict) -> Instrument:
     harm = [a * (0.6 if h % 2 == 0 else 1.0) for h, a in enumerate(synth.saw_harmonics(40), start=1)]
     if p.get("square"):
         harm = synth.square_harmonics(40)
-    tone, loop = _unison(period, cycles, (0,), harm, extra_cycles=40)
+    kind = p.get("kind", "saw")
+    if kind == "reese":  # two detuned saws beating against each other
+        cycles = 64
+        tone, loop = _unison(period, cycles, (-1, 1), synth.saw_harmonics(40), extra_cycles=2)
+    elif kind == "fm":
+        cycles = 8
+        tone, loop = _fm_loop(period, cycles, 1, p.get("index", 2.2), cycles * 41), period * cycles
+    else:
+        tone, loop = _unison(period, cycles, (0,), harm, extra_cycles=40)
     cutoff, top = p.get("cutoff", 500.0), p.get("peak_cutoff", 2400.0)
     settle = len(tone) - 2 * loop
     signal = synth.biquad(tone, "low", lambda i: cutoff + top * math.exp(-i / (0.06 * RATE)) if i < settle else cutoff,
@@ -170,15 +178,35 @@ def keys(p: Dict) -> Instrument:
     return _pitched("keys", synth.fade_out(out, 0.05), period, 0, p.get("volume", 40), p.get("pan", 100), env, 900)
 
 
+def _fm_loop(period: int, cycles: int, ratio: int, index: float, total_cycles: int) -> list:
+    """Two-operator FM; whole-number ratios keep every cycle equal, so the loop is seamless."""
+    n = period * total_cycles
+    w = synth.TAU / period
+    return [math.sin(w * i + index * math.sin(w * ratio * i)) for i in range(n)]
+
+
+ORGAN_DRAWBARS = [1.0, 0.8, 0.6, 0.0, 0.45, 0.0, 0.0, 0.3]
+
+
 def lead(p: Dict) -> Instrument:
     period = _period(523.25)  # base C-5
     shape = p.get("shape", "saw")
-    harm = synth.saw_harmonics(10) if shape == "saw" else synth.square_harmonics(10)
-    if shape == "soft":
-        harm = [1.0, 0.35, 0.2, 0.08, 0.05, 0.02]
-    tone, loop = _unison(period, 96, (-1, 0, 1) if p.get("unison", True) else (0,), harm, extra_cycles=1)
-    signal = synth.biquad(tone, "low", p.get("cutoff", 3500.0), 0.9)
-    env = Envelope([(0, 0), (2, 64), (16, 52), (120, 46)], sustain=3)
+    attack = 2
+    if shape == "fm":
+        tone = _fm_loop(period, 96, int(p.get("ratio", 2)), p.get("index", 1.5), 192)
+        loop = period * 96
+        signal = synth.biquad(tone, "low", p.get("cutoff", 6000.0), 0.7)
+    else:
+        harm = synth.saw_harmonics(10) if shape in ("saw", "brass") else synth.square_harmonics(10)
+        if shape == "soft":
+            harm = [1.0, 0.35, 0.2, 0.08, 0.05, 0.02]
+        elif shape == "organ":
+            harm = ORGAN_DRAWBARS
+        elif shape == "brass":
+            attack = 7  # brass swells into the note
+        tone, loop = _unison(period, 96, (-1, 0, 1) if p.get("unison", True) else (0,), harm, extra_cycles=1)
+        signal = synth.biquad(tone, "low", p.get("cutoff", 3500.0), 0.9)
+    env = Envelope([(0, 0), (attack, 64), (attack + 14, 52), (120, 46)], sustain=3)
     return _pitched("lead", signal, period, loop, p.get("volume", 40), p.get("pan", 128), env, 1200,
                     vibrato=(0, 40, p.get("vibrato_depth", 4), 10))
 

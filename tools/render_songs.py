@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Renders the songs with openmpt123 and measures them: peak, loudness, clipping, and the level of
-every section, as players hear them (crowd layer off, New York layer on, every layer on).
+every section, as players hear them (crowd layer off, New York layer on, every layer on). With sox
+installed it also finds the onsets of the kick in the rendered sound and checks them against the
+drum hits the beat lines follow, and can draw spectrograms.
 
-    python3 tools/render_songs.py [--data data] [--work build/song-check] [--keep]
+    python3 tools/render_songs.py [--data data] [--work build/song-check] [--keep] [--only NAME...]
+                                  [--spectrograms DIR]
 """
 import argparse
 import math
@@ -65,6 +68,41 @@ def measure(values, channels, rate, sections, row_seconds):
     return peak, clipped, rms, per_section
 
 
+ENVELOPE_RATE = 8000  # samples per second of the copy the onsets are found in
+FRAME_S = 0.005
+ONSET_WINDOW_S = 0.035  # a drum hit counts as heard when an onset lies this close to its row
+BEAT_DRUMS = ("kick", "snare", "clap")  # the drums the beat lines follow
+
+
+def drum_onsets(wav: Path):
+    """Times where the loudness of a drums-only rendering jumps up (sox makes an 8 kHz mono copy)."""
+    raw = wav.with_suffix(".raw")
+    subprocess.run(["sox", "-V1", str(wav), "-r", str(ENVELOPE_RATE), "-c", "1", "-b", "16", "-e", "signed-integer",
+                    "-t", "raw", str(raw)], check=True)
+    data = raw.read_bytes()
+    raw.unlink()
+    values = struct.unpack(f"<{len(data) // 2}h", data)
+    frame = int(ENVELOPE_RATE * FRAME_S)
+    energy = [sum(v * v for v in values[i:i + frame]) for i in range(0, len(values) - frame, frame)]
+    onsets = []
+    for k in range(2, len(energy)):
+        if energy[k] > 3 * max(energy[k - 2:k]) + 1e5 and (not onsets or k * FRAME_S - onsets[-1] > 0.05):
+            onsets.append(k * FRAME_S)
+    return onsets
+
+
+def onset_match(onsets, hits_s):
+    """Part of the kick hits with an onset near them, and the mean offset of those onsets."""
+    import bisect
+    offsets = []
+    for t in hits_s:
+        i = bisect.bisect_left(onsets, t - ONSET_WINDOW_S)
+        if i < len(onsets) and abs(onsets[i] - t) <= ONSET_WINDOW_S:
+            offsets.append(onsets[i] - t)
+    heard = len(offsets) / len(hits_s) if hits_s else 1.0
+    return heard, (sum(offsets) / len(offsets) if offsets else 0.0)
+
+
 def render(xm: Path) -> Path:
     subprocess.run(
         ["openmpt123", "--quiet", "--render", "--force", "--samplerate", str(RENDER_RATE), "--float", "--", str(xm)],
@@ -88,7 +126,11 @@ def main():
     parser.add_argument("--data", type=Path, default=Path(__file__).resolve().parent.parent / "data")
     parser.add_argument("--work", type=Path, default=Path("build/song-check"))
     parser.add_argument("--keep", action="store_true", help="keep the WAV files")
+    parser.add_argument("--only", nargs="*", help="render only these songs")
+    parser.add_argument("--quick", action="store_true", help="render only the full mix (every layer on)")
+    parser.add_argument("--spectrograms", type=Path, help="draw a spectrogram of every song into this folder")
     args = parser.parse_args()
+    with_sox = shutil.which("sox") is not None
     if shutil.which("openmpt123") is None:
         raise SystemExit("openmpt123 is not installed (scripts/setup installs it)")
     args.work.mkdir(parents=True, exist_ok=True)
@@ -98,10 +140,15 @@ def main():
         "New York layer on": [c for c in extras if c != composer.EXTRA_TRACK_OFFSET],
         "all layers on": [],
     }
+    if args.quick:
+        variants = {"all layers on": []}
     failed = False
     for sheet in build_music.song_sheets(args.data):
+        if args.only and sheet["name"] not in args.only:
+            continue
         song = composer.compose(sheet)
-        row_seconds = 2.5 / sheet["bpm"] * sheet.get("speed", 6)
+        # The renderer's ticks last whole frames (rate × 2.5 / tempo, rounded down), as in the game.
+        row_seconds = (RENDER_RATE * 5 // (sheet["bpm"] * 2)) * sheet.get("speed", 6) / RENDER_RATE
         sections = [[s.name, s.start_row, s.end_row] for s in song.sections]
         print(f"{sheet['name']} ({sheet['title']}): {sheet['bpm']} BPM, {song.total_rows * row_seconds:.1f} s")
         for label, silent in variants.items():
@@ -114,6 +161,23 @@ def main():
             print("    sections: " + ", ".join(f"{n} {v:.1f}" for n, v in per_section))
             if peak >= 1.0:
                 failed = True
+            if with_sox and label == "all layers on":
+                drums = {composer.CHANNELS[k] for k in BEAT_DRUMS}
+                solo = args.work / f"{sheet['name']}-drums.xm"
+                solo.write_bytes(variant(sheet, [c for c in range(composer.CHANNEL_COUNT - 1) if c not in drums]))
+                solo_wav = render(solo)
+                steps = sorted({r for k in BEAT_DRUMS for r in song.drum_hits.get(k, []) if r % 4 == 0})
+                heard, offset = onset_match(drum_onsets(solo_wav), [r * row_seconds for r in steps])
+                print(f"    drum onsets: {heard * 100:.0f}% of the {len(steps)} drum hits on steps heard, "
+                      f"mean offset {offset * 1000:+.1f} ms")
+                if not args.keep:
+                    solo_wav.unlink()
+                    solo.unlink()
+                if args.spectrograms:
+                    args.spectrograms.mkdir(parents=True, exist_ok=True)
+                    subprocess.run(["sox", "-V1", str(wav), "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "257",
+                                    "-t", sheet["title"], "-o", str(args.spectrograms / f"{sheet['name']}.png")],
+                                   check=True)
             if not args.keep:
                 wav.unlink()
                 xm.unlink()

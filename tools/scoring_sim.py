@@ -50,6 +50,7 @@ class HealthLevel:
 
 @dataclass
 class Rules:
+    click_ms: int = 300
     good_ms: int = 250
     perfect_ms: int = 60
     horrible_dancer_penalty: int = 1

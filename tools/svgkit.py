@@ -1,4 +1,5 @@
 """SVG helpers for the art generators: document wrapper, shared palette, batched rendering."""
+import hashlib
 import math
 import os
 import shutil
@@ -84,11 +85,16 @@ def mix(a, b, t):
 
 
 class Renderer:
-    """Collects SVG documents and renders them to RGBA PNG with rsvg-convert, two at a time."""
+    """Collects SVG documents and renders them to RGBA PNG with rsvg-convert, two at a time.
+
+    Rendered images are kept in the work folder under a hash of their SVG and size, so a build
+    renders only the drawings that changed."""
 
     def __init__(self, work: Path):
         self.work = work / "svg"
         self.work.mkdir(parents=True, exist_ok=True)
+        self.cache = work / "png-cache"
+        self.cache.mkdir(parents=True, exist_ok=True)
         self.jobs = []
         self.tool = shutil.which("rsvg-convert")
         if self.tool is None:
@@ -101,16 +107,24 @@ class Renderer:
 
     def _render(self, job):
         svg_text, target, width, height = job
+        target.parent.mkdir(parents=True, exist_ok=True)
+        key = hashlib.sha256(f"{width}x{height}\n{svg_text}".encode()).hexdigest()[:32]
+        cached = self.cache / f"{key}.png"
+        if cached.exists():
+            shutil.copyfile(cached, target)
+            return
         source = self.work / (target.stem + ".svg")
         source.write_text(svg_text, encoding="utf-8")
-        target.parent.mkdir(parents=True, exist_ok=True)
+        rendering = cached.with_suffix(".part")
         result = subprocess.run(
-            [self.tool, "-f", "png", "-w", str(width), "-h", str(height), "-o", str(target), str(source)],
+            [self.tool, "-f", "png", "-w", str(width), "-h", str(height), "-o", str(rendering), str(source)],
             capture_output=True,
             text=True,
         )
         if result.returncode != 0:
             raise RuntimeError(f"rsvg-convert failed on {source}: {result.stderr.strip()}")
+        rendering.replace(cached)
+        shutil.copyfile(cached, target)
 
     def run(self):
         workers = max(1, min(2, os.cpu_count() or 1))

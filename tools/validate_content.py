@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import content_names as names  # noqa: E402
 import pngio  # noqa: E402
+import validate_levels  # noqa: E402
 from content_model import NODE_TAGS, DataSet, Report  # noqa: E402
 
 IMAGE_EXT = {".png", ".gif", ".jpg"}
@@ -26,6 +27,8 @@ LEVEL_TAGS = ("level", "freeLevel", "tutorialLevel")
 
 
 class Validator:
+    BEAT_WORDS = BEAT_WORDS
+
     def __init__(self, root: Path):
         self.report = Report()
         self.data = DataSet(root, self.report)
@@ -256,6 +259,9 @@ class Validator:
             if colour not in ("0", "1", "2", "3", "4"):
                 self.report.error(beat.where(), f'beat color "{colour}" is not 0 to 4')
 
+    def check_randomBeat(self, res):
+        validate_levels.check_random_beat(self, res)
+
     def check_level(self, res):
         self.check_level_common(res)
         match = re.fullmatch(r"levels_(\d)", res.file)
@@ -370,9 +376,6 @@ class Validator:
             nums = self.child(popup, "num_sets", popup.where())
             if nums and len(nums.children) < 4:
                 self.report.error(nums.where(), "num_sets needs a child for 2, 3, 4 and 5 sets")
-        city = self.layout_root("bg_city_1Layout")
-        for layer in ("good", "rad", "super_rad") if city is not None else []:
-            self.child(city, layer, city.where())
 
     def check_floor_details(self, floor):
         if floor is None:
@@ -395,6 +398,7 @@ class Validator:
         self.check_files()
         self.check_resources()
         self.check_code_names()
+        validate_levels.run(self)
         return self.report
 
 

@@ -5,6 +5,7 @@ set -uo pipefail
 exe=$1
 case_name=$2
 level=${3:-}
+difficulty=${4:-0}
 work=$(mktemp -d)
 trap 'kill_children; rm -rf "$work"' EXIT
 
@@ -176,6 +177,24 @@ no_input_loses)
   [ $status -eq 3 ] || fail "exit status $status: $line $(cat "$work/err")"
   [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
     || fail "not a loss without clicks: '$line'"
+  ;;
+plays_to_the_end)
+  # Every shipped level, story or free-play difficulty: the autoplayer wins it cleanly, and a run
+  # without input loses it.
+  "$exe" --headless --level "$level" --difficulty "$difficulty" --autoplay --seed 1 --user-dir "$work/user" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  line=$(grep '^result: ' "$work/out")
+  [ $status -eq 0 ] || fail "autoplay: exit status $status: $line $(cat "$work/err")"
+  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0$ ]] \
+    || fail "autoplay: not a clean win: '$line'"
+  "$exe" --headless --level "$level" --difficulty "$difficulty" --seed 1 --user-dir "$work/user" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  line=$(grep '^result: ' "$work/out")
+  [ $status -eq 3 ] || fail "no input: exit status $status: $line $(cat "$work/err")"
+  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
+    || fail "no input: not a loss without clicks: '$line'"
   ;;
 late_autoplay_is_good)
   "$exe" --headless --level "$level" --autoplay=100 --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"

@@ -115,8 +115,65 @@ def break_constant_type(d):
     return '"BeatWindowMS" must be a int, not a float'
 
 
+def break_empty_stage(d):
+    (d / "levels" / "levels_3.xml").write_text('<?xml version="1.0" encoding="UTF-8"?>\n<resources>\n</resources>\n')
+    return "levels_3.xml: stage 3 has no level: it cannot be opened"
+
+
+def break_stand_in(d):
+    (d / "random_beats.xml").write_text('<?xml version="1.0" encoding="UTF-8"?>\n<resources>\n</resources>\n')
+    return "random_beats.xml: holds nothing: an empty stand-in"
+
+
+def break_free_play_triple(d):
+    path = d / "levels" / "freeplay_levels.xml"
+    text = path.read_text(encoding="utf-8")
+    first = text.index('<freeLevel name="free_midnight_taxi"')
+    second = text.index('<freeLevel name="free_midnight_taxi"', first + 1)
+    path.write_text(text[:second] + text[second:].replace('name="free_midnight_taxi"', 'name="free_midnight_taxo"', 1))
+    return 'free-play song "free_midnight_taxi" needs three records in a row'
+
+
+def break_free_play_unlock(d):
+    path = d / "levels" / "freeplay_levels.xml"
+    path.write_text(path.read_text(encoding="utf-8").replace('song="song_midnight_taxi"', 'song="music_loop_city_1"'))
+    return 'free-play song "music_loop_city_1" is no story level\'s song'
+
+
+def break_beat_floor(d):
+    path = d / "levels" / "beatlines" / "ny_midnight_taxi_1_bl.xml"
+    line = line_of(path, '<beat num="12" type="plain" color="0"/>')
+    replace_once(path, '<beat num="12" type="plain" color="0"/>', '<beat num="12" type="plain" color="3"/>')
+    return f'ny_midnight_taxi_1_bl.xml:{line}: beat on floor 3, which level "ny_midnight_taxi_1" does not open'
+
+
+def break_random_weights(d):
+    path = d / "random_beats.xml"
+    text = path.read_text(encoding="utf-8")
+    start, end = text.index('<randomBeat name="random_floor_2"'), text.index("</randomBeat>")
+    path.write_text(text[:start] + text[start:end].replace('weight="1"', 'weight="0"') + text[end:])
+    return 'random beat "random_floor_2" has no choice with a weight above 0'
+
+
+def break_city_layout(d):
+    replace_once(d / "city_3.xml", '<scenelayout name="bg_city_3Layout">', '<scenelayout name="bg_city_3Layuot">')
+    return '"bg_city_3Layout" is missing: the city has no club'
+
+
+def break_city_light_layer(d):
+    replace_once(d / "city_4.xml", '<scenenode name="rad" nodeName="rad"', '<scenenode name="red" nodeName="red"')
+    return 'node "rad" is missing'
+
+
+def break_menu_loop(d):
+    replace_once(d / "game_sounds.xml", '<sound name="music_loop_city_2" src="music_loop_city_2" type="music"/>', "")
+    return '"music_loop_city_2" is looked up by the game but not defined'
+
+
 CASES = [break_image_src, break_sceneref, break_frame_range, break_whitespace, break_base_name, break_named_file,
-         break_board_node, break_name_conflict, break_png_format, break_font_metrics, break_constant_type]
+         break_board_node, break_name_conflict, break_png_format, break_font_metrics, break_constant_type,
+         break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock, break_beat_floor,
+         break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]
 
 
 class ValidatorTest(unittest.TestCase):
