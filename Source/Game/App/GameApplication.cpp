@@ -17,6 +17,9 @@
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/SceneRegistration.h"
+#include "Game/Script/ScriptParser.h"
+#include "Game/Script/ScriptRunner.h"
+#include "Game/Script/WindowScriptHost.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -25,8 +28,17 @@
 GameApplication::GameApplication() = default;
 GameApplication::~GameApplication() = default;
 
+namespace
+{
+// A script that cannot be understood is a usage error, like a bad option.
+constexpr int kUsageStatus = 2;
+} // namespace
+
 void GameApplication::Initialize(const std::string& commandLine)
 {
+    // A malformed script ends the run before anything is built.
+    if (!LoadScriptFile())
+        return;
     Application::Initialize(commandLine);
     ResourceManager& resources = ResourceManager::Instance();
 
@@ -56,6 +68,42 @@ void GameApplication::Initialize(const std::string& commandLine)
     resources.MarkTextTableLoaded();
 
     QueueFirstLevel();
+    StartScript();
+}
+
+bool GameApplication::CheckScreen()
+{
+    return !scriptUnreadable && Application::CheckScreen();
+}
+
+bool GameApplication::LoadScriptFile()
+{
+    const auto& path = GetLaunchOptions().scriptPath;
+    if (!path)
+        return true;
+    try
+    {
+        script = std::make_unique<Script>(LoadScript(*path));
+        return true;
+    }
+    catch (const ScriptError& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        LOG("%s\n", error.what());
+        SetExitStatus(kUsageStatus);
+        scriptUnreadable = true;
+        return false;
+    }
+}
+
+void GameApplication::StartScript()
+{
+    if (!script)
+        return;
+    scriptHost = std::make_unique<WindowScriptHost>(
+        *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+    scriptRunner = std::make_unique<ScriptRunner>(std::move(*script), *scriptHost);
+    script.reset();
 }
 
 namespace
@@ -109,6 +157,9 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     LOG("%s\n", line.c_str());
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    // A script decides itself when the run ends.
+    if (scriptRunner)
+        return;
     // The results and lose screens take over here once they exist; until then the run ends.
     if (IsHeadless())
         EndRun(result.won ? 0 : kLostStatus, 0.0);
@@ -126,6 +177,8 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
+    if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
+        scriptRunner->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&
         GetWindow()->GetNativeWindow().IsCreated())
     {
@@ -140,6 +193,8 @@ void GameApplication::Shutdown()
     if (soundStarted)
         MixerSoundManager::Instance().ShutdownSound();
     soundStarted = false;
+    scriptRunner.reset();
+    scriptHost.reset();
     Application::Shutdown();
     Graphics::ImageManager::SetDefault(nullptr);
     images.reset();

@@ -10,6 +10,9 @@ namespace Graphics
 class ImageManager;
 }
 
+class ScriptRunner;
+class WindowScriptHost;
+
 class GameApplication : public Application
 {
 public:
@@ -17,6 +20,8 @@ public:
     ~GameApplication() override;
 
     void Initialize(const std::string& commandLine) override;
+    // False when the --script file could not be read: the run ends before it starts.
+    bool CheckScreen() override;
     void Idle() override;
     void Shutdown() override;
     std::unique_ptr<Window> CreateMainWindow() override;
@@ -27,9 +32,16 @@ private:
     // After the play: the result line, the exit status and, a moment later, the end of the run.
     void OnLevelEnded(const struct LevelResult& result);
     void EndRun(int status, double afterSeconds);
+    // Reads the --script file; false (after saying why) when it is missing or malformed.
+    bool LoadScriptFile();
+    void StartScript();
 
     std::unique_ptr<Graphics::ImageManager> images;
     bool soundStarted = false;
+    bool scriptUnreadable = false;
+    std::unique_ptr<struct Script> script;
+    std::unique_ptr<WindowScriptHost> scriptHost;
+    std::unique_ptr<ScriptRunner> scriptRunner;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
 };
