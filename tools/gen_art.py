@@ -5,6 +5,7 @@ import art_board
 import art_city
 import art_dancers
 import art_gameplay
+import art_menu
 from resdefs import ResourceFiles
 from svgkit import Renderer
 
@@ -14,7 +15,7 @@ MANIFEST = "art_resources.json"
 def build(data: Path, out: Path, work: Path):
     renderer = Renderer(work)
     res = ResourceFiles()
-    for module in (art_gameplay, art_dancers, art_board, art_city):
+    for module in (art_gameplay, art_dancers, art_board, art_city, art_menu):
         module.build(renderer, res, out)
     renderer.run()
     res.save(work / MANIFEST)

@@ -11,12 +11,15 @@
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
-#include "Game/Levels/LevelTable.h"
 #include "Game/Levels/MessageBoxQueue.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/SceneRegistration.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/LoadingMode.h"
+#include "Game/Screens/MainMenuMode.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -61,13 +64,17 @@ void GameApplication::Initialize(const std::string& commandLine)
     soundStarted = true;
     MusicManager::Instance().Initialise(resources);
 
-    // The loading mode is queued here once the front end exists; the tuning values and the text
-    // table load now, as every screen reads them.
+    // Every screen that starts a level sets its game mode up the same way.
+    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
 
-    QueueFirstLevel();
+    // --level skips the front end: the level is played at once.
+    if (GetLaunchOptions().level)
+        QueueFirstLevel();
+    else
+        GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
     StartScript();
 }
 
@@ -123,15 +130,7 @@ void GameApplication::QueueFirstLevel()
     LevelChoice choice;
     try
     {
-        if (options.level)
-            choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0));
-        else if (const auto firstStage = LevelTable::Instance().GetStage(1); !firstStage.empty())
-            choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0);
-        else
-        {
-            LOG("There is no story level to start.\n");
-            return;
-        }
+        choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0));
     }
     catch (const engine_error& error)
     {
@@ -141,14 +140,19 @@ void GameApplication::QueueFirstLevel()
         return;
     }
     LOG("Starting level %s\n", choice.name.GetText());
+    GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+}
+
+std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
+{
     auto mode = std::make_unique<GameMode>(choice, false);
-    mode->SetAutoplay(options.autoplayMs);
+    mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
     mode->onLevelEnded = [this](const LevelResult& result) { OnLevelEnded(result); };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
-    GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+    return mode;
 }
 
 void GameApplication::OnLevelEnded(const LevelResult& result)
@@ -160,11 +164,12 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     // A script decides itself when the run ends.
     if (scriptRunner)
         return;
-    // The results and lose screens take over here once they exist; until then the run ends.
+    // The results and lose screens take over here once they exist; until then a headless run
+    // ends and a player goes back to the main menu.
     if (IsHeadless())
         EndRun(result.won ? 0 : kLostStatus, 0.0);
     else
-        EndRun(0, kSecondsShownAfterTheEnd);
+        menuAtGameTime = GetGameTime() + kSecondsShownAfterTheEnd;
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)
@@ -177,6 +182,11 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
+    if (menuAtGameTime >= 0.0 && GetGameTime() >= menuAtGameTime && GetWindow() != nullptr)
+    {
+        menuAtGameTime = -1.0;
+        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+    }
     if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
         scriptRunner->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&

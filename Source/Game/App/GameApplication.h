@@ -27,8 +27,10 @@ public:
     std::unique_ptr<Window> CreateMainWindow() override;
 
 private:
-    // The level of --level, else the first story level: the game mode is queued on it.
+    // The level of --level: its game mode is the first mode.
     void QueueFirstLevel();
+    // A game mode on the level, set up for this run (board, autoplayer, the level's end).
+    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
     void OnLevelEnded(const struct LevelResult& result);
     void EndRun(int status, double afterSeconds);
@@ -44,4 +46,6 @@ private:
     std::unique_ptr<ScriptRunner> scriptRunner;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
+    // Game time at which a finished level returns to the main menu; negative when none does.
+    double menuAtGameTime = -1.0;
 };

@@ -60,10 +60,17 @@ Vector2f CentreOf(SceneNode& node)
     return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
 }
 
+// Visible through all its ancestors and not shrunk to nothing (a button about to pop up).
+bool IsShown(SceneNode& node)
+{
+    const Vector2f scale = node.GetWorldScale();
+    return node.IsWorldVisible() && scale.x > 0.0f && scale.y > 0.0f;
+}
+
 // Depth first in drawing order, so the last match is the one drawn on top.
 void Collect(SceneNode& node, const std::vector<Name>& parts, SceneNode*& found)
 {
-    if (IsCalled(node, parts.back()) && AncestorsMatch(node, parts) && node.IsWorldVisible())
+    if (IsCalled(node, parts.back()) && AncestorsMatch(node, parts) && IsShown(node))
         found = &node;
     for (SceneNode* child : node.GetChildren())
         Collect(*child, parts, found);

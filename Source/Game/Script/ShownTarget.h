@@ -14,5 +14,6 @@ struct ShownTarget
     bool enabled = true;
 };
 
-// The topmost match that is shown (visible through all its ancestors); nothing when none is.
+// The topmost match that is shown (visible through all its ancestors, and not scaled to nothing);
+// nothing when none is.
 std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::string& path);

@@ -193,6 +193,18 @@ TEST_F(ScriptRunnerTest, HiddenNodesAndHiddenAncestorsAreNotShown)
     EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
 }
 
+TEST_F(ScriptRunnerTest, ANodeScaledToNothingIsNotShownYet)
+{
+    SceneNode* pop = AddNode("button_play", mode.GetRoot(), 300, 400, 100, 100);
+    pop->SetScale(0.0f, 0.0f);
+    ScriptRunner runner = Runner("0 click button_play\n");
+    RunFor(runner, 1.0);
+    EXPECT_TRUE(host.events.empty());
+    pop->SetScale(0.5f, 0.5f);
+    runner.Update();
+    EXPECT_EQ(host.events.size(), 3u);
+}
+
 TEST_F(ScriptRunnerTest, AControlIsWaitedForUntilEnabled)
 {
     auto* control = AddNode<Control>("ok", mode.GetRoot(), 0, 0, 10, 10);
