@@ -2,6 +2,7 @@
 and the menu, the title, and the menu itself. Child positions that the code relies on are noted."""
 import art_menu as art
 from layout_kit import anim, group, layout, spr, text
+from resdefs import element
 
 # Where the menu's pieces sit on the 800 x 600 screen.
 LOGO = (170, 36)
@@ -71,6 +72,9 @@ def menu_layout():
 
 
 def build(res):
+    # The menu's music loop, composed by build_loops.
+    res.add(art.MENU, element("sound", [("name", "music_loop_city_1"), ("src", "music_loop_city_1"),
+                                        ("type", "music"), ("title", "Club Doors")]))
     res.add(art.LOADING, loading_layout())
     res.add(art.MENU, menu_and_title_layout())
     res.add(art.MENU, title_layout())

@@ -37,6 +37,7 @@ void FadeInMode::Enter()
             window->QueueModeOperation(this, ModeOperation::Pop);
             if (fadingOut)
                 window->QueueModeOperation(std::move(target), operation);
+            handedOver = true;
             return TaskStatus::Done;
         }));
     cover->AddTask(std::move(fade));
@@ -44,9 +45,12 @@ void FadeInMode::Enter()
 
 void FadeInMode::Exit()
 {
-    if (fadingOut)
-        Application::GetWindow()->QueueModeOperation(
-            std::make_unique<FadeInMode>(nullptr, ModeOperation::Replace, duration, color), ModeOperation::Push);
+    // Only a fade that has made its change uncovers the new screen; one ended by the window
+    // closing (the window is going, and the application no longer hands it out) queues nothing.
+    Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
+    if (fadingOut && handedOver && window != nullptr)
+        window->QueueModeOperation(std::make_unique<FadeInMode>(nullptr, ModeOperation::Replace, duration, color),
+                                   ModeOperation::Push);
     SceneApplicationMode::Exit();
 }
 

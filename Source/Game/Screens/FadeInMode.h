@@ -29,6 +29,7 @@ private:
     float duration;
     ColorF color;
     bool fadingOut;
+    bool handedOver = false;
 };
 
 // Every screen fades for this long, through black.
