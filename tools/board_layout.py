@@ -2,6 +2,7 @@
 import board_geometry as geo
 import art_cities
 from art_city import GOOD, RAD, SUPER_RAD
+from layout_kit import node, spr
 from resdefs import element
 
 FLOOR_NODES = ["Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"]
@@ -11,21 +12,6 @@ ICON_TINTS = ["#1AFF1AFF", "#EC85F6FF", "#FFCC33FF", "#5CC7F8FF"]
 # Trophy tasks and the icon each shows on the board's goal slots.
 TASK_ICONS = {"combo_25": "goal_icon_combo", "combo_50": "goal_icon_combo_50", "grade_b": "goal_icon_grade",
               "grade_a": "goal_icon_grade_a", "sets_5": "goal_icon_sets", "set_types_3": "goal_icon_set_types"}
-
-
-def node(tag, name, x=0, y=0, children=(), **attrs):
-    """A scene node whose object name and sibling name agree, so either lookup finds it."""
-    pairs = [("name", name), ("nodeName", name)]
-    if x:
-        pairs.append(("x", f"{x:g}"))
-    if y:
-        pairs.append(("y", f"{y:g}"))
-    pairs += [(k, v) for k, v in attrs.items()]
-    return element(tag, pairs, children)
-
-
-def spr(name, src, x=0, y=0, children=(), **attrs):
-    return node("staticspritenode", name, x, y, children, src=src, **attrs)
 
 
 def floor_node(i):

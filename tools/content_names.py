@@ -49,3 +49,21 @@ FLOOR_CHILDREN = ["bkg", "hilite", "pressed", "warning", "empty", "meter", "mult
                  [f"wait_{i}" for i in range(1, 6)] + [f"set_{i}" for i in range(1, 6)]
 BOARD_CHILDREN = ["health_meter", "score_total", "Rank", "Title", "combo", "text_duration_number", "button_pause"] + \
                  [f"goal_{i}" for i in range(1, 6)]
+
+# Screens' scene layouts: the file each lives in and the nodes the screen looks up below its root
+# ("parent/child" where the child must sit below that parent). Later screens add their own here.
+SCREEN_LAYOUTS = {
+    "Loading": ("Loading", ["splash"]),
+    "menu_and_titleLayout": ("title_and_menu", ["logo", "collage", "lights"]),
+    "titleLayout": ("title_and_menu", ["button_play"]),
+    "menuLayout": ("title_and_menu", [
+        "buttons/button_high_scores", "buttons/button_trophy", "buttons/button_credits", "buttons/button_change",
+        "buttons/button_options", "buttons/button_quit", "play/button_play_tutorial", "play/button_play_city_mode",
+        "play/button_play_freeplay_mode", "play/tutorial_button_bg", "play/city_button_bg",
+        "play/freeplay_button_bg", "text_profile_name", "profile_portrait"]),
+}
+# The loading screen takes the menu layout's children by position: 1 is hidden, 3 places the
+# bar, 5 is the bar, whose first child holds the segments.
+MENU_LAYOUT_CHILDREN = 6
+MENU_BAR_CHILD = 5
+SOUND_LOOPS = ["music_loop_city_1"]

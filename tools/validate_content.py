@@ -327,6 +327,46 @@ class Validator:
         if names.SHARED_UI in self.data.trees and names.SHARED_UI not in held:
             self.report.error(f"{names.SHARED_UI}.xml", "shared resources need a permanent includer")
         self.check_board()
+        self.check_screen_layouts()
+
+    def below(self, parent, name):
+        """The node of that name anywhere below the parent, or None."""
+        for node in parent.children:
+            if (node.get("nodeName") or node.get("name") or "").lower() == name.lower():
+                return node
+            found = self.below(node, name)
+            if found is not None:
+                return found
+        return None
+
+    def check_screen_layouts(self):
+        for layout, (file, paths) in names.SCREEN_LAYOUTS.items():
+            res = self.expect(layout, {"scenelayout"}, f"{file}.xml")
+            if res is None or res.tag != "scenelayout":
+                continue
+            if res.file != file:
+                self.report.error(res.node.where(), f"layout {layout} belongs in {file}.xml")
+            roots = [n for n in res.node.children if n.tag in NODE_TAGS]
+            if not roots:
+                continue
+            for path in paths:
+                node = roots[0]
+                for part in path.split("/"):
+                    found = self.below(node, part) if node is not None else None
+                    if found is None and node is not None:
+                        self.report.error(node.where(), f'layout {layout}: node "{path}" is missing')
+                    elif found is not None and found.get("name") != found.get("nodeName"):
+                        self.report.error(found.where(), f'node "{part}" needs name and nodeName both set to it')
+                    node = found
+        menu = self.layout_root("menu_and_titleLayout")
+        if menu is not None:
+            kids = [n for n in menu.children if n.tag in NODE_TAGS]
+            if len(kids) < names.MENU_LAYOUT_CHILDREN:
+                self.report.error(menu.where(), f"menu_and_titleLayout needs {names.MENU_LAYOUT_CHILDREN} children "
+                                                f"(the loading bar is the sixth), has {len(kids)}")
+            elif len([n for n in kids[names.MENU_BAR_CHILD].children if n.tag in NODE_TAGS]) < 2:
+                self.report.error(kids[names.MENU_BAR_CHILD].where(), "the loading bar needs two children, the "
+                                                                      "first holding the segments")
 
     def child(self, parent, name, where):
         for node in parent.children:

@@ -131,5 +131,5 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
 void RegisterSoundFactories(ResourceManager& resources, MixerSoundManager& manager, Kestrum::IFileSystem& fileSystem)
 {
     resources.RegisterFactory("sound", std::make_unique<MixerSoundResourceFactory>(manager, fileSystem));
-    resources.RegisterFactory("soundlist", std::make_unique<SoundListResourceFactory>(resources));
+    resources.RegisterFactory("soundlist", std::make_unique<SoundListResourceFactory>(resources, &manager));
 }

@@ -1,5 +1,6 @@
 #include "Audio/SoundList.h"
 
+#include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
 
 Sound* SoundList::Find(const Name& event) const
@@ -8,9 +9,17 @@ Sound* SoundList::Find(const Name& event) const
     return found == sounds.end() ? nullptr : found->second;
 }
 
+bool SoundList::Play(const Name& event) const
+{
+    const auto found = sources.find(event);
+    if (found == sources.end() || player == nullptr)
+        return false;
+    return player->PlayByName(found->second, true) >= 0;
+}
+
 std::unique_ptr<SoundList> SoundListResourceFactory::Load(const IAttributeContainer&, XMLParser& parser)
 {
-    auto list = std::make_unique<SoundList>();
+    auto list = std::make_unique<SoundList>(player);
     parser.Advance();
     int depth = 1;
     while (!parser.AtEnd() && depth > 0)
@@ -20,7 +29,12 @@ std::unique_ptr<SoundList> SoundListResourceFactory::Load(const IAttributeContai
         {
             ++depth;
             if (element.name == "sound")
-                list->Add(Name(element.GetString("event")), resources.GetObject<Sound>(Name(element.GetString("src"))));
+            {
+                const Name event(element.GetString("event"));
+                const Name source(element.GetString("src"));
+                list->Add(event, resources.GetObject<Sound>(source));
+                list->AddSource(event, source);
+            }
         }
         else if (element.kind == XMLParser::Element::EndElement)
             --depth;

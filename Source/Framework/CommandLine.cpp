@@ -135,7 +135,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             value = argument.substr(equals + 1);
         }
         const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
-                                name == "--level" || name == "--difficulty" || name == "--screenshot";
+                                name == "--level" || name == "--difficulty" || name == "--screenshot" ||
+                                name == "--script";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay";
@@ -230,6 +231,15 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             options.screenshotPath = *value;
         }
+        else if (name == "--script")
+        {
+            if (value->empty())
+            {
+                result.error = "option '--script' needs a file name";
+                return result;
+            }
+            options.scriptPath = *value;
+        }
         else
         {
             result.error = "unknown option '" + name + "'";
@@ -272,6 +282,8 @@ std::string UsageText(const std::string& programName)
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
+           "  --script FILE       drive the game through its screens with the timed commands\n"
+           "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"
            "\n"
            "  -no3d               draw with the software canvas\n"
            "  -cheat              enable the cheat keys (F2: slow motion)\n"

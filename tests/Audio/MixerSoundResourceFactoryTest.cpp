@@ -180,3 +180,22 @@ TEST_F(MixerSoundResourceFactoryTest, ASoundListKeepsEveryEventButFindsNoMixerSo
     EXPECT_NE(Sound("a"), nullptr);
     EXPECT_EQ(Value<int>("after", 0), 5);
 }
+
+TEST_F(MixerSoundResourceFactoryTest, ASoundListPlaysTheSoundOfAnEventByName)
+{
+    // The list comes first; its sound is defined after it and found when it is asked for.
+    WriteFile("click.wav", Constant(1, 48000, 4800, 0.5f));
+    WriteResources("lists", R"(<soundlist name="sliderSounds">
+  <sound event="Down" src="click" />
+  <sound event="Hot" src="missing" />
+</soundlist>
+<sound name="click" src="click" />)");
+    manager->Load("lists");
+    sounds->SetResourceManager(manager.get());
+    SoundList* list = manager->GetObject<SoundList>(Name("sliderSounds"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->Play(Name("down")));
+    EXPECT_FALSE(list->Play(Name("Hot")));
+    EXPECT_FALSE(list->Play(Name("Up")));
+    EXPECT_FALSE(SoundList().Play(Name("Down")));
+}

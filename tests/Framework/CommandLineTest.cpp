@@ -124,6 +124,13 @@ TEST(ProgramOptionsTest, ReadsThePlayOptions)
     EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"/s"});
 }
 
+TEST(ProgramOptionsTest, ReadsTheScriptFile)
+{
+    EXPECT_EQ(Parse({"--script", "menu.txt"}).options.scriptPath, "menu.txt");
+    EXPECT_EQ(Parse({"--script=menu.txt"}).options.scriptPath, "menu.txt");
+    EXPECT_FALSE(Parse({"--headless"}).options.scriptPath.has_value());
+}
+
 TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgument)
 {
     const ParsedOptions parsed = Parse({"--autoplay", "100"});
@@ -195,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
                       BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
                       BadOptionCase{{"--screenshot="}, "needs a file name"},
+                      BadOptionCase{{"--script"}, "'--script' needs a value"},
+                      BadOptionCase{{"--script="}, "'--script' needs a file name"},
                       BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}),
                          DescribedCaseName());
 
@@ -203,7 +212,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryOption)
     const std::string usage = UsageText("zembrala");
     for (const char* option :
          {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
-          "--level", "--difficulty", "--autoplay", "--screenshot", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+          "--level", "--difficulty", "--autoplay", "--screenshot", "--script", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

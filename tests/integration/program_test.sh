@@ -133,8 +133,9 @@ headless_quit_after)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^Quitting after 2.00 seconds of game time$" "$work/user/LOG.TXT" || fail "did not stop after 2 s"
-  # Without menus yet, a run starts on the first story level.
-  grep -q "^Starting level ny_midnight_taxi_1$" "$work/user/LOG.TXT" || fail "did not start the first story level"
+  # A run without --level starts on the loading screen.
+  grep -q "^Loading screen$" "$work/user/LOG.TXT" || fail "did not start on the loading screen"
+  ! grep -q "^Starting level" "$work/user/LOG.TXT" || fail "started a level"
   ! grep -q "Resource file not found" "$work/user/LOG.TXT" || fail "a start-up resource file is missing"
   ;;
 no_sound_device)
@@ -281,6 +282,46 @@ huge_numbers)
   run_broken ny_midnight_taxi_1
   expect_start_failure "There is no level named 'ny_midnight_taxi_1'." \
     'levels_1 (line 3): clickWindowMS="30000000000" does not fit its field'
+  ;;
+front_end_script)
+  # The front end driven by a script, headless: the loading screen, the title and the menu, each
+  # photographed; the title's play button is clicked by name.
+  mkdir -p "$work/user"
+  {
+    echo "# Photographs the front end."
+    echo "0.3 screenshot $work/loading.png"
+    echo "0 wait button_play 30"
+    echo "7 screenshot $work/title.png"
+    echo "7 click button_play"
+    echo "7 wait button_quit"
+    echo "9 screenshot $work/menu.png"
+    echo "9 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^loaded game_sounds$" "$work/out" || fail "no loading progress on the terminal: $(cat "$work/out")"
+  for shot in loading title menu; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then
+    cp "$work/loading.png" "$work/title.png" "$work/menu.png" "$ZEMBRALA_SCREENSHOT_DIR"/
+  fi
+  ;;
+script_errors)
+  # A malformed script is a usage error naming the file and line; a name never shown ends the run
+  # with status 1 naming the line and the screen.
+  printf '0 wait button_play 30\n1 jump\n' >"$work/bad"
+  "$exe" --headless --user-dir "$work/user" --script "$work/bad" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "a malformed script gave status $status"
+  grep -q "$work/bad:2: unknown command 'jump'" "$work/err" || fail "no clear error: $(cat "$work/err")"
+  printf '0 wait no_such_button 1\n' >"$work/missing"
+  "$exe" --headless --user-dir "$work/user" --script "$work/missing" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "a missing name gave status $status"
+  grep -q "$work/missing:1: 'no_such_button' was not shown in LoadingMode" "$work/err" \
+    || fail "no clear error: $(cat "$work/err")"
   ;;
 screenshot)
   # The board as the player sees it, saved when the run ends; both canvases.

@@ -170,10 +170,25 @@ def break_menu_loop(d):
     return '"music_loop_city_2" is looked up by the game but not defined'
 
 
-CASES = [break_image_src, break_sceneref, break_frame_range, break_whitespace, break_base_name, break_named_file,
-         break_board_node, break_name_conflict, break_png_format, break_font_metrics, break_constant_type,
-         break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock, break_beat_floor,
-         break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]
+def break_menu_button(d):
+    replace_once(d / "title_and_menu.xml", 'name="button_quit" nodeName="button_quit"',
+                 'name="button_exit" nodeName="button_exit"')
+    return 'layout menuLayout: node "buttons/button_quit" is missing'
+
+
+def break_loading_bar(d):
+    path = d / "title_and_menu.xml"
+    text = path.read_text(encoding="utf-8")
+    start = text.index('<textspritenode name="loading_label"')
+    end = text.index("/>", start) + 2
+    path.write_text(text[:start] + text[end:], encoding="utf-8")
+    return "the loading bar needs two children"
+
+
+CASES = [break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
+         break_base_name, break_named_file, break_board_node, break_name_conflict, break_png_format, break_font_metrics,
+         break_constant_type, break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock,
+         break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]
 
 
 class ValidatorTest(unittest.TestCase):

@@ -20,6 +20,13 @@
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneRegistration.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/LoadingMode.h"
+#include "Game/Screens/MainMenuMode.h"
+#include "Game/Script/ScriptParser.h"
+#include "Game/Script/ScriptRunner.h"
+#include "Game/Script/WindowScriptHost.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -39,8 +46,17 @@ GameServices GameApplication::GetServices()
     return GameServices{ResourceManager::Instance(), MixerSoundManager::Instance(), *music, *levels};
 }
 
+namespace
+{
+// A script that cannot be understood is a usage error, like a bad option.
+constexpr int kUsageStatus = 2;
+} // namespace
+
 void GameApplication::Initialize(const std::string& commandLine)
 {
+    // A malformed script ends the run before anything is built.
+    if (!LoadScriptFile())
+        return;
     Application::Initialize(commandLine);
     ResourceManager& resources = ResourceManager::Instance();
 
@@ -67,13 +83,53 @@ void GameApplication::Initialize(const std::string& commandLine)
     music = std::make_unique<MusicManager>(sound);
     music->Initialise(resources);
 
-    // The loading mode is queued here once the front end exists; the tuning values and the text
-    // table load now, as every screen reads them.
+    // Every screen that starts a level sets its game mode up the same way.
+    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
 
-    QueueFirstLevel();
+    // --level skips the front end: the level is played at once.
+    if (GetLaunchOptions().level)
+        QueueFirstLevel();
+    else
+        GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
+    StartScript();
+}
+
+bool GameApplication::CheckScreen()
+{
+    return !scriptUnreadable && Application::CheckScreen();
+}
+
+bool GameApplication::LoadScriptFile()
+{
+    const auto& path = GetLaunchOptions().scriptPath;
+    if (!path)
+        return true;
+    try
+    {
+        script = std::make_unique<Script>(LoadScript(*path));
+        return true;
+    }
+    catch (const ScriptError& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        LOG("%s\n", error.what());
+        SetExitStatus(kUsageStatus);
+        scriptUnreadable = true;
+        return false;
+    }
+}
+
+void GameApplication::StartScript()
+{
+    if (!script)
+        return;
+    scriptHost = std::make_unique<WindowScriptHost>(
+        *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+    scriptRunner = std::make_unique<ScriptRunner>(std::move(*script), *scriptHost);
+    script.reset();
 }
 
 namespace
@@ -93,12 +149,7 @@ void GameApplication::QueueFirstLevel()
     LevelChoice choice;
     try
     {
-        if (options.level)
-            choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0), problems);
-        else if (const auto firstStage = levels->GetStage(1); !firstStage.empty())
-            choice = ChooseLevel(resources, firstStage.front()->name.GetString(), 0, problems);
-        else
-            THROW_ENGINE_ERROR(WithLoadProblems("There is no story level to start.", problems));
+        choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0), problems);
     }
     catch (const engine_error& error)
     {
@@ -109,8 +160,13 @@ void GameApplication::QueueFirstLevel()
         return;
     }
     LOG("Starting level %s\n", choice.name.GetText());
+    GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+}
+
+std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
+{
     auto mode = std::make_unique<GameMode>(choice, false, GetServices());
-    mode->SetAutoplay(options.autoplayMs);
+    mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
@@ -120,7 +176,7 @@ void GameApplication::QueueFirstLevel()
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
-    GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+    return mode;
 }
 
 void GameApplication::OnLevelEnded(const LevelResult& result)
@@ -129,11 +185,15 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     LOG("%s\n", line.c_str());
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    // The results and lose screens take over here once they exist; until then the run ends.
+    // A script decides itself when the run ends.
+    if (scriptRunner)
+        return;
+    // The results and lose screens take over here once they exist; until then a headless run
+    // ends and a player goes back to the main menu.
     if (IsHeadless())
         EndRun(result.won ? 0 : kLostStatus, 0.0);
     else
-        EndRun(0, kSecondsShownAfterTheEnd);
+        menuAtGameTime = GetGameTime() + kSecondsShownAfterTheEnd;
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)
@@ -146,6 +206,13 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
+    if (menuAtGameTime >= 0.0 && GetGameTime() >= menuAtGameTime && GetWindow() != nullptr)
+    {
+        menuAtGameTime = -1.0;
+        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+    }
+    if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
+        scriptRunner->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&
         GetWindow()->GetNativeWindow().IsCreated())
     {
@@ -160,6 +227,8 @@ void GameApplication::Shutdown()
     if (soundStarted)
         MixerSoundManager::Instance().ShutdownSound();
     soundStarted = false;
+    scriptRunner.reset();
+    scriptHost.reset();
     Application::Shutdown();
     // The modes and the resources are gone by now; the levels have left the table.
     music.reset();

@@ -13,6 +13,8 @@ class ImageManager;
 
 class LevelTable;
 class MusicManager;
+class ScriptRunner;
+class WindowScriptHost;
 
 class GameApplication : public Application
 {
@@ -21,6 +23,8 @@ public:
     ~GameApplication() override;
 
     void Initialize(const std::string& commandLine) override;
+    // False when the --script file could not be read: the run ends before it starts.
+    bool CheckScreen() override;
     void Idle() override;
     void Shutdown() override;
     std::unique_ptr<Window> CreateMainWindow() override;
@@ -31,16 +35,27 @@ public:
     GameServices GetServices();
 
 private:
-    // The level of --level, else the first story level: the game mode is queued on it.
+    // The level of --level: its game mode is the first mode.
     void QueueFirstLevel();
+    // A game mode on the level, set up for this run (board, autoplayer, the level's end).
+    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
     void OnLevelEnded(const struct LevelResult& result);
     void EndRun(int status, double afterSeconds);
+    // Reads the --script file; false (after saying why) when it is missing or malformed.
+    bool LoadScriptFile();
+    void StartScript();
 
     std::unique_ptr<Graphics::ImageManager> images;
     std::unique_ptr<LevelTable> levels;
     std::unique_ptr<MusicManager> music;
     bool soundStarted = false;
+    bool scriptUnreadable = false;
+    std::unique_ptr<struct Script> script;
+    std::unique_ptr<WindowScriptHost> scriptHost;
+    std::unique_ptr<ScriptRunner> scriptRunner;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
+    // Game time at which a finished level returns to the main menu; negative when none does.
+    double menuAtGameTime = -1.0;
 };

@@ -33,6 +33,8 @@ public:
         hasSourceRect = true;
     }
     void ClearSourceRect() { hasSourceRect = false; }
+    bool HasSourceRect() const { return hasSourceRect; }
+    const Recti& GetSourceRect() const { return sourceRect; }
 
     // Draws a single image of the node at relative position R, scaled by the world scale about the
     // scale anchor or turned by the world orientation about the rotation anchor (not both).

@@ -1,5 +1,7 @@
 #include "Game/Scene/SliderNode.h"
 
+#include "Audio/SoundList.h"
+
 #include "Game/Scene/SliceDrawing.h"
 #include "Graphics/ImageList.h"
 
@@ -76,6 +78,8 @@ MessageResult SliderNode::OnMouseDown(MouseButton, int x, int y)
     {
         TakeCapture();
         grabOffset = static_cast<float>(x) - (GetWorldRect().x + thumbX);
+        if (sounds != nullptr)
+            sounds->Play(Name("Down"));
     }
     return hover ? MessageResult::Handled : MessageResult::NotHandled;
 }
@@ -88,7 +92,10 @@ MessageResult SliderNode::OnMouseMove(int x, int y)
         const float t = std::clamp(static_cast<float>(x) - GetWorldRect().x - grabOffset, 0.0f, std::max(range, 0.0f));
         SetValue(range > 0.0f ? t / range : 0.0f, true);
     }
+    const bool wasHover = hover;
     hover = Contains(static_cast<float>(x), static_cast<float>(y));
+    if (hover && !wasHover && !HasCapture() && sounds != nullptr)
+        sounds->Play(Name("Hot"));
     return MessageResult::NotHandled;
 }
 

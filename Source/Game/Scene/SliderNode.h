@@ -43,5 +43,5 @@ private:
     float thumbY = 0.0f;
     float grabOffset = 0.0f;
     int alphaSensitivity;
-    SoundList* sounds; // not owned; nothing is played from it
+    SoundList* sounds; // not owned; plays "Down" and "Hot"
 };

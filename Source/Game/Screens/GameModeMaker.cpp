@@ -1,0 +1,22 @@
+#include "Game/Screens/GameModeMaker.h"
+
+#include "Framework/ApplicationMode.h"
+
+namespace
+{
+GameModeMaker& Maker()
+{
+    static GameModeMaker maker;
+    return maker;
+}
+} // namespace
+
+void SetGameModeMaker(GameModeMaker maker)
+{
+    Maker() = std::move(maker);
+}
+
+std::unique_ptr<ApplicationMode> MakeGameMode(const LevelChoice& choice)
+{
+    return Maker() ? Maker()(choice) : nullptr;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// How a screen starts a level. The application decides how a game mode is set up (its board
+// display, the autoplayer, what happens when the level ends), so every screen that starts a level
+// asks here.
+#include <functional>
+#include <memory>
+
+class ApplicationMode;
+struct LevelChoice;
+
+using GameModeMaker = std::function<std::unique_ptr<ApplicationMode>(const LevelChoice&)>;
+
+void SetGameModeMaker(GameModeMaker maker);
+// Null when no maker is set.
+std::unique_ptr<ApplicationMode> MakeGameMode(const LevelChoice& choice);

@@ -1,0 +1,328 @@
+#include "Game/Screens/MainMenuMode.h"
+
+#include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/CompositeTasks.h"
+#include "Framework/Interpolator.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/SimpleTasks.h"
+#include "Framework/Window.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/NodeTasks.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/StaticSpriteNode.h"
+#include "Game/Screens/AnimatedSpriteNodeButton.h"
+#include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/StartupLoading.h"
+
+namespace
+{
+bool titleShown = false;
+
+const Name kButtonClick("ButtonClick");
+const Name kMusic("music_loop_city_1");
+constexpr float kLogoDrop = 225.0f;
+constexpr float kLightPulseSeconds = 1.0f;
+constexpr float kLightStagger = 0.5f;
+constexpr float kLogoSeconds = 0.5f;
+constexpr float kButtonStagger = 0.1f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.075f;
+constexpr float kPopScale = 1.2f;
+
+// The three ways to play, where each flies in from, and its background that takes clicks too.
+struct PlayButton
+{
+    const char* name;
+    const char* background;
+    Vector2f from;
+    const char* blurb;
+};
+constexpr PlayButton kPlayButtons[] = {
+    {"button_play_tutorial", "tutorial_button_bg", {72.0f, 307.0f}, nullptr},
+    {"button_play_city_mode", "city_button_bg", {89.0f, 338.0f}, "city_mode_blurb"},
+    {"button_play_freeplay_mode", "freeplay_button_bg", {113.0f, 402.0f}, "freeplay_mode_blurb"},
+};
+constexpr float kPlayMoveSeconds = 0.25f;
+constexpr float kPlayFadeSeconds = 0.3f;
+constexpr float kBlurbFadeSeconds = 0.25f;
+
+std::shared_ptr<Interpolator> Linear()
+{
+    return std::make_shared<LinearInterpolator>();
+}
+
+std::unique_ptr<Task> Wait(float seconds)
+{
+    return std::make_unique<TimedTask>(seconds);
+}
+
+// Pops up from nothing past full size and settles.
+std::unique_ptr<SerialTask> PopIn()
+{
+    auto pop = std::make_unique<SerialTask>();
+    pop->Add(std::make_unique<NodeScaleTask>(kPopScale, kPopScale, kPopSeconds, Linear()));
+    pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds, Linear()));
+    return pop;
+}
+
+SceneNode* Find(SceneNode* parent, const char* name)
+{
+    return parent != nullptr ? parent->FindChild(Name(name)) : nullptr;
+}
+
+// The node anywhere below the parent.
+SceneNode* FindBelow(SceneNode* parent, const char* name)
+{
+    if (parent == nullptr)
+        return nullptr;
+    if (SceneNode* child = parent->FindChild(Name(name)))
+        return child;
+    for (SceneNode* child : parent->GetChildren())
+        if (SceneNode* found = FindBelow(child, name))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+bool MainMenuMode::IsTitleShown()
+{
+    return titleShown;
+}
+
+void MainMenuMode::SetTitleShown(bool shown)
+{
+    titleShown = shown;
+}
+
+MainMenuMode::MainMenuMode()
+{
+    drawMode = kOpaque;
+}
+
+MainMenuMode::~MainMenuMode() = default;
+
+void MainMenuMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    UseMenuCursor();
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
+        resources.Load(kTitleAndMenuFile);
+    layoutNode = InstantiateRequired(*this, kMenuAndTitleLayout, kTitleAndMenuFile);
+    logo = FindBelow(layoutNode, "logo");
+    if (logo != nullptr)
+        logoLayoutLocation = {logo->GetLocal().x, logo->GetLocal().y};
+    collage = FindBelow(layoutNode, "collage");
+    if (SceneNode* lights = FindBelow(layoutNode, "lights"))
+    {
+        int index = 0;
+        for (SceneNode* light : lights->GetChildren())
+        {
+            if (dynamic_cast<StaticSpriteNode*>(light) == nullptr)
+                continue;
+            light->SetAlpha(0.0f);
+            auto pulse = std::make_unique<RepeatingTask>();
+            pulse->Add(std::make_unique<NodeAlphaTask>(1.0f, kLightPulseSeconds, Linear()));
+            pulse->Add(std::make_unique<NodeAlphaTask>(0.0f, kLightPulseSeconds, Linear()));
+            auto delayed = std::make_unique<SerialTask>();
+            delayed->Add(Wait(static_cast<float>(index) * kLightStagger));
+            delayed->Add(std::move(pulse));
+            light->AddTask(std::move(delayed));
+            ++index;
+        }
+    }
+    if (titleShown)
+    {
+        if (collage != nullptr)
+            collage->SetVisible(false);
+        ShowMenu();
+    }
+    else
+        ShowTitle();
+    musicSlot = MixerSoundManager::Instance().PlayByName(kMusic, false);
+}
+
+void MainMenuMode::Exit()
+{
+    if (musicSlot >= 0)
+        MixerSoundManager::Instance().StopSlot(musicSlot);
+    musicSlot = -1;
+    connections.clear();
+    SceneApplicationMode::Exit();
+}
+
+void MainMenuMode::Activate()
+{
+    SceneApplicationMode::Activate();
+    // The profile's name and portrait are shown here once player profiles exist.
+}
+
+void MainMenuMode::ShowTitle()
+{
+    titleShown = true;
+    if (logo != nullptr)
+    {
+        if (SceneNode* spot = FindBelow(layoutNode, "logospot_down"))
+            logoStartLocation = {spot->GetLocal().x, spot->GetLocal().y};
+        else
+            logoStartLocation = {logoLayoutLocation.x, logoLayoutLocation.y + kLogoDrop};
+        logo->SetPosition(logoStartLocation.x, logoStartLocation.y);
+    }
+    RouteObjectMessage(Name("button_play"), kButtonClick, &MainMenuMode::OnTitleClick);
+    titleNode = InstantiateRequired(*this, "titleLayout", kTitleAndMenuFile);
+    auto* play = dynamic_cast<AnimatedSpriteNode*>(FindBelow(titleNode, "button_play"));
+    if (play == nullptr)
+        THROW_ENGINE_ERROR("The scene layout 'titleLayout' of the resource file 'title_and_menu.xml' has no "
+                           "animated sprite node 'button_play'.");
+    Add(std::make_unique<AnimatedSpriteNodeButton>(play));
+    play->SetScale(0.0f, 0.0f);
+    play->AddTask(PopIn());
+}
+
+void MainMenuMode::ShowMenu()
+{
+    if (menuNode != nullptr)
+        return;
+    menuNode = InstantiateRequired(*this, "menuLayout", kTitleAndMenuFile);
+    RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
+    // The other buttons lead to screens that route themselves here as they arrive.
+    WrapMenuButtons();
+}
+
+void MainMenuMode::WrapMenuButtons()
+{
+    if (SceneNode* buttons = FindBelow(menuNode, "buttons"))
+        for (SceneNode* child : buttons->GetChildren())
+            if (auto* sprite = dynamic_cast<AnimatedSpriteNode*>(child))
+                Add(std::make_unique<AnimatedSpriteNodeButton>(sprite));
+    SceneNode* play = FindBelow(menuNode, "play");
+    for (const PlayButton& entry : kPlayButtons)
+    {
+        auto* sprite = dynamic_cast<AnimatedSpriteNode*>(Find(play, entry.name));
+        if (sprite == nullptr)
+            continue;
+        auto button = std::make_unique<AnimatedSpriteNodeButton>(sprite);
+        if (SceneNode* background = Find(play, entry.background))
+        {
+            // Invisible, but its opaque pixels take clicks.
+            background->SetVisible(true);
+            background->SetAlpha(0.0f);
+            button->AddHitNode(background);
+        }
+        Add(std::move(button));
+    }
+}
+
+void MainMenuMode::OnTitleClick(const ObjectMessage&)
+{
+    ShowMenu();
+    AnimateMenuIn();
+}
+
+void MainMenuMode::AnimateMenuIn()
+{
+    if (logo != nullptr)
+        logo->AddTask(std::make_unique<NodeLocationTask>(logoLayoutLocation, kLogoSeconds,
+                                                         std::make_shared<SmoothInterpolator>(2.0f)));
+    // The menu appears once the logo has arrived.
+    menuNode->SetVisible(false);
+    auto reveal = std::make_unique<SerialTask>();
+    reveal->Add(Wait(kLogoSeconds));
+    reveal->Add(std::make_unique<FunctionTask<SceneNode>>(
+        [](SceneNode* node, float)
+        {
+            if (node != nullptr)
+                node->SetVisible(true);
+            return TaskStatus::Done;
+        }));
+    menuNode->AddTask(std::move(reveal));
+    if (titleNode != nullptr)
+    {
+        Remove(titleNode->GetHandle());
+        titleNode = nullptr;
+    }
+    if (collage != nullptr)
+    {
+        auto fade = std::make_unique<SerialTask>();
+        fade->Add(std::make_unique<NodeAlphaTask>(0.0f, kLogoSeconds, Linear()));
+        fade->Add(std::make_unique<SelfDestructTask>());
+        collage->AddTask(std::move(fade));
+        collage = nullptr;
+    }
+    float lastPopped = kLogoSeconds;
+    if (SceneNode* buttons = FindBelow(menuNode, "buttons"))
+    {
+        int index = 0;
+        for (SceneNode* child : buttons->GetChildren())
+        {
+            const float start = kLogoSeconds + static_cast<float>(index) * kButtonStagger;
+            child->SetScale(0.0f, 0.0f);
+            auto pop = std::make_unique<SerialTask>();
+            pop->Add(Wait(start));
+            pop->Add(PopIn());
+            child->AddTask(std::move(pop));
+            lastPopped = start + kPopSeconds + kSettleSeconds;
+            ++index;
+        }
+    }
+    AnimatePlayButtons(lastPopped);
+}
+
+void MainMenuMode::AnimatePlayButtons(float start)
+{
+    SceneNode* play = FindBelow(menuNode, "play");
+    for (const char* blurbName : {"city_mode_blurb", "freeplay_mode_blurb"})
+        if (SceneNode* blurb = Find(play, blurbName))
+            blurb->SetAlpha(0.0f);
+    for (const PlayButton& entry : kPlayButtons)
+    {
+        SceneNode* button = Find(play, entry.name);
+        if (button == nullptr)
+            continue;
+        const Vector2f home{button->GetLocal().x, button->GetLocal().y};
+        // The layout places it relative to "play"; it flies in from a fixed point of the screen.
+        const Rectf parent = play->GetWorldRect();
+        button->SetAlpha(0.0f);
+        button->SetPosition(entry.from.x - parent.x, entry.from.y - parent.y);
+        auto arrive = std::make_unique<ParallelTask>();
+        arrive->Add(
+            std::make_unique<NodeLocationTask>(home, kPlayMoveSeconds, std::make_shared<SmoothInterpolator>(1.5f)));
+        arrive->Add(std::make_unique<NodeAlphaTask>(1.0f, kPlayFadeSeconds, Linear()));
+        auto sequence = std::make_unique<SerialTask>();
+        sequence->Add(Wait(start));
+        sequence->Add(std::move(arrive));
+        button->AddTask(std::move(sequence));
+        if (entry.blurb != nullptr)
+            if (SceneNode* blurb = Find(play, entry.blurb))
+            {
+                auto fade = std::make_unique<SerialTask>();
+                fade->Add(Wait(start));
+                fade->Add(std::make_unique<NodeAlphaTask>(1.0f, kBlurbFadeSeconds, Linear()));
+                blurb->AddTask(std::move(fade));
+            }
+        start += kPlayFadeSeconds;
+    }
+}
+
+void MainMenuMode::OnTutorial(const ObjectMessage&)
+{
+    const Name level("tutorial_level_beginner");
+    LevelChoice choice;
+    try
+    {
+        choice = ChooseLevel(ResourceManager::Instance(), level.GetString(), 0);
+    }
+    catch (const std::exception& error)
+    {
+        LOG("%s\n", error.what());
+        return;
+    }
+    // The tutorial's own script ends in this menu once tutorials arrive; until then the level plays alone.
+    if (auto mode = MakeGameMode(choice))
+        Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The menus draw their own arrow pointer instead of the system's.
+void UseMenuCursor();

@@ -1,0 +1,37 @@
+#include "Game/Screens/ScreenLayouts.h"
+
+#include "Base/Errors.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Scene/SceneApplicationMode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+
+const SceneLayout& RequireLayout(const std::string& layoutName, const std::string& fileName)
+{
+    const SceneLayout* layout = ResourceManager::Instance().GetObject<SceneLayout>(Name(layoutName));
+    if (layout == nullptr || !layout->root)
+    {
+        THROW_ENGINE_ERROR("The scene layout '" + layoutName + "' is missing from the resource file '" + fileName +
+                           ".xml'.");
+    }
+    return *layout;
+}
+
+SceneNode* InstantiateUnderRoot(SceneApplicationMode& mode, const SceneLayout& layout)
+{
+    SceneNode* node = InstantiateInMode(layout, mode);
+    if (node != nullptr)
+        node->SetParent(mode.GetRoot());
+    return node;
+}
+
+SceneNode* InstantiateRequired(SceneApplicationMode& mode, const std::string& layoutName, const std::string& fileName)
+{
+    return InstantiateUnderRoot(mode, RequireLayout(layoutName, fileName));
+}
+
+SceneNode* InstantiateOptional(SceneApplicationMode& mode, const std::string& layoutName)
+{
+    const SceneLayout* layout = ResourceManager::Instance().GetObject<SceneLayout>(Name(layoutName));
+    return layout != nullptr ? InstantiateUnderRoot(mode, *layout) : nullptr;
+}

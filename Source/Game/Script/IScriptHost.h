@@ -1,0 +1,26 @@
+#pragma once
+// What a script acts on: the window's event path, its top mode, its screen and the run itself.
+// The game's window is the real host; tests give a fake.
+#include <string>
+
+class ApplicationMode;
+struct WindowEvent;
+
+class IScriptHost
+{
+public:
+    virtual ~IScriptHost() = default;
+
+    // Seconds of game time since the run started.
+    virtual double GetGameTime() const = 0;
+    // Input as a person's would arrive.
+    virtual void SendEvent(const WindowEvent& event) = 0;
+    // Null while the stack is empty.
+    virtual ApplicationMode* GetTopMode() const = 0;
+    // A readable name of the top mode for messages ("MainMenuMode").
+    virtual std::string DescribeTopMode() const = 0;
+    // Draws the current frame into the file; false when that failed.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Ends the run with the status; the message (empty on success) is for the person running it.
+    virtual void Finish(int status, const std::string& message) = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// One line of a --script file: when it may run and what it does.
+#include <string>
+#include <vector>
+
+struct ScriptCommand
+{
+    enum class Kind
+    {
+        Move,       // move X Y
+        ClickAt,    // click X Y
+        ClickName,  // click NAME
+        Key,        // key NAME
+        Type,       // type TEXT
+        Wait,       // wait NAME [SECONDS]
+        Screenshot, // screenshot FILE
+        Quit,       // quit
+    };
+
+    static constexpr double kDefaultWaitSeconds = 10.0;
+
+    int line = 0;      // 1-based line of the file
+    double time = 0.0; // seconds of game time from the start
+    Kind kind = Kind::Quit;
+    int x = 0;
+    int y = 0;
+    int key = 0;                          // virtual-key number of `key`
+    std::string name;                     // NAME (may be a path "parent/child") or FILE
+    std::u32string text;                  // the characters of `type`
+    double seconds = kDefaultWaitSeconds; // how long `wait` and `click NAME` look for NAME
+};
+
+struct Script
+{
+    std::string fileName;
+    std::vector<ScriptCommand> commands;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The key names a script may press, and the key a typed character arrives with.
+#include <optional>
+#include <string>
+
+// The virtual-key number of a key name ("Escape", "Return", "A", "F1", ...), case-insensitive.
+std::optional<int> KeyFromName(const std::string& name);
+// The key a person presses for the character (letters and digits their own key, a blank the
+// space bar); 0 for characters without a key of their own.
+int KeyForCharacter(char32_t character);
+// The code points of UTF-8 text; nothing when the text is not valid UTF-8.
+std::optional<std::u32string> DecodeUtf8(const std::string& text);

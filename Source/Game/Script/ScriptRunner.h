@@ -1,0 +1,40 @@
+#pragma once
+// Plays a script against the host: each line at its time or as soon as the line before it is
+// done, whichever is later. A run ends at `quit` or after the last line, with status 0; a NAME
+// that is not shown in time ends it with status 1.
+#include "Game/Script/ScriptCommand.h"
+
+#include "Base/Geometry.h"
+
+class IScriptHost;
+
+class ScriptRunner
+{
+public:
+    static constexpr int kNotFoundStatus = 1;
+
+    ScriptRunner(Script script, IScriptHost& host) : script(std::move(script)), host(host) {}
+
+    // Runs every line that is due; call between updates.
+    void Update();
+    bool IsFinished() const { return finished; }
+    // The index of the line that runs next.
+    size_t GetNext() const { return next; }
+
+private:
+    // Whether the line is done.
+    bool Run(const ScriptCommand& command, double now);
+    bool RunFind(const ScriptCommand& command, double now);
+    void MoveTo(int x, int y);
+    void Click(int x, int y);
+    void Key(int key, char32_t character);
+    void Finish(int status, const std::string& message);
+    std::string Where(const ScriptCommand& command) const;
+
+    Script script;
+    IScriptHost& host;
+    size_t next = 0;
+    // Game time at which the current line began; negative before it did.
+    double lineStarted = -1.0;
+    bool finished = false;
+};

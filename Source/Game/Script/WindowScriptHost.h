@@ -1,0 +1,33 @@
+#pragma once
+// The script's host in the running program: events go through the main window's event path,
+// the end of the script ends the run.
+#include "Game/Script/IScriptHost.h"
+
+#include <functional>
+
+class Window;
+
+class WindowScriptHost : public IScriptHost
+{
+public:
+    // end: called once with the status when the script is done or has failed.
+    WindowScriptHost(Window& window, std::function<double()> gameTime, std::function<void(int)> end)
+        : window(window), gameTime(std::move(gameTime)), end(std::move(end))
+    {
+    }
+
+    double GetGameTime() const override { return gameTime(); }
+    void SendEvent(const WindowEvent& event) override;
+    ApplicationMode* GetTopMode() const override;
+    std::string DescribeTopMode() const override;
+    bool SaveScreenshot(const std::string& path) override;
+    void Finish(int status, const std::string& message) override;
+
+private:
+    Window& window;
+    std::function<double()> gameTime;
+    std::function<void(int)> end;
+};
+
+// The class name of a mode, for messages; "no mode" for null.
+std::string DescribeMode(const ApplicationMode* mode);

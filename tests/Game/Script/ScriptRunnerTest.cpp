@@ -1,0 +1,280 @@
+#include "Game/Script/ScriptRunner.h"
+
+#include "Framework/Components.h"
+#include "Game/Scene/SceneApplicationMode.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Script/IScriptHost.h"
+#include "Game/Script/ScriptParser.h"
+#include "Platform/WindowEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+class Control : public SceneNode, public EnableComponent
+{
+};
+
+// Records what the script does; game time is set by the test.
+class FakeHost : public IScriptHost
+{
+public:
+    double GetGameTime() const override { return time; }
+    void SendEvent(const WindowEvent& event) override
+    {
+        std::ostringstream text;
+        switch (event.type)
+        {
+        case WindowEvent::Type::MouseMove:
+            text << "move " << event.x << " " << event.y;
+            break;
+        case WindowEvent::Type::ButtonDown:
+            text << "down " << event.x << " " << event.y;
+            break;
+        case WindowEvent::Type::ButtonUp:
+            text << "up " << event.x << " " << event.y;
+            break;
+        case WindowEvent::Type::KeyDown:
+            text << "keydown " << event.key << " " << event.character;
+            break;
+        case WindowEvent::Type::KeyUp:
+            text << "keyup " << event.key;
+            break;
+        default:
+            text << "other";
+        }
+        events.push_back(text.str());
+    }
+    ApplicationMode* GetTopMode() const override { return top; }
+    std::string DescribeTopMode() const override { return "MenuMode"; }
+    bool SaveScreenshot(const std::string& path) override
+    {
+        screenshots.push_back(path);
+        return screenshotWorks;
+    }
+    void Finish(int status, const std::string& message) override
+    {
+        ++finishes;
+        this->status = status;
+        this->message = message;
+    }
+
+    double time = 0.0;
+    ApplicationMode* top = nullptr;
+    std::vector<std::string> events;
+    std::vector<std::string> screenshots;
+    bool screenshotWorks = true;
+    int finishes = 0;
+    int status = -1;
+    std::string message;
+};
+
+class ScriptRunnerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mode.Enter();
+        host.top = &mode;
+    }
+
+    template <typename Node = SceneNode>
+    Node* AddNode(const char* name, SceneNode* parent, float x, float y, float w, float h)
+    {
+        auto made = std::make_unique<Node>();
+        Node* node = made.get();
+        node->SetName(Name(name));
+        node->SetNodeName(Name(name));
+        mode.Add(std::move(made));
+        node->SetParent(parent);
+        node->SetPosition(x, y);
+        node->SetSize(w, h);
+        return node;
+    }
+
+    ScriptRunner Runner(const char* text) { return ScriptRunner(ParseScript(text, "s.txt"), host); }
+
+    // Advances game time in updates of 0.02 s, running the script between them.
+    void RunFor(ScriptRunner& runner, double seconds)
+    {
+        const double end = host.time + seconds;
+        while (host.time < end - 1e-9 && !runner.IsFinished())
+        {
+            runner.Update();
+            host.time += 0.02;
+        }
+    }
+
+    SceneApplicationMode mode;
+    FakeHost host;
+};
+
+TEST_F(ScriptRunnerTest, EachLineWaitsForItsTime)
+{
+    ScriptRunner runner = Runner("0 move 1 2\n1 move 3 4\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 1 2"}));
+    host.time = 0.98;
+    runner.Update();
+    EXPECT_EQ(host.events.size(), 1u);
+    host.time = 1.0;
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 1 2", "move 3 4"}));
+    runner.Update();
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(host.status, 0);
+    EXPECT_EQ(host.finishes, 1);
+}
+
+TEST_F(ScriptRunnerTest, ALateLineRunsAsSoonAsTheOneBeforeIsDone)
+{
+    AddNode("later", mode.GetRoot(), 0, 0, 10, 10)->SetVisible(false);
+    ScriptRunner runner = Runner("0 wait later\n0.1 move 5 5\n");
+    RunFor(runner, 2.0);
+    EXPECT_TRUE(host.events.empty());
+    mode.FindByName(Name("later"));
+    static_cast<SceneNode*>(mode.FindByName(Name("later")))->SetVisible(true);
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 5 5"}));
+}
+
+TEST_F(ScriptRunnerTest, ClickAtMovesThenPressesAndReleases)
+{
+    ScriptRunner runner = Runner("0 click 7 8\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 7 8", "down 7 8", "up 7 8"}));
+}
+
+TEST_F(ScriptRunnerTest, ClickNameHitsTheMiddleOfTheNode)
+{
+    SceneNode* panel = AddNode("panel", mode.GetRoot(), 100, 100, 300, 200);
+    AddNode("ok", panel, 10, 20, 40, 30);
+    ScriptRunner runner = Runner("0 click ok\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 130 135", "down 130 135", "up 130 135"}));
+}
+
+TEST_F(ScriptRunnerTest, APathTellsRepeatedNamesApart)
+{
+    SceneNode* newYork = AddNode("NewYork", mode.GetRoot(), 0, 0, 400, 600);
+    SceneNode* london = AddNode("London", mode.GetRoot(), 400, 0, 400, 600);
+    SceneNode* row = AddNode("row", newYork, 0, 100, 400, 100);
+    AddNode("dancer_1", row, 10, 10, 20, 20);
+    AddNode("dancer_1", london, 10, 10, 20, 20);
+    ScriptRunner runner = Runner("0 click NewYork/dancer_1\n0 click London/dancer_1\n0 click dancer_1\n");
+    runner.Update();
+    ASSERT_EQ(host.events.size(), 9u);
+    EXPECT_EQ(host.events[0], "move 20 120");
+    EXPECT_EQ(host.events[3], "move 420 20");
+    // Without a path, the one drawn last (on top) is taken.
+    EXPECT_EQ(host.events[6], "move 420 20");
+}
+
+TEST_F(ScriptRunnerTest, AGroupIsClickedInTheMiddleOfItsChildren)
+{
+    SceneNode* group = AddNode("buttons", mode.GetRoot(), 0, 0, 0, 0);
+    AddNode("a", group, 100, 100, 20, 20);
+    AddNode("b", group, 180, 100, 20, 20);
+    ScriptRunner runner = Runner("0 click buttons\n");
+    runner.Update();
+    EXPECT_EQ(host.events.front(), "move 150 110");
+}
+
+TEST_F(ScriptRunnerTest, HiddenNodesAndHiddenAncestorsAreNotShown)
+{
+    SceneNode* panel = AddNode("panel", mode.GetRoot(), 0, 0, 100, 100);
+    AddNode("ok", panel, 0, 0, 10, 10);
+    panel->SetVisible(false);
+    ScriptRunner runner = Runner("0 wait ok 1\n");
+    RunFor(runner, 2.0);
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+}
+
+TEST_F(ScriptRunnerTest, ANodeScaledToNothingIsNotShownYet)
+{
+    SceneNode* pop = AddNode("button_play", mode.GetRoot(), 300, 400, 100, 100);
+    pop->SetScale(0.0f, 0.0f);
+    ScriptRunner runner = Runner("0 click button_play\n");
+    RunFor(runner, 1.0);
+    EXPECT_TRUE(host.events.empty());
+    pop->SetScale(0.5f, 0.5f);
+    runner.Update();
+    EXPECT_EQ(host.events.size(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, AControlIsWaitedForUntilEnabled)
+{
+    auto* control = AddNode<Control>("ok", mode.GetRoot(), 0, 0, 10, 10);
+    control->SetEnabled(false);
+    ScriptRunner runner = Runner("0 click ok\n");
+    RunFor(runner, 9.0);
+    EXPECT_TRUE(host.events.empty());
+    control->SetEnabled(true);
+    runner.Update();
+    EXPECT_EQ(host.events.size(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, NothingShownInTimeEndsTheRunNamingLineAndMode)
+{
+    ScriptRunner runner = Runner("# looks for the menu\n0 wait menu 2\n0 quit\n");
+    RunFor(runner, 1.9);
+    EXPECT_FALSE(runner.IsFinished());
+    RunFor(runner, 0.2);
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_NE(host.message.find("s.txt:2"), std::string::npos) << host.message;
+    EXPECT_NE(host.message.find("'menu'"), std::string::npos) << host.message;
+    EXPECT_NE(host.message.find("MenuMode"), std::string::npos) << host.message;
+    EXPECT_EQ(host.finishes, 1);
+}
+
+TEST_F(ScriptRunnerTest, WaitingWithoutAnyModeTimesOutToo)
+{
+    host.top = nullptr;
+    ScriptRunner runner = Runner("0 click ok\n");
+    RunFor(runner, 9.9);
+    EXPECT_FALSE(runner.IsFinished());
+    RunFor(runner, 0.2);
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(ScriptRunnerTest, TypeSendsEachCharacterWithItsKey)
+{
+    ScriptRunner runner = Runner("0 type aZ 1é\n");
+    runner.Update();
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"keydown 65 97", "keyup 65", "keydown 90 90", "keyup 90", "keydown 32 32",
+                                        "keyup 32", "keydown 49 49", "keyup 49", "keydown 0 233", "keyup 0"}));
+}
+
+TEST_F(ScriptRunnerTest, KeyPressesAndReleasesWithoutACharacter)
+{
+    ScriptRunner runner = Runner("0 key escape\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"keydown 27 0", "keyup 27"}));
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheRunAndSkipsTheRest)
+{
+    ScriptRunner runner = Runner("0 screenshot a.png\n0 quit\n0 move 1 1\n");
+    RunFor(runner, 1.0);
+    EXPECT_EQ(host.screenshots, std::vector<std::string>{"a.png"});
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(host.status, 0);
+    EXPECT_EQ(host.finishes, 1);
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotThatCannotBeSavedFailsTheRun)
+{
+    host.screenshotWorks = false;
+    ScriptRunner runner = Runner("0 screenshot /no/such/dir/a.png\n0 move 1 1\n");
+    runner.Update();
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_NE(host.message.find("s.txt:1"), std::string::npos);
+    EXPECT_TRUE(host.events.empty());
+}
+} // namespace
