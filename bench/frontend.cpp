@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "../tests/Game/DistDataSupport.h"
+#include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/ImageManager.h"
@@ -66,7 +67,7 @@ double LoadFilesAlone(const std::filesystem::path& userDir)
 {
     const auto start = std::chrono::steady_clock::now();
     {
-        DistResources data(std::filesystem::current_path().string(), userDir.string());
+        DistResources data(std::filesystem::current_path().string(), userDir.string(), MixerSoundManager::Instance());
         ResourceManager& resources = ResourceManager::Instance();
         for (const char* file : {"global_constants", "strings", "Loading"})
             resources.Load(file);

@@ -72,9 +72,7 @@ def menu_layout():
 
 
 def build(res):
-    # The menu's music loop, composed by build_loops.
-    res.add(art.MENU, element("sound", [("name", "music_loop_city_1"), ("src", "music_loop_city_1"),
-                                        ("type", "music"), ("title", "Club Doors")]))
+    # The menu's music loops (one per city) are songs of the songbook, declared with the game's sounds.
     res.add(art.LOADING, loading_layout())
     res.add(art.MENU, menu_and_title_layout())
     res.add(art.MENU, title_layout())

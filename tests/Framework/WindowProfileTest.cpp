@@ -2,7 +2,7 @@
 // saved there by a switch of the user.
 #include "WindowFakes.h"
 
-#include "Audio/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Framework/WindowModeFile.h"
 #include "Platform/TempTree.h"
 #include "Platform/VirtualKeys.h"

@@ -287,6 +287,10 @@ front_end_script)
   # The front end driven by a script, headless: the loading screen, the title and the menu, each
   # photographed; the title's play button is clicked by name.
   mkdir -p "$work/user"
+  # A player who has played before: the first run made the profile.
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the first run made no single profile"
   {
     echo "# Photographs the front end."
     echo "0.3 screenshot $work/loading.png"
@@ -301,6 +305,7 @@ front_end_script)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^loaded game_sounds$" "$work/out" || fail "no loading progress on the terminal: $(cat "$work/out")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the profile was not kept: $(ls "$work/user")"
   for shot in loading title menu; do
     python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
   done

@@ -18,6 +18,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
@@ -71,6 +72,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     MixerSoundManager& sound = MixerSoundManager::Instance();
     RegisterSoundFactories(resources, sound, *GetFileSystem());
     levels = std::make_unique<LevelTable>();
+    LoadedLevels::UseTable(levels.get());
     RegisterLevelResourceFactories(resources, *levels);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
@@ -232,6 +234,7 @@ void GameApplication::Shutdown()
     Application::Shutdown();
     // The modes and the resources are gone by now; the levels have left the table.
     music.reset();
+    LoadedLevels::UseTable(nullptr);
     levels.reset();
     images.reset();
 }

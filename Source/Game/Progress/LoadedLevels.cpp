@@ -3,6 +3,16 @@
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelTable.h"
 
+namespace
+{
+const LevelTable* storyTable = nullptr;
+} // namespace
+
+void LoadedLevels::UseTable(const LevelTable* table)
+{
+    storyTable = table;
+}
+
 std::optional<StoryLevelFacts> LoadedLevels::Find(const std::string& level) const
 {
     const GameLevelData* data = GameLevelData::FindLoaded(Name(level));
@@ -18,11 +28,11 @@ std::optional<StoryLevelFacts> LoadedLevels::Find(const std::string& level) cons
 
 int LoadedLevels::StageSize(int stage) const
 {
-    return LevelTable::Instance().GetStageSize(stage);
+    return storyTable != nullptr ? storyTable->GetStageSize(stage) : 0;
 }
 
 std::string LoadedLevels::LevelAt(int stage, int variant) const
 {
-    const GameLevelData* data = LevelTable::Instance().Find(stage, variant);
+    const GameLevelData* data = storyTable != nullptr ? storyTable->Find(stage, variant) : nullptr;
     return data != nullptr ? data->name.GetString() : std::string();
 }

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Audio/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Game/Progress/ProfileFolders.h"
 #include "ProgressTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "Audio/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Base/Errors.h"
 #include "Game/Progress/HighScoreFile.h"
 #include "ProgressTestSupport.h"

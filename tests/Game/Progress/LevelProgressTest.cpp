@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "Audio/LogCapture.h"
+#include "Support/LogCapture.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/HighScoreTable.h"
 #include "Game/Progress/LevelProgressDocument.h"

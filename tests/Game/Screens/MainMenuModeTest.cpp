@@ -10,6 +10,7 @@
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectMessage.h"
+#include "Framework/ResourceManager.h"
 #include "Game/Scene/SceneNode.h"
 
 namespace
@@ -24,8 +25,10 @@ protected:
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
         const auto userDir = std::filesystem::temp_directory_path() / "zembrala-main-menu-test";
         std::filesystem::create_directories(userDir);
-        data = std::make_unique<DistResources>(dist, userDir.string());
+        data = std::make_unique<DistResources>(dist, userDir.string(), MixerSoundManager::Instance());
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
+        // The loading screen has loaded the game's sounds, the menu loops among them, by the time the menu shows.
+        ResourceManager::Instance().Load("game_sounds");
         MainMenuMode::SetTitleShown(false);
     }
 
