@@ -17,6 +17,9 @@ children=()
 # Lets xvfb-run finish its own clean-up (it stops its X server); only a hung one is killed, and
 # then its X server with it.
 kill_children() {
+  # A windowed program left running by a failed check is ended first: killing xvfb-run alone would
+  # leave it behind without its X server.
+  if [ -s "$work/pid" ] && [ ! -s "$work/status" ]; then kill -KILL "$(cat "$work/pid")" 2>/dev/null; fi
   for pid in "${children[@]}"; do
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
