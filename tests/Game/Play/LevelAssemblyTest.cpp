@@ -13,7 +13,7 @@ namespace
 class LevelAssemblyTest : public SongTest
 {
 protected:
-    GameLevel::Setup Setup(int playKind = GameLevel::Story)
+    GameLevel::Setup MakeSetup(int playKind = GameLevel::Story)
     {
         GameLevel::Setup setup;
         setup.definition = &definition;
@@ -41,7 +41,7 @@ protected:
 TEST_F(LevelAssemblyTest, OnAHandClockTheLevelRunsWithoutMusic)
 {
     FixedBeatClock clock;
-    GameLevel::Setup setup = Setup();
+    GameLevel::Setup setup = MakeSetup();
     setup.clock = &clock;
     LevelAssembly assembly(nullptr);
     GameLevel& level = assembly.Build(setup);
@@ -58,7 +58,7 @@ TEST_F(LevelAssemblyTest, OnAHandClockTheLevelRunsWithoutMusic)
 TEST_F(LevelAssemblyTest, TheLevelHearsTheMusicsStepsUntilItEnds)
 {
     LevelAssembly assembly(music.get());
-    GameLevel& level = assembly.Build(Setup());
+    GameLevel& level = assembly.Build(MakeSetup());
     EXPECT_EQ(music->GetWindow(), definition.clickWindowMS);
     assembly.StartMusic(song.get(), resources);
     assembly.Start();
@@ -74,7 +74,7 @@ TEST_F(LevelAssemblyTest, TheLevelHearsTheMusicsStepsUntilItEnds)
 TEST_F(LevelAssemblyTest, TheMusicPausesAndResumesWithTheLevel)
 {
     LevelAssembly assembly(music.get());
-    GameLevel& level = assembly.Build(Setup());
+    GameLevel& level = assembly.Build(MakeSetup());
     assembly.StartMusic(song.get(), resources);
     assembly.Start();
     Run(level, 10);
@@ -87,7 +87,7 @@ TEST_F(LevelAssemblyTest, TheMusicPausesAndResumesWithTheLevel)
 TEST_F(LevelAssemblyTest, ATutorialSongLoopsAndItsEndNeverWinsTheLevel)
 {
     LevelAssembly assembly(music.get());
-    GameLevel& level = assembly.Build(Setup(GameLevel::Tutorial));
+    GameLevel& level = assembly.Build(MakeSetup(GameLevel::Tutorial));
     assembly.StartMusic(song.get(), resources);
     assembly.Start();
     // Well past the song's 400 updates; nobody plays, so the crowd may leave, but the song's
@@ -100,7 +100,7 @@ TEST_F(LevelAssemblyTest, ATutorialSongLoopsAndItsEndNeverWinsTheLevel)
 TEST_F(LevelAssemblyTest, ALevelWhoseSongStoppedIsWonAndStaysForItsResult)
 {
     LevelAssembly assembly(music.get());
-    GameLevel& level = assembly.Build(Setup());
+    GameLevel& level = assembly.Build(MakeSetup());
     assembly.StartMusic(song.get(), resources);
     assembly.Start();
     Run(level, 10);
