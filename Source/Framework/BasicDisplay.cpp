@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Framework/Canvas/ICanvas.h"
+#include "Framework/DisplayResult.h"
 #include "Platform/Display/SdlRenderDevice.h"
 #include "Platform/INativeWindow.h"
 
@@ -131,15 +132,7 @@ int32_t BasicDisplay::Present()
 {
     if (device == nullptr)
         return kDisplayFailed;
-    switch (device->PresentFrame())
-    {
-    case Kestrum::PresentResult::Ok:
-        return kDisplayOk;
-    case Kestrum::PresentResult::Lost:
-        return kSurfaceLost;
-    default:
-        return kDisplayFailed;
-    }
+    return ToDisplayResult(device->PresentFrame());
 }
 
 int32_t BasicDisplay::RestoreSurfaces()

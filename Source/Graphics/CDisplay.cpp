@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Framework/DisplayResult.h"
 #include "Graphics/DisplayResource.h"
 #include "Graphics/Image.h"
 #include "Graphics/RatesFont.h"
@@ -29,19 +30,6 @@ public:
     std::unique_ptr<Kestrum::IDeviceTexture> texture;
     Kestrum::IRenderer* owner = nullptr;
 };
-
-int32_t ToDisplayResult(Kestrum::PresentResult result)
-{
-    switch (result)
-    {
-    case Kestrum::PresentResult::Ok:
-        return kDisplayOk;
-    case Kestrum::PresentResult::Lost:
-        return kSurfaceLost;
-    default:
-        return kDisplayFailed;
-    }
-}
 
 bool IsBrokenDevice(const CDisplay::Device& device)
 {
