@@ -10,57 +10,20 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include "../tests/Game/DistDataSupport.h"
+#include "ProgramRun.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/ImageManager.h"
-
-extern char** environ;
 
 namespace
 {
 using Seconds = std::chrono::duration<double>;
 constexpr int kRounds = 5;
 
-struct ProgramRun
-{
-    int status = -1;
-    double seconds = 0.0;
-    long peakKilobytes = 0;
-};
-
-ProgramRun RunProgram(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ProgramRun run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
-        return run;
-    run.seconds = Seconds(std::chrono::steady_clock::now() - start).count();
-    run.status = WEXITSTATUS(status);
-    run.peakKilobytes = usage.ru_maxrss;
-    return run;
-}
 
 // Every file the loading screen loads, in its order, with the factories the program registers.
 double LoadFilesAlone(const std::filesystem::path& userDir)

@@ -16,6 +16,7 @@
 #include "Base/Clock.h"
 #include "BenchSong.h"
 #include "BoardFrames.h"
+#include "ProgramRun.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/Beat.h"
@@ -28,16 +29,11 @@
 #include "Game/Play/LevelRun.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 using testing_audio::XmBuilder;
 using Seconds = std::chrono::duration<double>;
@@ -103,34 +99,6 @@ double UpdateMicroseconds(bool busy)
     }
     return microseconds;
 }
-// Runs the program with these arguments, its output thrown away; its exit status, -1 when it
-// could not run. No shell sits between: the arguments go as they are.
-int RunProgram(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-    {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-    {
-        return -1;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
 
 // The song's length as the program logged it, 0 when it did not.
 double LoggedSongSeconds(const std::filesystem::path& log)
@@ -158,7 +126,8 @@ void BenchProgram()
         std::filesystem::remove_all(userDir);
         const auto start = std::chrono::steady_clock::now();
         const int status =
-            RunProgram({"./zembrala", "--headless", "--autoplay", "--level", level, "--user-dir", userDir.string()});
+            RunProgram({"./zembrala", "--headless", "--autoplay", "--level", level, "--user-dir", userDir.string()})
+                .status;
         const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
         const double song = LoggedSongSeconds(userDir / "LOG.TXT");
         if (status != 0 || song <= 0.0)
