@@ -13,7 +13,10 @@
 #include "Platform/PosixFileSystem.h"
 #include "Platform/SystemPaths.h"
 
+#include "InstallLayout.h"
+
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <unistd.h>
@@ -91,8 +94,13 @@ Kestrum::IFileSystem* Application::GetFileSystem()
 std::string Application::GetProgramDirectory(const std::string& fileName) const
 {
     if (programDirectory.empty())
-        programDirectory = GetExecutableDirectory();
+        programDirectory = FindDataRoot(GetExecutableDirectory(), ZEMBRALA_INSTALLED_DATA);
     return JoinPath(programDirectory, fileName);
+}
+
+std::string Application::ResolveStartPath(const std::string& path) const
+{
+    return ResolveAgainst(startDirectory, path);
 }
 
 std::string Application::GetUserDataDirectory(const std::string& fileName) const
@@ -149,7 +157,13 @@ void Application::Initialize(const std::string& newCommandLine)
     LOG("Application - %s - %s - Version %s\n", identity.companyName.c_str(), identity.productName.c_str(),
         identity.version.c_str());
 
-    // Every relative data path is relative to the executable.
+    // Paths the user gives (screenshots) stay relative to where the program was started.
+    if (char* here = getcwd(nullptr, 0))
+    {
+        startDirectory = here;
+        std::free(here);
+    }
+    // Every relative data path is relative to the data's folder.
     const std::string directory = GetProgramDirectory();
     if (chdir(directory.c_str()) != 0)
         THROW_OS_ERROR("Could not enter the program directory " + directory + ".", errno);

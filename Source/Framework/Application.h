@@ -59,8 +59,12 @@ public:
     std::string GetCompanyName() const { return identity.companyName; }
     void SetIdentity(const ProgramIdentity& newIdentity) { identity = newIdentity; }
 
-    // The directory, or the directory joined with fileName when it is 1 to 259 characters long.
+    // The directory the data lies below (next to the executable, or the installed data folder),
+    // or that directory joined with fileName when it is 1 to 259 characters long.
     std::string GetProgramDirectory(const std::string& fileName = {}) const;
+    // A path the user gave, read from the directory the program was started in: the program
+    // itself works in its data folder, which may be read-only.
+    std::string ResolveStartPath(const std::string& path) const;
     std::string GetUserDataDirectory(const std::string& fileName = {}) const;
     // Chooses the user data directory: the given one, or the platform's per-user data folder with
     // the company and product folders below it. Creates it when missing and checks that files can
@@ -121,6 +125,7 @@ protected:
     int state = 0;
     ProgramIdentity identity;
     mutable std::string programDirectory;
+    std::string startDirectory;
     std::string userDataDirectory;
     bool cheatEnabled = false;
     std::unique_ptr<Window> window;

@@ -97,8 +97,10 @@ void Window::Destroy()
     nativeWindow->Destroy();
 }
 
-bool Window::SaveScreenshot(const std::string& path)
+bool Window::SaveScreenshot(const std::string& requestedPath)
 {
+    const std::string path =
+        Application::Exists() ? Application::Instance().ResolveStartPath(requestedPath) : requestedPath;
     auto* screen = dynamic_cast<Graphics::IScreen*>(screenCanvas.get());
     if (screen == nullptr)
     {

@@ -76,7 +76,8 @@ public:
     void Create();
     void Show();
     // Draws the current frame and saves it as a PNG; false (after a log line) without a screen
-    // canvas or when the file cannot be written.
+    // canvas or when the file cannot be written. A relative path is read from where the program
+    // was started.
     bool SaveScreenshot(const std::string& path);
     // (Re)creates display and canvas windowed (0) or full screen (1), with the fall-backs.
     void SetDisplayMode(int mode);

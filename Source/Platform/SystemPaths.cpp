@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,33 @@ std::string GetExecutableDirectory()
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FindDataRoot(const std::string& executableDirectory, const std::string& installedData)
+{
+    if (installedData.empty())
+        return executableDirectory;
+    // Lexical, so "/usr/bin/../share/zembrala" reads "/usr/share/zembrala" in logs and messages.
+    const std::filesystem::path installed =
+        (std::filesystem::path(executableDirectory) / installedData).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed / "data", error))
+    {
+        std::string root = installed.string();
+        while (root.size() > 1 && root.back() == '/')
+            root.pop_back();
+        return root;
+    }
+    return executableDirectory;
+}
+
+std::string ResolveAgainst(const std::string& base, const std::string& path)
+{
+    if (base.empty() || path.empty() || path.front() == '/')
+        return path;
+    if (base.back() == '/')
+        return base + path;
+    return base + "/" + path;
 }
 
 std::string GetUserDataHome()

@@ -5,6 +5,15 @@
 // The directory of the running executable, without a trailing slash.
 std::string GetExecutableDirectory();
 
+// The folder the game's data lies below. An installed program keeps it in a shared folder apart
+// from the executable (installedData, relative to the executable's folder, e.g.
+// "../share/zembrala"); that folder wins when it holds a "data" folder. Otherwise the data lies
+// next to the executable, as in the build's own dist folder.
+std::string FindDataRoot(const std::string& executableDirectory, const std::string& installedData);
+
+// path unchanged when it is absolute or base is empty, else base joined with it.
+std::string ResolveAgainst(const std::string& base, const std::string& path);
+
 // $XDG_DATA_HOME, or $HOME/.local/share when it is unset or empty; "" when neither is known.
 std::string GetUserDataHome();
 
