@@ -34,9 +34,16 @@ std::map<std::string, Entry>& Entries()
 }
 
 // A folder of our own in the temporary directory, so two running copies never share a file.
-std::string TemporaryFolder()
+// It lives only while a font is installed: every run would otherwise leave one behind.
+std::string& Folder()
 {
     static std::string folder;
+    return folder;
+}
+
+std::string TemporaryFolder()
+{
+    std::string& folder = Folder();
     if (folder.empty())
     {
         const char* base = std::getenv("TMPDIR");
@@ -47,6 +54,15 @@ std::string TemporaryFolder()
         }
     }
     return folder;
+}
+
+void RemoveFolderWhenUnused()
+{
+    if (Entries().empty() && !Folder().empty())
+    {
+        ::rmdir(Folder().c_str());
+        Folder().clear();
+    }
 }
 
 // Names of data files may hold folders; the copy keeps only the last part.
@@ -81,6 +97,7 @@ bool PrivateFontRegistry::Acquire(Kestrum::IFileSystem& fileSystem, const std::s
     {
         LOG("TrueType font file %s.ttf could not be copied to %s.\n", src.c_str(), path.c_str());
         Entries().erase(src);
+        RemoveFolderWhenUnused();
         return false;
     }
     char block[512];
@@ -100,6 +117,7 @@ bool PrivateFontRegistry::Acquire(Kestrum::IFileSystem& fileSystem, const std::s
         LOG("TrueType font file %s.ttf could not be installed.\n", src.c_str());
         std::remove(path.c_str());
         Entries().erase(src);
+        RemoveFolderWhenUnused();
         return false;
     }
     entry.path = path;
@@ -117,6 +135,7 @@ void PrivateFontRegistry::Release(const std::string& src)
     }
     std::remove(found->second.path.c_str());
     Entries().erase(found);
+    RemoveFolderWhenUnused();
     // fontconfig can only forget all of a process's own fonts: forget them and add back the rest.
     FcConfigAppFontClear(nullptr);
     for (const auto& [name, entry] : Entries())

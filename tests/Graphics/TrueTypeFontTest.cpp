@@ -124,6 +124,8 @@ TEST(TrueTypeFontTest, PrivateFontFilesAreInstalledWhileUsed)
         EXPECT_TRUE(FileExists(path));
         second.reset();
         EXPECT_FALSE(FileExists(path));
+        // Nothing is left in the temporary directory, not even the folder of the copy.
+        EXPECT_FALSE(FileExists(path.substr(0, path.find_last_of('/'))));
     }
     EXPECT_EQ(PrivateFontRegistry::GetUseCount("fonts/mine"), 0);
 }
