@@ -81,6 +81,10 @@ desktop=$prefix/share/applications/zembrala.desktop
 metainfo=$prefix/share/metainfo/io.github.plovex.Zembrala.metainfo.xml
 desktop-file-validate "$desktop" || fail "the installed desktop entry is not valid"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.out" 2>&1 || fail "$(cat "$work/appstream.out")"
+if [ "$mode" = deb ]; then
+  # The metadata together with what it points to: the desktop entry it launches.
+  appstreamcli validate-tree --no-net "$root" >"$work/appstream.out" 2>&1 || fail "$(cat "$work/appstream.out")"
+fi
 [ -s "$prefix/share/icons/hicolor/scalable/apps/zembrala.svg" ] || fail "no scalable icon"
 for size in 16 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zembrala.png
