@@ -114,13 +114,16 @@ version=$("$exe" --version) || fail "--version failed"
 [ "$version" = "Zembrala $(sed -nE 's/^project\(Zembrala VERSION ([0-9.]+).*/\1/p' "$source/CMakeLists.txt")" ] \
   || fail "--version printed '$version'"
 
-# A whole level, autoplayed, from the installed files; the screenshot lands where it was started.
-timeout 300 "$exe" --headless --user-dir "$work/user" --level ny_neon_avenue_1 --autoplay \
+# A whole level, autoplayed, from the installed files. Relative paths are read from where the
+# program was started: the player's files and the screenshot land there.
+timeout 300 "$exe" --headless --user-dir user --level ny_neon_avenue_1 --autoplay \
   --screenshot shot.png >"$work/out" 2>"$work/err"
 status=$?
 [ $status -eq 0 ] || fail "the level gave status $status: $(cat "$work/err")"
 grep -q '^result: won ' "$work/out" || fail "the autoplayer did not win: $(cat "$work/out")"
 python3 "$source/tests/integration/check_screenshot.py" "$work/shot.png" || fail "no screenshot in the starting folder"
+[ -f "$work/user/Normal.uhst" ] && ls "$work"/user/USR*.TMP/LevelProgress.uad >/dev/null 2>&1 \
+  || fail "the won level was not recorded in the starting folder's user directory: $(ls -R "$work/user")"
 
 after=$(fingerprint)
 [ "$before" = "$after" ] || fail "the run changed the installation: $(diff <(echo "$before") <(echo "$after") | head)"

@@ -16,7 +16,9 @@
 #include "InstallLayout.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <unistd.h>
@@ -123,6 +125,18 @@ std::string Application::PrepareUserDataDirectory(const std::string& overridePat
         return "no user data directory: neither XDG_DATA_HOME nor HOME is set";
     while (directory.size() > 1 && directory.back() == '/')
         directory.pop_back();
+    // The program later works in its data folder: a relative path must keep meaning the folder
+    // it names now, or the player's files would land in the data.
+    if (directory.front() != '/')
+    {
+        if (char* here = getcwd(nullptr, 0))
+        {
+            directory = ResolveAgainst(here, directory);
+            std::free(here);
+        }
+        else
+            return "cannot resolve the user data directory " + directory + " (" + std::strerror(errno) + ")";
+    }
     const std::string error = MakeDirectories(directory);
     if (!error.empty())
         return "cannot create the user data directory " + directory + " (" + error + ")";

@@ -294,6 +294,21 @@ TEST_F(UserDataDirectoryTest, AnOverrideIsCreatedWithItsParents)
     EXPECT_EQ(application.GetUserDataDirectory(std::string(260, 'x')), directory);
 }
 
+TEST_F(UserDataDirectoryTest, ARelativeOverrideIsReadFromTheFolderTheProgramStartsIn)
+{
+    // The program moves to its data folder later; the player's files must not follow it there.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    TestApplication application;
+    const std::string error = application.PrepareUserDataDirectory("players/ana");
+    std::filesystem::current_path(before);
+    ASSERT_EQ(error, "");
+    const std::string expected = (std::filesystem::canonical(root) / "players" / "ana").string();
+    EXPECT_EQ(application.GetUserDataDirectory(), expected);
+    EXPECT_EQ(application.GetUserDataDirectory("LOG.TXT"), expected + "/LOG.TXT");
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+}
+
 TEST_F(UserDataDirectoryTest, AnUnusableDirectoryIsReportedWithItsPath)
 {
     std::ofstream(root / "file") << "not a directory";
