@@ -31,11 +31,17 @@ deb)
   [ -n "$deb" ] || fail "no package was made: $(cat "$work/cpack.out")"
   dpkg-deb --field "$deb" Package Version Architecture Section Depends
   echo "--- files"
-  dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | grep -v '^./usr/share/zembrala/data/' | sort
-  echo "($(dpkg-deb --contents "$deb" | grep -c '^-.*\./usr/share/zembrala/data/') files under ./usr/share/zembrala/data/)"
+  contents=$(dpkg-deb --contents "$deb")
+  awk '{print $6}' <<<"$contents" | grep -v '/$' | grep -v '^./usr/share/zembrala/data/' | sort
+  echo "($(grep -c '^-.*\./usr/share/zembrala/data/' <<<"$contents") files under ./usr/share/zembrala/data/)"
   # Everything lies below /usr.
-  outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -vE '^\./(usr(/.*)?)?$' || true)
+  outside=$(awk '{print $6}' <<<"$contents" | grep -vE '^\./(usr(/.*)?)?$' || true)
   [ -z "$outside" ] || fail "files outside /usr: $outside"
+  # Owned by root, the program executable by all, nothing writable by others.
+  grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/zembrala$' <<<"$contents" \
+    || fail "the program is not an executable owned by root: $(grep bin/zembrala <<<"$contents")"
+  writable=$(awk '$1 ~ /^.......w/ || $2 != "root/root"' <<<"$contents" | head -3)
+  [ -z "$writable" ] || fail "entries writable by others or not owned by root: $writable"
   # The runtime libraries are declared, and this machine, which runs the game, has them all.
   depends=$(dpkg-deb --field "$deb" Depends)
   for library in libsdl2 libopenmpt libsndfile1 libexpat1 libtinyxml2 libpng16 libjpeg libfreetype libfontconfig libc6; do
