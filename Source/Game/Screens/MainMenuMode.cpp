@@ -16,6 +16,7 @@
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/MenuCursor.h"
+#include "Game/Tutorial/TutorialResources.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/StartupLoading.h"
 
@@ -322,7 +323,8 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
         LOG("%s\n", error.what());
         return;
     }
-    // The tutorial's own script ends in this menu once tutorials arrive; until then the level plays alone.
+    // Started from here, the tutorial ends in this menu.
+    SetTutorialNextLevel(ResourceManager::Instance(), level, Name());
     if (auto mode = MakeGameMode(choice))
         Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
 }
