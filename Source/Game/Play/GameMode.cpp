@@ -297,6 +297,8 @@ bool GameMode::BuildLevel()
     AddCrowdSounds();
     if (choice.playKind != GameLevel::Tutorial)
         StartTimer();
+    else
+        HideTimer();
     assembly->Start();
 
     if (autoplayMs && Application::Exists() && Application::GetWindow() != nullptr)
@@ -358,6 +360,14 @@ void GameMode::StartTimer()
     MusicManager& music = services.music;
     Add(std::make_unique<PlayTimer>(
         text, [&music] { return music.GetPositionSeconds(); }, [&music] { return music.GetSongLengthSeconds(); }));
+}
+
+void GameMode::HideTimer()
+{
+    // A tutorial's song loops: it has no length to show.
+    for (const char* name : {"text_duration_number", "time_plate"})
+        if (SceneNode* node = board != nullptr ? board->FindChild(Name(name)) : nullptr)
+            node->SetVisible(false);
 }
 
 void GameMode::AddCrowdSounds()

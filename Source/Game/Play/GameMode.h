@@ -86,6 +86,7 @@ private:
     void ConnectFloorMouseAreas();
     void ShowGoals();
     void StartTimer();
+    void HideTimer();
     void AddCrowdSounds();
     std::array<DanceFloorLayout, 4> ReadFloorLayouts() const;
 

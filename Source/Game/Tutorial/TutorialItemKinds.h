@@ -166,11 +166,12 @@ protected:
 };
 
 // "TutorialClosedRank": after "QueueScored"; the arrow points left at the right edge of the
-// board's rank badge.
+// grade badge at the crowd meter (the board's "Rank" beside the score holds the score, which the
+// pop-up would cover).
 class RankTutorial : public ClosedTutorial
 {
 public:
-    static constexpr const char* kRankNode = "gameboard/rank";
+    static constexpr const char* kRankNode = "gameboard/health_meter/rank";
 
     using ClosedTutorial::ClosedTutorial;
     void ShowPointer(ITutorialPopup& popup) override;

@@ -282,7 +282,7 @@ TEST_F(TutorialItemKindsTest, RankFollowsTheQueueScoredPopupAndPointsAtTheBadge)
     EXPECT_TRUE(popup.arrows.empty()); // no badge on the board
     script.nodeRect = Rectf{600.0f, 40.0f, 80.0f, 60.0f};
     rank.ShowPointer(popup);
-    EXPECT_EQ(script.askedNodes.back(), "gameboard/rank");
+    EXPECT_EQ(script.askedNodes.back(), "gameboard/health_meter/rank");
     EXPECT_EQ(popup.arrows, (std::vector<ArrowCall>{{ITutorialPopup::kLeft, 680.0f, 70.0f}}));
 }
 
