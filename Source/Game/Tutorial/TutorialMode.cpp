@@ -129,6 +129,7 @@ void TutorialMode::ShowArrow(int wanted, float x, float y)
     if (layout == nullptr)
         return;
     direction = wanted == kAutomatic ? ArrowPlacement::DirectionFor(x, y) : wanted;
+    LOG("Tutorial arrow %d at (%.0f, %.0f)\n", direction, x, y);
     if (arrow != nullptr)
     {
         arrow->SetVisible(true);
