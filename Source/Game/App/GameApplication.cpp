@@ -76,8 +76,8 @@ void GameApplication::Initialize(const std::string& commandLine)
     levels = std::make_unique<LevelTable>();
     LoadedLevels::UseTable(levels.get());
     RegisterTutorialResourceFactory(resources);
-    RegisterLevelResourceFactories(resources, *levels,
-                                   [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
+    RegisterLevelResourceFactories(
+        resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
@@ -183,8 +183,9 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
     if (choice.playKind == GameLevel::Tutorial)
-        AttachTutorialScript(*mode, GetServices(), {[this](Name level) { StartStoryLevel(level); },
-                                                    [] { FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace); }});
+        AttachTutorialScript(*mode, GetServices(),
+                             {[this](Name level) { StartStoryLevel(level); },
+                              [] { FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace); }});
     return mode;
 }
 

@@ -64,8 +64,8 @@ void TutorialManager::PlayBeatLineOf(const TutorialObject& item)
         line = host.findBeatLine(name);
     if (line == nullptr)
     {
-        LOG("Tutorial %s: there is no beat line \"%s\"; the lesson keeps its line.\n",
-            resource.tutorialName.GetText(), name.GetText());
+        LOG("Tutorial %s: there is no beat line \"%s\"; the lesson keeps its line.\n", resource.tutorialName.GetText(),
+            name.GetText());
         return;
     }
     const TutorialHost::ClockSteps steps = host.clock ? host.clock() : TutorialHost::ClockSteps{};

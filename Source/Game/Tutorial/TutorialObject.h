@@ -21,8 +21,7 @@ class TutorialObject : public Object, public GenericMessageReceiver
 {
 public:
     // The script, the mode and the beat line (may be null) must outlive the object.
-    TutorialObject(TutorialItemData item, ITutorialScript& script, MyApplicationMode& mode,
-                   const IBeatLine* beatLine);
+    TutorialObject(TutorialItemData item, ITutorialScript& script, MyApplicationMode& mode, const IBeatLine* beatLine);
     ~TutorialObject() override;
 
     // With the pop-up open: places the arrow; the plain item only when it has a point.

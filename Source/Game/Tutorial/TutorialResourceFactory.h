@@ -13,8 +13,7 @@ class TutorialResourceFactory : public ResourceFactory<TutorialResource>
 public:
     using FirstStoryLevel = std::function<Name()>;
 
-    explicit TutorialResourceFactory(FirstStoryLevel firstStoryLevel = {})
-        : firstStoryLevel(std::move(firstStoryLevel))
+    explicit TutorialResourceFactory(FirstStoryLevel firstStoryLevel = {}) : firstStoryLevel(std::move(firstStoryLevel))
     {
     }
 

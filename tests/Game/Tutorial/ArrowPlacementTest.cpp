@@ -16,8 +16,8 @@ struct DirectionCase
 TEST(ArrowPlacementTest, TheTargetPicksTheDirection)
 {
     const DirectionCase cases[] = {
-        {300.0f, 50.0f, ITutorialPopup::kUp},    {700.0f, 99.9f, ITutorialPopup::kUp},
-        {300.0f, 550.0f, ITutorialPopup::kDown}, {700.0f, 500.1f, ITutorialPopup::kDown},
+        {300.0f, 50.0f, ITutorialPopup::kUp},     {700.0f, 99.9f, ITutorialPopup::kUp},
+        {300.0f, 550.0f, ITutorialPopup::kDown},  {700.0f, 500.1f, ITutorialPopup::kDown},
         {450.0f, 300.0f, ITutorialPopup::kRight}, {300.0f, 300.0f, ITutorialPopup::kLeft},
         {400.0f, 100.0f, ITutorialPopup::kLeft},  {400.1f, 500.0f, ITutorialPopup::kRight},
     };

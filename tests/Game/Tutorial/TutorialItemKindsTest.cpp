@@ -117,12 +117,12 @@ struct DotCase
 TEST_F(TutorialItemKindsTest, DotKindsTestTheDotAndPointAtIt)
 {
     const DotCase cases[] = {
-        {"RainbowBeatsVisible", 4, BeatType::Plain, true},   {"RainbowBeatsVisible", 2, BeatType::Plain, false},
-        {"ThreeBeatsVisible", 0, BeatType::Plain, true},     {"ThreeBeatsVisible", 3, BeatType::Score, true},
-        {"SetItemHalfway", 1, BeatType::Keyboard, true},     {"SetItemHalfway", 1, BeatType::Guitar, true},
-        {"SetItemHalfway", 1, BeatType::Cube, true},         {"SetItemHalfway", 1, BeatType::Score, false},
-        {"SetItemHalfway", 1, BeatType::Super, false},       {"ScoreItemHalfway", 0, BeatType::Score, true},
-        {"ScoreItemHalfway", 0, BeatType::Plain, false},     {"ScoreItemHalfway", 4, BeatType::Shoe, false},
+        {"RainbowBeatsVisible", 4, BeatType::Plain, true}, {"RainbowBeatsVisible", 2, BeatType::Plain, false},
+        {"ThreeBeatsVisible", 0, BeatType::Plain, true},   {"ThreeBeatsVisible", 3, BeatType::Score, true},
+        {"SetItemHalfway", 1, BeatType::Keyboard, true},   {"SetItemHalfway", 1, BeatType::Guitar, true},
+        {"SetItemHalfway", 1, BeatType::Cube, true},       {"SetItemHalfway", 1, BeatType::Score, false},
+        {"SetItemHalfway", 1, BeatType::Super, false},     {"ScoreItemHalfway", 0, BeatType::Score, true},
+        {"ScoreItemHalfway", 0, BeatType::Plain, false},   {"ScoreItemHalfway", 4, BeatType::Shoe, false},
     };
     for (const DotCase& test : cases)
     {
@@ -243,7 +243,8 @@ TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfTheSet
     TutorialObject& set = Make(item);
     set.ShowPointer(popup);
     EXPECT_EQ(popup.arrows.back(), (ArrowCall{ITutorialPopup::kAutomatic, 400.0f, 175.0f}));
-    auto spots = std::make_unique<DanceSpotSet>(&Floor(0), static_cast<int>(BeatType::Shoe), Vector2f{100.0f, 60.0f}, 3);
+    auto spots =
+        std::make_unique<DanceSpotSet>(&Floor(0), static_cast<int>(BeatType::Shoe), Vector2f{100.0f, 60.0f}, 3);
     Rectf bounds{FLT_MAX, FLT_MAX, 0.0f, 0.0f};
     float right = -FLT_MAX, bottom = -FLT_MAX;
     for (const auto& spot : spots->GetSpots())

@@ -13,8 +13,10 @@ namespace
 // The arrow spots lie on the four sides of a 200 x 100 pop-up at (50, 50) in the layout.
 std::string Layout(int spots = 4)
 {
-    const char* spot[] = {R"(<scenenode name="up" nodeName="up" x="150" y="0"/>)", R"(<scenenode name="left" nodeName="left" x="0" y="100"/>)",
-                          R"(<scenenode name="down" nodeName="down" x="150" y="200"/>)", R"(<scenenode name="right" nodeName="right" x="300" y="100"/>)"};
+    const char* spot[] = {R"(<scenenode name="up" nodeName="up" x="150" y="0"/>)",
+                          R"(<scenenode name="left" nodeName="left" x="0" y="100"/>)",
+                          R"(<scenenode name="down" nodeName="down" x="150" y="200"/>)",
+                          R"(<scenenode name="right" nodeName="right" x="300" y="100"/>)"};
     std::string list;
     for (int i = 0; i < spots; ++i)
         list += spot[i];
