@@ -65,6 +65,14 @@ Window* MainWindow()
 }
 } // namespace
 
+void FollowTutorial(const ResourceManager& resources, const Name& nextLevel, const TutorialEndings& endings)
+{
+    if (!nextLevel.IsEmpty() && resources.GetObject<GameLevelData>(nextLevel) != nullptr && endings.startLevel)
+        endings.startLevel(nextLevel);
+    else if (endings.mainMenu)
+        endings.mainMenu();
+}
+
 void AttachTutorialScript(GameMode& mode, const GameServices& services, TutorialEndings endings)
 {
     mode.SetScriptFactory(
@@ -99,13 +107,7 @@ void AttachTutorialScript(GameMode& mode, const GameServices& services, Tutorial
                 LevelProgress::Instance().MarkTutorialCompleted(name);
                 LOG("Tutorial %s completed\n", name.c_str());
             };
-            host.finished = [&resources, endings](Name next)
-            {
-                if (!next.IsEmpty() && resources.GetObject<GameLevelData>(next) != nullptr && endings.startLevel)
-                    endings.startLevel(next);
-                else if (endings.mainMenu)
-                    endings.mainMenu();
-            };
+            host.finished = [&resources, endings](Name next) { FollowTutorial(resources, next, endings); };
             host.findNodeRect = [&game](const std::string& path) { return FindNodeRect(game, path); };
             return std::make_unique<TutorialManager>(*tutorial, game, std::move(host));
         });

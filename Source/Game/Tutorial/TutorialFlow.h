@@ -7,6 +7,7 @@
 #include "Game/Play/GameServices.h"
 
 class GameMode;
+class ResourceManager;
 
 struct TutorialEndings
 {
@@ -18,3 +19,7 @@ struct TutorialEndings
 // The script is made when the level starts, from the tutorial its level names; a level whose
 // tutorial is not loaded plays its own line.
 void AttachTutorialScript(GameMode& mode, const GameServices& services, TutorialEndings endings);
+
+// What follows a finished tutorial: its next level when that names a loaded story level, else the
+// main menu.
+void FollowTutorial(const ResourceManager& resources, const Name& nextLevel, const TutorialEndings& endings);
