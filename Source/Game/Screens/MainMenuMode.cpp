@@ -16,9 +16,9 @@
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/MenuCursor.h"
-#include "Game/Tutorial/TutorialResources.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/StartupLoading.h"
+#include "Game/Tutorial/TutorialResources.h"
 
 namespace
 {
