@@ -79,8 +79,9 @@ TEST_F(TutorialItemKindsTest, TheItemNameChoosesTheKind)
     };
     for (const KindCase& test : cases)
     {
-        auto object = MakeTutorialObject(Item(test.itemName), script, mode, nullptr);
-        EXPECT_EQ(typeid(*object), test.type) << test.itemName;
+        const auto object = MakeTutorialObject(Item(test.itemName), script, mode, nullptr);
+        const TutorialObject& made = *object;
+        EXPECT_EQ(typeid(made), test.type) << test.itemName;
     }
 }
 
