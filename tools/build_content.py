@@ -17,7 +17,7 @@ STEPS = [
     "gen_art",
     "gen_fonts",
     "gen_resources",
-    "build_music", "build_sounds", "build_levels",
+    "build_music", "build_sounds", "build_levels", "build_tutorials",
 ]
 FINISHING_STEPS = [
     "gen_strings",

@@ -61,7 +61,10 @@ SCREEN_LAYOUTS = {
         "buttons/button_options", "buttons/button_quit", "play/button_play_tutorial", "play/button_play_city_mode",
         "play/button_play_freeplay_mode", "play/tutorial_button_bg", "play/city_button_bg",
         "play/freeplay_button_bg", "text_profile_name", "profile_portrait"]),
+    "TutorialLayout": ("tutorial", ["arrow", "arrow_spots", "popup/text", "popup/button_ok"]),
 }
+# The tutorial the first story level leads to, and the menu's tutorial button starts.
+BEGINNER_TUTORIAL_LEVEL = "tutorial_level_beginner"
 # The loading screen takes the menu layout's children by position: 1 is hidden, 3 places the
 # bar, 5 is the bar, whose first child holds the segments.
 MENU_LAYOUT_CHILDREN = 6

@@ -285,6 +285,33 @@ class Validator:
     def check_tutorialItemList(self, res):
         for item in (n for n in res.node.iter() if n.get("beatline")):
             self.ref(item, "beatline", {"beatline"})
+        items = [n for n in res.node.iter() if n.tag == "item"]
+        if not items:
+            self.report.error(res.node.where(), f'tutorial "{res.name}" has no item: it is no tutorial')
+            return
+        if not (items[0].get("tutorialName") or res.node.get("tutorialName")):
+            self.report.error(items[0].where(), f'tutorial "{res.name}" names no tutorialName: its completion '
+                                                "cannot be recorded")
+        if not items[0].get("beatline"):
+            self.report.error(items[0].where(), f'tutorial "{res.name}": the first item names no beatline, so its '
+                                                "level has none to play")
+        for item in items:
+            if not item.get("itemName"):
+                self.report.error(item.where(), "a tutorial item without itemName waits for nothing")
+            if item.get("silent") != "true" and not any(c.tag == "text" for c in item.children):
+                self.report.error(item.where(), f'tutorial item "{item.get("itemName")}" shows a pop-up without text')
+            if item.get("point") == "true":
+                for attr, limit in (("pointx", 800), ("pointy", 600)):
+                    value = self.number(item, attr)
+                    if value is not None and not 0 <= value <= limit:
+                        self.report.error(item.where(), f'{attr}="{item.get(attr)}" points off the screen')
+
+    def number(self, node, attr):
+        try:
+            return float(node.get(attr, "0"))
+        except ValueError:
+            self.report.error(node.where(), f'{attr}="{node.get(attr)}" is no number')
+            return None
 
     def check_trophy(self, res):
         self.ref(res.node, "task_name", {"trophy_task"})
@@ -320,6 +347,13 @@ class Validator:
         for res in list(self.data.resources.values()):
             if res.tag in ("level", "freeLevel", "tutorialLevel") and res.node.get("song"):
                 self.expect(f"song.{res.node.get('song')}", {"string"}, res.node.where())
+        beginner = self.expect(names.BEGINNER_TUTORIAL_LEVEL, {"tutorialLevel"}, "tutorial_levels.xml")
+        if beginner is not None and beginner.tag == "tutorialLevel":
+            self.ref(beginner.node, "tutorial", {"tutorialItemList"})
+        spots = self.layout_root("TutorialLayout")
+        spots = self.below(spots, "arrow_spots") if spots is not None else None
+        if spots is not None and len([n for n in spots.children if n.tag in NODE_TAGS]) < 4:
+            self.report.error(spots.where(), "TutorialLayout: arrow_spots needs four spots (up, left, down, right)")
         if not any(r.tag == "level" for r in self.data.resources.values()):
             self.report.error("levels_1.xml", "no story level: the first stage cannot be played")
         held = {r.node.get("file") for f in names.PERMANENT_INCLUDERS for r in self.data.by_file.get(f, [])

@@ -344,6 +344,83 @@ screenshot)
   done
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/shot*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+tutorial_autoplay)
+  # The beginner lesson from the command line, played by the autoplayer: the script reads each
+  # pop-up (photographing it) and closes it with OK. The lesson ends completed in the profile and
+  # leads on to the first story level, whose board shows its title.
+  data="$(dirname "$exe")/data"
+  items=$(grep -c '<item ' "$data/beginner_tutorial.xml")
+  [ "$items" -ge 8 ] || fail "the beginner lesson has only $items items"
+  {
+    for i in $(seq 1 "$items"); do
+      echo "0 wait button_ok 120"
+      echo "0 screenshot $work/popup_$i.png"
+      echo "0 click button_ok"
+      echo "0 wait gameboard 10"
+    done
+    echo "0 wait Title 30"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \
+    --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^Tutorial tutorial_level_beginner completed$" "$work/user/LOG.TXT" || fail "the tutorial did not end"
+  grep -q '<tutorial name="tutorial_level_beginner" completed="1"' "$work"/user/USR*.TMP/LevelProgress.uad \
+    || fail "the tutorial is not completed in the profile: $(cat "$work"/user/USR*.TMP/LevelProgress.uad)"
+  grep -q "^Song song_midnight_taxi: " "$work/user/LOG.TXT" || fail "the first story level did not follow"
+  # The lesson points the arrow every way: up, left, down and right.
+  for direction in 0 1 2 3; do
+    grep -q "^Tutorial arrow $direction at " "$work/user/LOG.TXT" || fail "no arrow of direction $direction"
+  done
+  for i in $(seq 1 "$items"); do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/popup_$i.png" || fail "popup_$i.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/popup_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+tutorial_from_menu)
+  # Started with the menu's "LEARN TO PLAY", the lesson ends back in the menu, completed.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  items=$(grep -c '<item ' "$(dirname "$exe")/data/beginner_tutorial.xml")
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_quit 10"
+    echo "10 click button_play_tutorial"
+    for i in $(seq 1 "$items"); do
+      echo "0 wait button_ok 120"
+      echo "0 click button_ok"
+      echo "0 wait gameboard 10"
+    done
+    echo "0 wait button_quit 30"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --autoplay --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q '<tutorial name="tutorial_level_beginner" completed="1"' "$work"/user/USR*.TMP/LevelProgress.uad \
+    || fail "the tutorial is not completed in the profile"
+  ! grep -q "^Song song_midnight_taxi: " "$work/user/LOG.TXT" || fail "a story level followed the menu's tutorial"
+  ;;
+tutorial_cheat_finish)
+  # With cheating on (C), W finishes the tutorial as its last pop-up would.
+  {
+    echo "0 wait gameboard 10"
+    echo "0 key C"
+    echo "0 key W"
+    echo "0 wait Title 30"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \
+    --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q '<tutorial name="tutorial_level_beginner" completed="1"' "$work"/user/USR*.TMP/LevelProgress.uad \
+    || fail "the tutorial is not completed in the profile"
+  ! grep -q "^Tutorial arrow " "$work/user/LOG.TXT" || fail "a pop-up opened before the cheat"
+  ;;
 *)
   fail "unknown case"
   ;;

@@ -185,7 +185,34 @@ def break_loading_bar(d):
     return "the loading bar needs two children"
 
 
-CASES = [break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
+def break_tutorial_text(d):
+    path = d / "beginner_tutorial.xml"
+    line = line_of(path, '<item itemName="SetComplete">')
+    text = path.read_text(encoding="utf-8")
+    start = text.index('<item itemName="SetComplete">')
+    end = text.index("</item>", start)
+    body = text[start:end]
+    path.write_text(text[:start] + re.sub(r"<text>.*?</text>", "", body, flags=re.S) + text[end:], encoding="utf-8")
+    return f'beginner_tutorial.xml:{line}: tutorial item "SetComplete" shows a pop-up without text'
+
+
+def break_tutorial_point(d):
+    path = d / "beginner_tutorial.xml"
+    line = line_of(path, 'pointx="270" pointy="560"')
+    replace_once(path, 'pointx="270" pointy="560"', 'pointx="270" pointy="660"')
+    return f'beginner_tutorial.xml:{line}: pointy="660" points off the screen'
+
+
+def break_tutorial_arrow_spots(d):
+    path = d / "tutorial.xml"
+    text = path.read_text(encoding="utf-8")
+    start = text.index('<scenenode name="spot_right"')
+    end = text.index("/>", start) + 2
+    path.write_text(text[:start] + text[end:], encoding="utf-8")
+    return "TutorialLayout: arrow_spots needs four spots"
+
+
+CASES = [break_tutorial_text, break_tutorial_point, break_tutorial_arrow_spots, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
          break_base_name, break_named_file, break_board_node, break_name_conflict, break_png_format, break_font_metrics,
          break_constant_type, break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock,
          break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]

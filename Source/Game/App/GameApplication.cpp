@@ -28,6 +28,8 @@
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
+#include "Game/Tutorial/TutorialFlow.h"
+#include "Game/Tutorial/TutorialResources.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -73,7 +75,9 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterSoundFactories(resources, sound, *GetFileSystem());
     levels = std::make_unique<LevelTable>();
     LoadedLevels::UseTable(levels.get());
-    RegisterLevelResourceFactories(resources, *levels);
+    RegisterTutorialResourceFactory(resources);
+    RegisterLevelResourceFactories(
+        resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
@@ -178,7 +182,25 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
+    if (choice.playKind == GameLevel::Tutorial)
+        AttachTutorialScript(*mode, GetServices(),
+                             {[this](Name level) { StartStoryLevel(level); },
+                              [] { FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace); }});
     return mode;
+}
+
+void GameApplication::StartStoryLevel(const Name& level)
+{
+    try
+    {
+        const LevelChoice choice = ChooseLevel(ResourceManager::Instance(), level.GetString(), 0);
+        GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+    }
+    catch (const engine_error& error)
+    {
+        LOG("%s\n", error.what());
+        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    }
 }
 
 void GameApplication::OnLevelEnded(const LevelResult& result)

@@ -39,6 +39,8 @@ private:
     void QueueFirstLevel();
     // A game mode on the level, set up for this run (board, autoplayer, the level's end).
     std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
+    // The story level after a tutorial; the main menu when it cannot be found.
+    void StartStoryLevel(const class Name& level);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
     void OnLevelEnded(const struct LevelResult& result);
     void EndRun(int status, double afterSeconds);

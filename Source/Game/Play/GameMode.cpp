@@ -124,8 +124,7 @@ void GameMode::BuildBackground()
 void GameMode::StartLevel()
 {
     started = true;
-    // Tutorial scripts arrive with the tutorials; until then a tutorial level plays its own
-    // beat line, looping, as play kind 2.
+    // A tutorial level plays its script's lines, looping, as play kind 2 (its own line without one).
     if (!BuildLevel())
     {
         if (onStartFailed)
@@ -220,12 +219,21 @@ bool GameMode::BuildLevel()
     MusicManager& music = services.music;
     const GameLevelDataBase& definition = *choice.definition;
 
-    std::string loadProblem;
-    BeatLine* line = FindBeatLine(loadProblem);
-    if (line == nullptr)
+    // A tutorial's script brings the lines of its lesson.
+    if (choice.playKind == GameLevel::Tutorial && scriptFactory)
+        script = scriptFactory(*this);
+    BeatLine* line = nullptr;
+    const IBeatLine* played = script ? script->GetBeatLine() : nullptr;
+    if (played == nullptr)
     {
-        ReportMissingBeatLine(loadProblem);
-        return false;
+        std::string loadProblem;
+        line = FindBeatLine(loadProblem);
+        if (line == nullptr)
+        {
+            ReportMissingBeatLine(loadProblem);
+            return false;
+        }
+        played = line;
     }
     // A level ends with its song: one that cannot play would sit on a board where nothing happens.
     const std::string songProblem = FindSongProblem(
@@ -237,11 +245,12 @@ bool GameMode::BuildLevel()
         return false;
     }
     // Each play draws its random beats anew.
-    line->RedrawRandomBeats();
+    if (line != nullptr)
+        line->RedrawRandomBeats();
 
     GameLevel::Setup setup;
     setup.definition = &definition;
-    setup.beatLine = line;
+    setup.beatLine = played;
     setup.constants = GlobalConstants::Read(resources);
     setup.playKind = choice.playKind;
     setup.database = this;
@@ -259,6 +268,8 @@ bool GameMode::BuildLevel()
         if (onLevelEnded)
             onLevelEnded(result);
     };
+    if (script)
+        level->onTutorialWin = [this] { script->Finish(); };
     Add(std::make_unique<CheatKey>(*this, *level));
 
     if (displayFactory)
@@ -286,6 +297,8 @@ bool GameMode::BuildLevel()
     AddCrowdSounds();
     if (choice.playKind != GameLevel::Tutorial)
         StartTimer();
+    else
+        HideTimer();
     assembly->Start();
 
     if (autoplayMs && Application::Exists() && Application::GetWindow() != nullptr)
@@ -302,7 +315,7 @@ bool GameMode::BuildLevel()
                     points[static_cast<size_t>(i)] = Vector2f{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
                 }
         }
-        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), assembly->GetClock(), *line,
+        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), assembly->GetClock(), *played,
                                                         *autoplayMs, points);
     }
     return true;
@@ -347,6 +360,14 @@ void GameMode::StartTimer()
     MusicManager& music = services.music;
     Add(std::make_unique<PlayTimer>(
         text, [&music] { return music.GetPositionSeconds(); }, [&music] { return music.GetSongLengthSeconds(); }));
+}
+
+void GameMode::HideTimer()
+{
+    // A tutorial's song loops: it has no length to show.
+    for (const char* name : {"text_duration_number", "time_plate"})
+        if (SceneNode* node = board != nullptr ? board->FindChild(Name(name)) : nullptr)
+            node->SetVisible(false);
 }
 
 void GameMode::AddCrowdSounds()

@@ -10,6 +10,7 @@
 
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/GameServices.h"
+#include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/MyApplicationMode.h"
 
@@ -53,6 +54,11 @@ public:
         std::function<std::unique_ptr<IBoardDisplay>(ObjectDatabase& mode, SceneNode* board, GameLevel& level)>;
     void SetDisplayFactory(DisplayFactory factory) { displayFactory = std::move(factory); }
 
+    // Makes the script of a tutorial level when it starts; null from it plays the level's own line.
+    using ScriptFactory = std::function<std::unique_ptr<ILevelScript>(GameMode& mode)>;
+    void SetScriptFactory(ScriptFactory factory) { scriptFactory = std::move(factory); }
+    ILevelScript* GetScript() const { return script.get(); }
+
     // Clicks every beat through the window's mouse path, this many ms late.
     void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
 
@@ -80,6 +86,7 @@ private:
     void ConnectFloorMouseAreas();
     void ShowGoals();
     void StartTimer();
+    void HideTimer();
     void AddCrowdSounds();
     std::array<DanceFloorLayout, 4> ReadFloorLayouts() const;
 
@@ -92,6 +99,9 @@ private:
     std::optional<int> autoplayMs;
     SceneNode* board = nullptr;      // not owned: nodes of this mode
     SceneNode* background = nullptr; // not owned
+    ScriptFactory scriptFactory;
+    // Its line is the level's: it goes after the level.
+    std::unique_ptr<ILevelScript> script;
     // The level's parts go before the level, and the level before the mode's objects.
     std::unique_ptr<LevelAssembly> assembly;
     GameLevel* level = nullptr; // not owned: the assembly's

@@ -18,6 +18,7 @@
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/StartupLoading.h"
+#include "Game/Tutorial/TutorialResources.h"
 
 namespace
 {
@@ -322,7 +323,8 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
         LOG("%s\n", error.what());
         return;
     }
-    // The tutorial's own script ends in this menu once tutorials arrive; until then the level plays alone.
+    // Started from here, the tutorial ends in this menu.
+    SetTutorialNextLevel(ResourceManager::Instance(), level, Name());
     if (auto mode = MakeGameMode(choice))
         Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
 }

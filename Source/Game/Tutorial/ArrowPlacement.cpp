@@ -1,0 +1,39 @@
+#include "Game/Tutorial/ArrowPlacement.h"
+
+#include <algorithm>
+
+#include "Game/Tutorial/ITutorialPopup.h"
+
+namespace ArrowPlacement
+{
+int DirectionFor(float x, float y)
+{
+    if (y < 100.0f)
+        return ITutorialPopup::kUp;
+    if (y > 500.0f)
+        return ITutorialPopup::kDown;
+    if (x > 400.0f)
+        return ITutorialPopup::kRight;
+    return ITutorialPopup::kLeft;
+}
+
+int SpotIndex(int direction, int spotCount)
+{
+    if (spotCount <= 0)
+        return -1;
+    return std::clamp(direction, 0, spotCount - 1);
+}
+
+Vector2f Correction(const Rectf& popup)
+{
+    if (popup.x < kMargin)
+        return {kMargin - popup.x, 0.0f};
+    if (popup.x + popup.width > kScreenWidth - kMargin)
+        return {kScreenWidth - kMargin - (popup.x + popup.width), 0.0f};
+    if (popup.y < kMargin)
+        return {0.0f, kMargin - popup.y};
+    if (popup.y + popup.height > kScreenHeight - kMargin)
+        return {0.0f, kScreenHeight - kMargin - (popup.y + popup.height)};
+    return {0.0f, 0.0f};
+}
+} // namespace ArrowPlacement

@@ -1,0 +1,20 @@
+#pragma once
+// Where a tutorial pop-up goes: which way its arrow points for a target, which of the layout's
+// arrow spots that is, and how far the pop-up must move to stay on the screen.
+#include "Base/Geometry.h"
+
+namespace ArrowPlacement
+{
+constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 600.0f;
+constexpr float kMargin = 2.0f;
+
+// Up near the top, down near the bottom, else right on the right half and left on the left.
+int DirectionFor(float x, float y);
+// The spot of the direction among spotCount spots; a layout with fewer spots uses its last one.
+// -1 without spots.
+int SpotIndex(int direction, int spotCount);
+// The move that brings the pop-up within the margin of the screen, one side only: left, else
+// right, else top, else bottom.
+Vector2f Correction(const Rectf& popup);
+} // namespace ArrowPlacement

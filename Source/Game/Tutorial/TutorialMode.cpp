@@ -1,0 +1,157 @@
+#include "Game/Tutorial/TutorialMode.h"
+
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Game/Tutorial/ArrowPlacement.h"
+#include "Game/Tutorial/TutorialObject.h"
+#include "Graphics/Image.h"
+
+namespace
+{
+SceneNode* FindBelow(SceneNode* parent, const char* name)
+{
+    if (parent == nullptr)
+        return nullptr;
+    if (SceneNode* child = parent->FindChild(Name(name)))
+        return child;
+    for (SceneNode* child : parent->GetChildren())
+        if (SceneNode* found = FindBelow(child, name))
+            return found;
+    return nullptr;
+}
+
+Window* MainWindow()
+{
+    return Application::Exists() ? Application::GetWindow() : nullptr;
+}
+} // namespace
+
+TutorialMode::TutorialMode(TutorialObject& item) : item(&item), itemLife(item.GetLifeToken())
+{
+    RouteObjectMessage(Name("button_ok"), Name("ButtonClick"), &TutorialMode::OnOk);
+}
+
+TutorialMode::~TutorialMode() = default;
+
+TutorialObject* TutorialMode::LiveItem() const
+{
+    return itemLife.expired() ? nullptr : item;
+}
+
+void TutorialMode::ShowSystemArrow()
+{
+    if (Window* window = MainWindow())
+    {
+        auto* image = ResourceManager::Instance().GetObject<Graphics::Image>(Name("CursorArrow"));
+        window->SetCursor(CursorShape::Arrow, image, 0, 0);
+        window->SetUseSystemCursor(true);
+    }
+}
+
+void TutorialMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    ShowSystemArrow();
+    ResourceManager& resources = ResourceManager::Instance();
+    const Name layoutName(kLayout);
+    if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
+    {
+        try
+        {
+            resources.Load(kFile);
+        }
+        catch (const std::exception& error)
+        {
+            LOG("The tutorial pop-up cannot be shown: %s\n", error.what());
+        }
+    }
+    if (const SceneLayout* description = resources.GetObject<SceneLayout>(layoutName))
+    {
+        layout = InstantiateInMode(*description, *this);
+        if (layout != nullptr)
+            layout->SetParent(GetRoot());
+    }
+    else
+        LOG("The tutorial pop-up layout \"%s\" is missing from %s.xml.\n", kLayout, kFile);
+    arrow = FindBelow(layout, "arrow");
+    arrowSpots = FindBelow(layout, "arrow_spots");
+    popup = FindBelow(layout, "popup");
+    if (arrow != nullptr)
+        arrow->SetVisible(false);
+    TutorialObject* shown = LiveItem();
+    if (auto* text = dynamic_cast<TextSpriteNode*>(FindBelow(popup, "text")); text != nullptr && shown != nullptr)
+        text->SetText(shown->ItemText());
+    if (shown != nullptr)
+        shown->ShowPointer(*this);
+}
+
+void TutorialMode::Activate()
+{
+    SceneApplicationMode::Activate();
+    ShowSystemArrow();
+}
+
+void TutorialMode::Deactivate()
+{
+    // The game draws its own cursor.
+    if (Window* window = MainWindow())
+    {
+        window->SetCursor(CursorShape::None, nullptr, 0, 0);
+        window->SetUseSystemCursor(false);
+    }
+    SceneApplicationMode::Deactivate();
+}
+
+void TutorialMode::Exit()
+{
+    if (TutorialObject* closing = LiveItem())
+    {
+        closing->OnPopupClosed();
+        closing->Close();
+    }
+    SceneApplicationMode::Exit();
+}
+
+void TutorialMode::OnOk(const ObjectMessage&)
+{
+    if (Window* window = MainWindow())
+        window->QueueModeOperation(static_cast<ApplicationMode*>(nullptr), ModeOperation::Pop);
+}
+
+void TutorialMode::ShowArrow(int wanted, float x, float y)
+{
+    if (layout == nullptr)
+        return;
+    direction = wanted == kAutomatic ? ArrowPlacement::DirectionFor(x, y) : wanted;
+    LOG("Tutorial arrow %d at (%.0f, %.0f)\n", direction, x, y);
+    if (arrow != nullptr)
+    {
+        arrow->SetVisible(true);
+        if (auto* sprite = dynamic_cast<AnimatedSpriteNode*>(arrow))
+            sprite->SetFrame(direction);
+    }
+    // The spot of the direction, as an offset inside the layout.
+    Vector2f spot{0.0f, 0.0f};
+    if (arrowSpots != nullptr)
+    {
+        const int count = static_cast<int>(arrowSpots->GetChildren().size());
+        if (SceneNode* node = arrowSpots->ChildAt(ArrowPlacement::SpotIndex(direction, count)))
+        {
+            const Rectf at = node->GetWorldRect();
+            const Rectf origin = layout->GetWorldRect();
+            spot = {at.x - origin.x, at.y - origin.y};
+        }
+    }
+    layout->SetPosition(x - spot.x, y - spot.y);
+    if (popup != nullptr)
+    {
+        const Vector2f move = ArrowPlacement::Correction(popup->GetWorldRect());
+        popup->SetPosition(popup->GetLocal().x + move.x, popup->GetLocal().y + move.y);
+    }
+}

@@ -1,0 +1,154 @@
+#include "Game/Tutorial/TutorialMode.h"
+
+#include "../Scene/SceneTestSupport.h"
+#include "Game/Scene/MyApplicationMode.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "TutorialTestSupport.h"
+
+using SceneTest::SceneFixture;
+
+namespace
+{
+// The arrow spots lie on the four sides of a 200 x 100 pop-up at (50, 50) in the layout.
+std::string Layout(int spots = 4)
+{
+    const char* spot[] = {R"(<scenenode name="up" nodeName="up" x="150" y="0"/>)",
+                          R"(<scenenode name="left" nodeName="left" x="0" y="100"/>)",
+                          R"(<scenenode name="down" nodeName="down" x="150" y="200"/>)",
+                          R"(<scenenode name="right" nodeName="right" x="300" y="100"/>)"};
+    std::string list;
+    for (int i = 0; i < spots; ++i)
+        list += spot[i];
+    return std::string("<testfont name=\"font\"/>\n<scenelayout name=\"TutorialLayout\">\n"
+                       "<scenenode name=\"tutorial\" nodeName=\"tutorial\" width=\"300\" height=\"200\">\n"
+                       "  <scenenode name=\"arrow\" nodeName=\"arrow\" width=\"20\" height=\"20\"/>\n"
+                       "  <scenenode name=\"arrow_spots\" nodeName=\"arrow_spots\">") +
+           list +
+           "</scenenode>\n"
+           "  <scenenode name=\"popup\" nodeName=\"popup\" x=\"50\" y=\"50\" width=\"200\" height=\"100\">\n"
+           "    <textspritenode name=\"text\" nodeName=\"text\" font=\"font\" text=\"\"/>\n"
+           "    <buttonnode name=\"button_ok\" nodeName=\"button_ok\"/>\n"
+           "  </scenenode>\n"
+           "</scenenode>\n</scenelayout>";
+}
+
+class TutorialModeTest : public SceneFixture
+{
+protected:
+    TutorialObject& Item(TutorialItemData data)
+    {
+        auto object = std::make_unique<TutorialObject>(data, script, game, nullptr);
+        TutorialObject* raw = object.get();
+        game.Add(std::move(object));
+        return *raw;
+    }
+    TutorialMode& Enter(TutorialObject& item)
+    {
+        popup = std::make_unique<TutorialMode>(item);
+        popup->Enter();
+        return *popup;
+    }
+    Rectf PopupRect() const { return popup->GetPopup()->GetWorldRect(); }
+
+    MyApplicationMode game;
+    RecordingScript script;
+    std::unique_ptr<TutorialMode> popup;
+};
+
+TutorialItemData Pointing(float x, float y)
+{
+    TutorialItemData data = ::Item("LevelStart");
+    data.text = "Click the floor as the dot lands.";
+    data.point = true;
+    data.pointX = x;
+    data.pointY = y;
+    return data;
+}
+
+TEST_F(TutorialModeTest, ShowsTheItemsTextWithoutAnArrowWhenItPointsNowhere)
+{
+    Load(Layout());
+    TutorialItemData data = ::Item("LevelStart");
+    data.text = "Welcome to the club!";
+    TutorialMode& mode = Enter(Item(data));
+    ASSERT_NE(mode.GetLayoutNode(), nullptr);
+    ASSERT_NE(mode.GetPopup(), nullptr);
+    auto* text = dynamic_cast<TextSpriteNode*>(mode.GetPopup()->FindChild(Name("text")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "Welcome to the club!");
+    EXPECT_FALSE(mode.GetArrow()->GetLocal().visible);
+    EXPECT_EQ(mode.GetDirection(), -1);
+}
+
+struct ArrowCase
+{
+    float x;
+    float y;
+    int direction;
+    // Where the pop-up's top-left corner ends up.
+    Vector2f popup;
+};
+
+TEST_F(TutorialModeTest, TheSpotOfTheDirectionLiesOnTheTarget)
+{
+    Load(Layout());
+    const ArrowCase cases[] = {
+        {300.0f, 50.0f, ITutorialPopup::kUp, {200.0f, 100.0f}},     // spot (150, 0)
+        {300.0f, 550.0f, ITutorialPopup::kDown, {200.0f, 400.0f}},  // spot (150, 200)
+        {450.0f, 300.0f, ITutorialPopup::kRight, {200.0f, 250.0f}}, // spot (300, 100)
+        {300.0f, 300.0f, ITutorialPopup::kLeft, {350.0f, 250.0f}},  // spot (0, 100)
+    };
+    for (const ArrowCase& test : cases)
+    {
+        TutorialMode& mode = Enter(Item(Pointing(test.x, test.y)));
+        EXPECT_EQ(mode.GetDirection(), test.direction) << test.x << ", " << test.y;
+        EXPECT_TRUE(mode.GetArrow()->GetLocal().visible);
+        EXPECT_FLOAT_EQ(PopupRect().x, test.popup.x) << test.x << ", " << test.y;
+        EXPECT_FLOAT_EQ(PopupRect().y, test.popup.y) << test.x << ", " << test.y;
+        popup->Exit();
+    }
+}
+
+TEST_F(TutorialModeTest, APopupOffTheScreenIsMovedBackOnIt)
+{
+    Load(Layout());
+    // Left-pointing at the right edge: the pop-up would reach 750 + 50 + 200 = 1000.
+    TutorialMode& mode = Enter(Item(Pointing(400.0f, 300.0f)));
+    mode.ShowArrow(ITutorialPopup::kLeft, 750.0f, 300.0f);
+    EXPECT_FLOAT_EQ(PopupRect().x + PopupRect().width, 798.0f);
+    EXPECT_FLOAT_EQ(PopupRect().y, 250.0f);
+}
+
+TEST_F(TutorialModeTest, ALayoutWithFewerSpotsUsesItsLast)
+{
+    Load(Layout(2));
+    TutorialMode& mode = Enter(Item(Pointing(300.0f, 550.0f)));
+    EXPECT_EQ(mode.GetDirection(), ITutorialPopup::kDown);
+    // The "left" spot (0, 100) stands in for the missing "down".
+    EXPECT_FLOAT_EQ(PopupRect().x, 350.0f);
+    // Its bottom (600) is then pulled up to the margin.
+    EXPECT_FLOAT_EQ(PopupRect().y, 498.0f);
+}
+
+TEST_F(TutorialModeTest, WithoutTheLayoutThePopupIsEmptyAndStillCloses)
+{
+    TutorialMode& mode = Enter(Item(Pointing(300.0f, 300.0f)));
+    EXPECT_EQ(mode.GetLayoutNode(), nullptr);
+    mode.ShowArrow(ITutorialPopup::kUp, 10.0f, 10.0f);
+    mode.Exit();
+    game.Update(0.02f);
+    EXPECT_EQ(script.closed, std::vector<std::string>{"LevelStart"});
+}
+
+TEST_F(TutorialModeTest, LeavingClosesTheItemUnlessItIsGone)
+{
+    Load(Layout());
+    TutorialObject& item = Item(Pointing(300.0f, 300.0f));
+    TutorialMode& mode = Enter(item);
+    item.DisconnectAll();
+    game.Update(0.02f); // the item is deleted
+    mode.Exit();
+    EXPECT_TRUE(script.closed.empty());
+}
+} // namespace
