@@ -59,6 +59,14 @@ bool ParseMilliseconds(const std::string& text, int& milliseconds)
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && milliseconds >= -kLimit &&
            milliseconds <= kLimit;
 }
+
+bool ParseRounds(const std::string& text, int& rounds)
+{
+    constexpr int kLimit = 10000;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounds);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && rounds >= 1 &&
+           rounds <= kLimit;
+}
 } // namespace
 
 RunModeSelection ParseRunMode(const std::vector<std::string>& arguments)
@@ -139,7 +147,7 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                 name == "--script";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
-        const bool optionalValue = name == "--autoplay";
+        const bool optionalValue = name == "--autoplay" || name == "--play-all";
         if (takesValue && !value)
         {
             if (i + 1 >= argc)
@@ -222,6 +230,16 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             options.autoplayMs = delay;
         }
+        else if (name == "--play-all")
+        {
+            int rounds = 1;
+            if (value && !ParseRounds(*value, rounds))
+            {
+                result.error = "option '--play-all' needs a number of rounds from 1 to 10000, not '" + *value + "'";
+                return result;
+            }
+            options.playAllRounds = rounds;
+        }
         else if (name == "--screenshot")
         {
             if (value->empty())
@@ -281,6 +299,7 @@ std::string UsageText(const std::string& programName)
            "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"
+           "  --play-all[=N]      play every level back to back, N rounds (default 1)\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"

@@ -50,6 +50,8 @@ struct ProgramOptions
     std::optional<int> autoplayMs;
     // Where the last frame is saved as a PNG when the run ends.
     std::optional<std::string> screenshotPath;
+    // Play every level back to back this many times, in one process.
+    std::optional<int> playAllRounds;
     // A file of timed commands that drives the game through its screens.
     std::optional<std::string> scriptPath;
     // Everything that is not a "--" option: the run-mode switches and the flags, as given.

@@ -140,6 +140,17 @@ TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgume
     EXPECT_FALSE(Parse({"--headless"}).options.autoplayMs.has_value());
 }
 
+TEST(ProgramOptionsTest, PlayAllPlaysOneRoundUnlessToldHowMany)
+{
+    EXPECT_EQ(Parse({"--play-all"}).options.playAllRounds, 1);
+    EXPECT_EQ(Parse({"--play-all=3"}).options.playAllRounds, 3);
+    // Like --autoplay, the value only in the "=N" form: the next argument stays an argument.
+    const ParsedOptions parsed = Parse({"--play-all", "5"});
+    EXPECT_EQ(parsed.options.playAllRounds, 1);
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"5"});
+    EXPECT_FALSE(Parse({"--headless"}).options.playAllRounds.has_value());
+}
+
 TEST(ProgramOptionsTest, HelpAndVersion)
 {
     EXPECT_TRUE(Parse({"--help"}).options.help);
@@ -201,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--difficulty", "1x"}, "needs 0, 1 or 2"},
                       BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
                       BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
+                      BadOptionCase{{"--play-all=0"}, "'--play-all' needs a number of rounds from 1 to 10000, not '0'"},
+                      BadOptionCase{{"--play-all=many"}, "not 'many'"},
                       BadOptionCase{{"--screenshot="}, "needs a file name"},
                       BadOptionCase{{"--script"}, "'--script' needs a value"},
                       BadOptionCase{{"--script="}, "'--script' needs a file name"},
@@ -212,7 +225,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryOption)
     const std::string usage = UsageText("zembrala");
     for (const char* option :
          {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
-          "--level", "--difficulty", "--autoplay", "--screenshot", "--script", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+          "--level", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

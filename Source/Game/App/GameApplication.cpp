@@ -1,6 +1,7 @@
 #include "Game/App/GameApplication.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Audio/MixerSoundManager.h"
 #include "Audio/MixerSoundResourceFactory.h"
@@ -9,6 +10,7 @@
 #include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
+#include "Game/App/LevelPlaylist.h"
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
@@ -31,6 +33,7 @@
 #include "Game/Tutorial/TutorialFlow.h"
 #include "Game/Tutorial/TutorialResources.h"
 #include "Graphics/CDisplay.h"
+#include "Platform/ResidentMemory.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
 #include "Platform/MessageBox.h"
@@ -95,8 +98,10 @@ void GameApplication::Initialize(const std::string& commandLine)
     resources.Load("strings");
     resources.MarkTextTableLoaded();
 
-    // --level skips the front end: the level is played at once.
-    if (GetLaunchOptions().level)
+    // --level and --play-all skip the front end: the levels are played at once.
+    if (GetLaunchOptions().playAllRounds)
+        QueuePlaylist();
+    else if (GetLaunchOptions().level)
         QueueFirstLevel();
     else
         GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
@@ -169,6 +174,54 @@ void GameApplication::QueueFirstLevel()
     GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
 }
 
+namespace
+{
+// One line that long runs are judged by: what the process holds at a mark, and when.
+void ReportResidentMemory(const std::string& when, double gameTime)
+{
+    const double megabytes = static_cast<double>(Kestrum::GetResidentKilobytes()) / 1024.0;
+    LOG("memory %s: resident %.1f MB at game time %.0f s\n", when.c_str(), megabytes, gameTime);
+    std::printf("memory %s: resident %.1f MB at game time %.0f s\n", when.c_str(), megabytes, gameTime);
+    std::fflush(stdout);
+}
+} // namespace
+
+void GameApplication::QueuePlaylist()
+{
+    const LoadProblems problems = LoadLevelLists(ResourceManager::Instance());
+    for (const std::string& problem : problems)
+        LOG("%s\n", problem.c_str());
+    playlist = std::make_unique<LevelPlaylist>(LevelPlaylist::EveryLevel(*levels), *GetLaunchOptions().playAllRounds);
+    if (playlist->IsEmpty())
+    {
+        const std::string message = WithLoadProblems("There are no levels to play.", problems);
+        LOG("%s\n", message.c_str());
+        ShowMessageBox(GetProductName(), message, MessageBoxIcon::Error);
+        EndRun(kFailedStatus, 0.0);
+        return;
+    }
+    LOG("Playing %zu levels, %d round(s)\n", playlist->GetLevelCount(), playlist->GetRounds());
+    ReportResidentMemory("round 1", GetGameTime());
+    GetWindow()->QueueModeOperation(MakeGameMode(playlist->GetCurrent()), ModeOperation::Replace);
+}
+
+void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
+{
+    playlistAllWon = playlistAllWon && result.won;
+    if (!playlist->Advance())
+    {
+        ReportResidentMemory("end", GetGameTime());
+        playlistEnded = true;
+        EndRun(playlistAllWon ? 0 : kLostStatus, 0.0);
+        return;
+    }
+    if (playlist->IsFirstOfRound())
+        ReportResidentMemory("round " + std::to_string(playlist->GetRound()), GetGameTime());
+    const LevelChoice& next = playlist->GetCurrent();
+    LOG("Starting level %s\n", next.name.GetText());
+    GetWindow()->QueueModeOperation(MakeGameMode(next), ModeOperation::Replace);
+}
+
 std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
 {
     auto mode = std::make_unique<GameMode>(choice, false, GetServices());
@@ -209,6 +262,11 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     LOG("%s\n", line.c_str());
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    if (playlist)
+    {
+        PlayNextOfPlaylist(result);
+        return;
+    }
     // A script decides itself when the run ends.
     if (scriptRunner)
         return;
@@ -247,6 +305,9 @@ void GameApplication::Idle()
 
 void GameApplication::Shutdown()
 {
+    // A play-all run cut short by --quit-after still says where its memory ended.
+    if (playlist && !playlistEnded)
+        ReportResidentMemory("end", GetGameTime());
     // Every sound channel stops and the output closes before the window and its modes go.
     if (soundStarted)
         MixerSoundManager::Instance().ShutdownSound();

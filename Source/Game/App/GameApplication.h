@@ -37,6 +37,9 @@ public:
 private:
     // The level of --level: its game mode is the first mode.
     void QueueFirstLevel();
+    // --play-all: every level back to back in this process.
+    void QueuePlaylist();
+    void PlayNextOfPlaylist(const struct LevelResult& result);
     // A game mode on the level, set up for this run (board, autoplayer, the level's end).
     std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
     // The story level after a tutorial; the main menu when it cannot be found.
@@ -56,6 +59,9 @@ private:
     std::unique_ptr<struct Script> script;
     std::unique_ptr<WindowScriptHost> scriptHost;
     std::unique_ptr<ScriptRunner> scriptRunner;
+    std::unique_ptr<class LevelPlaylist> playlist;
+    bool playlistAllWon = true;
+    bool playlistEnded = false;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
     // Game time at which a finished level returns to the main menu; negative when none does.
