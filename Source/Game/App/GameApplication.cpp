@@ -12,6 +12,9 @@
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
+#include "Game/Editor/EditMode.h"
+#include "Game/Editor/EditorEntry.h"
+#include "Game/LegacyLayout/LayoutResourceFactory.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
@@ -20,11 +23,13 @@
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/StartupLoading.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -75,6 +80,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     LoadedLevels::UseTable(levels.get());
     RegisterLevelResourceFactories(resources, *levels);
     RegisterSceneResourceFactories(resources);
+    RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
 
     // The volumes come from the current profile, and again after every profile change.
@@ -91,8 +97,18 @@ void GameApplication::Initialize(const std::string& commandLine)
     resources.Load("strings");
     resources.MarkTextTableLoaded();
 
-    // --level skips the front end: the level is played at once.
-    if (GetLaunchOptions().level)
+    // The editor leaves for the main menu, through the loading screen when nothing loaded it yet.
+    EditMode::SetMenuMaker(
+        []() -> std::unique_ptr<ApplicationMode>
+        {
+            if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
+                return std::make_unique<LoadingMode>();
+            return std::make_unique<MainMenuMode>();
+        });
+    // --level skips the front end: the level is played at once; --edit opens the editor on it.
+    if (GetLaunchOptions().editLevel)
+        QueueEditor();
+    else if (GetLaunchOptions().level)
         QueueFirstLevel();
     else
         GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
@@ -165,6 +181,29 @@ void GameApplication::QueueFirstLevel()
     GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
 }
 
+void GameApplication::QueueEditor()
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    ResourceManager& resources = ResourceManager::Instance();
+    const LoadProblems problems = LoadLevelLists(resources);
+    // The fonts and controls every screen shares.
+    resources.Load("resources");
+    LevelChoice choice;
+    try
+    {
+        choice = ChooseLevel(resources, *options.editLevel, options.difficulty.value_or(0), problems);
+    }
+    catch (const engine_error& error)
+    {
+        LOG("%s\n", error.what());
+        ShowMessageBox(GetProductName(), error.what(), MessageBoxIcon::Error);
+        EndRun(kFailedStatus, 0.0);
+        return;
+    }
+    LOG("Editing level %s\n", choice.name.GetText());
+    GetWindow()->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
+}
+
 std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
 {
     auto mode = std::make_unique<GameMode>(choice, false, GetServices());
@@ -178,6 +217,11 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
+    mode->onEditRequested = [this, choice]
+    {
+        if (auto editor = MakeEditorMode(choice, GetServices()))
+            GetWindow()->QueueModeOperation(std::move(editor), ModeOperation::Replace);
+    };
     return mode;
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     // The level of --level: its game mode is the first mode.
     void QueueFirstLevel();
+    // The level of --edit: the beat editor on its line is the first mode.
+    void QueueEditor();
     // A game mode on the level, set up for this run (board, autoplayer, the level's end).
     std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
     // After the play: the result line, the exit status and, a moment later, the end of the run.

@@ -20,6 +20,7 @@
 #include "Game/Editor/YesNoDialogMode.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
 #include "Game/Scene/RadioButtonNode.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Audio/MixerSound.h"
 #include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
@@ -119,9 +120,12 @@ BeatLine* EditMode::GetEditedLine() const
 void EditMode::Enter()
 {
     ResourceManager& resources = services.resources;
-    // The board's images and the songs stay loaded from the start-up; only what is missing loads.
-    if (resources.GetObject<Graphics::Image>(Name("beat_4")) == nullptr)
+    // The board's images and the songs stay loaded from the start-up; only what is missing loads
+    // (loading a file again would replace images that live screens draw).
+    if (resources.GetObject<SceneLayout>(Name("gameboardLayout")) == nullptr)
         resources.Load("game_board_rsc");
+    if (resources.GetObject<Graphics::Image>(Name("edit_rect")) == nullptr)
+        resources.Load("game_screen");
     if (resources.GetObject<MixerSound>(definition.song) == nullptr)
         resources.Load("game_sounds");
     InstantiateLegacyLayout("EditMode", "EditMode", *this);
@@ -148,6 +152,10 @@ void EditMode::Enter()
     Add(std::move(markers));
     currentColor = kAnyFloor;
     currentType = static_cast<int>(BeatType::Plain);
+    // The choices shown are the ones in force.
+    for (const char* name : {"EditSelectColor4", "EditSelectTypePlain"})
+        if (auto* radio = dynamic_cast<RadioButtonNode*>(FindByName(Name(name))))
+            radio->SetChecked(true);
 
     auto time = std::make_unique<TextSpriteObject>(resources.GetObject<Graphics::Font>(Name("Verdana12")), "0:0",
                                                    kTimeTextWrap, 0, 0);

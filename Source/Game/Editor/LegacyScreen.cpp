@@ -11,8 +11,13 @@
 void InstantiateLegacyLayout(const std::string& file, const std::string& layoutName, ObjectDatabase& database)
 {
     ResourceManager& resources = ResourceManager::Instance();
-    resources.Load(file);
+    // Loaded once: loading the file again would replace the images that live controls draw.
     const Layout* layout = resources.GetObject<Layout>(Name(layoutName));
+    if (layout == nullptr)
+    {
+        resources.Load(file);
+        layout = resources.GetObject<Layout>(Name(layoutName));
+    }
     if (layout == nullptr)
         THROW_ENGINE_ERROR("The layout \"" + layoutName + "\" is missing from \"" + file + ".xml\".");
     Instantiate(*layout, 0.0f, database);

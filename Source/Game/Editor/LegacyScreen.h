@@ -5,7 +5,7 @@
 
 class ObjectDatabase;
 
-// Loads the file when needed and instantiates its layout into the database at base depth 0.
+// Loads the file when the layout is not loaded yet, and instantiates its layout into the database at base depth 0.
 // Throws engine_error naming the layout and the file when the layout is missing.
 void InstantiateLegacyLayout(const std::string& file, const std::string& layoutName, ObjectDatabase& database);
 // False when no text object of that name exists.

@@ -418,6 +418,11 @@ MessageResult GameMode::KeyDown(int key)
         TogglePause();
         return MessageResult::Handled;
     }
+    if (key == kKeyF8 && onEditRequested)
+    {
+        onEditRequested();
+        return MessageResult::Handled;
+    }
     return MyApplicationMode::KeyDown(key);
 }
 
