@@ -1,5 +1,6 @@
 #include "Game/Editor/EditGrid.h"
 
+#include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Play/IBeatClock.h"
 
@@ -8,6 +9,12 @@ float EditStepX(float originX, int step, const IBeatClock& clock)
     const float msPerBeat = clock.GetMsPerBeat() > 0.0f ? clock.GetMsPerBeat() : 1000.0f;
     const float now = static_cast<float>(clock.GetBeatLineStep()) + clock.GetElapsed() / msPerBeat;
     return originX + (static_cast<float>(step + 1) - now) * kEditStepSpacing;
+}
+
+std::unique_ptr<IBeat> MakeEditorBeat(int color, int type)
+{
+    const auto beatType = static_cast<BeatType>(type);
+    return std::make_unique<Beat>(beatType, beatType == BeatType::Super ? kAnyFloor : color);
 }
 
 bool IsAccentedStep(int step, int editBeatOffset)

@@ -279,8 +279,7 @@ void EditMode::ClearMeters()
 
 std::unique_ptr<IBeat> EditMode::MakeBeat()
 {
-    const auto type = static_cast<BeatType>(currentType);
-    return std::make_unique<Beat>(type, type == BeatType::Super ? kAnyFloor : currentColor);
+    return MakeEditorBeat(currentColor, currentType);
 }
 
 void EditMode::WriteBeat(int step)
