@@ -8,7 +8,8 @@ class BeatRandomizer;
 class EditFreeMode : public EditMode
 {
 public:
-    static constexpr float kButtonX = 15.0f;
+    // Beside the title and the playing time rather than over them.
+    static constexpr float kButtonX = 220.0f;
     static constexpr float kFirstButtonY = 15.0f;
     static constexpr float kButtonSpacing = 20.0f;
     static constexpr float kButtonDepth = 100.0f;
