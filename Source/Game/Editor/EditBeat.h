@@ -79,7 +79,7 @@ private:
     Vector2f location;
     float alpha = kCreatedAlpha;
     bool hovered = false;
-    Graphics::Image* image = nullptr;         // "edit_rect"
-    Graphics::Image* questionMark = nullptr;  // "qmark"
-    Graphics::Font* nameFont = nullptr;       // "Verdana8"
+    Graphics::Image* image = nullptr;        // "edit_rect"
+    Graphics::Image* questionMark = nullptr; // "qmark"
+    Graphics::Font* nameFont = nullptr;      // "Verdana8"
 };

@@ -37,6 +37,6 @@ private:
     const IBeatClock& clock;
     int editBeatOffset;
     EditBeat::Writer writer;
-    const BeatLine* line = nullptr; // not owned
+    const BeatLine* line = nullptr;   // not owned
     std::map<int, EditBeat*> markers; // not owned: they live in the mode
 };

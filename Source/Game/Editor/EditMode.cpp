@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "Audio/MixerSound.h"
 #include "Base/IFileSystem.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
@@ -11,23 +12,22 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Editor/EditBeatMeter.h"
+#include "Game/Editor/EditConfirmMode.h"
 #include "Game/Editor/EditDotMeter.h"
 #include "Game/Editor/EditGrid.h"
-#include "Game/Editor/EditConfirmMode.h"
 #include "Game/Editor/EditorSave.h"
 #include "Game/Editor/EditorState.h"
 #include "Game/Editor/LegacyScreen.h"
 #include "Game/Editor/YesNoDialogMode.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Game/Scene/RadioButtonNode.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Audio/MixerSound.h"
 #include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelMusic.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/PlayTimer.h"
+#include "Game/Scene/RadioButtonNode.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/Font.h"
@@ -45,8 +45,10 @@ constexpr float kTimeTextDepth = 1000.0f;
 
 const std::map<Name, int>& ColorMap()
 {
-    static const std::map<Name, int> colors{{Name("EditSelectColor0"), 0}, {Name("EditSelectColor1"), 1},
-                                            {Name("EditSelectColor2"), 2}, {Name("EditSelectColor3"), 3},
+    static const std::map<Name, int> colors{{Name("EditSelectColor0"), 0},
+                                            {Name("EditSelectColor1"), 1},
+                                            {Name("EditSelectColor2"), 2},
+                                            {Name("EditSelectColor3"), 3},
                                             {Name("EditSelectColor4"), 4}};
     return colors;
 }
@@ -54,9 +56,9 @@ const std::map<Name, int>& ColorMap()
 const std::map<Name, int>& TypeMap()
 {
     static const std::map<Name, int> types{
-        {Name("EditSelectTypeStar"), 3},    {Name("EditSelectTypeSquare"), 4}, {Name("EditSelectTypeCircle"), 5},
-        {Name("EditSelectTypeHeart"), 6},   {Name("EditSelectTypeDiamond"), 7}, {Name("EditSelectTypePlain"), 1},
-        {Name("EditSelectTypeSuper"), 8},   {Name("EditSelectTypeScore"), 2},  {Name("EditSelectTypeNone"), 0}};
+        {Name("EditSelectTypeStar"), 3},  {Name("EditSelectTypeSquare"), 4},  {Name("EditSelectTypeCircle"), 5},
+        {Name("EditSelectTypeHeart"), 6}, {Name("EditSelectTypeDiamond"), 7}, {Name("EditSelectTypePlain"), 1},
+        {Name("EditSelectTypeSuper"), 8}, {Name("EditSelectTypeScore"), 2},   {Name("EditSelectTypeNone"), 0}};
     return types;
 }
 

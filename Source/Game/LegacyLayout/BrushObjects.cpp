@@ -3,9 +3,7 @@
 #include "Game/Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
 
-SlicedBrushNode::SlicedBrushNode(Graphics::IImageList* images, Slices slices) : images(images), slices(slices)
-{
-}
+SlicedBrushNode::SlicedBrushNode(Graphics::IImageList* images, Slices slices) : images(images), slices(slices) {}
 
 void SlicedBrushNode::Draw(const Vector2f& offset)
 {

@@ -126,17 +126,17 @@ std::unique_ptr<SceneNode> MakeObject(const EntryReader& r, bool& registered)
     if (tag == "list")
     {
         registered = true;
-        auto list =
-            std::make_unique<ListObject>(r.List("images"), r.Font(), r.Color("textColor"), r.Color("selectedTextColor"));
+        auto list = std::make_unique<ListObject>(r.List("images"), r.Font(), r.Color("textColor"),
+                                                 r.Color("selectedTextColor"));
         list->SetSize(width, height);
         return list;
     }
     if (tag == "textedit")
     {
         registered = true;
-        auto field = std::make_unique<TextEditObject>(
-            r.List("fieldImages"), r.Resource<Graphics::Image>("cursorImage", "Image"), r.Font(), width,
-            r.Int("maxCharacters", -1), r.Int("maxStringWidth", -1));
+        auto field =
+            std::make_unique<TextEditObject>(r.List("fieldImages"), r.Resource<Graphics::Image>("cursorImage", "Image"),
+                                             r.Font(), width, r.Int("maxCharacters", -1), r.Int("maxStringWidth", -1));
         field->SetColor(r.Color("color"));
         return field;
     }

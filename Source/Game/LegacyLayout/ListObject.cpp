@@ -54,8 +54,7 @@ int ListNode::RowAt(float x, float y)
     if (!rect.Contains(x, y))
         return -1;
     const int row = firstShown + static_cast<int>((y - rect.y - kInset) / RowHeight());
-    return y >= rect.y + kInset && row < static_cast<int>(items.size()) && row < firstShown + GetRowsShown() ? row
-                                                                                                            : -1;
+    return y >= rect.y + kInset && row < static_cast<int>(items.size()) && row < firstShown + GetRowsShown() ? row : -1;
 }
 
 void ListNode::Draw(const Vector2f& offset)

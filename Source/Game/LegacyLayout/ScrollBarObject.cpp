@@ -18,8 +18,8 @@ ScrollBarNode::ScrollBarNode(Graphics::IImageList* channelImages, Graphics::IIma
     : channelImages(channelImages), thumbImages(thumbImages), upArrowImages(upArrowImages),
       downArrowImages(downArrowImages)
 {
-    const float width = std::max({FrameWidth(channelImages), FrameWidth(thumbImages), FrameWidth(upArrowImages),
-                                  FrameWidth(downArrowImages)});
+    const float width = std::max(
+        {FrameWidth(channelImages), FrameWidth(thumbImages), FrameWidth(upArrowImages), FrameWidth(downArrowImages)});
     SetSize(width, height);
 }
 
@@ -35,8 +35,7 @@ float ScrollBarNode::ThumbHeight() const
 
 float ScrollBarNode::TrackLength() const
 {
-    const float length =
-        GetLocal().height - ArrowHeight(upArrowImages) - ArrowHeight(downArrowImages) - ThumbHeight();
+    const float length = GetLocal().height - ArrowHeight(upArrowImages) - ArrowHeight(downArrowImages) - ThumbHeight();
     return std::max(0.0f, length);
 }
 
@@ -88,8 +87,8 @@ void ScrollBarNode::Draw(const Vector2f& offset)
     if (channelImages != nullptr)
         DrawThreeSliceVertical(channelImages, 0, x, y + up, rect.height - up - down, parameters, Canvas());
     if (thumbImages != nullptr)
-        thumbImages->Draw(std::min(FrameOf(Part::Thumb), thumbImages->GetCount() - 1), x, y + GetThumbTop(),
-                          parameters, Canvas());
+        thumbImages->Draw(std::min(FrameOf(Part::Thumb), thumbImages->GetCount() - 1), x, y + GetThumbTop(), parameters,
+                          Canvas());
     if (upArrowImages != nullptr)
         upArrowImages->Draw(std::min(FrameOf(Part::Up), upArrowImages->GetCount() - 1), x, y, parameters, Canvas());
     if (downArrowImages != nullptr)
@@ -117,7 +116,7 @@ MessageResult ScrollBarNode::OnMouseDown(MouseButton, int x, int y)
     {
     case Part::None:
         return GetWorldRect().Contains(static_cast<float>(x), static_cast<float>(y)) ? MessageResult::Handled
-                                                                                      : MessageResult::NotHandled;
+                                                                                     : MessageResult::NotHandled;
     case Part::Up:
         SetValue(value - kArrowStep, true);
         break;

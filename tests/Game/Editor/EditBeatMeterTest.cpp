@@ -66,8 +66,8 @@ TEST_F(EditBeatMeterTest, ShowsTwentyOneStepsFromTheComingOneWithRedBarStarts)
     {
         const bool red = step == 1 || step == 5 || step == 9 || step == 13 || step == 17;
         EXPECT_EQ(marker->IsAccented(), red) << step;
-        EXPECT_EQ(marker->GetTint(), red ? ColorF(1, 0, 0, EditBeat::kCreatedAlpha)
-                                         : ColorF(1, 1, 1, EditBeat::kCreatedAlpha))
+        EXPECT_EQ(marker->GetTint(),
+                  red ? ColorF(1, 0, 0, EditBeat::kCreatedAlpha) : ColorF(1, 1, 1, EditBeat::kCreatedAlpha))
             << step;
         EXPECT_EQ(mode.FindByName(Name("EditStep" + std::to_string(step))), marker);
     }

@@ -144,8 +144,7 @@ TEST_F(EditModeTest, AFailedSaveSaysSoAndKeepsTheChanges)
     std::ofstream(user.Path("config")).put('x');
     mode->WriteBeat(13);
     mode->Save();
-    EXPECT_NE(mode->GetLastSaveError().find(user.Path("config/beatlines/ny_midnight_taxi_1_bl.xml")),
-              std::string::npos)
+    EXPECT_NE(mode->GetLastSaveError().find(user.Path("config/beatlines/ny_midnight_taxi_1_bl.xml")), std::string::npos)
         << mode->GetLastSaveError();
     EXPECT_TRUE(EditorState::Get().modified);
     EXPECT_EQ(TextOf("EditStatus"), "Not saved");

@@ -78,12 +78,8 @@ TEST_F(YesNoDialogModeTest, ShowsTheCaptionAndEachAnswerClosesThenActs)
     for (const char* button : {"YesNoYes", "YesNoNo"})
     {
         SCOPED_TRACE(button);
-        YesNoDialogMode* dialog = Open(
-            [this]
-            {
-                answers.push_back(Top() + " yes");
-            },
-            [this] { answers.push_back(Top() + " no"); });
+        YesNoDialogMode* dialog =
+            Open([this] { answers.push_back(Top() + " yes"); }, [this] { answers.push_back(Top() + " no"); });
         ASSERT_EQ(Top(), "dialog");
         auto* caption = dynamic_cast<TextSpriteObject*>(dialog->FindByName(Name("YesNoCaption")));
         ASSERT_NE(caption, nullptr);

@@ -34,16 +34,15 @@ TEST_P(LayoutColorTest, ReadsPairsOfHexDigitsAfterTheFirstCharacter)
     ExpectNear(LayoutColorOr(c.text), c.color);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LayoutColorTest,
-    ::testing::Values(ColorCase{"#ff000080", true, {1.0f, 0.0f, 0.0f, 128.0f / 255.0f}},
-                      ColorCase{"#00ff00ff", true, {0.0f, 1.0f, 0.0f, 1.0f}},
-                      // The first character is not read.
-                      ColorCase{"x0000ff00", true, {0.0f, 0.0f, 1.0f, 0.0f}},
-                      // Upper-case digits read as lower-case ones, never as values below 0.
-                      ColorCase{"#FFA0c0Ff", true, {1.0f, 160.0f / 255.0f, 192.0f / 255.0f, 1.0f}},
-                      ColorCase{"#ffffff", false, {0.0f, 0.0f, 0.0f, 1.0f}},
-                      ColorCase{"#ffffffff0", false, {0.0f, 0.0f, 0.0f, 1.0f}},
-                      ColorCase{"", false, {0.0f, 0.0f, 0.0f, 1.0f}},
-                      ColorCase{"#ffgg00ff", false, {0.0f, 0.0f, 0.0f, 1.0f}},
-                      ColorCase{"#ff 000ff", false, {0.0f, 0.0f, 0.0f, 1.0f}}));
+INSTANTIATE_TEST_SUITE_P(Texts, LayoutColorTest,
+                         ::testing::Values(ColorCase{"#ff000080", true, {1.0f, 0.0f, 0.0f, 128.0f / 255.0f}},
+                                           ColorCase{"#00ff00ff", true, {0.0f, 1.0f, 0.0f, 1.0f}},
+                                           // The first character is not read.
+                                           ColorCase{"x0000ff00", true, {0.0f, 0.0f, 1.0f, 0.0f}},
+                                           // Upper-case digits read as lower-case ones, never as values below 0.
+                                           ColorCase{"#FFA0c0Ff", true, {1.0f, 160.0f / 255.0f, 192.0f / 255.0f, 1.0f}},
+                                           ColorCase{"#ffffff", false, {0.0f, 0.0f, 0.0f, 1.0f}},
+                                           ColorCase{"#ffffffff0", false, {0.0f, 0.0f, 0.0f, 1.0f}},
+                                           ColorCase{"", false, {0.0f, 0.0f, 0.0f, 1.0f}},
+                                           ColorCase{"#ffgg00ff", false, {0.0f, 0.0f, 0.0f, 1.0f}},
+                                           ColorCase{"#ff 000ff", false, {0.0f, 0.0f, 0.0f, 1.0f}}));
