@@ -5,6 +5,7 @@ import art_board
 import art_cities
 import art_city
 import art_dancers
+import art_editor
 import art_gameplay
 import art_menu
 import art_ui_kit
@@ -17,7 +18,8 @@ MANIFEST = "art_resources.json"
 def build(data: Path, out: Path, work: Path):
     renderer = Renderer(work)
     res = ResourceFiles()
-    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit):
+    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit,
+                   art_editor):
         module.build(renderer, res, out)
     renderer.run()
     res.save(work / MANIFEST)

@@ -241,6 +241,31 @@ class Validator:
             self.ref(node, "font", {"font", "truetype"}, required=not tag.endswith("boxnode") and tag != "buttonnode"
                      and tag != "radiobuttonnode")
 
+    # Legacy object layouts (the beat editor's screens): a flat list of controls.
+    LEGACY_LISTS = {"button": ["images"], "checkbox": ["images"], "radiobutton": ["images"],
+                    "slider": ["channelImages", "thumbImages"],
+                    "scrollbar": ["channelImages", "thumbImages", "upArrowImages", "downArrowImages"],
+                    "list": ["images"], "textedit": ["fieldImages"], "ninebrush": ["images"],
+                    "threebrush": ["images"], "background": ["images"]}
+    LEGACY_FONTS = {"button", "checkbox", "radiobutton", "list", "textedit", "textsprite"}
+
+    def check_layout(self, res):
+        for node in res.node.children:
+            tag = node.tag
+            if tag not in self.LEGACY_LISTS and tag not in ("textsprite", "imagesprite"):
+                self.report.error(node.where(), f'<{tag}> makes no object in legacy layout {res.name}')
+                continue
+            for attr in ("color", "textColor", "selectedTextColor"):
+                colour = node.get(attr)
+                if colour is not None and not COLOR.match(colour):
+                    self.report.error(node.where(), f'{attr} "{colour}" is not #rrggbbaa')
+            for attr in self.LEGACY_LISTS.get(tag, []):
+                self.ref(node, attr, {"imagelist"}, required=False)
+            if tag == "imagesprite":
+                self.ref(node, "src", {"image", "imagelist"})
+            if tag in self.LEGACY_FONTS:
+                self.ref(node, "font", {"font", "truetype"}, required=tag in ("textsprite", "textedit", "list"))
+
     def check_imagelayer(self, res):
         self.ref(res.node, "image", {"image", "imagelist"}, required=False)
 

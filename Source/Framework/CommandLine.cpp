@@ -144,7 +144,7 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         }
         const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
-                                name == "--script";
+                                name == "--script" || name == "--edit";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -210,6 +210,15 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                 return result;
             }
             options.level = *value;
+        }
+        else if (name == "--edit")
+        {
+            if (value->empty())
+            {
+                result.error = "option '--edit' needs a level name";
+                return result;
+            }
+            options.editLevel = *value;
         }
         else if (name == "--difficulty")
         {
@@ -296,6 +305,7 @@ std::string UsageText(const std::string& programName)
            "  --headless          no window and no sound card; run as fast as possible\n"
            "  --quit-after SECS   end the run after SECS seconds of game time\n"
            "  --level NAME        play the level NAME at once (story, free play or tutorial)\n"
+           "  --edit NAME         open the beat editor on the beat line of the level NAME\n"
            "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"

@@ -46,6 +46,8 @@ struct ProgramOptions
     // Play this level at once; the difficulty picks the free-play record (0 ... 2).
     std::optional<std::string> level;
     std::optional<int> difficulty;
+    // Open the beat editor on this level's beat line (the difficulty as for --level).
+    std::optional<std::string> editLevel;
     // A player that clicks every beat, this many ms late (early when negative).
     std::optional<int> autoplayMs;
     // Where the last frame is saved as a PNG when the run ends.

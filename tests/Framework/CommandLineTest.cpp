@@ -217,15 +217,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--screenshot="}, "needs a file name"},
                       BadOptionCase{{"--script"}, "'--script' needs a value"},
                       BadOptionCase{{"--script="}, "'--script' needs a file name"},
+                      BadOptionCase{{"--edit"}, "'--edit' needs a value"},
+                      BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
                       BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}),
                          DescribedCaseName());
+
+TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
+{
+    const char* argv[] = {"zembrala", "--edit", "ny_midnight_taxi_1", "--difficulty", "1"};
+    const ParsedOptions parsed = ParseProgramOptions(5, argv);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.editLevel, "ny_midnight_taxi_1");
+    EXPECT_EQ(parsed.options.difficulty, 1);
+    EXPECT_FALSE(parsed.options.level.has_value());
+}
 
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
     for (const char* option :
          {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
-          "--level", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "-no3d", "-cheat", "/s", "/p", "/c", "/a"})
+          "--level", "--edit", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "-no3d", "-cheat",
+          "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -331,6 +331,73 @@ script_errors)
   grep -q "$work/missing:1: 'no_such_button' was not shown in LoadingMode" "$work/err" \
     || fail "no clear error: $(cat "$work/err")"
   ;;
+editor_script)
+  # The beat editor end to end: a script adds two beats, erases one and saves; the line lands in
+  # the user data folder and the next play of the level plays it, one beat more.
+  line_name=ny_midnight_taxi_1_bl
+  "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/plain" >"$work/out" 2>"$work/err"
+  [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result before editing: $(cat "$work/out" "$work/err")"
+  before=${BASH_REMATCH[1]}
+  {
+    echo "0 wait EditSave 30"
+    echo "0.5 click EditPause"
+    echo "0.6 click EditSelectColor0"
+    echo "0.7 click EditStep13"
+    echo "0.8 click EditStep15"
+    echo "0.9 click EditSelectTypeNone"
+    echo "1.0 click EditStep12"
+    echo "1.1 move 300 120"
+    echo "1.2 screenshot $work/editor.png"
+    echo "1.3 click EditSave"
+    echo "1.5 screenshot $work/editor_saved.png"
+    echo "1.6 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --edit ny_midnight_taxi_1 --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "editor: exit status $status: $(cat "$work/err")"
+  saved="$work/user/config/beatlines/$line_name.xml"
+  [ -f "$saved" ] || fail "no saved line in $work/user/config/beatlines: $(ls -R "$work/user")"
+  grep -q '<beat num="13" type="plain" color="0"/>' "$saved" || fail "the added beat is not saved: $(head -8 "$saved")"
+  grep -q '<beat num="15" type="plain" color="0"/>' "$saved" || fail "the second added beat is not saved"
+  ! grep -q '<beat num="12"' "$saved" || fail "the erased beat is still saved"
+  for shot in editor editor_saved; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result after editing: $(cat "$work/out" "$work/err")"
+  [ "${BASH_REMATCH[1]}" -eq $((before + 1)) ] || fail "the edited line was not played: $before beats before, ${BASH_REMATCH[1]} after"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work/editor.png" "$work/editor_saved.png" "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+editor_failed_save)
+  # A save that cannot be written (a plain file where the folder should be) says which file, and
+  # the editor stays with the changes: leaving asks whether to save them.
+  mkdir -p "$work/user"
+  echo x >"$work/user/config"
+  {
+    echo "0 wait EditSave 30"
+    echo "0.5 click EditPause"
+    echo "0.7 click EditStep13"
+    echo "1.0 click EditSave"
+    echo "1.2 click EditMenu"
+    echo "1.4 wait EditConfirmNo 5"
+    echo "1.5 screenshot $work/editor_confirm.png"
+    echo "1.6 click EditConfirmCancel"
+    echo "1.8 wait EditSave 5"
+    echo "2.0 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --edit ny_midnight_taxi_1 --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "editor: exit status $status: $(cat "$work/err")"
+  grep -q "could not be saved to $work/user/config/beatlines/ny_midnight_taxi_1_bl.xml" "$work/user/LOG.TXT" \
+    || fail "the failed save does not name the file"
+  python3 "$(dirname "$0")/check_screenshot.py" "$work/editor_confirm.png" || fail "editor_confirm.png is not a full picture"
+  ;;
+unknown_edit_level)
+  "$exe" --headless --user-dir "$work/user" --edit no_such_level >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "exit status $status"
+  grep -q "no_such_level" "$work/err" || fail "the error does not name the level: $(cat "$work/err")"
+  ;;
 screenshot)
   # The board as the player sees it, saved when the run ends; both canvases.
   for canvas in "" "-no3d"; do

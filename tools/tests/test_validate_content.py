@@ -218,6 +218,17 @@ CASES = [break_tutorial_text, break_tutorial_point, break_tutorial_arrow_spots, 
          break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]
 
 
+def break_legacy_layout(d):
+    path = d / "EditMode.xml"
+    line = line_of(path, 'name="EditSave"')
+    replace_once(path, 'name="EditSave" x="152" y="540" images="edit_button"',
+                 'name="EditSave" x="152" y="540" images="edit_buton"')
+    return f"EditMode.xml:{line}: images=\"edit_buton\" names no imagelist resource"
+
+
+CASES.append(break_legacy_layout)
+
+
 class ValidatorTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -14,6 +14,9 @@
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
+#include "Game/Editor/EditMode.h"
+#include "Game/Editor/EditorEntry.h"
+#include "Game/LegacyLayout/LayoutResourceFactory.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
@@ -22,11 +25,13 @@
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/StartupLoading.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -82,6 +87,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterSceneResourceFactories(resources);
+    RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
 
     // The volumes come from the current profile, and again after every profile change.
@@ -98,9 +104,20 @@ void GameApplication::Initialize(const std::string& commandLine)
     resources.Load("strings");
     resources.MarkTextTableLoaded();
 
-    // --level and --play-all skip the front end: the levels are played at once.
+    // The editor leaves for the main menu, through the loading screen when nothing loaded it yet.
+    EditMode::SetMenuMaker(
+        []() -> std::unique_ptr<ApplicationMode>
+        {
+            if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
+                return std::make_unique<LoadingMode>();
+            return std::make_unique<MainMenuMode>();
+        });
+    // --play-all and --level skip the front end: the levels are played at once; --edit opens the
+    // editor on the level.
     if (GetLaunchOptions().playAllRounds)
         QueuePlaylist();
+    else if (GetLaunchOptions().editLevel)
+        QueueEditor();
     else if (GetLaunchOptions().level)
         QueueFirstLevel();
     else
@@ -222,6 +239,29 @@ void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
     GetWindow()->QueueModeOperation(MakeGameMode(next), ModeOperation::Replace);
 }
 
+void GameApplication::QueueEditor()
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    ResourceManager& resources = ResourceManager::Instance();
+    const LoadProblems problems = LoadLevelLists(resources);
+    // The fonts and controls every screen shares.
+    resources.Load("resources");
+    LevelChoice choice;
+    try
+    {
+        choice = ChooseLevel(resources, *options.editLevel, options.difficulty.value_or(0), problems);
+    }
+    catch (const engine_error& error)
+    {
+        LOG("%s\n", error.what());
+        ShowMessageBox(GetProductName(), error.what(), MessageBoxIcon::Error);
+        EndRun(kFailedStatus, 0.0);
+        return;
+    }
+    LOG("Editing level %s\n", choice.name.GetText());
+    GetWindow()->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
+}
+
 std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
 {
     auto mode = std::make_unique<GameMode>(choice, false, GetServices());
@@ -239,6 +279,11 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         AttachTutorialScript(*mode, GetServices(),
                              {[this](Name level) { StartStoryLevel(level); },
                               [] { FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace); }});
+    mode->onEditRequested = [this, choice]
+    {
+        if (auto editor = MakeEditorMode(choice, GetServices()))
+            GetWindow()->QueueModeOperation(std::move(editor), ModeOperation::Replace);
+    };
     return mode;
 }
 

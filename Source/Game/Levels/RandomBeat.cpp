@@ -15,8 +15,32 @@ RandomBeat::~RandomBeat()
         randomizer->Detach(*this);
 }
 
+namespace
+{
+// The latest loaded table of the name wins, as a later file replaces an earlier one.
+BeatRandomizer* FindLoaded(const Name& name)
+{
+    BeatRandomizer* found = nullptr;
+    for (BeatRandomizer* candidate : BeatRandomizer::GetHeld())
+        if (candidate->GetName() == name)
+            found = candidate;
+    return found;
+}
+} // namespace
+
 void RandomBeat::Draw()
 {
+    if (randomizer == nullptr)
+    {
+        randomizer = FindLoaded(randomizerName);
+        if (randomizer != nullptr)
+            randomizer->Attach(*this);
+    }
     if (randomizer != nullptr)
         randomizer->Draw(*this);
+}
+
+const BeatRandomizer* RandomBeat::GetRandomizer() const
+{
+    return randomizer != nullptr ? randomizer : FindLoaded(randomizerName);
 }

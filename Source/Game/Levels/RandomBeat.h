@@ -1,8 +1,8 @@
 #pragma once
 // A beat drawn from a weighted table. It answers with the result of its last draw; it draws when
-// made and again when its line redraws. It remembers its randomizer's name so that the line can
-// still be written after the randomizer was unloaded (the beat is then detached and keeps its
-// last values).
+// made and again when its line redraws. It remembers its randomizer's name: when the randomizers'
+// file is reloaded under a loaded beat line, the beat is detached from the old table and finds the
+// new table of that name at its next draw (until then, or without one, it keeps its last values).
 #include "Framework/Name.h"
 #include "Game/Levels/Beat.h"
 
@@ -16,11 +16,13 @@ public:
     RandomBeat(const RandomBeat&) = delete;
     RandomBeat& operator=(const RandomBeat&) = delete;
 
-    // Takes new values from the randomizer; a detached beat keeps its values.
+    // Takes new values from the randomizer; a detached beat first looks for a table of its
+    // randomizer's name and keeps its values when there is none.
     void Draw();
 
-    // Null once the randomizer is gone.
-    const BeatRandomizer* GetRandomizer() const { return randomizer; }
+    // The table drawn from, else the loaded table of the randomizer's name; null when none is.
+    const BeatRandomizer* GetRandomizer() const;
+    bool IsAttached() const { return randomizer != nullptr; }
     const Name& GetRandomizerName() const { return randomizerName; }
 
 private:

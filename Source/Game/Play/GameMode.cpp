@@ -189,7 +189,8 @@ void GameMode::ReportMissingBeatLine(const std::string& loadProblem)
     // An empty line for the editor to start from, in the player's own folder.
     if (Application::Exists() && IsPlainFileName(lineName))
     {
-        const std::string path = Application::Instance().GetUserDataDirectory("beatlines/" + lineName + ".xml");
+        // Where the editor saves too: the folder the data index lists after the shipped data.
+        const std::string path = BeatLineFilePath(Application::Instance().GetUserDataDirectory(""), Name(lineName));
         try
         {
             BeatLine empty(Name(lineName), 0);
@@ -437,6 +438,11 @@ MessageResult GameMode::KeyDown(int key)
     if (key == kKeyEscape)
     {
         TogglePause();
+        return MessageResult::Handled;
+    }
+    if (key == kKeyF8 && onEditRequested)
+    {
+        onEditRequested();
         return MessageResult::Handled;
     }
     return MyApplicationMode::KeyDown(key);

@@ -26,6 +26,7 @@ class GameMode : public MyApplicationMode
 {
 public:
     static constexpr int kKeyEscape = 27;
+    static constexpr int kKeyF8 = 119;
 
     // The services must outlive the mode.
     GameMode(const LevelChoice& choice, bool skipIntro, const GameServices& services);
@@ -72,6 +73,8 @@ public:
     std::function<void(const LevelResult& result)> onLevelEnded;
     // The level cannot start (no beat line, or a song that cannot play): the message has been shown.
     std::function<void()> onStartFailed;
+    // F8 during the play: the author asks for the beat editor on this level.
+    std::function<void()> onEditRequested;
 
 private:
     void BuildBoard();

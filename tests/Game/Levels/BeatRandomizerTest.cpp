@@ -123,3 +123,30 @@ TEST(BeatRandomizerTest, RandomBeatOutlivingItsRandomizerKeepsItsValues)
     EXPECT_EQ(beat->GetType(), BeatType::Guitar);
     EXPECT_EQ(beat->GetColor(), 3);
 }
+
+TEST(BeatRandomizerTest, RandomBeatFindsTheReloadedTableOfItsName)
+{
+    // The editor's way out reloads the randomizers under loaded beat lines: the old table goes,
+    // a new one of the same name comes, and the next level start redraws from the new one.
+    auto old = std::make_unique<BeatRandomizer>("reloaded_table");
+    old->AddChoice(1.0f, 3, BeatType::Guitar);
+    BeatLine line("line", 0);
+    line.Store(0, std::make_unique<RandomBeat>(*old));
+    old.reset();
+    const auto* beat = dynamic_cast<const RandomBeat*>(line.GetBeat(0));
+    ASSERT_NE(beat, nullptr);
+    EXPECT_FALSE(beat->IsAttached());
+
+    auto fresh = std::make_unique<BeatRandomizer>("reloaded_table");
+    fresh->AddChoice(1.0f, 1, BeatType::Shoe);
+    EXPECT_EQ(beat->GetRandomizer(), fresh.get());
+    line.RedrawRandomBeats();
+    EXPECT_TRUE(beat->IsAttached());
+    EXPECT_EQ(beat->GetType(), BeatType::Shoe);
+    EXPECT_EQ(beat->GetColor(), 1);
+    // The new table lets go of the beat when it goes in turn.
+    fresh.reset();
+    EXPECT_FALSE(beat->IsAttached());
+    line.RedrawRandomBeats();
+    EXPECT_EQ(beat->GetType(), BeatType::Shoe);
+}

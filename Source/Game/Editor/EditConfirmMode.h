@@ -1,0 +1,26 @@
+#pragma once
+// Asked when the author leaves the editor with changes: save and leave, leave without saving, or
+// go back. A save that fails says why and goes back to the editor with the changes kept.
+#include <string>
+
+#include "Framework/ApplicationMode.h"
+#include "Framework/MessageRouter.h"
+
+class EditConfirmMode : public MessageRouter<EditConfirmMode, ApplicationMode>
+{
+public:
+    // Saved lines go below userDirectory.
+    explicit EditConfirmMode(std::string userDirectory);
+
+    void Enter() override;
+
+    const std::string& GetLastSaveError() const { return lastSaveError; }
+
+private:
+    void OnYes(const ObjectMessage& message);
+    void OnNo(const ObjectMessage& message);
+    void OnCancel(const ObjectMessage& message);
+
+    std::string userDirectory;
+    std::string lastSaveError;
+};

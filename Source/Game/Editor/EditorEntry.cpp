@@ -1,0 +1,15 @@
+#include "Game/Editor/EditorEntry.h"
+
+#include "Game/Editor/EditFreeMode.h"
+#include "Game/Editor/EditMode.h"
+#include "Game/Play/LevelChoice.h"
+
+std::unique_ptr<ApplicationMode> MakeEditorMode(const LevelChoice& choice, GameServices services)
+{
+    if (choice.definition == nullptr)
+        return nullptr;
+    // Free play (GameLevel::FreePlay): the randomizers are offered too.
+    if (choice.playKind == 1)
+        return std::make_unique<EditFreeMode>(*choice.definition, choice.name, services);
+    return std::make_unique<EditMode>(*choice.definition, choice.name, services);
+}

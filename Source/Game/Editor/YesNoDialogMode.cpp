@@ -1,0 +1,43 @@
+#include "Game/Editor/YesNoDialogMode.h"
+
+#include "Framework/Application.h"
+#include "Framework/Window.h"
+#include "Game/Editor/LegacyScreen.h"
+#include "Game/LegacyLayout/TextSpriteObject.h"
+
+YesNoDialogMode::YesNoDialogMode(std::string caption, Action yesAction, Action noAction)
+    : caption(std::move(caption)), yesAction(std::move(yesAction)), noAction(std::move(noAction))
+{
+    SetDrawMode(kTranslucent);
+}
+
+void YesNoDialogMode::Enter()
+{
+    InstantiateLegacyLayout("YesNoDialogMode", "YesNoDialogMode", *this);
+    if (auto* text = dynamic_cast<TextSpriteObject*>(FindByName(Name("YesNoCaption"))))
+        text->SetText(caption);
+    const Name click("ButtonClick");
+    RouteObjectMessage(Name("YesNoYes"), click, &YesNoDialogMode::OnYes);
+    RouteObjectMessage(Name("YesNoNo"), click, &YesNoDialogMode::OnNo);
+}
+
+void YesNoDialogMode::OnYes(const ObjectMessage&)
+{
+    Answer(yesAction);
+}
+
+void YesNoDialogMode::OnNo(const ObjectMessage&)
+{
+    Answer(noAction);
+}
+
+void YesNoDialogMode::Answer(const Action& action)
+{
+    // A second click before the pop is carried out must not pop the screen below too.
+    if (answered)
+        return;
+    answered = true;
+    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    if (action)
+        action();
+}
