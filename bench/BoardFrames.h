@@ -36,6 +36,7 @@
 #include "Graphics/cScreenCanvas3d.h"
 #include "Platform/Display/SdlRenderer.h"
 #include "Platform/PosixFileSystem.h"
+#include "CountingRenderer.h"
 #include <functional>
 
 namespace
@@ -222,6 +223,20 @@ inline bool BenchBoard()
         std::printf("board_frame_3d_busy (%s): %.2f us\n", kind.c_str(), busy3d.frameUs);
         std::printf("board_frame_3d_empty (baseline): %.2f us\n", empty3d.frameUs);
         std::printf("board_frame_3d_ratio: %.2f x\n", busy3d.frameUs / empty3d.frameUs);
+
+        // What a busy frame asks of the renderer: counted on a canvas of its own over the same one.
+        CountingRenderer counting(*renderer);
+        Graphics::cScreenCanvas3d countedCanvas(counting, 800, 600);
+        // The counts are reset at each frame's start: what is left is the last frame's.
+        Measure(true, countedCanvas, [&] { counting.Reset(); }, [] {});
+        const CountingRenderer::Counts& counts = counting.GetCounts();
+        std::printf("board_frame_3d_draw_calls: %llu calls\n", static_cast<unsigned long long>(counts.drawCalls));
+        std::printf("board_frame_3d_geometry_calls: %llu calls\n",
+                    static_cast<unsigned long long>(counts.geometryCalls));
+        std::printf("board_frame_3d_texture_switches: %llu switches\n",
+                    static_cast<unsigned long long>(counts.textureSwitches));
+        std::printf("board_frame_3d_clip_changes: %llu changes\n", static_cast<unsigned long long>(counts.clipChanges));
+        std::printf("board_frame_3d_vertices: %llu vertices\n", static_cast<unsigned long long>(counts.vertices));
     }
     // The board's images hold textures of the renderer: they go first.
     Graphics::TextureContainer::InvalidateAll();

@@ -52,7 +52,8 @@ double CpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-double MedianIntervalErrorMs(const std::vector<SteadyClock::time_point>& times)
+// The interval errors sorted, smallest first.
+std::vector<double> IntervalErrorsMs(const std::vector<SteadyClock::time_point>& times)
 {
     std::vector<double> errors;
     for (size_t i = 1; i < times.size(); ++i)
@@ -60,17 +61,23 @@ double MedianIntervalErrorMs(const std::vector<SteadyClock::time_point>& times)
         const double interval = std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count();
         errors.push_back(std::fabs(interval - kIntervalMs));
     }
-    if (errors.empty())
+    std::sort(errors.begin(), errors.end());
+    return errors;
+}
+
+double Quantile(const std::vector<double>& sorted, double share)
+{
+    if (sorted.empty())
         return 0.0;
-    std::nth_element(errors.begin(), errors.begin() + errors.size() / 2, errors.end());
-    return errors[errors.size() / 2];
+    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * double(sorted.size())))];
 }
 
 struct Figures
 {
     double updatesPerSecond = 0.0;
-    double medianErrorMs = 0.0;
+    std::vector<double> errorsMs; // sorted
     double cpuPercent = 0.0;
+    double MedianErrorMs() const { return Quantile(errorsMs, 0.5); }
 };
 
 Figures MeasureBaseline()
@@ -87,7 +94,7 @@ Figures MeasureBaseline()
         times.push_back(SteadyClock::now());
     }
     const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
-    return {times.size() / wall, MedianIntervalErrorMs(times), 100.0 * (CpuSeconds() - cpuStart) / wall};
+    return {times.size() / wall, IntervalErrorsMs(times), 100.0 * (CpuSeconds() - cpuStart) / wall};
 }
 
 Figures MeasureLoop()
@@ -109,7 +116,7 @@ Figures MeasureLoop()
     const auto start = SteadyClock::now();
     application.Run();
     const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
-    Figures figures{mode->updates.size() / wall, MedianIntervalErrorMs(mode->updates),
+    Figures figures{mode->updates.size() / wall, IntervalErrorsMs(mode->updates),
                     100.0 * (CpuSeconds() - cpuStart) / wall};
     application.SetWindow(nullptr);
     return figures;
@@ -123,10 +130,14 @@ int main()
     std::printf("loop_updates_per_second: %.2f updates/s\n", loop.updatesPerSecond);
     std::printf("baseline_wakeups_per_second: %.2f wakeups/s\n", baseline.updatesPerSecond);
     std::printf("loop_updates_per_second_ratio: %.3f ratio\n", loop.updatesPerSecond / baseline.updatesPerSecond);
-    std::printf("loop_median_interval_error: %.3f ms\n", loop.medianErrorMs);
-    std::printf("baseline_median_interval_error: %.3f ms\n", baseline.medianErrorMs);
+    std::printf("loop_median_interval_error: %.3f ms\n", loop.MedianErrorMs());
+    std::printf("baseline_median_interval_error: %.3f ms\n", baseline.MedianErrorMs());
     std::printf("loop_median_interval_error_ratio: %.2f ratio\n",
-                baseline.medianErrorMs > 0.0 ? loop.medianErrorMs / baseline.medianErrorMs : 0.0);
+                baseline.MedianErrorMs() > 0.0 ? loop.MedianErrorMs() / baseline.MedianErrorMs() : 0.0);
+    std::printf("loop_interval_error_p99: %.3f ms\n", Quantile(loop.errorsMs, 0.99));
+    std::printf("loop_interval_error_max: %.3f ms\n", loop.errorsMs.empty() ? 0.0 : loop.errorsMs.back());
+    std::printf("baseline_interval_error_p99: %.3f ms\n", Quantile(baseline.errorsMs, 0.99));
+    std::printf("baseline_interval_error_max: %.3f ms\n", baseline.errorsMs.empty() ? 0.0 : baseline.errorsMs.back());
     std::printf("loop_idle_cpu: %.2f %%\n", loop.cpuPercent);
     std::printf("baseline_idle_cpu: %.2f %%\n", baseline.cpuPercent);
     return 0;

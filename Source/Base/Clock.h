@@ -13,6 +13,15 @@ public:
     virtual uint32_t Now() = 0;
     // Lets the given time pass: a real clock sleeps, a stepped clock advances.
     virtual void Sleep(uint32_t milliseconds) = 0;
+    // Lets time pass until Now() reads time (nothing when it already has). A real clock wakes at
+    // the very start of that millisecond rather than up to a millisecond off, as a relative sleep
+    // from a truncated reading would.
+    virtual void SleepUntil(uint32_t time)
+    {
+        const uint32_t left = time - Now();
+        if (left != 0 && left < 0x80000000u)
+            Sleep(left);
+    }
 };
 
 // A clock whose time passes only through Sleep and Advance. Headless runs use it so that the frame

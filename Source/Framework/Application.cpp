@@ -291,7 +291,7 @@ void Application::Tick()
     // would never move on otherwise).
     const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
     if (sinceUpdate < updateInterval)
-        timer.Sleep(updateInterval - sinceUpdate);
+        timer.SleepUntil(lastUpdateTime + updateInterval);
 }
 
 void Application::CheckQuitAfter()

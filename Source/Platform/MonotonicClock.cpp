@@ -19,3 +19,19 @@ void MonotonicClock::Sleep(uint32_t milliseconds)
     while (nanosleep(&request, &remaining) != 0 && errno == EINTR)
         request = remaining;
 }
+
+void MonotonicClock::SleepUntil(uint32_t time)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const uint64_t nowMs = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+    const uint32_t left = time - static_cast<uint32_t>(nowMs);
+    if (left == 0 || left >= 0x80000000u)
+        return;
+    // The absolute start of the wanted millisecond: Now() reads time from that instant on.
+    const uint64_t wakeMs = nowMs + left;
+    const timespec wake{static_cast<time_t>(wakeMs / 1000u), static_cast<long>(wakeMs % 1000u) * 1000000L};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR)
+    {
+    }
+}

@@ -7,4 +7,5 @@ class MonotonicClock : public IClock
 public:
     uint32_t Now() override;
     void Sleep(uint32_t milliseconds) override;
+    void SleepUntil(uint32_t time) override;
 };

@@ -11,10 +11,12 @@ using namespace mixer_detail;
 namespace
 {
 // out += in × gain over count floats, eight at a time: mixing is most of what the mixer costs, and
-// the compiler turns these into vector instructions on any processor.
+// the compiler turns these into vector instructions on any processor. A second copy for AVX does
+// the eight in one instruction where the processor has it (AVX has no fused multiply-add, so both
+// copies round alike).
 typedef float Floats8 __attribute__((vector_size(32)));
 
-void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain)
+__attribute__((target_clones("avx", "default"))) void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain)
 {
     const Floats8 gains = {gain, gain, gain, gain, gain, gain, gain, gain};
     size_t i = 0;

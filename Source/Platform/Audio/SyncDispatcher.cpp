@@ -1,6 +1,9 @@
 #include "Platform/Audio/SyncDispatcher.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <pthread.h>
 #include <sched.h>
 
@@ -14,11 +17,15 @@ bool Later(const AudioEvent& a, const AudioEvent& b)
 }
 } // namespace
 
-SyncDispatcher::SyncDispatcher(Deliver deliver) : deliver(std::move(deliver)) {}
+SyncDispatcher::SyncDispatcher(Deliver deliver) : deliver(std::move(deliver))
+{
+    sem_init(&wake, 0, 0);
+}
 
 SyncDispatcher::~SyncDispatcher()
 {
     StopThread();
+    sem_destroy(&wake);
 }
 
 void SyncDispatcher::Push(AudioEvent event)
@@ -32,7 +39,7 @@ void SyncDispatcher::Push(AudioEvent event)
         first = queue.front().sequence == event.sequence;
     }
     if (first)
-        wake.notify_one(); // the thread may be waiting for a later event
+        sem_post(&wake); // the thread may be waiting for a later event
 }
 
 bool SyncDispatcher::PopDue(uint64_t endFrame, bool byTime, AudioEvent& event)
@@ -84,7 +91,7 @@ void SyncDispatcher::StopThread()
         std::lock_guard<PriorityInheritanceMutex> lock(queueMutex);
         stopping = true;
     }
-    wake.notify_all();
+    sem_post(&wake);
     thread.join();
 }
 
@@ -95,14 +102,20 @@ void SyncDispatcher::ThreadMain()
     {
         if (queue.empty())
         {
-            wake.wait(lock);
+            lock.unlock();
+            while (sem_wait(&wake) != 0 && errno == EINTR)
+            {
+            }
+            lock.lock();
             continue;
         }
         // A copy: the queue may grow, and move its events, while the lock is let go to wait.
         const AudioClock::time_point due = queue.front().heardAt;
         if (queue.front().timed && AudioClock::now() < due)
         {
-            wake.wait_until(lock, due);
+            lock.unlock();
+            WaitUntil(due);
+            lock.lock();
             continue;
         }
         std::pop_heap(queue.begin(), queue.end(), Later);
@@ -114,6 +127,17 @@ void SyncDispatcher::ThreadMain()
             deliver(event);
         }
         lock.lock();
+    }
+}
+
+void SyncDispatcher::WaitUntil(AudioClock::time_point due)
+{
+    // The steady clock is CLOCK_MONOTONIC; a post or the time coming ends the wait.
+    static_assert(AudioClock::is_steady);
+    const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+    const timespec until{static_cast<time_t>(since / 1000000000), static_cast<long>(since % 1000000000)};
+    while (sem_clockwait(&wake, CLOCK_MONOTONIC, &until) != 0 && errno == EINTR)
+    {
     }
 }
 

@@ -3,10 +3,10 @@
 // A real device mixes a buffer ahead of the speakers; delivering at mixing time would bring every
 // step early. With a real-time device a thread of its own wakes at each event's heard time; with a
 // pulled device the events go out when the device reports their frame heard.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <semaphore.h>
 #include <thread>
 #include <vector>
 
@@ -54,11 +54,16 @@ public:
 
 private:
     void ThreadMain();
+    void WaitUntil(AudioClock::time_point due);
     bool PopDue(uint64_t endFrame, bool byTime, AudioEvent& event);
 
     Deliver deliver;
     PriorityInheritanceMutex queueMutex; // the audio thread holds it to add events
-    std::condition_variable_any wake;
+    // Wakes the delivery thread. Not a condition variable: waking from one takes a plain mutex the
+    // audio thread also takes to notify, and an audio thread preempted there (a busy machine,
+    // no real-time priority for it) held a real-time delivery up for milliseconds. Posting a
+    // semaphore takes no lock; the thread checks the queue again after every wake.
+    sem_t wake;
     std::vector<AudioEvent> queue; // a min-heap on (frame, sequence)
     uint64_t nextSequence = 0;
     std::recursive_mutex deliveryMutex;

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Reads the "NAME: value unit" lines of the benchmarks (stdin or files) and prints one table:
+each figure with its peer measured in the same run, their ratio, the target and whether it is met."""
+import re
+import sys
+
+LINE = re.compile(r"^([A-Za-z0-9_]+)(?: \(([^)]*)\))?: (-?[0-9.]+)")
+
+# (label, figure, peer, target figure, target, unit of the target)
+# The target applies to the figure itself, or to figure / peer when the unit is "x".
+ROWS = [
+    ("Heard gap, mean", "step_heard_gap_mean", "step_gap_if_delivered_when_mixed_mean", "<=", 0.5, "ms"),
+    ("Heard gap, p99", "step_heard_gap_p99", "step_gap_if_delivered_when_mixed_mean", "<=", 1.0, "ms"),
+    ("Heard gap, max", "step_heard_gap_max", "step_gap_if_delivered_when_mixed_mean", "<=", 2.0, "ms"),
+    ("Mixer, module + 16 voices", "mixer_module_and_16_voices_cpu", "openmpt_alone_cpu", "<=", 1.1, "x"),
+    ("Resource loading", "resources_load_10000", "expat_parse_same_file", "<=", 1.5, "x"),
+    ("Busiest board frame, 3D", "board_frame_3d_busy", "board_frame_3d_empty", "<=", 4000.0, "us"),
+    ("Busiest board frame, 2D", "board_frame_2d_busy", "board_frame_2d_empty", "<=", 5000.0, "us"),
+    ("Idle CPU, still screen", "loop_idle_cpu", "baseline_idle_cpu", "<", 2.0, "%"),
+    ("Update interval error, median", "loop_median_interval_error", "baseline_median_interval_error", "<=", 0.1, "ms"),
+    ("Update interval error, p99", "loop_interval_error_p99", "baseline_interval_error_p99", None, None, "ms"),
+    ("Update interval error, max", "loop_interval_error_max", "baseline_interval_error_max", None, None, "ms"),
+]
+
+
+def read(lines):
+    figures = {}
+    for line in lines:
+        match = LINE.match(line.strip())
+        if match:
+            figures[match.group(1)] = float(match.group(3))
+    return figures
+
+
+def table(figures):
+    header = ("Figure", "Value", "Peer", "Ratio", "Target", "Met")
+    rows = []
+    for label, name, peer, comparison, target, unit in ROWS:
+        value = figures.get(name)
+        base = figures.get(peer)
+        if value is None:
+            rows.append((label, "not measured", "", "", "", ""))
+            continue
+        ratio = value / base if base else None
+        shown_unit = "ms" if unit == "x" else unit
+        judged = ratio if unit == "x" else value
+        met = ""
+        if comparison is not None and judged is not None:
+            met = "yes" if (judged <= target if comparison == "<=" else judged < target) else "NO"
+        rows.append((label, f"{value:.3f} {shown_unit}", "" if base is None else f"{base:.3f} {shown_unit}",
+                     "" if ratio is None else f"{ratio:.2f}x",
+                     "" if comparison is None else f"{comparison} {target:g} {unit}", met))
+    widths = [max(len(str(row[i])) for row in [header] + rows) for i in range(len(header))]
+    out = []
+    for index, row in enumerate([header] + rows):
+        out.append(" | ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
+        if index == 0:
+            out.append("-+-".join("-" * width for width in widths))
+    realtime = figures.get("delivery_thread_realtime")
+    if realtime is not None:
+        out.append(f"(heard gap with real-time delivery: {'granted' if realtime else 'refused'})")
+    return "\n".join(out)
+
+
+def main(paths):
+    lines = []
+    if paths:
+        for path in paths:
+            with open(path, encoding="utf-8") as handle:
+                lines.extend(handle)
+    else:
+        lines = sys.stdin.readlines()
+    print(table(read(lines)))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
