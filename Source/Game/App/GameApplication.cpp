@@ -28,6 +28,8 @@
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
+#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyResourceFactories.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -74,6 +76,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     levels = std::make_unique<LevelTable>();
     LoadedLevels::UseTable(levels.get());
     RegisterLevelResourceFactories(resources, *levels);
+    RegisterTrophyResourceFactories(resources);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
@@ -254,5 +257,6 @@ void GameApplication::LoadPlayerProfiles()
 
 void GameApplication::ReleasePlayerProfiles()
 {
+    TrophyManager::ReleaseInstance();
     ::ReleasePlayerProfiles();
 }
