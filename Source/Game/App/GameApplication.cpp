@@ -25,10 +25,12 @@
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuScreens.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
 #include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyMode.h"
 #include "Game/Trophies/TrophyResourceFactories.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
@@ -77,6 +79,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     LoadedLevels::UseTable(levels.get());
     RegisterLevelResourceFactories(resources, *levels);
     RegisterTrophyResourceFactories(resources);
+    SetMenuScreen("button_trophy", [] { return std::make_unique<TrophyMode>(); });
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
 
