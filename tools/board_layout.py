@@ -91,6 +91,7 @@ def gameboard_layout():
         node("textspritenode", "score_total", 742, 16, text="0", font="font_score", halign="right"),
         combo,
     ] + goals + [
+        node("textspritenode", "goal_caption", 754, 98, text="", font="font_ui", halign="right"),
         node("buttonnode", "button_pause", 757, 9, images="btn_pause"),
     ], width="800", height="600")
     return element("scenelayout", [("name", "gameboardLayout")], [root])

@@ -10,6 +10,7 @@
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/ProfileListeners.h"
+#include "Game/App/TrophyHooks.h"
 #include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Levels/GameLevelData.h"
@@ -178,9 +179,12 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
-    mode->onLevelEnded = [this, choice](const LevelResult& result)
+    HangTrophiesOn(*mode);
+    GameMode* played = mode.get();
+    mode->onLevelEnded = [this, choice, played](const LevelResult& result)
     {
         RecordWonLevel(choice, result);
+        AnnounceLevelWon(*played, choice, result);
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };

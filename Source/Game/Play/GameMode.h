@@ -66,6 +66,10 @@ public:
     std::function<void(const LevelResult& result)> onLevelEnded;
     // The level cannot start (no beat line, or a song that cannot play): the message has been shown.
     std::function<void()> onStartFailed;
+    // The trophies hang here (the game mode does not know them): each shown goal slot with the
+    // task it shows, and for story levels the level whose tasks are watched.
+    std::function<void(SceneNode* goal, Name task)> makeGoalIcon;
+    std::function<void(GameLevel& level)> watchTrophyTasks;
 
 private:
     void BuildBoard();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Effects/ParticleBurst.h"
+#include "Game/Scene/DrawableNode.h"
 
 namespace
 {
@@ -29,6 +30,9 @@ MeterBar::MeterBar(SceneNode* meterNode)
     star.Reset(meterNode->FindChild(Name("star")));
     if (fill)
         fillWidth = fill->GetLocal().width;
+    // The bar grows from its left end.
+    if (auto* drawable = dynamic_cast<DrawableNode*>(fill.Get()))
+        drawable->scaleAlignH = SceneNode::kAlignNear;
     if (star)
         starStartX = star->GetLocal().x;
     Show();

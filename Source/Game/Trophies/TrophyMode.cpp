@@ -52,8 +52,12 @@ void TrophyMode::Enter()
     const bool firstVisit = !manager->SeenTrophyScreen();
     if (firstVisit)
         CoverWithBlack();
+    ShowTrophies(room->FindChild(Name("goals")), caption);
+}
 
-    SceneNode* goals = room->FindChild(Name("goals"));
+void TrophyMode::ShowTrophies(SceneNode* goals, const TrophyCaption& caption)
+{
+    const bool firstVisit = !manager->SeenTrophyScreen();
     const int count = goals != nullptr ? std::min(kMaxPanels, static_cast<int>(goals->GetChildren().size())) : 0;
     bool changed = false;
     for (int i = 0; i < count; ++i)

@@ -9,6 +9,7 @@
 #include "Game/Scene/SceneApplicationMode.h"
 
 class IconRollableTrophyPanel;
+class TrophyCaption;
 class TrophyManager;
 
 class TrophyMode : public MessageRouter<TrophyMode, SceneApplicationMode>
@@ -26,6 +27,10 @@ public:
     explicit TrophyMode(TrophyManager& manager);
 
     void Enter() override;
+    // A panel for each of the first 15 children of goals: the trophy named like the child, else
+    // the one whose ordinal is the child's index; a child matching neither is hidden. Reveals
+    // what was completed since the last visit, and records the visit.
+    void ShowTrophies(SceneNode* goals, const TrophyCaption& caption);
 
     const std::vector<IconRollableTrophyPanel*>& GetPanels() const { return panels; }
     // Panels whose trophy is revealed on this visit.

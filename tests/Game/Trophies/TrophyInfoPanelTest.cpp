@@ -29,6 +29,7 @@ TEST_F(TrophyInfoPanelTest, AtOnceTheMeterShowsTheProgressAndTheStampTheCompleti
     panel.SetTrophy(&trophy);
     EXPECT_FLOAT_EQ(panel.GetMeter().GetValue(), 0.5f);
     EXPECT_FLOAT_EQ(nodes.fill->GetLocal().scaleX, 0.5f);
+    EXPECT_EQ(nodes.fill->scaleAlignH, SceneNode::kAlignNear) << "the bar grows from its left end";
     EXPECT_FLOAT_EQ(nodes.star->GetLocal().x, 45.0f) << "the star rides on the end of the fill";
     EXPECT_FALSE(Visible(nodes.stamp));
     trophy.complete = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../Effects/EffectsTestSupport.h"
+#include "Game/Scene/DrawableNode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/TextSpriteNode.h"
 #include "Game/Trophies/Trophy.h"
@@ -35,7 +36,7 @@ struct PanelNodes
         stamp->SetPosition(150.0f, 10.0f);
         meter = AddNode(database, panel, "meter");
         meter->SetPosition(10.0f, 80.0f);
-        fill = AddNode(database, meter, "fill");
+        fill = AddNode<DrawableNode>(database, meter, "fill", std::make_unique<DrawableNode>());
         fill->SetSize(100.0f, 8.0f);
         AddNode(database, meter, "base");
         star = AddNode(database, meter, "star");
@@ -52,7 +53,7 @@ struct PanelNodes
     SceneNode* bg;
     SceneNode* stamp;
     SceneNode* meter;
-    SceneNode* fill;
+    DrawableNode* fill;
     SceneNode* star;
     SceneNode* info;
     SceneNode* shadow;
