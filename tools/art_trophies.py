@@ -11,6 +11,7 @@ ROOM = "trophy_room"
 WIN = "level_win"
 TROPHY_SIZE = (72, 88)
 ICON_SIZE = (40, 40)
+BIG_TROPHY_SIZE = (144, 176)
 PANEL_SIZE = (144, 136)
 METER_SIZE = (112, 10)
 
@@ -185,6 +186,7 @@ def build(renderer, res, out):
     for name, _task, kind, _levels, metal, _label in catalogue.trophies():
         put(UI, f"{name}_cup", cup(kind, metal), *TROPHY_SIZE)
         put(UI, f"{name}_shadow", cup(kind, metal, shadow=True), *TROPHY_SIZE)
+        put(WIN, f"{name}_big", cup(kind, metal), *BIG_TROPHY_SIZE)
         icon = f"{name}_icon"
         renderer.add(cup_icon(kind, metal), gfx / f"{icon}.png", *ICON_SIZE)
         icons.append(icon)

@@ -61,13 +61,13 @@ def room_layout():
 
 
 def win_layout():
-    tw, th = art.TROPHY_SIZE
-    pictures = [spr(name, f"{name}_cup", visible="false") for name, *_rest in catalogue.trophies()]
+    tw, th = art.BIG_TROPHY_SIZE
+    pictures = [spr(name, f"{name}_big", visible="false") for name, *_rest in catalogue.trophies()]
     return layout("trophy_winLayout", group("trophy_win", 0, 0, [
         spr("backdrop", "trophy_win_backdrop"),
         spr("title_sweet", "trophy_win_title_sweet", 190, 40),
         spr("pedestal", "trophy_win_pedestal", 290, 318),
-        group("trophy", 400 - tw // 2, 340 - th, pictures, width=tw, height=th),
+        group("trophy", 400 - tw // 2, 346 - th, pictures, width=tw, height=th),
         text("text_message", "", "font_ui", 400, 400, halign="center"),
         node("buttonnode", "Continue", 320, 500, images="ui_push_button", text="CONTINUE", font="font_ui"),
     ], width=800, height=600))

@@ -105,20 +105,20 @@ TEST_F(TrophyManagerTest, AnUnknownTaskChangesNothingAndWritesNothing)
 
 TEST_F(TrophyManagerTest, MarkCompletedSavesTheGroupsInNameOrder)
 {
-    Manager().MarkCompleted(Name("u"), Name("Z"));
-    Manager().MarkCompleted(Name("t"), Name("B"));
-    Manager().MarkCompleted(Name("t"), Name("A"));
+    Manager().MarkCompleted(Name("u"), Name("Lvl_Zulu"));
+    Manager().MarkCompleted(Name("t"), Name("Lvl_Bravo"));
+    Manager().MarkCompleted(Name("t"), Name("Lvl_Alpha"));
     Manager().SetViewed(Name("t_one"), true);
     Manager().SetSeenTrophyScreen(true);
     ASSERT_TRUE(Manager().Save());
     EXPECT_EQ(ReadBytes(StorePath()), "<TrophyProgress seenTrophyScreen=\"1\">\n"
                                       "    <TrophyGroups>\n"
                                       "        <TrophyGroup name=\"t\">\n"
-                                      "            <TrophyTask name=\"A\" complete=\"1\"/>\n"
-                                      "            <TrophyTask name=\"B\" complete=\"1\"/>\n"
+                                      "            <TrophyTask name=\"Lvl_Alpha\" complete=\"1\"/>\n"
+                                      "            <TrophyTask name=\"Lvl_Bravo\" complete=\"1\"/>\n"
                                       "        </TrophyGroup>\n"
                                       "        <TrophyGroup name=\"u\">\n"
-                                      "            <TrophyTask name=\"Z\" complete=\"1\"/>\n"
+                                      "            <TrophyTask name=\"Lvl_Zulu\" complete=\"1\"/>\n"
                                       "        </TrophyGroup>\n"
                                       "    </TrophyGroups>\n"
                                       "    <Trophies>\n"

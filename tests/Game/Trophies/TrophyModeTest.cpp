@@ -16,6 +16,11 @@
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/TrophyResourceFactories.h"
 #include "Game/Trophies/WinTrophyMode.h"
+#include "Framework/Canvas/Drawing.h"
+#include "Framework/Canvas/DrawingContext.h"
+#include "Graphics/Image.h"
+#include "Graphics/PngWriter.h"
+#include "Graphics/cImageCanvas.h"
 #include "TrophyPanelTestSupport.h"
 
 namespace
@@ -30,6 +35,8 @@ protected:
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
         data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
         RegisterTrophyResourceFactories(data->GetResources());
+        // The game holds the shared fonts, pictures and buttons for the whole run.
+        data->GetResources().Load("shared_ui");
         data->GetResources().Load(TrophyManager::kTaskGroup);
         data->GetResources().Load(TrophyManager::kTrophyGroup);
         ASSERT_TRUE(accounts.Initialise(user.Root()));
@@ -142,5 +149,36 @@ TEST_F(TrophyModeTest, TheCelebrationShowsOnlyItsTrophyAndItsText)
     auto* message = dynamic_cast<TextSpriteNode*>(Find(win.GetRoot(), "text_message"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetText(), "Groove Starter: a combo of 25 on a level");
+    win.Exit();
+}
+
+// Saves trophy_win.png in $ZEMBRALA_SCREENSHOT_DIR (else the temporary folder) for a person to
+// look at: the celebration a second after it opened.
+TEST_F(TrophyModeTest, TheCelebrationIsDrawn)
+{
+    manager->MarkCompleted(Name("sets_5"), Name("ny_neon_avenue_1"));
+    const Trophy* trophy = Trophy::Find(Name("trophy_full_house"));
+    ASSERT_NE(trophy, nullptr);
+    WinTrophyMode win(*trophy, [] {});
+    ObjectDatabase::SetCurrent(&win);
+    win.Enter();
+    for (int i = 0; i < 60; ++i)
+        win.Update(0.02f);
+    Graphics::Image frame(800, 600);
+    Graphics::cImageCanvas canvas(&frame);
+    Graphics::PushDrawingContext({&canvas, {}});
+    win.Draw();
+    Graphics::PopDrawingContext();
+    ObjectDatabase::ClearCurrent();
+    ASSERT_NE(win.GetShownTrophy(), nullptr);
+    const Rectf at = win.GetShownTrophy()->GetWorldRect();
+    EXPECT_NE(frame.GetPixel(static_cast<int>(at.x + at.width / 2), static_cast<int>(at.y + at.height / 2)) &
+                  0x00FFFFFFu,
+              0u);
+    const char* folder = std::getenv("ZEMBRALA_SCREENSHOT_DIR");
+    const std::filesystem::path path =
+        std::filesystem::path(folder != nullptr ? folder : std::filesystem::temp_directory_path().string()) /
+        "trophy_win.png";
+    ASSERT_TRUE(Graphics::SavePng(path.string(), frame.GetPixels(), frame.GetWidth(), frame.GetHeight()));
     win.Exit();
 }

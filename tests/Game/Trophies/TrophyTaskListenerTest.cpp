@@ -32,7 +32,7 @@ protected:
                                std::optional<std::string> param2 = std::nullopt)
     {
         task = MakeTask("task", type, param1, param2);
-        listener = CreateTaskListener(Name("task"), Name("L"), play, *manager);
+        listener = CreateTaskListener(Name("task"), Name("TrophyTestLevel"), play, *manager);
         EXPECT_NE(listener, nullptr);
         return *listener;
     }
@@ -66,13 +66,13 @@ TEST_F(TrophyTaskListenerTest, AnUnknownTypeIsLoggedAndGetsNoListener)
 {
     LogCapture capture;
     task = MakeTask("odd", "bogus");
-    EXPECT_EQ(CreateTaskListener(Name("odd"), Name("L"), play, *manager), nullptr);
+    EXPECT_EQ(CreateTaskListener(Name("odd"), Name("TrophyTestLevel"), play, *manager), nullptr);
     EXPECT_TRUE(capture.Contains("No trophy task called odd"));
 }
 
 TEST_F(TrophyTaskListenerTest, AMissingTaskGetsNoListener)
 {
-    EXPECT_EQ(CreateTaskListener(Name("missing"), Name("L"), play, *manager), nullptr);
+    EXPECT_EQ(CreateTaskListener(Name("missing"), Name("TrophyTestLevel"), play, *manager), nullptr);
 }
 
 TEST_F(TrophyTaskListenerTest, GradeFollowsTheGradeUpAndDown)
@@ -85,8 +85,8 @@ TEST_F(TrophyTaskListenerTest, GradeFollowsTheGradeUpAndDown)
     play.SetGrade(4);
     play.SetGrade(2);
     EXPECT_FALSE(listener->IsSatisfied());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"TrophyTaskSatisfied(true, L, task)",
-                                                    "TrophyTaskSatisfied(false, L, task)"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"TrophyTaskSatisfied(true, TrophyTestLevel, task)",
+                                                    "TrophyTaskSatisfied(false, TrophyTestLevel, task)"}));
 }
 
 TEST_F(TrophyTaskListenerTest, AGradeLostBeforeTheEndDoesNotCount)
@@ -95,7 +95,7 @@ TEST_F(TrophyTaskListenerTest, AGradeLostBeforeTheEndDoesNotCount)
     play.SetGrade(3);
     play.SetGrade(1);
     play.Win();
-    EXPECT_FALSE(manager->IsCompleted(Name("task"), Name("L")));
+    EXPECT_FALSE(manager->IsCompleted(Name("task"), Name("TrophyTestLevel")));
     EXPECT_FALSE(trophy->IsComplete());
 }
 
@@ -164,8 +164,8 @@ TEST_F(TrophyTaskListenerTest, WinningWhileSatisfiedMarksTheTaskForTheLevel)
     Listen("combo", 5);
     play.SetCombo(6);
     play.Win();
-    EXPECT_TRUE(manager->IsCompleted(Name("task"), Name("L")));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"TrophyTaskSatisfied(true, L, task)", "TrophyCompleted(prize)"}));
+    EXPECT_TRUE(manager->IsCompleted(Name("task"), Name("TrophyTestLevel")));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"TrophyTaskSatisfied(true, TrophyTestLevel, task)", "TrophyCompleted(prize)"}));
 }
 
 TEST_F(TrophyTaskListenerTest, WinningUnsatisfiedMarksNothing)
@@ -173,7 +173,7 @@ TEST_F(TrophyTaskListenerTest, WinningUnsatisfiedMarksNothing)
     Listen("combo", 5);
     play.SetCombo(4);
     play.Win();
-    EXPECT_FALSE(manager->IsCompleted(Name("task"), Name("L")));
+    EXPECT_FALSE(manager->IsCompleted(Name("task"), Name("TrophyTestLevel")));
     EXPECT_TRUE(Messages().empty());
 }
 
