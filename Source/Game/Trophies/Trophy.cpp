@@ -12,6 +12,12 @@ Trophy::Trophy(const Fields& fields) : fields(fields)
     Hold();
 }
 
+Trophy::~Trophy()
+{
+    if (TrophyManager* manager = TrophyManager::Current())
+        manager->Forget(this);
+}
+
 Trophy::Fields Trophy::Read(const IAttributeContainer& attributes)
 {
     Fields fields;

@@ -37,6 +37,8 @@ public:
     };
 
     explicit Trophy(const Fields& fields);
+    // The trophy progress forgets it, so a trophy unloaded with its group is never read again.
+    ~Trophy() override;
     // name, task_name, num_levels, text_complete, text_incomplete.
     static Fields Read(const IAttributeContainer& attributes);
 

@@ -154,6 +154,12 @@ void TrophyManager::MarkCompleted(Name task, Name level)
     Save();
 }
 
+void TrophyManager::Forget(const Trophy* trophy)
+{
+    for (auto& [name, task] : tasks)
+        std::erase(task.trophies, trophy);
+}
+
 bool TrophyManager::Viewed(Name trophy) const
 {
     const auto found = viewed.find(trophy);

@@ -60,6 +60,9 @@ public:
     bool HasTask(Name task) const { return tasks.count(task) != 0; }
     const std::map<Name, Task>& GetTasks() const { return tasks; }
 
+    // Drops a trophy that is going away from its task.
+    void Forget(const Trophy* trophy);
+
     bool Viewed(Name trophy) const;
     void SetViewed(Name trophy, bool viewed);
     bool SeenTrophyScreen() const { return seenTrophyScreen; }

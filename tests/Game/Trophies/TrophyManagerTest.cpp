@@ -190,3 +190,14 @@ TEST_F(TrophyManagerTest, AFileWithAnotherRootIsDamagedToo)
     Manager();
     EXPECT_FALSE(std::filesystem::exists(StorePath()));
 }
+
+TEST_F(TrophyManagerTest, ATrophyThatGoesAwayIsNoLongerItsTasksCurrentOne)
+{
+    first.reset();
+    EXPECT_EQ(Manager().CurrentTrophy(Name("t")), second.get());
+    Manager();
+    second.reset();
+    EXPECT_EQ(Manager().CurrentTrophy(Name("t")), nullptr);
+    Manager().MarkCompleted(Name("t"), Name("Lvl_Alpha"));
+    EXPECT_TRUE(Manager().IsCompleted(Name("t"), Name("Lvl_Alpha")));
+}
