@@ -11,9 +11,7 @@ void HangTrophiesOn(GameMode& mode)
 {
     GameMode* target = &mode;
     mode.makeGoalIcon = [target](SceneNode* goal, Name task)
-    {
-        MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, TrophyManager::Instance());
-    };
+    { MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, TrophyManager::Instance()); };
     mode.watchTrophyTasks = [target](GameLevel& level)
     { WatchTrophyTasks(*target, level, target->GetChoice().name, TrophyManager::Instance()); };
 }

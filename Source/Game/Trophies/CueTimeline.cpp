@@ -12,8 +12,8 @@ void CueTimeline::Advance(float step)
     now += step;
     for (;;)
     {
-        auto next = std::min_element(cues.begin(), cues.end(),
-                                     [](const Cue& a, const Cue& b) { return a.due < b.due; });
+        auto next =
+            std::min_element(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.due < b.due; });
         if (next == cues.end() || next->due > now)
             return;
         std::function<void()> call = std::move(next->call);

@@ -53,8 +53,9 @@ std::string Trophy::Text() const
     if (IsComplete())
         return fields.textComplete;
     Graphics::TextFormat format("%1% (%2%/%3%)");
-    format.Arg(fields.textIncomplete).Arg(static_cast<int32_t>(CompletedLevels())).Arg(
-        static_cast<int32_t>(fields.numLevels));
+    format.Arg(fields.textIncomplete)
+        .Arg(static_cast<int32_t>(CompletedLevels()))
+        .Arg(static_cast<int32_t>(fields.numLevels));
     return format.Str();
 }
 

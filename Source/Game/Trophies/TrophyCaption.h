@@ -11,7 +11,10 @@ public:
     // node: a text node or a text sprite node; null shows nothing. restoreText: shown when the
     // pointer leaves.
     TrophyCaption(SceneNode* node, std::string restoreText);
-    TrophyCaption(const TrophyCaption& other) : node(other.node.Get()), restoreText(other.restoreText), shown(other.shown) {}
+    TrophyCaption(const TrophyCaption& other)
+        : node(other.node.Get()), restoreText(other.restoreText), shown(other.shown)
+    {
+    }
     TrophyCaption& operator=(const TrophyCaption& other);
 
     void Show(const std::string& text);

@@ -70,9 +70,9 @@ void TrophyInfoPanel::LandStamp()
     land->Add(std::make_unique<NodeScaleTask>(Vector2f{1.0f, 1.0f}, kStampScaleSeconds));
     stamp->AddTask(std::move(land));
     const Rectf at = node ? node->GetWorldRect() : Rectf{};
-    ParticleBurst::Launch(ParticleBurstPreset::TrophyTaskIcon(),
-                          {at.x + stampHome.x + 0.5f * stamp->GetLocal().width,
-                           at.y + stampHome.y + 0.5f * stamp->GetLocal().height});
+    ParticleBurst::Launch(
+        ParticleBurstPreset::TrophyTaskIcon(),
+        {at.x + stampHome.x + 0.5f * stamp->GetLocal().width, at.y + stampHome.y + 0.5f * stamp->GetLocal().height});
 }
 
 bool TrophyInfoPanel::IsStampShown() const

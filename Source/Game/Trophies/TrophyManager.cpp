@@ -147,7 +147,10 @@ void TrophyManager::MarkCompleted(Name task, Name level)
         if (before->IsComplete())
             GenericMessage(this, TrophyMessages::TrophyCompleted()).Add(before->GetName()).Send();
         else
-            GenericMessage(this, TrophyMessages::TrophyProgress()).Add(before->Progress()).Add(before->GetName()).Send();
+            GenericMessage(this, TrophyMessages::TrophyProgress())
+                .Add(before->Progress())
+                .Add(before->GetName())
+                .Send();
         if (CurrentTrophy(task) != before)
             GenericMessage(this, TrophyMessages::TrophyNext()).Add(before->GetName()).Send();
     }

@@ -65,8 +65,7 @@ SetsListener::SetsListener(Name task, Name level, int threshold, ITrophyPlayView
            });
 }
 
-SetsAllListener::SetsAllListener(Name task, Name level, int threshold, ITrophyPlayView& view,
-                                 TrophyManager& manager)
+SetsAllListener::SetsAllListener(Name task, Name level, int threshold, ITrophyPlayView& view, TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager)
 {
     Listen(PlayMessages::ScoringAction(),
@@ -85,8 +84,7 @@ SetsAllListener::SetsAllListener(Name task, Name level, int threshold, ITrophyPl
            });
 }
 
-SetTypesListener::SetTypesListener(Name task, Name level, int threshold, ITrophyPlayView& view,
-                                   TrophyManager& manager)
+SetTypesListener::SetTypesListener(Name task, Name level, int threshold, ITrophyPlayView& view, TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager)
 {
     Listen(PlayMessages::ScoringAction(),

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../Progress/ProgressTestSupport.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/TrophyTaskIcon.h"
 #include "Support/LogCapture.h"
 #include "TrophyPanelTestSupport.h"
 #include "TrophyTestSupport.h"
-#include "../Progress/ProgressTestSupport.h"
 
 using namespace TrophyPanelTest;
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "../Progress/ProgressTestSupport.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/PlayerFiles.h"
 #include "Game/Trophies/TrophyProgressDocument.h"
 #include "Support/LogCapture.h"
 #include "TrophyTestSupport.h"
-#include "../Progress/ProgressTestSupport.h"
 
 namespace
 {

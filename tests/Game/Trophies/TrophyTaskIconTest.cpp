@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../Progress/ProgressTestSupport.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Trophies/TaskCaption.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/TrophyMessages.h"
 #include "TrophyPanelTestSupport.h"
 #include "TrophyTestSupport.h"
-#include "../Progress/ProgressTestSupport.h"
 
 using namespace TrophyPanelTest;
 
@@ -32,8 +32,8 @@ protected:
     }
     std::unique_ptr<TrophyTaskIcon> MakeIcon(const char* level = "L")
     {
-        return std::make_unique<TrophyTaskIcon>(goal, Name("combo_25"), Name(level),
-                                                TrophyCaption(caption, "tips"), *manager);
+        return std::make_unique<TrophyTaskIcon>(goal, Name("combo_25"), Name(level), TrophyCaption(caption, "tips"),
+                                                *manager);
     }
     void Satisfied(bool value, const char* level, const char* task)
     {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../Progress/ProgressTestSupport.h"
 #include "Game/Levels/BeatType.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Trophies/TaskListenerFactory.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Support/LogCapture.h"
 #include "TrophyTestSupport.h"
-#include "../Progress/ProgressTestSupport.h"
 
 namespace
 {
@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(accounts.Initialise(user.Root()));
         manager = std::make_unique<TrophyManager>(accounts);
         log = std::make_unique<TrophyMessageLog>(*manager,
-                                           std::vector<std::string>{"TrophyTaskSatisfied", "TrophyCompleted"});
+                                                 std::vector<std::string>{"TrophyTaskSatisfied", "TrophyCompleted"});
     }
 
     // A listener of the task "task" for level "L".
@@ -165,7 +165,8 @@ TEST_F(TrophyTaskListenerTest, WinningWhileSatisfiedMarksTheTaskForTheLevel)
     play.SetCombo(6);
     play.Win();
     EXPECT_TRUE(manager->IsCompleted(Name("task"), Name("TrophyTestLevel")));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"TrophyTaskSatisfied(true, TrophyTestLevel, task)", "TrophyCompleted(prize)"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"TrophyTaskSatisfied(true, TrophyTestLevel, task)", "TrophyCompleted(prize)"}));
 }
 
 TEST_F(TrophyTaskListenerTest, WinningUnsatisfiedMarksNothing)

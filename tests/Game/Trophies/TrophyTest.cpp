@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../Progress/ProgressTestSupport.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "TrophyTestSupport.h"
-#include "../Progress/ProgressTestSupport.h"
 
 TEST(TrophyTest, OrdinalsFollowTheOrderOfCreation)
 {

@@ -104,11 +104,21 @@ public:
                 line += ", ";
             switch (message.GetKind(i))
             {
-            case MessageValue::kBool: line += message.Get<bool>(i) ? "true" : "false"; break;
-            case MessageValue::kName: line += message.Get<Name>(i).GetString(); break;
-            case MessageValue::kFloat: line += std::to_string(message.Get<float>(i)).substr(0, 4); break;
-            case MessageValue::kInt: line += std::to_string(message.Get<int32_t>(i)); break;
-            default: line += "?"; break;
+            case MessageValue::kBool:
+                line += message.Get<bool>(i) ? "true" : "false";
+                break;
+            case MessageValue::kName:
+                line += message.Get<Name>(i).GetString();
+                break;
+            case MessageValue::kFloat:
+                line += std::to_string(message.Get<float>(i)).substr(0, 4);
+                break;
+            case MessageValue::kInt:
+                line += std::to_string(message.Get<int32_t>(i));
+                break;
+            default:
+                line += "?";
+                break;
             }
         }
         return line + ")";
