@@ -62,6 +62,8 @@ SCREEN_LAYOUTS = {
         "play/button_play_freeplay_mode", "play/tutorial_button_bg", "play/city_button_bg",
         "play/freeplay_button_bg", "text_profile_name", "profile_portrait"]),
     "TutorialLayout": ("tutorial", ["arrow", "arrow_spots", "popup/text", "popup/button_ok"]),
+    "TrophyRoomLayout": ("trophy_room", ["roll_over_description", "goals", "MainMenu"]),
+    "trophy_winLayout": ("level_win", ["title_sweet", "trophy", "text_message", "Continue"]),
 }
 # The tutorial the first story level leads to, and the menu's tutorial button starts.
 BEGINNER_TUTORIAL_LEVEL = "tutorial_level_beginner"

@@ -316,6 +316,42 @@ front_end_script)
     cp "$work/loading.png" "$work/title.png" "$work/menu.png" "$ZEMBRALA_SCREENSHOT_DIR"/
   fi
   ;;
+trophies_in_play)
+  # A perfect autoplayed win of the first story level meets its combo and grade goals: the
+  # profile's trophy progress records them for the level, and the trophy room then reveals the
+  # first trophy; the room is photographed.
+  "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  progress=$(ls "$work"/user/USR*.TMP/TrophyProgress.uad 2>/dev/null | head -n 1)
+  [ -n "$progress" ] || fail "no TrophyProgress.uad: $(ls -R "$work/user")"
+  python3 - "$progress" <<'PY' || fail "the tasks met are not recorded: $(cat "$progress")"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+done = {(g.get("name"), t.get("name")) for g in root.iter("TrophyGroup") for t in g.iter("TrophyTask")
+        if t.get("complete") == "1"}
+sys.exit(0 if ("combo_25", "ny_midnight_taxi_1") in done else 1)
+PY
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_trophy"
+    echo "9 click button_trophy"
+    echo "9 wait MainMenu 10"
+    echo "14 screenshot $work/trophy_room.png"
+    echo "14 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "the trophy room run ended with $status: $(cat "$work/err")"
+  python3 "$(dirname "$0")/check_screenshot.py" "$work/trophy_room.png" || fail "trophy_room.png is not a full picture"
+  grep -q 'viewed="1"' "$progress" || fail "the revealed trophy is not marked viewed: $(cat "$progress")"
+  grep -q 'seenTrophyScreen="1"' "$progress" || fail "the visit is not recorded: $(cat "$progress")"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then
+    cp "$work/trophy_room.png" "$ZEMBRALA_SCREENSHOT_DIR"/
+  fi
+  ;;
 script_errors)
   # A malformed script is a usage error naming the file and line; a name never shown ends the run
   # with status 1 naming the line and the screen.

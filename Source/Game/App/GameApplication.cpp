@@ -12,6 +12,7 @@
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
 #include "Game/App/ProfileListeners.h"
+#include "Game/App/TrophyHooks.h"
 #include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Editor/EditMode.h"
@@ -31,10 +32,14 @@
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
+#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyMode.h"
+#include "Game/Trophies/TrophyResourceFactories.h"
 #include "Game/Tutorial/TutorialFlow.h"
 #include "Game/Tutorial/TutorialResources.h"
 #include "Graphics/CDisplay.h"
@@ -86,6 +91,8 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterTutorialResourceFactory(resources);
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
+    RegisterTrophyResourceFactories(resources);
+    SetMenuScreen("button_trophy", [] { return std::make_unique<TrophyMode>(); });
     RegisterSceneResourceFactories(resources);
     RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
@@ -269,9 +276,12 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
-    mode->onLevelEnded = [this, choice](const LevelResult& result)
+    HangTrophiesOn(*mode);
+    GameMode* played = mode.get();
+    mode->onLevelEnded = [this, choice, played](const LevelResult& result)
     {
         RecordWonLevel(choice, result);
+        AnnounceLevelWon(*played, choice, result);
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
@@ -382,5 +392,6 @@ void GameApplication::LoadPlayerProfiles()
 
 void GameApplication::ReleasePlayerProfiles()
 {
+    TrophyManager::ReleaseInstance();
     ::ReleasePlayerProfiles();
 }

@@ -75,6 +75,10 @@ public:
     std::function<void()> onStartFailed;
     // F8 during the play: the author asks for the beat editor on this level.
     std::function<void()> onEditRequested;
+    // The trophies hang here (the game mode does not know them): each shown goal slot with the
+    // task it shows, and for story levels the level whose tasks are watched.
+    std::function<void(SceneNode* goal, Name task)> makeGoalIcon;
+    std::function<void(GameLevel& level)> watchTrophyTasks;
 
 private:
     void BuildBoard();
