@@ -17,6 +17,8 @@
 #include "Game/Levels/LevelTable.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
+#include "Game/Accounts/AccountScreens.h"
+#include "Game/Menus/MenuScreens.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
@@ -87,6 +89,9 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // Every screen that starts a level sets its game mode up the same way.
     SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
+    // The screens the menu opens from libraries above the front end.
+    RegisterAccountScreens();
+    RegisterMenuScreens();
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();

@@ -139,6 +139,12 @@ void TextEditNode::SetText(const std::string& text)
     SetCharacters(DecodeUtf8(text));
 }
 
+void TextEditNode::SetMaxCharacters(int limit)
+{
+    maxCharacters = limit;
+    SetCharacters(characters);
+}
+
 void TextEditNode::SetCharacters(std::u32string text)
 {
     if (maxCharacters != -1 && text.size() > static_cast<size_t>(std::max(maxCharacters, 0)))
