@@ -61,6 +61,23 @@ SCREEN_LAYOUTS = {
         "buttons/button_options", "buttons/button_quit", "play/button_play_tutorial", "play/button_play_city_mode",
         "play/button_play_freeplay_mode", "play/tutorial_button_bg", "play/city_button_bg",
         "play/freeplay_button_bg", "text_profile_name", "profile_portrait"]),
+    "profilesLayout": ("profiles", [f"{prefix}{i}" for i in range(1, 11)
+                                    for prefix in ("profile_slot_", "text_name_", "portrait_")]
+                       + ["New", "Delete", "OK", "Cancel"]),
+    "new_profileLayout": ("profiles", ["name", "button_ok", "button_cancel", "male_new_profile",
+                                       "female_new_profile", "text_instruction_2", "insert_field"]),
+    "delete_profileLayout": ("profiles", ["button_yes"]),
+    "OptionsLayout": ("options", ["FullScreen", "MuteSound", "MuteMusic", "Sound", "Music", "button_ok",
+                                  "button_cancel"]),
+    "QuitLayout": ("options", ["text", "button_ok", "button_cancel"]),
+    "hiscoreLayout": ("hi-scores", ["CityButton", "FreePlayButton", "button_menu"]
+                      + [f"text_rank_{i}" for i in range(1, 11)]),
+    "hiscore_normalLayout": ("hi-scores", [f"{prefix}{i}" for i in range(1, 11)
+                                           for prefix in ("text_name_", "text_scores_", "grade_")]),
+    "hiscore_freeplayLayout": ("hi-scores", ["EasyButton", "MediumButton", "HardButton"]
+                               + [f"{prefix}{i}" for i in range(1, 11)
+                                  for prefix in ("text_name_", "text_scores_", "song_name_")]),
+    "CreditsLayout": ("Credits", ["Narvane", "quorvix", "partners", "Previous", "Next", "button_menu"]),
 }
 # The loading screen takes the menu layout's children by position: 1 is hidden, 3 places the
 # bar, 5 is the bar, whose first child holds the segments.

@@ -242,13 +242,13 @@ TEST_F(ScriptRunnerTest, WaitingWithoutAnyModeTimesOutToo)
     EXPECT_TRUE(host.events.empty());
 }
 
-TEST_F(ScriptRunnerTest, TypeSendsEachCharacterWithItsKey)
+TEST_F(ScriptRunnerTest, TypeSendsEachCharacterWithItsKeyOrAsTypedWithoutOne)
 {
     ScriptRunner runner = Runner("0 type aZ 1é\n");
     runner.Update();
     EXPECT_EQ(host.events,
               (std::vector<std::string>{"keydown 65 97", "keyup 65", "keydown 90 90", "keyup 90", "keydown 32 32",
-                                        "keyup 32", "keydown 49 49", "keyup 49", "keydown 0 233", "keyup 0"}));
+                                        "keyup 32", "keydown 49 49", "keyup 49", "keydown 231 233", "keyup 231"}));
 }
 
 TEST_F(ScriptRunnerTest, KeyPressesAndReleasesWithoutACharacter)
