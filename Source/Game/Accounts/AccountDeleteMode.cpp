@@ -1,11 +1,13 @@
 #include "Game/Accounts/AccountDeleteMode.h"
 
 #include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Scene/ButtonNode.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/TextSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Screens/NodeSearch.h"
@@ -23,6 +25,9 @@ void AccountDeleteMode::Enter()
 {
     SceneApplicationMode::Enter();
     AddDialogDimming(*this);
+    // Opened over the profile screen, which has loaded the file.
+    if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kDeleteProfileLayout)) == nullptr)
+        ResourceManager::Instance().Load(kProfilesFile);
     SceneNode* layoutNode = InstantiateRequired(*this, kDeleteProfileLayout, kProfilesFile);
     // The question names the profile when the layout has a place for it.
     if (auto* shown = FindNodeAs<TextSpriteNode>(layoutNode, "text_profile_name"))

@@ -7,6 +7,7 @@
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/TextEditNode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Screens/NodeSearch.h"
@@ -31,7 +32,7 @@ void NewAccountMode::Enter()
 {
     SceneApplicationMode::Enter();
     // Over the profile screen the file is loaded already; in the first run nothing has loaded it.
-    if (replacing)
+    if (replacing || ResourceManager::Instance().GetObject<SceneLayout>(Name(kNewProfileLayout)) == nullptr)
         ResourceManager::Instance().Load(kProfilesFile);
     AddDialogDimming(*this);
     layoutNode = InstantiateOptional(*this, kNewProfileLayout);
