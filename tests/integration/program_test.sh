@@ -316,6 +316,134 @@ front_end_script)
     cp "$work/loading.png" "$work/title.png" "$work/menu.png" "$ZEMBRALA_SCREENSHOT_DIR"/
   fi
   ;;
+first_run_profile)
+  # The first run asks for the player: a gender, a typed name (with a letter beyond ASCII) and OK
+  # leave exactly one profile of that name and gender, current, and the stand-in "Player" gone.
+  {
+    echo "0 wait female_new_profile 40"
+    echo "15 screenshot $work/first_run_dialog.png"
+    echo "15 click female_new_profile"
+    echo "16 type Zoë"
+    echo "17 screenshot $work/first_run_name.png"
+    echo "17 click button_ok"
+    echo "18 wait button_play 10"
+    echo "19 click button_play"
+    echo "19 wait button_change 10"
+    echo "22 screenshot $work/first_run_menu.png"
+    echo "22 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "Zoë female current" ] || fail "the profile is '$profile'"
+  for shot in first_run_dialog first_run_name first_run_menu; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/first_run_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+profiles_script)
+  # On the profile screen: create "Kai", choose the first profile again, then delete "Kai".
+  mkdir -p "$work/user"
+  printf '0 wait female_new_profile 40\n15 click male_new_profile\n16 type Ann\n17 click button_ok\n18 quit\n' \
+    >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_change 10"
+    echo "12 click button_change"
+    echo "12 wait New 10"
+    echo "13 screenshot $work/profiles_one.png"
+    echo "13 click New"
+    echo "13 wait male_new_profile 5"
+    echo "14 click male_new_profile"
+    echo "14 type Kai"
+    echo "15 screenshot $work/profiles_new.png"
+    echo "15 click button_ok"
+    echo "16 wait profile_slot_2 5"
+    echo "17 screenshot $work/profiles_two.png"
+    echo "17 click profile_slot_1"
+    echo "17 click OK"
+    echo "18 wait button_change 5"
+    echo "19 screenshot $work/profiles_menu.png"
+    echo "19 click button_change"
+    echo "19 wait New 10"
+    echo "21 click profile_slot_2"
+    echo "21 click Delete"
+    echo "21 wait button_yes 5"
+    echo "22 screenshot $work/profiles_delete.png"
+    echo "22 click button_yes"
+    echo "23 wait New 5"
+    echo "24 screenshot $work/profiles_after.png"
+    echo "24 click OK"
+    echo "25 wait button_change 5"
+    echo "26 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile left: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "Ann male current" ] || fail "the profile left is '$profile'"
+  for shot in profiles_one profiles_new profiles_two profiles_menu profiles_delete profiles_after; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/profiles_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+options_cancel_script)
+  # Options: a volume moved and then cancelled leaves the saved settings as they were, byte for
+  # byte. The first run saves them once with OK, so there is a file to compare.
+  mkdir -p "$work/user"
+  {
+    echo "0 wait female_new_profile 40"
+    echo "15 click female_new_profile"
+    echo "16 type Mo"
+    echo "17 click button_ok"
+    echo "18 wait button_play 10"
+    echo "19 click button_play"
+    echo "19 wait button_options 10"
+    echo "21 click button_options"
+    echo "21 wait button_ok 5"
+    echo "22 click button_ok"
+    echo "23 quit"
+  } >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  settings=$(ls "$work"/user/USR*.TMP/MixerSoundManager.uad) || fail "OK saved no settings"
+  cp "$settings" "$work/settings-before"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_options 10"
+    echo "12 click button_options"
+    echo "12 wait Music 5"
+    echo "13 screenshot $work/options_open.png"
+    # The music thumb sits in the middle of its slider; it goes most of the way right.
+    echo "13 drag 340 333 440 333"
+    echo "14 screenshot $work/options_moved.png"
+    echo "14 click button_cancel"
+    echo "15 wait button_quit 5"
+    echo "16 click button_quit"
+    echo "16 wait button_cancel 5"
+    echo "17 screenshot $work/options_quit.png"
+    echo "17 click button_cancel"
+    echo "18 wait button_quit 5"
+    echo "19 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  cmp -s "$settings" "$work/settings-before" || fail "Cancel changed the saved settings"
+  for shot in options_open options_moved options_quit; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  # The drag did move the music: the two pictures differ.
+  ! cmp -s "$work/options_open.png" "$work/options_moved.png" || fail "the drag moved nothing"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/options_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 script_errors)
   # A malformed script is a usage error naming the file and line; a name never shown ends the run
   # with status 1 naming the line and the screen.

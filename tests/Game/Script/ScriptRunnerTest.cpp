@@ -147,6 +147,13 @@ TEST_F(ScriptRunnerTest, ClickAtMovesThenPressesAndReleases)
     EXPECT_EQ(host.events, (std::vector<std::string>{"move 7 8", "down 7 8", "up 7 8"}));
 }
 
+TEST_F(ScriptRunnerTest, DragPressesAtOnePointAndReleasesAtTheOther)
+{
+    ScriptRunner runner = Runner("0 drag 7 8 90 10\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 7 8", "down 7 8", "move 90 10", "up 90 10"}));
+}
+
 TEST_F(ScriptRunnerTest, ClickNameHitsTheMiddleOfTheNode)
 {
     SceneNode* panel = AddNode("panel", mode.GetRoot(), 100, 100, 300, 200);
