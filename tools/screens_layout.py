@@ -120,7 +120,7 @@ def quit_layout():
     w, h = 400, 200
     children = [
         spr("quit_panel", "quit_panel"),
-        text("text", "", FONT, 30, 40, width="340", color=WHITE),
+        text("text", "", FONT, 30, 56, width="340", color=WHITE),
         push("button_ok", "LEAVE", 30, 132), push("button_cancel", "STAY", 210, 132),
     ]
     return layout("QuitLayout", group("quit", (800 - w) // 2, (600 - h) // 2, children, width=w, height=h))
