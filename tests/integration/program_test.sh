@@ -444,6 +444,55 @@ options_cancel_script)
   ! cmp -s "$work/options_open.png" "$work/options_moved.png" || fail "the drag moved nothing"
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/options_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+menu_screens_script)
+  # The high scores (city tour and free play) and the three credits pages, photographed.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "<highscorestable>"
+    printf '\t<score name="Zoë" score="48210" time="1700000300" grade="4" />\n'
+    printf '\t<score name="Łucja" score="39150" time="1700000200" grade="3" />\n'
+    printf '\t<score name="Ağrı" score="27400" time="1700000100" grade="1" />\n'
+    echo "</highscorestable>"
+  } >"$work/user/Normal.uhst"
+  {
+    echo "<highscorestable>"
+    printf '\t<score name="Kai" score="9120" time="1700000300" song="song_midnight_taxi" />\n'
+    echo "</highscorestable>"
+  } >"$work/user/freeplay.easy.uhst"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_high_scores 10"
+    echo "12 click button_high_scores"
+    echo "12 wait FreePlayButton 5"
+    echo "13 screenshot $work/screens_hiscores_city.png"
+    echo "13 click FreePlayButton"
+    echo "14 screenshot $work/screens_hiscores_freeplay.png"
+    echo "14 click button_menu"
+    echo "15 wait button_credits 5"
+    echo "16 click button_credits"
+    echo "16 wait Next 5"
+    echo "17 screenshot $work/screens_credits_1.png"
+    echo "17 click Next"
+    echo "18 screenshot $work/screens_credits_2.png"
+    echo "18 click Next"
+    echo "19 screenshot $work/screens_credits_3.png"
+    echo "19 click button_menu"
+    echo "20 wait button_credits 5"
+    echo "21 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  for shot in hiscores_city hiscores_freeplay credits_1 credits_2 credits_3; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/screens_$shot.png" || fail "$shot.png is not a full picture"
+  done
+  ! cmp -s "$work/screens_credits_1.png" "$work/screens_credits_2.png" || fail "Next did not turn the page"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/screens_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 script_errors)
   # A malformed script is a usage error naming the file and line; a name never shown ends the run
   # with status 1 naming the line and the screen.
