@@ -8,8 +8,8 @@
 #include "Game/Progress/AccountManager.h"
 #include "Game/Scene/ButtonNode.h"
 #include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

@@ -8,8 +8,8 @@
 
 void RegisterAccountScreens()
 {
-    RegisterScreen(ScreenNames::kAccounts, [](MainMenuMode* menu)
-                   { return std::make_unique<AccountMode>(menu, AccountManager::Instance()); });
+    RegisterScreen(ScreenNames::kAccounts,
+                   [](MainMenuMode* menu) { return std::make_unique<AccountMode>(menu, AccountManager::Instance()); });
     RegisterScreen(ScreenNames::kFirstProfile,
                    [](MainMenuMode*) { return std::make_unique<NewAccountMode>(true, AccountManager::Instance()); });
 }

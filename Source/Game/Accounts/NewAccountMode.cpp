@@ -8,8 +8,8 @@
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/TextEditNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextEditNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

@@ -7,8 +7,8 @@
 #include "Game/Progress/HighScoreTable.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/RadioButtonNode.h"
-#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
@@ -51,8 +51,7 @@ void HighScoresMode::Enter()
     layoutNode = InstantiateOptional(*this, kHighScoresLayout);
     if (layoutNode == nullptr)
     {
-        LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kHighScoresLayout,
-            kHighScoresFile);
+        LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kHighScoresLayout, kHighScoresFile);
         return;
     }
     normalNode = InstantiateOptional(*this, kHighScoresNormalLayout);

@@ -7,8 +7,8 @@
 #include "Game/Menus/MenuFiles.h"
 #include "Game/Scene/CheckBoxNode.h"
 #include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SliderNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Game/Scene/SliderNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

@@ -1,13 +1,13 @@
 #include "Game/Menus/QuitConfirmMode.h"
 
 #include "Framework/Application.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/LookupText.h"
+#include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Menus/MenuFiles.h"
 #include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

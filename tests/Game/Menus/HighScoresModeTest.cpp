@@ -112,7 +112,8 @@ TEST_F(HighScoresModeTest, FreePlayShowsEachDifficultyWithItsSongs)
         const char* button;
         const char* table;
         const char* first;
-    } views[] = {{"MediumButton", "freeplay.medium", ""}, {"HardButton", "freeplay.hard", "Zo\u00eb"},
+    } views[] = {{"MediumButton", "freeplay.medium", ""},
+                 {"HardButton", "freeplay.hard", "Zo\u00eb"},
                  {"EasyButton", "freeplay.easy", "Ann"}};
     for (const auto& v : views)
     {

@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(AccountManager::Instance().Initialise(user.Root()));
         for (const char* screen : {ScreenNames::kHighScores, ScreenNames::kCredits, ScreenNames::kAccounts,
                                    ScreenNames::kOptions, ScreenNames::kQuitConfirm})
-            RegisterScreen(screen, [this, screen](MainMenuMode* menu)
+            RegisterScreen(screen,
+                           [this, screen](MainMenuMode* menu)
                            {
                                openedFrom = menu;
                                return std::make_unique<RecordingMode>(screen, fixture->log);
