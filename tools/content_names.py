@@ -64,6 +64,23 @@ SCREEN_LAYOUTS = {
     "TutorialLayout": ("tutorial", ["arrow", "arrow_spots", "popup/text", "popup/button_ok"]),
     "TrophyRoomLayout": ("trophy_room", ["roll_over_description", "goals", "MainMenu"]),
     "trophy_winLayout": ("level_win", ["title_sweet", "trophy", "text_message", "Continue"]),
+    "profilesLayout": ("profiles", [f"{prefix}{i}" for i in range(1, 11)
+                                    for prefix in ("profile_slot_", "text_name_", "portrait_")]
+                       + ["New", "Delete", "OK", "Cancel"]),
+    "new_profileLayout": ("profiles", ["name", "button_ok", "button_cancel", "male_new_profile",
+                                       "female_new_profile", "text_instruction_2", "insert_field"]),
+    "delete_profileLayout": ("profiles", ["button_yes"]),
+    "OptionsLayout": ("options", ["FullScreen", "MuteSound", "MuteMusic", "Sound", "Music", "button_ok",
+                                  "button_cancel"]),
+    "QuitLayout": ("options", ["text", "button_ok", "button_cancel"]),
+    "hiscoreLayout": ("hi-scores", ["CityButton", "FreePlayButton", "button_menu"]
+                      + [f"text_rank_{i}" for i in range(1, 11)]),
+    "hiscore_normalLayout": ("hi-scores", [f"{prefix}{i}" for i in range(1, 11)
+                                           for prefix in ("text_name_", "text_scores_", "grade_")]),
+    "hiscore_freeplayLayout": ("hi-scores", ["EasyButton", "MediumButton", "HardButton"]
+                               + [f"{prefix}{i}" for i in range(1, 11)
+                                  for prefix in ("text_name_", "text_scores_", "song_name_")]),
+    "CreditsLayout": ("Credits", ["Narvane", "quorvix", "partners", "Previous", "Next", "button_menu"]),
 }
 # The tutorial the first story level leads to, and the menu's tutorial button starts.
 BEGINNER_TUTORIAL_LEVEL = "tutorial_level_beginner"

@@ -163,7 +163,8 @@ def build(data: Path, out: Path, work: Path):
         width, height, pixels, cells, pad = compose(name, header, glyphs, kerning, chars, top, bottom, outline,
                                                     ocolour)
         pngio.write_rgba(fonts_out / f"{name}.png", width, height, pixels)
-        space = glyphs[" "][0]
+        # Every advance is the cell width plus the (negative) spacing, the blank's too.
+        space = glyphs[" "][0] + 2 * pad
         (fonts_out / f"{name}.txt").write_text(metrics_text(chars, cells, pad, height, space, kerning),
                                                 encoding="ascii")
         res.add(FILE, element("font", [("name", name), ("src", name)]))

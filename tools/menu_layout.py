@@ -63,7 +63,8 @@ def menu_layout():
             blurb, words = blurbs[name]
             play.append(text(blurb, words, "font_ui", 34, y + 64, color="#D8D0FFFF"))
     profile = [anim("profile_portrait", "st_profile_portrait"),
-               text("text_profile_name", "Player", "font_ui", 74, 22, color="#FFFFFFFF")]
+               # A typed name: the TrueType face draws every letter the name field takes.
+               text("text_profile_name", "Player", "ui_truetype", 74, 22, color="#FFFFFFFF")]
     return layout("menuLayout", group("menu", 0, 0, [
         group("play", *PLAY, play, width=pw, height=3 * (ph + 8)),
         group("buttons", *BUTTONS, buttons),

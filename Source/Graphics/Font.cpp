@@ -31,4 +31,13 @@ int Font::GetWrappedHeight(const std::string& text, int maxWidth)
     return TextLayout::Height(*this, static_cast<int>(lines.size()));
 }
 
+bool Font::HasGlyph(char32_t character)
+{
+    if (character == U' ')
+        return true;
+    GlyphInfo glyph;
+    GetGlyph(character, glyph);
+    return glyph.image != nullptr && glyph.width > 0;
+}
+
 } // namespace Graphics

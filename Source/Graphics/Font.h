@@ -28,6 +28,9 @@ public:
     virtual int GetLineHeight() = 0;
     // From this character's pen position to the next one's.
     virtual int GetAdvance(char32_t character, char32_t next) = 0;
+    // Whether the font draws the character as itself (the blank counts), rather than as nothing
+    // or as a stand-in box. By default: the blank, or a glyph with a width.
+    virtual bool HasGlyph(char32_t character);
 
     // The sum of the advances, the last character's "next" being 0.
     int GetTextWidth(const std::string& text);

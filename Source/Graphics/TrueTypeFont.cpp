@@ -236,6 +236,11 @@ void TrueTypeFont::RenderCell(char32_t character, int width, std::vector<uint8_t
     }
 }
 
+bool TrueTypeFont::HasGlyph(char32_t character)
+{
+    return character == U' ' || (face != nullptr && FT_Get_Char_Index(face, character) != 0);
+}
+
 void TrueTypeFont::GetGlyph(char32_t character, GlyphInfo& glyph)
 {
     auto cached = glyphs.find(character);

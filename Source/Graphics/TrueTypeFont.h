@@ -41,6 +41,8 @@ public:
     ~TrueTypeFont() override;
 
     void GetGlyph(char32_t character, GlyphInfo& glyph) override;
+    // A character the face has no glyph for would be drawn as the face's stand-in box.
+    bool HasGlyph(char32_t character) override;
     int GetLineHeight() override { return lineHeight; }
     int GetAdvance(char32_t character, char32_t next) override;
 

@@ -77,6 +77,14 @@ bool SdlNativeWindow::PollEvent(WindowEvent& event)
     }
     if (!videoStarted)
         return false;
+    if (!pendingCharacters.empty())
+    {
+        event = WindowEvent{WindowEvent::Type::KeyDown};
+        event.key = VirtualKey::Packet;
+        event.character = pendingCharacters.front();
+        pendingCharacters.erase(0, 1);
+        return true;
+    }
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent))
     {
@@ -168,6 +176,18 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
                 event.character = DecodeUtf8Sequence(text.text.text).codePoint;
             }
         }
+        return true;
+    }
+    case SDL_TEXTINPUT:
+    {
+        // Text that no key press took along: a composed letter or a key without a number.
+        std::u32string typed = DecodeUtf8(sdlEvent.text.text);
+        if (typed.empty())
+            return false;
+        event.type = Type::KeyDown;
+        event.key = VirtualKey::Packet;
+        event.character = typed.front();
+        pendingCharacters.append(typed, 1);
         return true;
     }
     case SDL_MOUSEMOTION:

@@ -6,6 +6,7 @@
 #include "Platform/INativeWindow.h"
 
 #include <cstdint>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -62,4 +63,6 @@ private:
     int mouseY = 0;
     int clientWidth = 0;
     int clientHeight = 0;
+    // The rest of a text event of several characters, delivered one key-down each.
+    std::u32string pendingCharacters;
 };

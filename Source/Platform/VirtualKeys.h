@@ -39,6 +39,9 @@ constexpr int F8 = 119;
 constexpr int F9 = 120;
 constexpr int F10 = 121;
 constexpr int F12 = 123;
+// A typed character that came without a key of its own (a composed letter, a key the table has
+// no number for, text from an input method): the character carries the meaning.
+constexpr int Packet = 231;
 } // namespace VirtualKey
 
 // 0 when the key has no virtual-key number.

@@ -96,6 +96,30 @@ TEST_F(SdlNativeWindowTest, NonAsciiCharactersAreDecoded)
     EXPECT_EQ(Next().character, 0xE9u);
 }
 
+TEST_F(SdlNativeWindowTest, TextWithoutAKeyOfItsOwnArrivesAsTypedCharacters)
+{
+    // A key the table has no number for ("ö" on a German layout) still types its letter.
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_INTERNATIONAL3, 0xF6);
+    PushText("\xc3\xb6");
+    WindowEvent typed = Next();
+    EXPECT_EQ(typed.type, WindowEvent::Type::KeyDown);
+    EXPECT_EQ(typed.key, VirtualKey::Packet);
+    EXPECT_EQ(typed.character, 0xF6u);
+    // A composed text of several characters, one key-down each: "Ł" and "ğ". SDL may answer one
+    // poll with nothing when it has just pumped its queue.
+    PushText("\xc5\x81\xc4\x9f");
+    WindowEvent first;
+    for (int poll = 0; poll < 3 && !window.PollEvent(first); ++poll)
+    {
+    }
+    EXPECT_EQ(first.character, 0x141u);
+    WindowEvent second = Next();
+    EXPECT_EQ(second.key, VirtualKey::Packet);
+    EXPECT_EQ(second.character, 0x11Fu);
+    WindowEvent none;
+    EXPECT_FALSE(window.PollEvent(none));
+}
+
 TEST_F(SdlNativeWindowTest, AKeyWithoutTextHasNoCharacter)
 {
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_F3, SDLK_F3);

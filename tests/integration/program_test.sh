@@ -352,6 +352,183 @@ PY
     cp "$work/trophy_room.png" "$ZEMBRALA_SCREENSHOT_DIR"/
   fi
   ;;
+first_run_profile)
+  # The first run asks for the player: a gender, a typed name (with a letter beyond ASCII) and OK
+  # leave exactly one profile of that name and gender, current, and the stand-in "Player" gone.
+  {
+    echo "0 wait female_new_profile 40"
+    echo "15 screenshot $work/first_run_dialog.png"
+    echo "15 click female_new_profile"
+    echo "16 type Zoë"
+    echo "17 screenshot $work/first_run_name.png"
+    echo "17 click button_ok"
+    echo "18 wait button_play 10"
+    echo "19 click button_play"
+    echo "19 wait button_change 10"
+    echo "22 screenshot $work/first_run_menu.png"
+    echo "22 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "Zoë female current" ] || fail "the profile is '$profile'"
+  for shot in first_run_dialog first_run_name first_run_menu; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/first_run_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+profiles_script)
+  # On the profile screen: create "Kai", choose the first profile again, then delete "Kai".
+  mkdir -p "$work/user"
+  printf '0 wait female_new_profile 40\n15 click male_new_profile\n16 type Ann\n17 click button_ok\n18 quit\n' \
+    >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_change 10"
+    echo "12 click button_change"
+    echo "12 wait New 10"
+    echo "13 screenshot $work/profiles_one.png"
+    echo "13 click New"
+    echo "13 wait male_new_profile 5"
+    echo "14 click male_new_profile"
+    echo "14 type Kai"
+    echo "15 screenshot $work/profiles_new.png"
+    echo "15 click button_ok"
+    echo "16 wait profile_slot_2 5"
+    echo "17 screenshot $work/profiles_two.png"
+    echo "17 click profile_slot_1"
+    echo "17 click OK"
+    echo "18 wait button_change 5"
+    echo "19 screenshot $work/profiles_menu.png"
+    echo "19 click button_change"
+    echo "19 wait New 10"
+    echo "21 click profile_slot_2"
+    echo "21 click Delete"
+    echo "21 wait button_yes 5"
+    echo "22 screenshot $work/profiles_delete.png"
+    echo "22 click button_yes"
+    echo "23 wait New 5"
+    echo "24 screenshot $work/profiles_after.png"
+    echo "24 click OK"
+    echo "25 wait button_change 5"
+    echo "26 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile left: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "Ann male current" ] || fail "the profile left is '$profile'"
+  for shot in profiles_one profiles_new profiles_two profiles_menu profiles_delete profiles_after; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/profiles_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+options_cancel_script)
+  # Options: a volume moved and then cancelled leaves the saved settings as they were, byte for
+  # byte. The first run saves them once with OK, so there is a file to compare.
+  mkdir -p "$work/user"
+  {
+    echo "0 wait female_new_profile 40"
+    echo "15 click female_new_profile"
+    echo "16 type Mo"
+    echo "17 click button_ok"
+    echo "18 wait button_play 10"
+    echo "19 click button_play"
+    echo "19 wait button_options 10"
+    echo "21 click button_options"
+    echo "21 wait button_ok 5"
+    echo "22 click button_ok"
+    echo "23 quit"
+  } >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  settings=$(ls "$work"/user/USR*.TMP/MixerSoundManager.uad) || fail "OK saved no settings"
+  cp "$settings" "$work/settings-before"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_options 10"
+    echo "12 click button_options"
+    echo "12 wait Music 5"
+    echo "13 screenshot $work/options_open.png"
+    # The music thumb sits in the middle of its slider; it goes most of the way right.
+    echo "13 drag 340 333 440 333"
+    echo "14 screenshot $work/options_moved.png"
+    echo "14 click button_cancel"
+    echo "15 wait button_quit 5"
+    echo "16 click button_quit"
+    echo "16 wait button_cancel 5"
+    echo "17 screenshot $work/options_quit.png"
+    echo "17 click button_cancel"
+    echo "18 wait button_quit 5"
+    echo "19 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  cmp -s "$settings" "$work/settings-before" || fail "Cancel changed the saved settings"
+  for shot in options_open options_moved options_quit; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  # The drag did move the music: the two pictures differ.
+  ! cmp -s "$work/options_open.png" "$work/options_moved.png" || fail "the drag moved nothing"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/options_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+menu_screens_script)
+  # The high scores (city tour and free play) and the three credits pages, photographed.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "<highscorestable>"
+    printf '\t<score name="Zoë" score="48210" time="1700000300" grade="4" />\n'
+    printf '\t<score name="Łucja" score="39150" time="1700000200" grade="3" />\n'
+    printf '\t<score name="Ağrı" score="27400" time="1700000100" grade="1" />\n'
+    echo "</highscorestable>"
+  } >"$work/user/Normal.uhst"
+  {
+    echo "<highscorestable>"
+    printf '\t<score name="Kai" score="9120" time="1700000300" song="song_midnight_taxi" />\n'
+    echo "</highscorestable>"
+  } >"$work/user/freeplay.easy.uhst"
+  {
+    echo "0 wait button_play 30"
+    echo "10 click button_play"
+    echo "10 wait button_high_scores 10"
+    echo "12 click button_high_scores"
+    echo "12 wait FreePlayButton 5"
+    echo "13 screenshot $work/screens_hiscores_city.png"
+    echo "13 click FreePlayButton"
+    echo "14 screenshot $work/screens_hiscores_freeplay.png"
+    echo "14 click button_menu"
+    echo "15 wait button_credits 5"
+    echo "16 click button_credits"
+    echo "16 wait Next 5"
+    echo "17 screenshot $work/screens_credits_1.png"
+    echo "17 click Next"
+    echo "18 screenshot $work/screens_credits_2.png"
+    echo "18 click Next"
+    echo "19 screenshot $work/screens_credits_3.png"
+    echo "19 click button_menu"
+    echo "20 wait button_credits 5"
+    echo "21 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  for shot in hiscores_city hiscores_freeplay credits_1 credits_2 credits_3; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/screens_$shot.png" || fail "$shot.png is not a full picture"
+  done
+  ! cmp -s "$work/screens_credits_1.png" "$work/screens_credits_2.png" || fail "Next did not turn the page"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/screens_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 script_errors)
   # A malformed script is a usage error naming the file and line; a name never shown ends the run
   # with status 1 naming the line and the screen.

@@ -23,6 +23,8 @@
 #include "Game/Levels/LevelTable.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
+#include "Game/Accounts/AccountScreens.h"
+#include "Game/Menus/MenuScreens.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
@@ -32,7 +34,7 @@
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
-#include "Game/Screens/MenuScreens.h"
+#include "Game/Screens/ScreenOpeners.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
@@ -92,7 +94,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
-    SetMenuScreen("button_trophy", [] { return std::make_unique<TrophyMode>(); });
+    RegisterScreen(ScreenNames::kTrophies, [](MainMenuMode*) { return std::make_unique<TrophyMode>(); });
     RegisterSceneResourceFactories(resources);
     RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
@@ -107,6 +109,9 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // Every screen that starts a level sets its game mode up the same way.
     SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
+    // The screens the menu opens from libraries above the front end.
+    RegisterAccountScreens();
+    RegisterMenuScreens();
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();

@@ -32,14 +32,16 @@ TextEditNode::KeyTranslator& Translator()
 
 // Punctuation of the Latin-1 range, the characters the field accepts from keys other than
 // letters, digits and space.
-bool IsPunctuation(char32_t c)
+// A character a person can type into a line of text: no control characters (C0, DEL, C1), no
+// surrogate halves, nothing beyond Unicode. Any keyboard layout's letters, digits, blanks and
+// signs pass; whether the field's font draws them is checked on its own.
+bool IsTypeable(char32_t c)
 {
-    if (c < 0x80)
-    {
-        return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
-               (c >= 0x7B && c <= 0x7E);
-    }
-    return (c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return false;
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    return c <= 0x10FFFF;
 }
 
 // The intersection of two clip rectangles, where one with a side of 0 or less counts as absent.
@@ -139,6 +141,12 @@ void TextEditNode::SetText(const std::string& text)
     SetCharacters(DecodeUtf8(text));
 }
 
+void TextEditNode::SetMaxCharacters(int limit)
+{
+    maxCharacters = limit;
+    SetCharacters(characters);
+}
+
 void TextEditNode::SetCharacters(std::u32string text)
 {
     if (maxCharacters != -1 && text.size() > static_cast<size_t>(std::max(maxCharacters, 0)))
@@ -170,13 +178,14 @@ void TextEditNode::SetCharacters(std::u32string text)
 
 bool TextEditNode::TypeCharacter(int key, std::u32string& edited, int& newCursor)
 {
+    // The character the keyboard layout gave, whatever key it sits on.
     const char32_t c = TranslateKey(key);
-    if (c == 0 || c > 0xFF)
+    if (!IsTypeable(c))
     {
         return false;
     }
-    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == ' ';
-    if (!letterOrDigit && !IsPunctuation(c))
+    // Refused rather than shown as an empty box.
+    if (GetFont() == nullptr || !GetFont()->HasGlyph(c))
     {
         return false;
     }

@@ -36,6 +36,9 @@ public:
     std::string GetText() const;
     // Cut to maxCharacters; the cursor stays in the text and in view.
     void SetText(const std::string& text);
+    // -1 for no limit; a longer text is cut to it.
+    void SetMaxCharacters(int limit);
+    int GetMaxCharacters() const { return maxCharacters; }
     int GetCursorPos() const { return cursorPos; }
     float GetCursorX() const { return cursorX; }
     float GetScrollX() const { return scrollX; }

@@ -10,7 +10,9 @@
 #include "Framework/MessageBoxQueue.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/NodeTasks.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Screens/FillScreenNode.h"
+#include "Game/Screens/ScreenOpeners.h"
 #include "Game/Screens/LoadingProgress.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
@@ -224,8 +226,13 @@ bool LoadingMode::ReadyToLeave() const
 void LoadingMode::Leave()
 {
     UseMenuCursor();
-    Application::GetWindow()->QueueModeOperation(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
-    // The new-profile dialog for a profile made in this run follows here once profiles exist.
+    Window* window = Application::GetWindow();
+    window->QueueModeOperation(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    // The profile made for a first run is only a stand-in until the player names one.
+    const Account* current = AccountManager::Instance().Current();
+    if (current != nullptr && current->CreatedThisRun())
+        if (auto dialog = MakeScreen(ScreenNames::kFirstProfile, nullptr))
+            window->QueueModeOperation(std::move(dialog), ModeOperation::Push);
 }
 
 void LoadingMode::ShowLoadError(const std::string& message)

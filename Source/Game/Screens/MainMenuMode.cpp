@@ -13,12 +13,14 @@
 #include "Game/Scene/NodeTasks.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/StaticSpriteNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
-#include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenOpeners.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Game/Tutorial/TutorialResources.h"
 
@@ -53,6 +55,26 @@ constexpr PlayButton kPlayButtons[] = {
 constexpr float kPlayMoveSeconds = 0.25f;
 constexpr float kPlayFadeSeconds = 0.3f;
 constexpr float kBlurbFadeSeconds = 0.25f;
+
+// The menu's buttons that push a screen over it, and whether through a fade.
+struct ScreenButton
+{
+    const char* button;
+    const char* screen;
+    bool fade;
+};
+constexpr ScreenButton kScreenButtons[] = {
+    {"button_high_scores", ScreenNames::kHighScores, true},
+    {"button_credits", ScreenNames::kCredits, true},
+    {"button_trophy", ScreenNames::kTrophies, true},
+    {"button_change", ScreenNames::kAccounts, true},
+    {"button_options", ScreenNames::kOptions, false},
+    {"button_quit", ScreenNames::kQuitConfirm, false},
+};
+
+// Portrait frames of the menu: 1 female, 2 male.
+constexpr int kMenuPortraitFemale = 1;
+constexpr int kMenuPortraitMale = 2;
 
 std::shared_ptr<Interpolator> Linear()
 {
@@ -162,7 +184,20 @@ void MainMenuMode::Exit()
 void MainMenuMode::Activate()
 {
     SceneApplicationMode::Activate();
-    // The profile's name and portrait are shown here once player profiles exist.
+    RefreshProfile();
+}
+
+void MainMenuMode::RefreshProfile()
+{
+    const Account* account = AccountManager::Instance().Current();
+    if (account == nullptr)
+        return;
+    if (auto* welcome = dynamic_cast<TextSpriteNode*>(FindByName(Name("WelcomeMessage"))))
+        welcome->SetText("Welcome " + account->Name() + "!");
+    if (auto* name = dynamic_cast<TextSpriteNode*>(FindBelow(menuNode, "text_profile_name")))
+        name->SetText(account->Name());
+    if (auto* portrait = dynamic_cast<AnimatedSpriteNode*>(FindBelow(menuNode, "profile_portrait")))
+        portrait->SetFrame(account->Gender() == 0 ? kMenuPortraitMale : kMenuPortraitFemale);
 }
 
 void MainMenuMode::ShowTitle()
@@ -193,11 +228,30 @@ void MainMenuMode::ShowMenu()
         return;
     menuNode = InstantiateRequired(*this, "menuLayout", kTitleAndMenuFile);
     RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
-    for (const auto& [button, maker] : GetMenuScreens())
-        objectMessageRoutes[{Name(button), kButtonClick}] = [make = maker](const ObjectMessage&)
-        { FadeTo(make(), ModeOperation::Push); };
-    // The other buttons lead to screens that route themselves here as they arrive.
+    for (const ScreenButton& entry : kScreenButtons)
+        RouteObjectMessage(Name(entry.button), kButtonClick, &MainMenuMode::OnScreenButton);
     WrapMenuButtons();
+    RefreshProfile();
+}
+
+void MainMenuMode::OnScreenButton(const ObjectMessage& message)
+{
+    const Object* sender = GetObject(message.sender);
+    if (sender == nullptr)
+        return;
+    for (const ScreenButton& entry : kScreenButtons)
+    {
+        if (sender->GetName() != Name(entry.button))
+            continue;
+        std::unique_ptr<ApplicationMode> screen = MakeScreen(entry.screen, this);
+        if (screen == nullptr)
+            return;
+        if (entry.fade)
+            FadeTo(std::move(screen), ModeOperation::Push);
+        else
+            Application::GetWindow()->QueueModeOperation(std::move(screen), ModeOperation::Push);
+        return;
+    }
 }
 
 void MainMenuMode::WrapMenuButtons()

@@ -30,17 +30,21 @@ public:
     SceneNode* GetMenuNode() const { return menuNode; }
     int GetMusicSlot() const { return musicSlot; }
 
+    // Shows the current profile's name and portrait (after the profile screen changed it).
+    void RefreshProfile();
+
 private:
     void ShowTitle();
     void ShowMenu();
     void WrapMenuButtons();
-    void RefreshProfile();
     void AnimateMenuIn();
     void AnimatePlayButtons(float start);
 
     // "ButtonClick" handlers.
     void OnTitleClick(const ObjectMessage& message);
     void OnTutorial(const ObjectMessage& message);
+    // The buttons that open a screen over the menu (see the table in the source).
+    void OnScreenButton(const ObjectMessage& message);
 
     SceneNode* layoutNode = nullptr;
     SceneNode* titleNode = nullptr;

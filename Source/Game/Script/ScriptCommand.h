@@ -10,6 +10,7 @@ struct ScriptCommand
         Move,       // move X Y
         ClickAt,    // click X Y
         ClickName,  // click NAME
+        Drag,       // drag X Y X2 Y2: press at X Y, move to X2 Y2, release there
         Key,        // key NAME
         Type,       // type TEXT
         Wait,       // wait NAME [SECONDS]
@@ -24,6 +25,8 @@ struct ScriptCommand
     Kind kind = Kind::Quit;
     int x = 0;
     int y = 0;
+    int x2 = 0; // where `drag` releases
+    int y2 = 0;
     int key = 0;                          // virtual-key number of `key`
     std::string name;                     // NAME (may be a path "parent/child") or FILE
     std::u32string text;                  // the characters of `type`

@@ -55,7 +55,7 @@ int KeyForCharacter(char32_t character)
         return static_cast<int>(character);
     if (character == U' ')
         return VirtualKey::Space;
-    return 0;
+    return VirtualKey::Packet;
 }
 
 std::optional<std::u32string> DecodeUtf8(const std::string& text)

@@ -6,7 +6,8 @@
 // The virtual-key number of a key name ("Escape", "Return", "A", "F1", ...), case-insensitive.
 std::optional<int> KeyFromName(const std::string& name);
 // The key a person presses for the character (letters and digits their own key, a blank the
-// space bar); 0 for characters without a key of their own.
+// space bar); for other characters the number of a character typed without a key of its own, as
+// a composed letter arrives.
 int KeyForCharacter(char32_t character);
 // The code points of UTF-8 text; nothing when the text is not valid UTF-8.
 std::optional<std::u32string> DecodeUtf8(const std::string& text);

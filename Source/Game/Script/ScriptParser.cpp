@@ -112,6 +112,17 @@ public:
             command.name = CheckedPath(words[0]);
             return command;
         }
+        if (name == "drag")
+        {
+            if (words.size() != 4)
+                Fail("'drag' needs X Y and X2 Y2");
+            ScriptCommand end = command;
+            ParsePoint(end, ScriptCommand::Kind::Drag, "drag", {words[2], words[3]});
+            ParsePoint(command, ScriptCommand::Kind::Drag, "drag", {words[0], words[1]});
+            command.x2 = end.x;
+            command.y2 = end.y;
+            return command;
+        }
         if (name == "key")
         {
             if (words.size() != 1)

@@ -53,6 +53,9 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
     case Kind::ClickAt:
         Click(command.x, command.y);
         return true;
+    case Kind::Drag:
+        Drag(command.x, command.y, command.x2, command.y2);
+        return true;
     case Kind::ClickName:
     case Kind::Wait:
         return RunFind(command, now);
@@ -116,6 +119,22 @@ void ScriptRunner::Click(int x, int y)
     event.y = y;
     host.SendEvent(event);
     event.type = WindowEvent::Type::ButtonUp;
+    host.SendEvent(event);
+}
+
+void ScriptRunner::Drag(int x, int y, int x2, int y2)
+{
+    MoveTo(x, y);
+    WindowEvent event;
+    event.type = WindowEvent::Type::ButtonDown;
+    event.button = 0;
+    event.x = x;
+    event.y = y;
+    host.SendEvent(event);
+    MoveTo(x2, y2);
+    event.type = WindowEvent::Type::ButtonUp;
+    event.x = x2;
+    event.y = y2;
     host.SendEvent(event);
 }
 

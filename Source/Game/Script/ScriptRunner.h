@@ -27,6 +27,8 @@ private:
     bool RunFind(const ScriptCommand& command, double now);
     void MoveTo(int x, int y);
     void Click(int x, int y);
+    // Moves a slider's thumb, say: pressed at one point, released at another.
+    void Drag(int x, int y, int x2, int y2);
     void Key(int key, char32_t character);
     void Finish(int status, const std::string& message);
     std::string Where(const ScriptCommand& command) const;

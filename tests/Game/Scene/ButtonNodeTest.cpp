@@ -43,7 +43,7 @@ protected:
     void Build(const std::string& attributes)
     {
         Load(std::string(kFourFrames) + "\n" + TwelveFrames() + "\n<testfont name=\"font\"/>\n" +
-             "<scenelayout name=\"l\">\n  <scenenode width=\"800\" height=\"600\">\n    <buttonnode name=\"ok\" " +
+             "<scenelayout name=\"l\">\n  <scenenode width=\"800\" height=\"600\">\n    <buttonnode name=\"ok_button\" " +
              attributes + "/>\n  </scenenode>\n</scenelayout>");
         root = Instantiate("l");
         button = dynamic_cast<ButtonNode*>(root->ChildAt(0));
@@ -68,12 +68,12 @@ TEST_F(ButtonNodeTest, SizeFollowsTheImagesOrTheLabel)
 {
     Build(R"(images="four" x="100" y="100")");
     EXPECT_EQ(button->GetWorldRect(), Rectf(100, 100, 20, 10));
-    mode.RemoveByName(Name("ok"));
+    mode.RemoveByName(Name("ok_button"));
     ResourceManager::Instance().UnloadFile("test");
 
     Build(R"(images="twelve" width="200")");
     EXPECT_EQ(button->GetWorldRect(), Rectf(0, 0, 200, 8));
-    mode.RemoveByName(Name("ok"));
+    mode.RemoveByName(Name("ok_button"));
     ResourceManager::Instance().UnloadFile("test");
 
     Build(R"(font="font" text="Play")");
@@ -92,7 +92,7 @@ TEST_F(ButtonNodeTest, ClickSequenceFromTheMouse)
     EXPECT_EQ(button->GetVisualState(), 2);
     EXPECT_TRUE(mode.Take().empty());
     EXPECT_EQ(mode.MouseUp(MouseButton::Left, 110, 105), MessageResult::Handled);
-    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok:ButtonClick"}));
+    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok_button:ButtonClick"}));
     EXPECT_EQ(mode.GetCaptureObject(), nullptr);
     EXPECT_EQ(button->GetVisualState(), 1);
 }
@@ -130,8 +130,8 @@ TEST_F(ButtonNodeTest, KeyCodeClicksWhereverTheMouseIs)
         EXPECT_EQ(button->GetKeyCode(), c.key) << c.attribute;
         EXPECT_EQ(mode.KeyDown(c.key + 1), MessageResult::NotHandled) << c.attribute;
         EXPECT_EQ(mode.KeyDown(c.key), MessageResult::Handled) << c.attribute;
-        EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok:ButtonClick"})) << c.attribute;
-        mode.RemoveByName(Name("ok"));
+        EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok_button:ButtonClick"})) << c.attribute;
+        mode.RemoveByName(Name("ok_button"));
         mode.Update(0.02f);
         ResourceManager::Instance().UnloadFile("test");
     }
@@ -156,7 +156,7 @@ TEST_F(ButtonNodeTest, AlphaSensitivityDecidesThePixelTest)
         Build(std::string("images=\"faint\" alphaSensitivity=\"") + c.sensitivity + "\"");
         EXPECT_EQ(button->Contains(5, 5), c.hit) << c.sensitivity;
         EXPECT_FALSE(button->Contains(10, 5)) << c.sensitivity;
-        mode.RemoveByName(Name("ok"));
+        mode.RemoveByName(Name("ok_button"));
         mode.Update(0.02f);
         ResourceManager::Instance().UnloadFile("test");
     }

@@ -153,8 +153,9 @@ TEST_F(TextEditNodeTest, EditingKeys)
         {kEscape, "bd", 2, false},
         {kOemPeriod, "bd.", 3, true},
         {kOemSection, "bd.\u00a7", 4, true},
-        {kOemAccent, "bd.\u00a7", 4, false},
-        {112 /* F1 */, "bd.\u00a7", 4, false},
+        // Whatever key a layout puts a letter on, the letter is typed.
+        {kOemAccent, "bd.\u00a7\u00e9", 5, true},
+        {112 /* F1 */, "bd.\u00a7\u00e9", 5, false},
     };
     for (const auto& step : steps)
     {

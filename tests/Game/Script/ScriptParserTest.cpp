@@ -50,6 +50,18 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsTimeAndLine)
     EXPECT_EQ(c[8].line, 11);
 }
 
+TEST(ScriptParserTest, ADragHasItsPressAndReleasePoints)
+{
+    const Script script = ParseScript("1 drag 340 333 440 333\n", "drag.txt");
+    ASSERT_EQ(script.commands.size(), 1u);
+    const ScriptCommand& drag = script.commands[0];
+    EXPECT_EQ(drag.kind, Kind::Drag);
+    EXPECT_EQ(drag.x, 340);
+    EXPECT_EQ(drag.y, 333);
+    EXPECT_EQ(drag.x2, 440);
+    EXPECT_EQ(drag.y2, 333);
+}
+
 TEST(ScriptParserTest, QuotedTextKeepsBlanksAndHashes)
 {
     const Script script = ParseScript("0 type \" a #1 \"  # typed with its blanks\n", "t");
@@ -130,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"1 type", "'type' needs"}, BadLineCase{"1 type \xC3", "not valid UTF-8"},
         BadLineCase{"1 wait", "'wait' needs a NAME"}, BadLineCase{"1 wait a 0", "'0' is not a number of seconds"},
         BadLineCase{"1 wait a 1 2", "'wait' needs"}, BadLineCase{"1 screenshot", "'screenshot' needs one file name"},
-        BadLineCase{"1 quit now", "'quit' takes no arguments"}),
+        BadLineCase{"1 quit now", "'quit' takes no arguments"}, BadLineCase{"1 drag 1 2 3", "'drag' needs"},
+        BadLineCase{"1 drag 1 2 3 600", "Y must be a whole number from 0 to 599"}),
     DescribedCaseName());
 
 TEST(ScriptParserTest, AMissingFileIsNamed)

@@ -147,6 +147,13 @@ TEST_F(ScriptRunnerTest, ClickAtMovesThenPressesAndReleases)
     EXPECT_EQ(host.events, (std::vector<std::string>{"move 7 8", "down 7 8", "up 7 8"}));
 }
 
+TEST_F(ScriptRunnerTest, DragPressesAtOnePointAndReleasesAtTheOther)
+{
+    ScriptRunner runner = Runner("0 drag 7 8 90 10\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 7 8", "down 7 8", "move 90 10", "up 90 10"}));
+}
+
 TEST_F(ScriptRunnerTest, ClickNameHitsTheMiddleOfTheNode)
 {
     SceneNode* panel = AddNode("panel", mode.GetRoot(), 100, 100, 300, 200);
@@ -242,13 +249,13 @@ TEST_F(ScriptRunnerTest, WaitingWithoutAnyModeTimesOutToo)
     EXPECT_TRUE(host.events.empty());
 }
 
-TEST_F(ScriptRunnerTest, TypeSendsEachCharacterWithItsKey)
+TEST_F(ScriptRunnerTest, TypeSendsEachCharacterWithItsKeyOrAsTypedWithoutOne)
 {
     ScriptRunner runner = Runner("0 type aZ 1é\n");
     runner.Update();
     EXPECT_EQ(host.events,
               (std::vector<std::string>{"keydown 65 97", "keyup 65", "keydown 90 90", "keyup 90", "keydown 32 32",
-                                        "keyup 32", "keydown 49 49", "keyup 49", "keydown 0 233", "keyup 0"}));
+                                        "keyup 32", "keydown 49 49", "keyup 49", "keydown 231 233", "keyup 231"}));
 }
 
 TEST_F(ScriptRunnerTest, KeyPressesAndReleasesWithoutACharacter)

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the profile screens with the front end (the menu's "button_change" and the first
+// run's new-profile dialog), over the process's profiles.
+void RegisterAccountScreens();

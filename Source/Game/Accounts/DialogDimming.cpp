@@ -1,0 +1,15 @@
+#include "Game/Accounts/DialogDimming.h"
+
+#include "Game/Scene/SceneApplicationMode.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Screens/FillScreenNode.h"
+
+#include <memory>
+
+void AddDialogDimming(SceneApplicationMode& mode)
+{
+    auto cover = std::make_unique<FillScreenNode>(ColorF{0.0f, 0.0f, 0.0f, kDialogDimming});
+    FillScreenNode* node = cover.get();
+    mode.Add(std::move(cover));
+    node->SetParent(mode.GetRoot());
+}

@@ -1,0 +1,122 @@
+#include "Game/Accounts/NewAccountMode.h"
+
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Accounts/AccountFiles.h"
+#include "Game/Accounts/DialogDimming.h"
+#include "Game/Progress/AccountManager.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextEditNode.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+const Name kRadioButtonClick("RadioButtonClick");
+// The name entry appears once a gender is chosen.
+constexpr const char* kNameEntryNodes[] = {"name", "text_instruction_2", "insert_field"};
+} // namespace
+
+NewAccountMode::NewAccountMode(bool replacing, AccountManager& accounts) : replacing(replacing), accounts(accounts)
+{
+    drawMode = kTranslucent;
+}
+
+NewAccountMode::~NewAccountMode() = default;
+
+void NewAccountMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    // Over the profile screen the file is loaded already; in the first run nothing has loaded it.
+    if (replacing || ResourceManager::Instance().GetObject<SceneLayout>(Name(kNewProfileLayout)) == nullptr)
+        ResourceManager::Instance().Load(kProfilesFile);
+    AddDialogDimming(*this);
+    layoutNode = InstantiateOptional(*this, kNewProfileLayout);
+    if (layoutNode == nullptr)
+    {
+        LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kNewProfileLayout, kProfilesFile);
+        return;
+    }
+    nameField = FindNodeAs<TextEditNode>(layoutNode, "name");
+    if (nameField != nullptr)
+    {
+        SetFocus(nameField);
+        nameField->SetMaxCharacters(kMaxNameCharacters);
+        nameField->SetText("");
+    }
+    if (SceneNode* cancel = FindNode(layoutNode, "button_cancel"))
+        cancel->SetVisible(!replacing);
+    RouteObjectMessage(Name("button_ok"), kButtonClick, &NewAccountMode::OnConfirm);
+    if (!replacing)
+        RouteObjectMessage(Name("button_cancel"), kButtonClick, &NewAccountMode::OnCancel);
+    RouteObjectMessage(Name("male_new_profile"), kRadioButtonClick, &NewAccountMode::OnMale);
+    RouteObjectMessage(Name("female_new_profile"), kRadioButtonClick, &NewAccountMode::OnFemale);
+    UpdateOkButton();
+    ShowNameEntry(false);
+}
+
+std::string NewAccountMode::GetName() const
+{
+    return nameField != nullptr ? nameField->GetText() : std::string();
+}
+
+MessageResult NewAccountMode::KeyDown(int key)
+{
+    const MessageResult result = SceneApplicationMode::KeyDown(key);
+    UpdateOkButton();
+    return result;
+}
+
+void NewAccountMode::UpdateOkButton()
+{
+    if (auto* ok = dynamic_cast<IEnable*>(FindNode(layoutNode, "button_ok")))
+        ok->SetEnabled(accounts.IsNameAvailable(GetName()));
+}
+
+void NewAccountMode::ShowNameEntry(bool shown)
+{
+    for (const char* name : kNameEntryNodes)
+        if (SceneNode* node = FindNode(layoutNode, name))
+            node->SetVisible(shown);
+}
+
+void NewAccountMode::OnMale(const ObjectMessage& message)
+{
+    gender = kMale;
+    if (auto* radio = dynamic_cast<SceneNode*>(GetObject(message.sender)))
+        radio->BringToFront();
+    ShowNameEntry(true);
+}
+
+void NewAccountMode::OnFemale(const ObjectMessage& message)
+{
+    gender = kFemale;
+    if (auto* radio = dynamic_cast<SceneNode*>(GetObject(message.sender)))
+        radio->BringToFront();
+    ShowNameEntry(true);
+}
+
+void NewAccountMode::OnConfirm(const ObjectMessage&)
+{
+    const std::string name = GetName();
+    if (!accounts.IsNameAvailable(name))
+        return;
+    Account* made = accounts.Create(name, gender);
+    if (made == nullptr)
+        return;
+    Account* replaced = replacing ? accounts.Current() : nullptr;
+    accounts.Select(*made);
+    made->SetGender(gender);
+    if (replaced != nullptr && replaced != made)
+        accounts.Delete(*replaced);
+    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+}
+
+void NewAccountMode::OnCancel(const ObjectMessage&)
+{
+    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+}

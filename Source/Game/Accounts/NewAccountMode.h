@@ -1,0 +1,46 @@
+#pragma once
+// The new-profile dialog: the player picks male or female, which reveals the name field, and
+// types a name; OK is enabled only for a name no profile has. In the first run it replaces the
+// stand-in profile made at start-up and cannot be cancelled.
+#include "Framework/MessageRouter.h"
+#include "Game/Scene/SceneApplicationMode.h"
+
+#include <string>
+
+class AccountManager;
+class TextEditNode;
+
+class NewAccountMode : public MessageRouter<NewAccountMode, SceneApplicationMode>
+{
+public:
+    static constexpr int kMaxNameCharacters = 12;
+    static constexpr int kMale = 0;
+    static constexpr int kFemale = 1;
+
+    NewAccountMode(bool replacing, AccountManager& accounts);
+    ~NewAccountMode() override;
+
+    void Enter() override;
+    MessageResult KeyDown(int key) override;
+
+    bool IsReplacing() const { return replacing; }
+    int GetGender() const { return gender; }
+    // The name field's text, or "" without a field.
+    std::string GetName() const;
+    SceneNode* GetLayoutNode() const { return layoutNode; }
+
+private:
+    void UpdateOkButton();
+    void ShowNameEntry(bool shown);
+
+    void OnMale(const ObjectMessage& message);
+    void OnFemale(const ObjectMessage& message);
+    void OnConfirm(const ObjectMessage& message);
+    void OnCancel(const ObjectMessage& message);
+
+    bool replacing;
+    AccountManager& accounts;
+    int gender = kFemale;
+    SceneNode* layoutNode = nullptr;
+    TextEditNode* nameField = nullptr;
+};

@@ -1,0 +1,197 @@
+#include "Game/Menus/HighScoresMode.h"
+
+#include "Base/Log.h"
+#include "Framework/LookupText.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Menus/MenuFiles.h"
+#include "Game/Progress/HighScoreTable.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/RadioButtonNode.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
+
+#include <charconv>
+#include <set>
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+const Name kRadioButtonClick("RadioButtonClick");
+constexpr const char* kFreePlayTables[] = {"freeplay.easy", "freeplay.medium", "freeplay.hard"};
+
+std::string RowNode(const char* prefix, int row)
+{
+    return prefix + std::to_string(row);
+}
+
+// The grade frame of a "grade" cell; -1 when it is empty or not a number.
+int GradeFrame(const std::string& cell)
+{
+    int value = -1;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return error == std::errc() && end == cell.data() + cell.size() && value >= 0 ? value : -1;
+}
+} // namespace
+
+HighScoresMode::HighScoresMode(std::string userDataDirectory, std::string tableName, int rank)
+    : userDataDirectory(std::move(userDataDirectory)), tableName(std::move(tableName)), rank(rank)
+{
+    drawMode = kOpaque;
+}
+
+HighScoresMode::~HighScoresMode() = default;
+
+void HighScoresMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    ResourceManager::Instance().Load(kHighScoresFile);
+    layoutNode = InstantiateOptional(*this, kHighScoresLayout);
+    if (layoutNode == nullptr)
+    {
+        LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kHighScoresLayout, kHighScoresFile);
+        return;
+    }
+    normalNode = InstantiateOptional(*this, kHighScoresNormalLayout);
+    freePlayNode = InstantiateOptional(*this, kHighScoresFreePlayLayout);
+    RouteObjectMessage(Name("CityButton"), kRadioButtonClick, &HighScoresMode::ShowNormalView);
+    RouteObjectMessage(Name("FreePlayButton"), kRadioButtonClick, &HighScoresMode::ShowFreePlayView);
+    RouteObjectMessage(Name("EasyButton"), kRadioButtonClick, &HighScoresMode::ShowEasy);
+    RouteObjectMessage(Name("MediumButton"), kRadioButtonClick, &HighScoresMode::ShowMedium);
+    RouteObjectMessage(Name("HardButton"), kRadioButtonClick, &HighScoresMode::ShowHard);
+    RouteObjectMessage(Name("button_menu"), kButtonClick, &HighScoresMode::OnMenu);
+    Choose(layoutNode, "CityButton");
+    for (int row = 1; row <= kRows; ++row)
+        if (auto* text = FindNodeAs<TextSpriteNode>(layoutNode, RowNode("text_rank_", row)))
+            text->SetText(std::to_string(row));
+}
+
+void HighScoresMode::Choose(SceneNode* under, const char* button)
+{
+    auto* radio = FindNodeAs<RadioButtonNode>(under, button);
+    if (radio == nullptr)
+        return;
+    radio->SetChecked(true);
+    HandleMessage(ObjectMessage{radio->GetHandle(), kRadioButtonClick});
+}
+
+void HighScoresMode::ShowNormalView(const ObjectMessage&)
+{
+    freePlayShown = false;
+    if (normalNode != nullptr)
+        normalNode->SetVisible(true);
+    if (freePlayNode != nullptr)
+        freePlayNode->SetVisible(false);
+    ShowTable(kNormalTable);
+}
+
+void HighScoresMode::ShowFreePlayView(const ObjectMessage&)
+{
+    freePlayShown = true;
+    if (freePlayNode != nullptr)
+        freePlayNode->SetVisible(true);
+    if (normalNode != nullptr)
+        normalNode->SetVisible(false);
+    Choose(freePlayNode, "EasyButton");
+}
+
+void HighScoresMode::ShowEasy(const ObjectMessage&)
+{
+    if (freePlayShown)
+        ShowTable(kFreePlayTables[0]);
+}
+
+void HighScoresMode::ShowMedium(const ObjectMessage&)
+{
+    if (freePlayShown)
+        ShowTable(kFreePlayTables[1]);
+}
+
+void HighScoresMode::ShowHard(const ObjectMessage&)
+{
+    if (freePlayShown)
+        ShowTable(kFreePlayTables[2]);
+}
+
+void HighScoresMode::OnMenu(const ObjectMessage&)
+{
+    FadeClose();
+}
+
+SceneNode* HighScoresMode::RowsNode() const
+{
+    return freePlayShown ? freePlayNode : normalNode;
+}
+
+void HighScoresMode::SetRowText(const char* prefix, int row, const std::string& text)
+{
+    if (auto* node = FindNodeAs<TextSpriteNode>(RowsNode(), RowNode(prefix, row)))
+        node->SetText(text);
+}
+
+void HighScoresMode::ClearRow(int row)
+{
+    SetRowText("text_name_", row, "");
+    SetRowText("text_scores_", row, "");
+    if (freePlayShown)
+        SetRowText("song_name_", row, "");
+    else if (SceneNode* grade = FindNode(normalNode, RowNode("grade_", row)))
+        grade->SetVisible(false);
+}
+
+void HighScoresMode::ShowTable(const std::string& name)
+{
+    shownTable = name;
+    // Read anew: a level won since the last look may have changed the files.
+    const HighScoreTables tables(userDataDirectory);
+    const HighScoreTable* table = tables.Find(name);
+    if (table == nullptr)
+    {
+        for (int row = 1; row <= kRows; ++row)
+            ClearRow(row);
+        return;
+    }
+    if (freePlayShown)
+        FillFreePlay(*table);
+    else
+        FillNormal(*table);
+}
+
+void HighScoresMode::FillFreePlay(const HighScoreTable& table)
+{
+    for (int row = 1; row <= kRows; ++row)
+    {
+        SetRowText("text_name_", row, table.Cell(row, "Name"));
+        SetRowText("text_scores_", row, table.Cell(row, "Score"));
+        const std::string song = table.Cell(row, "song");
+        SetRowText("song_name_", row, song.empty() ? std::string() : LookupText("song." + song));
+    }
+}
+
+void HighScoresMode::FillNormal(const HighScoreTable& table)
+{
+    // A player whose older entry is still below the newer one is shown once, at the best place.
+    std::set<std::string> shown;
+    int row = 0;
+    const int count = static_cast<int>(table.GetEntryCount());
+    for (int entry = 1; entry <= count && row < kRows; ++entry)
+    {
+        const std::string name = table.Cell(entry, "Name");
+        if (!shown.insert(name).second)
+            continue;
+        ++row;
+        SetRowText("text_name_", row, name);
+        SetRowText("text_scores_", row, table.Cell(entry, "Score"));
+        if (auto* grade = FindNodeAs<AnimatedSpriteNode>(normalNode, RowNode("grade_", row)))
+        {
+            const int frame = GradeFrame(table.Cell(entry, "grade"));
+            grade->SetVisible(frame >= 0);
+            if (frame >= 0)
+                grade->SetFrame(frame);
+        }
+    }
+    for (++row; row <= kRows; ++row)
+        ClearRow(row);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the menu's small screens with the front end: options, quit confirmation, credits
+// and high scores.
+void RegisterMenuScreens();

@@ -1,0 +1,134 @@
+#include "Game/Menus/OptionsMode.h"
+
+#include "Audio/MixerSoundManager.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Menus/MenuFiles.h"
+#include "Game/Scene/CheckBoxNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Scene/SliderNode.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+const Name kCheckBoxClick("CheckBoxClick");
+const Name kSliderValueChange("SliderValueChange");
+constexpr int kFullScreen = 1;
+constexpr int kWindowed = 0;
+
+bool IsFullScreen()
+{
+    const Window* window = Application::GetWindow();
+    return window != nullptr && window->GetWindowMode() == kFullScreen;
+}
+} // namespace
+
+OptionsMode::OptionsMode(MixerSoundManager& sound) : sound(sound)
+{
+    drawMode = kTranslucent;
+}
+
+OptionsMode::~OptionsMode() = default;
+
+void OptionsMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    remembered = sound.GetSettings();
+    if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kOptionsLayout)) == nullptr)
+        ResourceManager::Instance().Load(kOptionsFile);
+    layoutNode = InstantiateRequired(*this, kOptionsLayout, kOptionsFile);
+    if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "FullScreen"))
+        box->SetChecked(IsFullScreen());
+    if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "MuteSound"))
+        box->SetChecked(remembered.effectsMuted);
+    // Shown as saved, so that Cancel can give back what the player sees now.
+    if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "MuteMusic"))
+        box->SetChecked(remembered.musicMuted);
+    if (auto* slider = FindNodeAs<SliderNode>(layoutNode, "Sound"))
+        slider->SetValue(remembered.effectsVolume, false);
+    if (auto* slider = FindNodeAs<SliderNode>(layoutNode, "Music"))
+        slider->SetValue(remembered.musicVolume, false);
+    EnableSoundSlider();
+    RouteObjectMessage(Name("Sound"), kSliderValueChange, &OptionsMode::OnSoundSlider);
+    RouteObjectMessage(Name("Music"), kSliderValueChange, &OptionsMode::OnMusicSlider);
+    RouteObjectMessage(Name("MuteSound"), kCheckBoxClick, &OptionsMode::OnMuteSound);
+    RouteObjectMessage(Name("MuteMusic"), kCheckBoxClick, &OptionsMode::OnMuteMusic);
+    RouteObjectMessage(Name("button_ok"), kButtonClick, &OptionsMode::OnOk);
+    RouteObjectMessage(Name("button_cancel"), kButtonClick, &OptionsMode::OnCancel);
+}
+
+bool OptionsMode::IsChecked(const char* box) const
+{
+    const auto* node = FindNodeAs<CheckBoxNode>(layoutNode, box);
+    return node != nullptr && node->IsChecked();
+}
+
+float OptionsMode::SliderValue(const char* slider) const
+{
+    const auto* node = FindNodeAs<SliderNode>(layoutNode, slider);
+    return node != nullptr ? node->GetValue() : 0.0f;
+}
+
+void OptionsMode::EnableSoundSlider()
+{
+    if (auto* slider = FindNodeAs<SliderNode>(layoutNode, "Sound"))
+        slider->SetEnabled(!sound.GetSettings().effectsMuted);
+}
+
+void OptionsMode::OnSoundSlider(const ObjectMessage&)
+{
+    sound.GetSettings().effectsVolume = SliderValue("Sound");
+    sound.ApplyVolumeSettings();
+}
+
+void OptionsMode::OnMusicSlider(const ObjectMessage&)
+{
+    sound.GetSettings().musicVolume = SliderValue("Music");
+    sound.ApplyVolumeSettings();
+}
+
+void OptionsMode::OnMuteSound(const ObjectMessage&)
+{
+    sound.GetSettings().effectsMuted = IsChecked("MuteSound");
+    sound.ApplyVolumeSettings();
+    EnableSoundSlider();
+}
+
+void OptionsMode::OnMuteMusic(const ObjectMessage&)
+{
+    sound.GetSettings().musicMuted = IsChecked("MuteMusic");
+    sound.ApplyVolumeSettings();
+}
+
+void OptionsMode::OnOk(const ObjectMessage&)
+{
+    const bool fullScreen = IsChecked("FullScreen");
+    if (Window* window = Application::GetWindow(); window != nullptr && fullScreen != IsFullScreen())
+        window->SwitchDisplayMode(fullScreen ? kFullScreen : kWindowed);
+    SoundSettings& settings = sound.GetSettings();
+    settings.effectsMuted = IsChecked("MuteSound");
+    settings.effectsVolume = SliderValue("Sound");
+    settings.musicVolume = SliderValue("Music");
+    sound.ApplyVolumeSettings();
+    Close();
+}
+
+void OptionsMode::OnCancel(const ObjectMessage&)
+{
+    SoundSettings& settings = sound.GetSettings();
+    settings.effectsVolume = remembered.effectsVolume;
+    settings.musicVolume = remembered.musicVolume;
+    settings.effectsMuted = remembered.effectsMuted;
+    settings.musicMuted = remembered.musicMuted;
+    sound.ApplyVolumeSettings();
+    Close();
+}
+
+void OptionsMode::Close()
+{
+    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The options dialog: full screen, sound and music volumes and mutes. Volumes and mutes are
+// heard at once; OK switches the display mode when its box changed, Cancel puts back every sound
+// setting as it was when the dialog opened.
+#include "Audio/SoundSettings.h"
+#include "Framework/MessageRouter.h"
+#include "Game/Scene/SceneApplicationMode.h"
+
+class MixerSoundManager;
+
+class OptionsMode : public MessageRouter<OptionsMode, SceneApplicationMode>
+{
+public:
+    explicit OptionsMode(MixerSoundManager& sound);
+    ~OptionsMode() override;
+
+    void Enter() override;
+
+    SceneNode* GetLayoutNode() const { return layoutNode; }
+    // The settings as they were when the dialog opened.
+    const SoundSettings& GetRemembered() const { return remembered; }
+
+private:
+    void OnSoundSlider(const ObjectMessage& message);
+    void OnMusicSlider(const ObjectMessage& message);
+    void OnMuteSound(const ObjectMessage& message);
+    void OnMuteMusic(const ObjectMessage& message);
+    void OnOk(const ObjectMessage& message);
+    void OnCancel(const ObjectMessage& message);
+
+    bool IsChecked(const char* box) const;
+    float SliderValue(const char* slider) const;
+    void EnableSoundSlider();
+    void Close();
+
+    MixerSoundManager& sound;
+    SoundSettings remembered;
+    SceneNode* layoutNode = nullptr;
+};

@@ -1,0 +1,330 @@
+// The profile screen and its dialogs on the built data: which buttons are enabled, what the slots
+// show, choosing, the delete path, the name rules of the new-profile dialog and the first run.
+#include "Game/Accounts/AccountDeleteMode.h"
+#include "Game/Accounts/AccountMode.h"
+#include "Game/Accounts/NewAccountMode.h"
+
+#include "../MenuScreenFixture.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/RadioButtonNode.h"
+#include "Game/Scene/TextEditNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Game/Screens/FillScreenNode.h"
+#include "Platform/VirtualKeys.h"
+
+#include <filesystem>
+
+namespace
+{
+// The character the next key-down types, as a keyboard layout would give it.
+char32_t typed = 0;
+
+class AccountScreensTest : public MenuScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuScreenFixture::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(accounts.Initialise(user.Root()));
+        TextEditNode::SetKeyTranslator([](int) { return typed; });
+    }
+    void TearDown() override
+    {
+        TextEditNode::SetKeyTranslator(nullptr);
+        MenuScreenFixture::TearDown();
+    }
+
+    // Profiles after the first one ("Player", made by Initialise), in order.
+    void AddProfiles(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            ASSERT_NE(accounts.Create(name, NewAccountMode::kFemale), nullptr) << name;
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const Account* account : accounts.Accounts())
+            names.push_back(account->Name());
+        return names;
+    }
+    std::string CurrentName() const { return accounts.Current() != nullptr ? accounts.Current()->Name() : ""; }
+    size_t ProfileFolders() const
+    {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(user.Root()))
+            count += entry.is_directory() && entry.path().extension() == ".TMP" ? 1 : 0;
+        return count;
+    }
+    void OpenProfiles() { Push(std::make_unique<AccountMode>(nullptr, accounts)); }
+    void Type(const std::u32string& text)
+    {
+        for (const char32_t c : text)
+        {
+            typed = c;
+            Key(VirtualKey::Packet);
+        }
+        typed = 0;
+    }
+    std::string SlotText(int slot) const
+    {
+        auto* text = NodeAs<TextSpriteNode>("text_name_" + std::to_string(slot));
+        return text != nullptr ? text->GetText() : "<none>";
+    }
+
+    AccountManager accounts;
+};
+
+TEST_F(AccountScreensTest, NewAndDeleteAreEnabledByTheNumberOfProfiles)
+{
+    const struct
+    {
+        size_t profiles;
+        bool newEnabled;
+        bool deleteEnabled;
+    } cases[] = {{1, true, false}, {2, true, true}, {9, true, true}, {10, false, true}};
+    for (const auto& c : cases)
+    {
+        while (accounts.Accounts().size() < c.profiles)
+            AddProfiles({"P" + std::to_string(accounts.Accounts().size())});
+        OpenProfiles();
+        EXPECT_EQ(IsEnabled(Node("New")), c.newEnabled) << c.profiles;
+        EXPECT_EQ(IsEnabled(Node("Delete")), c.deleteEnabled) << c.profiles;
+        Click("Cancel");
+        Settle();
+    }
+}
+
+TEST_F(AccountScreensTest, SlotsShowTheProfilesInOrderAndTheCurrentOneIsChosen)
+{
+    AddProfiles({"Zo\u00eb", "Ahmed"});
+    accounts.Select("Zo\u00eb");
+    accounts.Accounts()[2]->SetGender(NewAccountMode::kMale);
+    OpenProfiles();
+    auto* screen = TopAs<AccountMode>();
+    ASSERT_NE(screen, nullptr);
+    const char* names[] = {"Player", "Zo\u00eb", "Ahmed"};
+    for (int slot = 1; slot <= AccountMode::kSlotCount; ++slot)
+    {
+        auto* radio = NodeAs<RadioButtonNode>("profile_slot_" + std::to_string(slot));
+        auto* portrait = NodeAs<AnimatedSpriteNode>("portrait_" + std::to_string(slot));
+        ASSERT_NE(radio, nullptr);
+        ASSERT_NE(portrait, nullptr);
+        if (slot <= 3)
+        {
+            EXPECT_EQ(SlotText(slot), names[slot - 1]);
+            EXPECT_TRUE(radio->IsEnabled()) << slot;
+            EXPECT_TRUE(portrait->GetLocal().visible) << slot;
+            EXPECT_EQ(radio->IsChecked(), slot == 2) << slot;
+        }
+        else
+        {
+            EXPECT_EQ(SlotText(slot), "");
+            EXPECT_FALSE(radio->IsEnabled()) << slot;
+            EXPECT_FALSE(portrait->GetLocal().visible) << slot;
+        }
+    }
+    // "Player" was made male by the first run; the others as given.
+    EXPECT_EQ(NodeAs<AnimatedSpriteNode>("portrait_2")->GetFrame(), AccountMode::kPortraitFemale);
+    EXPECT_EQ(NodeAs<AnimatedSpriteNode>("portrait_3")->GetFrame(), AccountMode::kPortraitMale);
+    ASSERT_NE(screen->GetSelected(), nullptr);
+    EXPECT_EQ(screen->GetSelected()->Name(), "Zo\u00eb");
+}
+
+TEST_F(AccountScreensTest, ChoosingASlotThenCancelChangesNothing)
+{
+    AddProfiles({"Ann", "Bo"});
+    OpenProfiles();
+    Send("profile_slot_3", "RadioButtonClick");
+    EXPECT_EQ(TopAs<AccountMode>()->GetSelected()->Name(), "Bo");
+    Click("Cancel");
+    Settle();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(CurrentName(), "Player");
+}
+
+TEST_F(AccountScreensTest, ChoosingASlotThenOkMakesItCurrent)
+{
+    AddProfiles({"Ann", "Bo"});
+    OpenProfiles();
+    Send("profile_slot_2", "RadioButtonClick");
+    Click("OK");
+    EXPECT_EQ(CurrentName(), "Ann");
+    Settle();
+    EXPECT_EQ(ModeCount(), 0u);
+}
+
+TEST_F(AccountScreensTest, OkWithoutAChosenSlotDoesNothing)
+{
+    // Eleven folders: the current profile has no slot.
+    for (int i = 1; i <= 10; ++i)
+        AddProfiles({"P" + std::to_string(i)});
+    accounts.Select("P10");
+    OpenProfiles();
+    ASSERT_EQ(TopAs<AccountMode>()->GetSelected(), nullptr);
+    Click("OK");
+    Step(2);
+    EXPECT_NE(TopAs<AccountMode>(), nullptr);
+    EXPECT_EQ(ModeCount(), 1u);
+    EXPECT_EQ(CurrentName(), "P10");
+}
+
+TEST_F(AccountScreensTest, DeletingTheCurrentProfileMakesTheFirstRemainingOneCurrent)
+{
+    AddProfiles({"Ann", "Bo"});
+    accounts.Select("Ann");
+    OpenProfiles();
+    Click("Delete");
+    Step();
+    auto* dialog = TopAs<AccountDeleteMode>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetProfileName(), "Ann");
+    EXPECT_EQ(NodeAs<TextSpriteNode>("text_profile_name")->GetText(), "Ann");
+    Click("button_yes");
+    Step();
+    ASSERT_NE(TopAs<AccountMode>(), nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "Bo"}));
+    EXPECT_EQ(ProfileFolders(), 2u);
+    EXPECT_EQ(CurrentName(), "Player");
+    EXPECT_EQ(SlotText(1), "Player");
+    EXPECT_EQ(SlotText(3), "");
+    EXPECT_TRUE(NodeAs<RadioButtonNode>("profile_slot_1")->IsChecked());
+    EXPECT_EQ(TopAs<AccountMode>()->GetSelected(), accounts.Current());
+}
+
+TEST_F(AccountScreensTest, TheOtherButtonOfTheDeleteDialogKeepsTheProfile)
+{
+    AddProfiles({"Ann"});
+    OpenProfiles();
+    Send("profile_slot_2", "RadioButtonClick");
+    Click("Delete");
+    Step();
+    Click("button_no");
+    Step();
+    EXPECT_NE(TopAs<AccountMode>(), nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "Ann"}));
+}
+
+TEST_F(AccountScreensTest, TheLastProfileIsNeverDeleted)
+{
+    Push(std::make_unique<AccountDeleteMode>(*accounts.Current(), accounts));
+    Click("button_yes");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Player"});
+    EXPECT_EQ(ProfileFolders(), 1u);
+}
+
+TEST_F(AccountScreensTest, BothDialogsDimTheScreenByHalf)
+{
+    AddProfiles({"Ann"});
+    Push(std::make_unique<AccountDeleteMode>(*accounts.Accounts()[1], accounts));
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    for (size_t i = 0; i < 2; ++i)
+    {
+        auto* mode = dynamic_cast<SceneApplicationMode*>(fixture->window->GetMode(i));
+        ASSERT_NE(mode, nullptr);
+        EXPECT_EQ(mode->GetDrawMode(), ApplicationMode::kTranslucent);
+        ASSERT_FALSE(mode->GetRoot()->GetChildren().empty());
+        auto* cover = dynamic_cast<FillScreenNode*>(mode->GetRoot()->GetChildren().front());
+        ASSERT_NE(cover, nullptr) << i;
+        EXPECT_FLOAT_EQ(cover->GetLocal().color.a, 0.5f);
+        EXPECT_EQ(cover->GetLocal().color.r, 0.0f);
+    }
+}
+
+TEST_F(AccountScreensTest, TheNameAppearsOnceAGenderIsChosen)
+{
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    for (const char* name : {"name", "text_instruction_2", "insert_field"})
+        EXPECT_FALSE(Node(name)->GetLocal().visible) << name;
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetGender(), NewAccountMode::kFemale);
+    Send("male_new_profile", "RadioButtonClick");
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetGender(), NewAccountMode::kMale);
+    for (const char* name : {"name", "text_instruction_2", "insert_field"})
+        EXPECT_TRUE(Node(name)->GetLocal().visible) << name;
+    EXPECT_TRUE(Node("button_cancel")->GetLocal().visible);
+}
+
+TEST_F(AccountScreensTest, OkIsEnabledOnlyForAnAvailableNameAfterEveryCharacter)
+{
+    AddProfiles({"Ann"});
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Send("female_new_profile", "RadioButtonClick");
+    SceneNode* ok = Node("button_ok");
+    EXPECT_FALSE(IsEnabled(ok));
+    const struct
+    {
+        char32_t character;
+        bool enabled;
+    } steps[] = {{U'A', true}, {U'n', true}, {U'n', false}, {U'a', true}};
+    for (const auto& step : steps)
+    {
+        Type(std::u32string(1, step.character));
+        EXPECT_EQ(IsEnabled(ok), step.enabled) << TopAs<NewAccountMode>()->GetName();
+    }
+    Key(VirtualKey::Back);
+    EXPECT_FALSE(IsEnabled(ok));
+    // OK on a taken name does nothing; the dialog stays.
+    Click("button_ok");
+    Step();
+    EXPECT_NE(TopAs<NewAccountMode>(), nullptr);
+    EXPECT_EQ(accounts.Accounts().size(), 2u);
+}
+
+TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
+{
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Send("female_new_profile", "RadioButtonClick");
+    Type(U"\u0141ucja A\u011fr\u0131 Zo\u00eb");
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "\u0141ucja A\u011fr\u0131 Z");
+    Key(VirtualKey::Back);
+    Key(VirtualKey::Back);
+    // A character the name font cannot draw is refused rather than shown as an empty box.
+    Type(U"\u4e2d\u00df");
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "\u0141ucja A\u011fr\u0131\u00df");
+    Click("button_ok");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "\u0141ucja A\u011fr\u0131\u00df"}));
+    // Made from the profile screen, the new profile becomes current.
+    EXPECT_EQ(CurrentName(), "\u0141ucja A\u011fr\u0131\u00df");
+    EXPECT_EQ(accounts.Current()->Gender(), NewAccountMode::kFemale);
+}
+
+TEST_F(AccountScreensTest, CancelMakesNoProfile)
+{
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Send("male_new_profile", "RadioButtonClick");
+    Type(U"Kai");
+    Click("button_cancel");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Player"});
+}
+
+TEST_F(AccountScreensTest, TheFirstRunsDialogReplacesTheStandInProfileAndCannotBeCancelled)
+{
+    ASSERT_TRUE(accounts.Current()->CreatedThisRun());
+    Push(std::make_unique<NewAccountMode>(true, accounts));
+    EXPECT_FALSE(Node("button_cancel")->GetLocal().visible);
+    // Even a cancel that reached the dialog would not close it.
+    Click("button_cancel");
+    Step();
+    ASSERT_NE(TopAs<NewAccountMode>(), nullptr);
+    Send("female_new_profile", "RadioButtonClick");
+    Type(U"Player");
+    EXPECT_FALSE(IsEnabled(Node("button_ok")));
+    for (int i = 0; i < 6; ++i)
+        Key(VirtualKey::Back);
+    Type(U"Zo\u00eb");
+    Click("button_ok");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Zo\u00eb"});
+    EXPECT_EQ(CurrentName(), "Zo\u00eb");
+    EXPECT_EQ(accounts.Current()->Gender(), NewAccountMode::kFemale);
+    EXPECT_EQ(ProfileFolders(), 1u);
+}
+} // namespace

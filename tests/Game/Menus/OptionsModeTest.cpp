@@ -1,0 +1,127 @@
+// The options dialog on the built data: it shows the saved settings, volumes change at once,
+// Cancel gives every sound setting back (the saved file byte for byte), OK keeps them and
+// switches the display only when its box changed.
+#include "Game/Menus/OptionsMode.h"
+
+#include "../MenuScreenFixture.h"
+#include "Audio/MixerSoundManager.h"
+#include "Game/Progress/ProgressTestSupport.h"
+#include "Game/Scene/CheckBoxNode.h"
+#include "Game/Scene/SliderNode.h"
+
+#include <filesystem>
+
+namespace
+{
+class OptionsModeTest : public MenuScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuScreenFixture::SetUp();
+        if (IsSkipped())
+            return;
+        sound.SetProfileDirectory(user.Root());
+        // A player's saved choice: effects quiet and muted, music loud and muted.
+        SoundSettings saved;
+        saved.effectsVolume = 0.25f;
+        saved.effectsMuted = true;
+        saved.musicVolume = 0.75f;
+        saved.musicMuted = true;
+        saved.Save(user.Root());
+        sound.LoadSoundSettings();
+        before = ReadBytes(SettingsFile());
+    }
+    void TearDown() override
+    {
+        sound.SetProfileDirectory("");
+        sound.GetSettings() = SoundSettings{};
+        MenuScreenFixture::TearDown();
+    }
+
+    std::string SettingsFile() const { return user.Root() + "/" + SoundSettings::kFileName; }
+    void MoveSlider(const char* name, float value)
+    {
+        auto* slider = NodeAs<SliderNode>(name);
+        ASSERT_NE(slider, nullptr) << name;
+        slider->SetValue(value, false);
+        Send(name, "SliderValueChange");
+    }
+    void Toggle(const char* name)
+    {
+        auto* box = NodeAs<CheckBoxNode>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->SetChecked(!box->IsChecked());
+        Send(name, "CheckBoxClick");
+    }
+
+    MixerSoundManager& sound = MixerSoundManager::Instance();
+    std::string before;
+};
+
+TEST_F(OptionsModeTest, TheControlsShowTheSavedSettings)
+{
+    Push(std::make_unique<OptionsMode>(sound));
+    EXPECT_FALSE(NodeAs<CheckBoxNode>("FullScreen")->IsChecked());
+    EXPECT_TRUE(NodeAs<CheckBoxNode>("MuteSound")->IsChecked());
+    EXPECT_TRUE(NodeAs<CheckBoxNode>("MuteMusic")->IsChecked());
+    EXPECT_NEAR(NodeAs<SliderNode>("Sound")->GetValue(), 0.25f, 0.01f);
+    EXPECT_NEAR(NodeAs<SliderNode>("Music")->GetValue(), 0.75f, 0.01f);
+    // Muted effects have nothing to set.
+    EXPECT_FALSE(IsEnabled(Node("Sound")));
+    EXPECT_TRUE(IsEnabled(Node("Music")));
+}
+
+TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
+{
+    Push(std::make_unique<OptionsMode>(sound));
+    Toggle("MuteSound");
+    EXPECT_FALSE(sound.GetSettings().effectsMuted);
+    EXPECT_TRUE(IsEnabled(Node("Sound")));
+    MoveSlider("Sound", 0.9f);
+    MoveSlider("Music", 0.1f);
+    Toggle("MuteMusic");
+    EXPECT_NEAR(sound.GetSettings().effectsVolume, 0.9f, 0.01f);
+    EXPECT_NEAR(sound.GetSettings().musicVolume, 0.1f, 0.01f);
+    EXPECT_FALSE(sound.GetSettings().musicMuted);
+    // Saved as they change.
+    EXPECT_NE(ReadBytes(SettingsFile()), before);
+    Click("button_cancel");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(ReadBytes(SettingsFile()), before);
+    EXPECT_FLOAT_EQ(sound.GetSettings().effectsVolume, 0.25f);
+    EXPECT_FLOAT_EQ(sound.GetSettings().musicVolume, 0.75f);
+    EXPECT_TRUE(sound.GetSettings().effectsMuted);
+    EXPECT_TRUE(sound.GetSettings().musicMuted);
+}
+
+TEST_F(OptionsModeTest, OkKeepsTheChangesAndLeavesAnUnchangedDisplayAlone)
+{
+    Push(std::make_unique<OptionsMode>(sound));
+    const int opened = fixture->display.opened;
+    Toggle("MuteSound");
+    MoveSlider("Sound", 0.5f);
+    MoveSlider("Music", 0.5f);
+    Click("button_ok");
+    Step();
+    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_EQ(fixture->display.opened, opened);
+    const SoundSettings saved = SoundSettings::Load(user.Root());
+    EXPECT_FALSE(saved.effectsMuted);
+    EXPECT_NEAR(saved.effectsVolume, 0.5f, 0.01f);
+    EXPECT_NEAR(saved.musicVolume, 0.5f, 0.01f);
+    EXPECT_TRUE(saved.musicMuted);
+}
+
+TEST_F(OptionsModeTest, OkWithTheFullScreenBoxChangedSwitchesTheDisplay)
+{
+    Push(std::make_unique<OptionsMode>(sound));
+    const int opened = fixture->display.opened;
+    Toggle("FullScreen");
+    Click("button_ok");
+    Step();
+    EXPECT_GT(fixture->display.opened, opened);
+    EXPECT_EQ(fixture->window->GetWindowMode(), 1);
+}
+} // namespace
