@@ -10,7 +10,6 @@
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/ProfileListeners.h"
-#include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
@@ -18,13 +17,19 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
+#include "Game/Results/GameHandOffs.h"
+#include "Game/Results/Tip.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/ScreenMakers.h"
+#include "Game/Selection/ChooseFreeLevelMode.h"
+#include "Game/Selection/ChooseStageMode.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -76,6 +81,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterLevelResourceFactories(resources, *levels);
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
+    resources.RegisterFactory(TipResourceFactory::kTag, std::make_unique<TipResourceFactory>());
 
     // The volumes come from the current profile, and again after every profile change.
     FollowProfilesWithSound(sound);
@@ -86,7 +92,10 @@ void GameApplication::Initialize(const std::string& commandLine)
     music->Initialise(resources);
 
     // Every screen that starts a level sets its game mode up the same way.
-    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
+    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice, false); });
+    // The main menu's ways to play lead to screens built above it.
+    SetScreenMaker(kCityTourScreen, [] { return std::make_unique<ChooseStageMode>(false); });
+    SetScreenMaker(kFreePlayScreen, [] { return std::make_unique<ChooseFreeLevelMode>(false); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
@@ -139,8 +148,6 @@ namespace
 // A headless play that is lost ends the process with this status.
 constexpr int kLostStatus = 3;
 constexpr int kFailedStatus = 1;
-// A normal run shows the end of the play for a moment before the window closes.
-constexpr double kSecondsShownAfterTheEnd = 2.0;
 } // namespace
 
 void GameApplication::QueueFirstLevel()
@@ -162,19 +169,27 @@ void GameApplication::QueueFirstLevel()
         return;
     }
     LOG("Starting level %s\n", choice.name.GetText());
-    GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+    // Played directly: no intro, and never the tutorial in its place.
+    GetWindow()->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
 }
 
-std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
+std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& chosen, bool skipIntro)
 {
-    auto mode = std::make_unique<GameMode>(choice, false, GetServices());
+    LevelChoice choice = chosen;
+    // The city behind the board is the player's current stage's.
+    if (const int current = LevelProgress::Instance().CurrentStage(); current >= 1 && current <= 7)
+        choice.stage = current;
+    auto mode = std::make_unique<GameMode>(choice, skipIntro, GetServices());
+    ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
-    mode->onLevelEnded = [this, choice](const LevelResult& result)
+    GameMode* game = mode.get();
+    mode->onLevelEnded = [this, game](const LevelResult& result)
     {
-        RecordWonLevel(choice, result);
+        // The win is recorded before anything else sees the end; the results go on top.
+        PushLevelEndScreen(*game, result, LevelProgress::Instance());
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
@@ -187,15 +202,10 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     LOG("%s\n", line.c_str());
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    // A script decides itself when the run ends.
-    if (scriptRunner)
+    // A script decides itself when the run ends, and a player leaves the results screen.
+    if (scriptRunner || !IsHeadless())
         return;
-    // The results and lose screens take over here once they exist; until then a headless run
-    // ends and a player goes back to the main menu.
-    if (IsHeadless())
-        EndRun(result.won ? 0 : kLostStatus, 0.0);
-    else
-        menuAtGameTime = GetGameTime() + kSecondsShownAfterTheEnd;
+    EndRun(result.won ? 0 : kLostStatus, 0.0);
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)
@@ -208,11 +218,6 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
-    if (menuAtGameTime >= 0.0 && GetGameTime() >= menuAtGameTime && GetWindow() != nullptr)
-    {
-        menuAtGameTime = -1.0;
-        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
-    }
     if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
         scriptRunner->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&

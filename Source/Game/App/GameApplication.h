@@ -37,8 +37,8 @@ public:
 private:
     // The level of --level: its game mode is the first mode.
     void QueueFirstLevel();
-    // A game mode on the level, set up for this run (board, autoplayer, the level's end).
-    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
+    // A game mode on the level, set up for this run (board, autoplayer, the screens around it).
+    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice, bool skipIntro);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
     void OnLevelEnded(const struct LevelResult& result);
     void EndRun(int status, double afterSeconds);
@@ -56,6 +56,4 @@ private:
     std::unique_ptr<ScriptRunner> scriptRunner;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
-    // Game time at which a finished level returns to the main menu; negative when none does.
-    double menuAtGameTime = -1.0;
 };

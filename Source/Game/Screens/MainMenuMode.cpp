@@ -17,6 +17,8 @@
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenMakers.h"
+#include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/StartupLoading.h"
 
 namespace
@@ -190,6 +192,8 @@ void MainMenuMode::ShowMenu()
         return;
     menuNode = InstantiateRequired(*this, "menuLayout", kTitleAndMenuFile);
     RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
+    RouteObjectMessage(Name("button_play_city_mode"), kButtonClick, &MainMenuMode::OnCityTour);
+    RouteObjectMessage(Name("button_play_freeplay_mode"), kButtonClick, &MainMenuMode::OnFreePlay);
     // The other buttons lead to screens that route themselves here as they arrive.
     WrapMenuButtons();
 }
@@ -325,4 +329,16 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
     // The tutorial's own script ends in this menu once tutorials arrive; until then the level plays alone.
     if (auto mode = MakeGameMode(choice))
         Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+}
+
+void MainMenuMode::OnCityTour(const ObjectMessage&)
+{
+    if (auto screen = MakeScreen(kCityTourScreen))
+        FadeTo(std::move(screen), ModeOperation::Replace);
+}
+
+void MainMenuMode::OnFreePlay(const ObjectMessage&)
+{
+    if (auto screen = MakeScreen(kFreePlayScreen))
+        FadeTo(std::move(screen), ModeOperation::Replace);
 }

@@ -41,6 +41,8 @@ private:
     // "ButtonClick" handlers.
     void OnTitleClick(const ObjectMessage& message);
     void OnTutorial(const ObjectMessage& message);
+    void OnCityTour(const ObjectMessage& message);
+    void OnFreePlay(const ObjectMessage& message);
 
     SceneNode* layoutNode = nullptr;
     SceneNode* titleNode = nullptr;
