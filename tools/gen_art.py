@@ -7,6 +7,7 @@ import art_city
 import art_dancers
 import art_gameplay
 import art_menu
+import art_screens
 import art_ui_kit
 from resdefs import ResourceFiles
 from svgkit import Renderer
@@ -17,7 +18,7 @@ MANIFEST = "art_resources.json"
 def build(data: Path, out: Path, work: Path):
     renderer = Renderer(work)
     res = ResourceFiles()
-    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit):
+    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit, art_screens):
         module.build(renderer, res, out)
     renderer.run()
     res.save(work / MANIFEST)

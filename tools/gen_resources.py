@@ -5,6 +5,7 @@ import board_layout
 import gen_art
 import gen_fonts
 import menu_layout
+import screen_layouts
 from content_names import SHARED_UI
 from resdefs import ResourceFiles, write_resource_file
 
@@ -18,7 +19,11 @@ def build(data: Path, out: Path, work: Path):
     for city in (1, 2, 3, 4):
         res.add(f"city_{city}", board_layout.city_layout(city))
     menu_layout.build(res)
+    screen_layouts.build(res)
     # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
     includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI], "title_and_menu": [SHARED_UI]}
+    # The selection, intro, pause and results screens use the shared fonts and controls too.
+    for file in screen_layouts.SCREEN_FILES:
+        includes[file] = [SHARED_UI]
     for file, elems in res.files.items():
         write_resource_file(out / f"{file}.xml", elems, includes.get(file, ()))

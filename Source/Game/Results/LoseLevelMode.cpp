@@ -76,14 +76,8 @@ void LoseLevelMode::Enter()
     SetTextBelow(stats, "text_completed_percentage", CompletedText(played.playedSeconds, played.songSeconds));
     SetTextBelow(stats, "text_duration", DurationText(played.playedSeconds));
     SetTextBelow(FindNodeBelow(layout, "score"), "score_number", std::to_string(played.result.score));
-    if (SceneNode* buttons = FindNodeBelow(layout, "buttons"))
-    {
-        buttons->SetVisible(false);
-        auto show = std::make_unique<SerialTask>();
-        show->Add(std::make_unique<TimedTask>(kButtonsDelay));
-        show->Add(std::make_unique<NodeVisibleTask>(true));
-        buttons->AddTask(std::move(show));
-    }
+    // The ways on come last.
+    ShowAfter(FindNodeBelow(layout, "buttons"), kButtonsDelay);
 }
 
 void LoseLevelMode::TryAgain()

@@ -28,6 +28,17 @@ void PopInAfter(SceneNode* node, float delay)
     node->AddTask(std::move(pop));
 }
 
+void ShowAfter(SceneNode* node, float delay)
+{
+    if (node == nullptr)
+        return;
+    node->SetVisible(false);
+    auto show = std::make_unique<SerialTask>();
+    show->Add(std::make_unique<TimedTask>(delay));
+    show->Add(std::make_unique<NodeVisibleTask>(true));
+    node->AddTask(std::move(show));
+}
+
 void CycleColors(SceneNode* node, const ColorF& a, const ColorF& b, float seconds)
 {
     if (node == nullptr)

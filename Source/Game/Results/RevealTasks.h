@@ -10,6 +10,8 @@ class Task;
 // After the delay the node pops up from nothing past its size and settles (it is hidden at
 // scale 0 until then).
 void PopInAfter(SceneNode* node, float delay);
+// The node is hidden until the delay has passed.
+void ShowAfter(SceneNode* node, float delay);
 // The node's colour goes from a to b and back, each way over the seconds, for as long as it lives.
 void CycleColors(SceneNode* node, const ColorF& a, const ColorF& b, float seconds);
 // A black cover over the whole screen, above the node's other children, that fades away.

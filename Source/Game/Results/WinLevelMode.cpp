@@ -85,8 +85,8 @@ void WinResultsMode::Enter()
     PopInAfter(FindNodeBelow(layout, "number_combo_count"), kCoverSeconds + 3 * kStepSeconds);
     ShowOwnParts(layout);
     // The ways on come last, once everything is revealed.
-    PopInAfter(FindNodeBelow(layout, "Continue"), kCoverSeconds + 4 * kStepSeconds);
-    PopInAfter(FindNodeBelow(layout, "MainMenu"), kCoverSeconds + 4 * kStepSeconds);
+    ShowAfter(FindNodeBelow(layout, "Continue"), kCoverSeconds + 4 * kStepSeconds);
+    ShowAfter(FindNodeBelow(layout, "MainMenu"), kCoverSeconds + 4 * kStepSeconds);
     RouteObjectMessage(Name("Continue"), kButtonClick, &WinResultsMode::OnContinue);
     RouteObjectMessage(Name("MainMenu"), kButtonClick, &WinResultsMode::OnMainMenu);
 }
