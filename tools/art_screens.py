@@ -38,7 +38,8 @@ def cassette(song, grey=False):
     w, h = CASSETTE
     colour = "#8c86a0" if grey else song_colour(song)
     label = screen_songs.title(song)
-    size = 11 if len(label) <= 14 else 9
+    # Long titles get smaller letters so that they fit the label.
+    size = min(11.0, round(92 / (0.72 * len(label)), 1))
     defs = (glow_filter("g", 1.2) + linear("shell", [(0, "#2b2140", 1), (1, "#140c26", 1)])
             + linear("label", [(0, mix(colour, "#ffffff", 0.35), 1), (1, colour, 1)]))
     reels = "".join(f'<circle cx="{x}" cy="47" r="9" fill="#0b0618" stroke="#d8d0ff" stroke-width="2"/>'
@@ -198,6 +199,22 @@ def difficulty_badge(i):
     return banner(text, 160, 40, colour, 24)
 
 
+def difficulty_radio(i, state):
+    # 0 normal, 1 hovered, 2 checked (or pressed), 3 disabled.
+    text, colour = DIFFICULTIES[i]
+    w, h = 150, 40
+    accent = ["#8c86a0", "#ffffff", colour, "#3a3550"][state]
+    face = ["#140c26", "#24163f", mix(colour, "#000000", 0.55), "#0b0618"][state]
+    defs = glow_filter("g", 2 if state == 2 else 0.6)
+    dot = (f'<circle cx="22" cy="20" r="8" fill="{colour}" filter="url(#g)"/>' if state == 2 else
+           f'<circle cx="22" cy="20" r="8" fill="none" stroke="{accent}" stroke-width="2"/>')
+    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="17" fill="{face}" stroke="{accent}" '
+            f'stroke-width="2.5" filter="url(#g)"/>{dot}'
+            f'<text x="{w / 2 + 12}" y="26" text-anchor="middle" font-size="17" {FONT_BOLD} fill="#ffffff" '
+            f'fill-opacity="{0.45 if state == 3 else 1}">{text}</text>')
+    return document(w, h, body, defs)
+
+
 def boom_panel(i):
     w, h = BOOM_PANEL
     text, colour = DIFFICULTIES[i]
@@ -327,6 +344,13 @@ def build(renderer, res, out):
     put(FREE, "tape_case", tape_case(), *TAPE)
     put(FREE, "tape_hilite", tape_hilite(), TAPE[0] + 20, TAPE[1] + 20)
     put(FREE, "boombox_body", boombox_body(), 420, 260)
+    for i, (word, _colour) in enumerate(DIFFICULTIES):
+        names = []
+        for state in range(4):
+            name = f"freeplay_radio_{word.lower()}_{state}"
+            renderer.add(difficulty_radio(i, state), gfx / f"{name}.png", 150, 40)
+            names.append(name)
+        res.imagelist(FREE, f"freeplay_radio_{word.lower()}", names)
     for i in range(3):
         put(FREE, f"boombox_panel_{i}", boom_panel(i), *BOOM_PANEL)
 
