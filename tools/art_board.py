@@ -242,6 +242,14 @@ def goal_icon(task):
         "set_types": '<g fill="#ffffff"><circle cx="11" cy="14" r="4"/><rect x="19" y="10" width="8" height="8"/>'
                      '<polygon points="17,19 21,27 13,27"/></g>',
         "combo_50": f'<text x="17" y="22" text-anchor="middle" font-size="12" {FONT_DISPLAY} fill="#ffffff">x50</text>',
+        "sets_3": f'<polygon points="{star_points(17, 18, 10, 4)}" fill="{NEON_CYAN}"/>'
+                  f'<text x="17" y="22" text-anchor="middle" font-size="9" {FONT_DISPLAY} fill="#1a1030">3</text>',
+        "sets_all": '<g fill="#ffffff"><rect x="8" y="9" width="7" height="7"/><rect x="19" y="9" width="7" height="7"/>'
+                    '<rect x="8" y="19" width="7" height="7"/><rect x="19" y="19" width="7" height="7"/></g>',
+        "keyboard": '<rect x="7" y="12" width="20" height="10" rx="2" fill="#ffffff"/>'
+                    '<g fill="#1a1030"><rect x="9" y="14" width="2.5" height="6"/><rect x="13" y="14" width="2.5" '
+                    'height="6"/><rect x="17" y="14" width="2.5" height="6"/><rect x="21" y="14" width="2.5" '
+                    'height="6"/></g>',
     }
     defs = radial("d", [(0, "#4a3a78", 1), (1, "#1a1030", 1)])
     body = (f'<circle cx="17" cy="17" r="15" fill="url(#d)" stroke="{NEON_GOLD}" stroke-width="2"/>'
@@ -309,7 +317,7 @@ def build(renderer, res, out):
     put("combo_rise_stars", combo_rise(2), 40, 40)
     put("combo_in_a_row", in_a_row(), 160, 30)
     put("goal_stamp", goal_stamp(), 34, 34)
-    for task in ("combo", "combo_50", "grade", "grade_a", "sets", "set_types"):
+    for task in ("combo", "combo_50", "grade", "grade_a", "sets", "set_types", "sets_3", "sets_all", "keyboard"):
         put(f"goal_icon_{task}", goal_icon(task), 34, 34)
     for n in range(2, 6):
         put(f"popup_sets_{n}", popup_number(n), 200, 48)

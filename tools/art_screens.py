@@ -132,6 +132,13 @@ def backdrop(colour_a, colour_b, seed):
     return document(800, 600, body, defs)
 
 
+def goal_panel_bg():
+    w, h = 140, 64
+    defs = glow_filter("g", 1.5) + linear("p", [(0, "#24163f", 1), (1, "#0b0618", 1)])
+    return document(w, h, f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="10" fill="url(#p)" '
+                          f'fill-opacity="0.9" stroke="{NEON_GOLD}" stroke-width="2" filter="url(#g)"/>', defs)
+
+
 def shade():
     defs = linear("s", [(0, "#05030f", 0.15), (0.35, "#05030f", 0.55), (1, "#05030f", 0.85)])
     return document(800, 600, '<rect width="800" height="600" fill="url(#s)"/>', defs)
@@ -320,6 +327,7 @@ def build(renderer, res, out):
     put(SHARED, "podium_selected", podium_selected(), PODIUM[0] + 30, 70)
     put(SHARED, "podium_sparkle", sparkle(), 64, 64)
     put(SHARED, "podium_goal", goal_slot(), 26, 26)
+    put(SHARED, "goal_panel_bg", goal_panel_bg(), 140, 64)
 
     # The city map.
     put(STAGE, "stagemap_bg", map_background(), 800, 600)

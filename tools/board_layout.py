@@ -11,7 +11,8 @@ SET_TYPES = ["keyboard", "shoe", "cube", "glasses", "guitar"]
 ICON_TINTS = ["#1AFF1AFF", "#EC85F6FF", "#FFCC33FF", "#5CC7F8FF"]
 # Trophy tasks and the icon each shows on the board's goal slots.
 TASK_ICONS = {"combo_25": "goal_icon_combo", "combo_50": "goal_icon_combo_50", "grade_b": "goal_icon_grade",
-              "grade_a": "goal_icon_grade_a", "sets_5": "goal_icon_sets", "set_types_3": "goal_icon_set_types"}
+              "grade_a": "goal_icon_grade_a", "sets_5": "goal_icon_sets", "set_types_3": "goal_icon_set_types",
+              "sets_3": "goal_icon_sets_3", "sets_all_2": "goal_icon_sets_all", "keyboard_sets_2": "goal_icon_keyboard"}
 
 
 def floor_node(i):
@@ -90,6 +91,7 @@ def gameboard_layout():
         node("textspritenode", "score_total", 742, 16, text="0", font="font_score", halign="right"),
         combo,
     ] + goals + [
+        node("textspritenode", "goal_caption", 754, 98, text="", font="font_ui", halign="right"),
         node("buttonnode", "button_pause", 757, 9, images="btn_pause"),
     ], width="800", height="600")
     return element("scenelayout", [("name", "gameboardLayout")], [root])

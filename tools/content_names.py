@@ -61,6 +61,8 @@ SCREEN_LAYOUTS = {
         "buttons/button_options", "buttons/button_quit", "play/button_play_tutorial", "play/button_play_city_mode",
         "play/button_play_freeplay_mode", "play/tutorial_button_bg", "play/city_button_bg",
         "play/freeplay_button_bg", "text_profile_name", "profile_portrait"]),
+    "TrophyRoomLayout": ("trophy_room", ["roll_over_description", "goals", "MainMenu"]),
+    "trophy_winLayout": ("level_win", ["title_sweet", "trophy", "text_message", "Continue"]),
 }
 # The loading screen takes the menu layout's children by position: 1 is hidden, 3 places the
 # bar, 5 is the bar, whose first child holds the segments.

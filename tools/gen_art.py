@@ -8,6 +8,7 @@ import art_dancers
 import art_gameplay
 import art_menu
 import art_screens
+import art_trophies
 import art_ui_kit
 from resdefs import ResourceFiles
 from svgkit import Renderer
@@ -18,7 +19,8 @@ MANIFEST = "art_resources.json"
 def build(data: Path, out: Path, work: Path):
     renderer = Renderer(work)
     res = ResourceFiles()
-    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit, art_screens):
+    for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit, art_screens,
+                   art_trophies):
         module.build(renderer, res, out)
     renderer.run()
     res.save(work / MANIFEST)

@@ -6,6 +6,7 @@ import gen_art
 import gen_fonts
 import menu_layout
 import screen_layouts
+import trophy_layout
 from content_names import SHARED_UI
 from resdefs import ResourceFiles, write_resource_file
 
@@ -20,6 +21,7 @@ def build(data: Path, out: Path, work: Path):
         res.add(f"city_{city}", board_layout.city_layout(city))
     menu_layout.build(res)
     screen_layouts.build(res)
+    trophy_layout.build(res)
     # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
     includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI], "title_and_menu": [SHARED_UI]}
     # The selection, intro, pause and results screens use the shared fonts and controls too.

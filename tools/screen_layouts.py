@@ -35,9 +35,19 @@ def goal_node(k, x, y):
                                      group("icon")])
 
 
+# A goal's trophy on the intro and the results: its icon, its progress meter and, once complete,
+# its stamp, in a slot a fifth of the row wide.
+GOAL_SLOT = (148, 64)
+
+
 def trophy_panel(k, x, y):
-    return group(f"goal_{k}", x, y, [spr("bg", "podium_goal"), spr("stamp", "podium_goal", visible="false")],
-                 width=60, height=60)
+    return group(f"goal_{k}", x, y, [
+        spr("bg", "goal_panel_bg"),
+        anim("icon", "st_trophy_icons", 8, 6),
+        group("meter", 18, 48, [spr("base", "trophy_meter_base"), spr("fill", "trophy_meter_fill"),
+                                spr("star", "trophy_meter_star", -8, -3)], width=112, height=10),
+        spr("stamp", "trophy_stamp", 78, 2, visible="false"),
+    ], width=GOAL_SLOT[0] - 8, height=GOAL_SLOT[1])
 
 
 # --- pause menu ----------------------------------------------------------------------------------
@@ -163,7 +173,7 @@ def free_play_layout():
 
 # --- level intro ---------------------------------------------------------------------------------
 def intro_layout():
-    goals = [trophy_panel(k, (k - 1) * 70, 0) for k in range(1, 6)]
+    goals = [trophy_panel(k, (k - 1) * GOAL_SLOT[0], 0) for k in range(1, 6)]
     children = [spr("bg", "intro_bg"), spr("bg_overlay", "intro_overlay"),
                 spr("title", "intro_title", 190, 28),
                 anim("character", "st_intro_character", 60, 120),
@@ -171,7 +181,7 @@ def intro_layout():
                 label("old_score_text", "YOUR BEST", 480, 130, color=GOLD),
                 anim("old_grade", "st_screen_grade", 480, 156),
                 text("old_score_number", "0", "AlbaMatter17", 544, 172, color=WHITE),
-                group("goals", 240, 250, goals, width=350, height=60),
+                group("goals", 30, 252, goals, width=5 * GOAL_SLOT[0], height=GOAL_SLOT[1]),
                 spr("tip_panel", "intro_panel", 140, 330),
                 label("tip_heading", "TIP", 140, 350, width=520, color=GOLD),
                 label("text_tips", "", 170, 380, width=460, color=WHITE),
@@ -203,9 +213,9 @@ def results_common(title_image):
 
 
 def win_goal_layout():
-    goals = [trophy_panel(k, (k - 1) * 70, 0) for k in range(1, 6)]
+    goals = [trophy_panel(k, (k - 1) * GOAL_SLOT[0], 0) for k in range(1, 6)]
     children = results_common("win_title") + [
-        group("goals", 230, 340, goals, width=350, height=60),
+        group("goals", 30, 336, goals, width=5 * GOAL_SLOT[0], height=GOAL_SLOT[1]),
         label("text_tips", "", 150, 410, width=500, color=SOFT),
         push("MainMenu", "MAIN MENU", 100, 548), push("Continue", "CONTINUE", 540, 548)]
     return layout("Linear_win_w_goalLayout", group("win_goal_root", 0, 0, children, width=800, height=600))

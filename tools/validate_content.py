@@ -21,6 +21,8 @@ SOUND_EXT = {".ogg", ".mp3", ".wav", ".aif", ".mod", ".s3m", ".xm", ".it", ".mo3
 BEAT_WORDS = {"none", "plain", "", "score", "keyboard", "star", "shoe", "square", "cassette", "cube", "circle",
               "boombox", "glasses", "heart", "guitar", "diamond", "super"}
 TASK_TYPES = {"combo", "grade", "sets", "sets_all", "set_types", "sets_of_type"}
+SET_SYMBOLS = ["keyboard", "star", "shoe", "square", "cassette", "cube", "circle", "boombox", "glasses", "heart",
+               "guitar", "diamond"]
 FRAME_LIST = re.compile(r"^\s*(\d+\s*(-\s*\d+\s*)?(,\s*\d+\s*(-\s*\d+\s*)?)*)?$")
 COLOR = re.compile(r"^#[0-9A-Fa-f]{8}$")
 LEVEL_TAGS = ("level", "freeLevel", "tutorialLevel")
@@ -291,7 +293,11 @@ class Validator:
 
     def check_trophy_task(self, res):
         if res.node.get("type") not in TASK_TYPES:
-            self.report.error(res.node.where(), f'trophy task type "{res.node.get("type")}" stops the game')
+            self.report.error(res.node.where(), f'trophy task type "{res.node.get("type")}" is none of '
+                                                f'{", ".join(sorted(TASK_TYPES))}: no level could watch it')
+        elif res.node.get("type") == "sets_of_type" and res.node.get("param2", "keyboard") not in SET_SYMBOLS:
+            self.report.error(res.node.where(), f'trophy task set type "{res.node.get("param2")}" is no set symbol '
+                                                f'({", ".join(SET_SYMBOLS)}): it could never be met')
 
     # --- names the code looks up ---------------------------------------------------------------------
     def expect(self, name, tags, where):

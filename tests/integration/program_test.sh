@@ -316,6 +316,42 @@ front_end_script)
     cp "$work/loading.png" "$work/title.png" "$work/menu.png" "$ZEMBRALA_SCREENSHOT_DIR"/
   fi
   ;;
+trophies_in_play)
+  # A perfect autoplayed win of the first story level meets its combo and grade goals: the
+  # profile's trophy progress records them for the level, and the trophy room then reveals the
+  # first trophy; the room is photographed.
+  "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  progress=$(ls "$work"/user/USR*.TMP/TrophyProgress.uad 2>/dev/null | head -n 1)
+  [ -n "$progress" ] || fail "no TrophyProgress.uad: $(ls -R "$work/user")"
+  python3 - "$progress" <<'PY' || fail "the tasks met are not recorded: $(cat "$progress")"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+done = {(g.get("name"), t.get("name")) for g in root.iter("TrophyGroup") for t in g.iter("TrophyTask")
+        if t.get("complete") == "1"}
+sys.exit(0 if ("combo_25", "ny_midnight_taxi_1") in done else 1)
+PY
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_trophy"
+    echo "9 click button_trophy"
+    echo "9 wait MainMenu 10"
+    echo "14 screenshot $work/trophy_room.png"
+    echo "14 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "the trophy room run ended with $status: $(cat "$work/err")"
+  python3 "$(dirname "$0")/check_screenshot.py" "$work/trophy_room.png" || fail "trophy_room.png is not a full picture"
+  grep -q 'viewed="1"' "$progress" || fail "the revealed trophy is not marked viewed: $(cat "$progress")"
+  grep -q 'seenTrophyScreen="1"' "$progress" || fail "the visit is not recorded: $(cat "$progress")"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then
+    cp "$work/trophy_room.png" "$ZEMBRALA_SCREENSHOT_DIR"/
+  fi
+  ;;
 script_errors)
   # A malformed script is a usage error naming the file and line; a name never shown ends the run
   # with status 1 naming the line and the screen.
@@ -333,8 +369,9 @@ script_errors)
   ;;
 story_script)
   # The city tour end to end: the menu, New York, the second podium (the first while the beginner
-  # tutorial waits in front of it), the intro, the level played by the autoplayer, the results and
-  # Continue back to the level selection, which must have unlocked the level after the one played.
+  # tutorial waits in front of it), the intro, the level played by the autoplayer, the results, the
+  # celebrations of the trophies the win completed, and Continue back to the level selection,
+  # which must have unlocked the level after the one played.
   mkdir -p "$work/user"
   echo "0 quit" >"$work/first"
   "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
@@ -358,9 +395,15 @@ story_script)
     # Times are game seconds from the start: the results have revealed everything by then.
     echo "150 screenshot $work/story_5_results.png"
     echo "150 click Continue"
-    echo "0 wait podium_2/sparkle 10"
-    echo "0 screenshot $work/story_6_completion.png"
-    echo "200 screenshot $work/story_7_levels_after.png"
+    # A perfect win of this level completes two trophies: a celebration each.
+    echo "150 wait title_sweet 10"
+    echo "155 screenshot $work/story_6_celebration.png"
+    echo "155 click Continue"
+    echo "160 wait title_sweet 10"
+    echo "160 click Continue"
+    echo "160 wait podium_2/sparkle 10"
+    echo "0 screenshot $work/story_7_completion.png"
+    echo "200 screenshot $work/story_8_levels_after.png"
     echo "200 quit"
   } >"$work/script"
   "$exe" --headless --autoplay --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
@@ -373,8 +416,8 @@ story_script)
   grep -q '<level name="ny_rooftop_fever_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
     || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
   grep -q "Starting level\|\*\*\* GameMode::Setup" "$work/user/LOG.TXT" || fail "no game was set up"
-  for shot in story_1_stages story_2_levels story_3_intro story_4_playing story_5_results story_6_completion \
-              story_7_levels_after; do
+  for shot in story_1_stages story_2_levels story_3_intro story_4_playing story_5_results story_6_celebration \
+              story_7_completion story_8_levels_after; do
     python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
   done
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/story_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi

@@ -185,7 +185,24 @@ def break_loading_bar(d):
     return "the loading bar needs two children"
 
 
-CASES = [break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
+def break_trophy_task_type(d):
+    path = d / "trophy_tasks.xml"
+    line = line_of(path, 'name="sets_all_2" type="sets_all"')
+    replace_once(path, 'name="sets_all_2" type="sets_all"', 'name="sets_all_2" type="sets_everywhere"')
+    return f'trophy_tasks.xml:{line}: trophy task type "sets_everywhere" is none of'
+
+
+def break_trophy_set_type(d):
+    replace_once(d / "trophy_tasks.xml", 'param2="keyboard"', 'param2="banjo"')
+    return 'trophy task set type "banjo" is no set symbol'
+
+
+def break_trophy_task_name(d):
+    replace_once(d / "trophies.xml", 'task_name="sets_5"', 'task_name="sets_55"')
+    return 'task_name="sets_55"'
+
+
+CASES = [break_trophy_task_type, break_trophy_set_type, break_trophy_task_name, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
          break_base_name, break_named_file, break_board_node, break_name_conflict, break_png_format, break_font_metrics,
          break_constant_type, break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock,
          break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]

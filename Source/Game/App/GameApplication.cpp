@@ -10,6 +10,7 @@
 #include "Framework/ResourceManager.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/ProfileListeners.h"
+#include "Game/App/TrophyHooks.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
@@ -27,12 +28,16 @@
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/ScreenMakers.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
+#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyMode.h"
+#include "Game/Trophies/TrophyResourceFactories.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
@@ -79,6 +84,8 @@ void GameApplication::Initialize(const std::string& commandLine)
     levels = std::make_unique<LevelTable>();
     LoadedLevels::UseTable(levels.get());
     RegisterLevelResourceFactories(resources, *levels);
+    RegisterTrophyResourceFactories(resources);
+    SetMenuScreen("button_trophy", [] { return std::make_unique<TrophyMode>(); });
     RegisterSceneResourceFactories(resources);
     RegisterSceneNodeTypes();
     resources.RegisterFactory(TipResourceFactory::kTag, std::make_unique<TipResourceFactory>());
@@ -96,6 +103,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     // The main menu's ways to play lead to screens built above it.
     SetScreenMaker(kCityTourScreen, [] { return std::make_unique<ChooseStageMode>(false); });
     SetScreenMaker(kFreePlayScreen, [] { return std::make_unique<ChooseFreeLevelMode>(false); });
+    SetScreenMaker(kTrophyRoomScreen, [] { return std::make_unique<TrophyMode>(); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
@@ -148,6 +156,8 @@ namespace
 // A headless play that is lost ends the process with this status.
 constexpr int kLostStatus = 3;
 constexpr int kFailedStatus = 1;
+// A few updates: enough for the screen queued at the end of a play to open.
+constexpr double kResultsOpenSeconds = 0.1;
 } // namespace
 
 void GameApplication::QueueFirstLevel()
@@ -185,10 +195,12 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
+    HangTrophiesOn(*mode);
     GameMode* game = mode.get();
     mode->onLevelEnded = [this, game](const LevelResult& result)
     {
-        // The win is recorded before anything else sees the end; the results go on top.
+        // The win is recorded before anything else sees the end; the results go on top, and a
+        // story level's results announce "LevelWon" to the trophies as they open.
         PushLevelEndScreen(*game, result, LevelProgress::Instance());
         OnLevelEnded(result);
     };
@@ -205,7 +217,8 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     // A script decides itself when the run ends, and a player leaves the results screen.
     if (scriptRunner || !IsHeadless())
         return;
-    EndRun(result.won ? 0 : kLostStatus, 0.0);
+    // The results open first, so a won story level's trophies are recorded before the end.
+    EndRun(result.won ? 0 : kLostStatus, kResultsOpenSeconds);
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)
@@ -259,5 +272,6 @@ void GameApplication::LoadPlayerProfiles()
 
 void GameApplication::ReleasePlayerProfiles()
 {
+    TrophyManager::ReleaseInstance();
     ::ReleasePlayerProfiles();
 }

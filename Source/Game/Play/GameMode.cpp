@@ -292,6 +292,8 @@ bool GameMode::BuildLevel()
     LOG("Song %s: %.2f seconds\n", definition.song.GetText(), music.GetSongLengthSeconds());
 
     AddCrowdSounds();
+    if (choice.playKind == GameLevel::Story && watchTrophyTasks)
+        watchTrophyTasks(*level);
     if (choice.playKind != GameLevel::Tutorial)
         StartTimer();
     assembly->Start();
@@ -337,11 +339,16 @@ void GameMode::ShowGoals()
 {
     if (board == nullptr)
         return;
-    const size_t trophies = choice.definition->trophies.size();
+    const std::vector<Name>& trophies = choice.definition->trophies;
     for (int i = 1; i <= kGoals; ++i)
     {
-        if (SceneNode* goal = board->FindChild(Name("goal_" + std::to_string(i))))
-            goal->SetVisible(trophies >= static_cast<size_t>(i));
+        SceneNode* goal = board->FindChild(Name("goal_" + std::to_string(i)));
+        if (goal == nullptr)
+            continue;
+        const bool shown = trophies.size() >= static_cast<size_t>(i);
+        goal->SetVisible(shown);
+        if (shown && makeGoalIcon)
+            makeGoalIcon(goal, trophies[static_cast<size_t>(i) - 1]);
     }
 }
 

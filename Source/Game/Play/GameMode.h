@@ -87,6 +87,10 @@ public:
     std::function<void(GameMode& mode)> openPauseMenu;
     // Closes the pause menu this mode opened, when it is still the top screen.
     std::function<void(GameMode& mode)> closePauseMenu;
+    // The trophies hang here (the game mode does not know them): each shown goal slot with the
+    // task it shows, and for story levels the level whose tasks are watched.
+    std::function<void(SceneNode* goal, Name task)> makeGoalIcon;
+    std::function<void(GameLevel& level)> watchTrophyTasks;
 
 private:
     void BuildBoard();

@@ -11,6 +11,7 @@
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/Account.h"
 #include "Game/Progress/LevelProgress.h"
+#include "Game/Results/GoalTrophies.h"
 #include "Game/Results/TipDeck.h"
 #include "Game/Results/Tip.h"
 #include "Game/Scene/NodeTasks.h"
@@ -21,12 +22,12 @@
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Trophies/TrophyManager.h"
 
 namespace
 {
 const Name kButtonClick("ButtonClick");
 constexpr float kColorCycleSeconds = 2.0f;
-constexpr int kGoalSlots = 5;
 
 ColorF Rgba(int r, int g, int b)
 {
@@ -90,22 +91,11 @@ void LevelIntroMode::Enter()
 
 void LevelIntroMode::ShowGoals(SceneNode* layout)
 {
-    // The goals' trophy panels arrive with the trophies; until then no goal is shown.
-    SceneNode* goals = FindNodeBelow(layout, "goals");
-    if (goals == nullptr)
+    const GameLevelDataBase* definition = game.GetChoice().definition;
+    if (definition == nullptr)
         return;
-    const int shown = 0;
-    int index = 0;
-    for (SceneNode* child : goals->GetChildren())
-    {
-        if (index++ < kGoalSlots)
-            child->SetVisible(index <= shown);
-        else
-            child->SetVisible(false);
-    }
-    const Rectf rect = goals->GetWorldRect();
-    goals->SetPosition(goals->GetLocal().x + rect.width * static_cast<float>(kGoalSlots - shown) * 0.1f,
-                       goals->GetLocal().y);
+    ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, TrophyManager::Instance(),
+                     FindNodeBelow(layout, "text_tips"), tip);
 }
 
 void LevelIntroMode::ShowRecord(SceneNode* layout)

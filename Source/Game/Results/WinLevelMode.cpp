@@ -4,6 +4,10 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/LevelResources.h"
+#include "Framework/Application.h"
+#include "Framework/Window.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Results/GoalTrophies.h"
 #include "Game/Results/RevealTasks.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneNode.h"
@@ -14,6 +18,10 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Trophies/Trophy.h"
+#include "Game/Trophies/TrophyInfoPanel.h"
+#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/WinTrophyMode.h"
 
 namespace
 {
@@ -24,7 +32,6 @@ constexpr float kCoverSeconds = 0.5f;
 constexpr float kStepSeconds = 0.35f;
 constexpr float kOldScoreDelay = 0.25f;
 constexpr float kLightSeconds = 1.5f;
-constexpr int kGoalSlots = 5;
 
 const ColorF kLightColors[] = {{1.0f, 0.25f, 0.75f, 1.0f}, {0.2f, 0.9f, 1.0f, 1.0f}, {0.7f, 0.35f, 1.0f, 1.0f},
                                {1.0f, 0.85f, 0.2f, 1.0f}};
@@ -115,22 +122,49 @@ void WinResultsMode::LeaveToMainMenu()
 
 void WinLevelMode::ShowOwnParts(SceneNode* layout)
 {
-    // The goals' trophy panels arrive with the trophies: until then none is shown.
-    if (SceneNode* goals = FindNodeBelow(layout, "goals"))
-    {
-        for (SceneNode* child : goals->GetChildren())
-            child->SetVisible(false);
-        const Rectf rect = goals->GetWorldRect();
-        goals->SetPosition(goals->GetLocal().x + rect.width * static_cast<float>(kGoalSlots) * 0.1f,
-                           goals->GetLocal().y);
-    }
+    const GameLevelDataBase* definition = played.choice.definition;
+    if (definition == nullptr)
+        return;
+    TrophyManager& manager = TrophyManager::Instance();
+    const GoalTrophies goals =
+        ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, manager, FindNodeBelow(layout, "text_tips"), "");
+    // What this win may change: the level's tasks not yet met here, the trophies not yet complete.
+    const Name level = played.choice.name;
+    std::vector<Name> openTasks;
+    for (const Name& task : definition->trophies)
+        if (!manager.IsCompleted(task, level))
+            openTasks.push_back(task);
+    std::vector<Trophy*> openTrophies;
+    for (Trophy* trophy : goals.trophies)
+        if (!trophy->IsComplete())
+            openTrophies.push_back(trophy);
     // The trophy listeners hear the win here and mark their tasks.
     if (played.level != nullptr)
         GenericMessage(played.level, Name("LevelWon")).Send();
+    for (const Name& task : openTasks)
+        if (manager.IsCompleted(task, level))
+            newTasks.push_back(task);
+    for (Trophy* trophy : openTrophies)
+        if (trophy->IsComplete())
+            toCelebrate.push_back(trophy);
+    for (TrophyInfoPanel* panel : goals.panels)
+        panel->Update(true);
 }
 
 void WinLevelMode::Continue()
 {
+    // One celebration per trophy this win completed; each asks for the next when it closes.
+    if (!toCelebrate.empty())
+    {
+        const Trophy* trophy = toCelebrate.back();
+        toCelebrate.pop_back();
+        if (Application::Exists() && Application::GetWindow() != nullptr)
+        {
+            Application::GetWindow()->QueueModeOperation(
+                std::make_unique<WinTrophyMode>(*trophy, [this] { Continue(); }), ModeOperation::Push);
+            return;
+        }
+    }
     // The stage the level was started from; the selection shows the new completion.
     FadeTo(std::make_unique<ChooseLevelMode>(played.choice.selector, false, true), ModeOperation::PopTo);
 }

@@ -4,6 +4,7 @@
 // level's goals. A story win announces "LevelWon" so the trophies mark their tasks, and leads
 // back to the stage's level selection; a free-play win leads back to free play.
 #include <set>
+#include <vector>
 
 #include "Framework/MessageRouter.h"
 #include "Game/Results/PlayedLevel.h"
@@ -35,6 +36,8 @@ private:
     bool leaving = false;
 };
 
+class Trophy;
+
 class WinLevelMode : public WinResultsMode
 {
 public:
@@ -46,9 +49,18 @@ public:
     // level selection with the new completion shown, alone on the screen stack.
     void Continue() override;
 
+    // The level's tasks this win met for the first time, and the trophies it completed that
+    // have not been celebrated yet.
+    const std::vector<Name>& GetNewTasks() const { return newTasks; }
+    const std::vector<Trophy*>& GetTrophiesToCelebrate() const { return toCelebrate; }
+
 protected:
     const char* ResultsLayout() const override { return kLayout; }
     void ShowOwnParts(SceneNode* layout) override;
+
+private:
+    std::vector<Name> newTasks;
+    std::vector<Trophy*> toCelebrate; // not owned: the trophies are resources
 };
 
 class WinFreeLevelMode : public WinResultsMode

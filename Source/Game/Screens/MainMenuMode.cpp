@@ -15,7 +15,9 @@
 #include "Game/Scene/StaticSpriteNode.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenMakers.h"
 #include "Game/Screens/FadeInMode.h"
@@ -194,6 +196,9 @@ void MainMenuMode::ShowMenu()
     RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
     RouteObjectMessage(Name("button_play_city_mode"), kButtonClick, &MainMenuMode::OnCityTour);
     RouteObjectMessage(Name("button_play_freeplay_mode"), kButtonClick, &MainMenuMode::OnFreePlay);
+    for (const auto& [button, maker] : GetMenuScreens())
+        objectMessageRoutes[{Name(button), kButtonClick}] = [make = maker](const ObjectMessage&)
+        { FadeTo(make(), ModeOperation::Push); };
     // The other buttons lead to screens that route themselves here as they arrive.
     WrapMenuButtons();
 }
