@@ -2,6 +2,7 @@
 pause menu and the results screens. Node names are the ones the screens look up; the results
 layouts leave a free band (300 x 90 px) for the hit-error graph."""
 import art_screens as art
+import board_layout
 import screen_songs
 from layout_kit import anim, button, group, layout, node, spr, text
 
@@ -31,8 +32,10 @@ def cassettes(name, x, y, songs):
 
 
 def goal_node(k, x, y):
-    return group(f"goal_{k}", x, y, [spr("slot", "podium_goal"), spr("stamp", "podium_goal", visible="false"),
-                                     group("icon")])
+    # As on the board: one icon per task (the level's task is shown), and the stamp once it is met.
+    icons = [spr(task, image, visible="false") for task, image in board_layout.TASK_ICONS.items()]
+    return group(f"goal_{k}", x, y, [group("icon", 0, 0, icons, width=34, height=34, hitTest="true"),
+                                     spr("stamp", "goal_stamp", visible="false")], width=34, height=34)
 
 
 # A goal's trophy on the intro and the results: its icon, its progress meter and, once complete,
@@ -125,7 +128,7 @@ def podium_node(i):
         cassettes("cassette", 20, 160, songs),
         spr("cassette_locked", "cassette_locked", 20, 160),
     ]
-    children += [goal_node(k, 10 + (k - 1) * 28, 310) for k in range(1, 6)]
+    children += [goal_node(k, 2 + (k - 1) * 32, 304) for k in range(1, 6)]
     return group(f"podium_{i}", x, 110, children, width=160, height=340)
 
 

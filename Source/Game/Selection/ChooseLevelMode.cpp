@@ -25,6 +25,8 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/LevelStartRule.h"
 #include "Game/Selection/SelectionScreens.h"
+#include "Game/Trophies/CaptionedTrophyPanel.h"
+#include "Game/Trophies/TrophyManager.h"
 
 namespace
 {
@@ -91,9 +93,11 @@ void ChooseLevelMode::Enter()
     RouteObjectMessage(Name("button_prev_stage"), kButtonClick, &ChooseLevelMode::OnPrevStage);
     RouteMessage(kButtonClick, &ChooseLevelMode::OnAnyButton);
     ShowStageTitles(layout);
-    // The trophy captions arrive with the trophies; until then the caption line stays empty.
+    // The goals tell their tasks on the caption line, which starts empty.
+    SceneNode* rollover = FindNodeBelow(layout, "text_rollover");
     SetTextBelow(layout, "text_rollover", "");
-    BuildPodiums(layout);
+    Add(std::make_unique<CaptionedTrophyPanel>(FindNodeBelow(layout, "goal_box"), TrophyCaption(rollover, "")));
+    BuildPodiums(layout, rollover);
     const int current = LevelProgress::Instance().CurrentStage();
     musicSlot = MixerSoundManager::Instance().PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)),
                                                          false);
@@ -144,7 +148,7 @@ void ChooseLevelMode::ShowStageTitles(SceneNode* layout)
     }
 }
 
-void ChooseLevelMode::BuildPodiums(SceneNode* layout)
+void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
 {
     std::vector<GameLevelData*> levels;
     if (const LevelTable* table = LoadedLevels::Table())
@@ -163,7 +167,8 @@ void ChooseLevelMode::BuildPodiums(SceneNode* layout)
         SceneNode* node = FindNodeBelow(layout, "podium_" + number);
         const Name buttonName("podium_" + number + "_playbutton");
         SceneNode* button = FindNodeBelow(layout, buttonName.GetString());
-        podiums.push_back(std::make_unique<ChooseLevelPodium>(*levels[i], node, button, stage == 1 && i == 0));
+        podiums.push_back(std::make_unique<ChooseLevelPodium>(*levels[i], node, button, stage == 1 && i == 0, this,
+                                                              &TrophyManager::Instance(), TrophyCaption(rollover, "")));
         levelOfButton[buttonName] = levels[i];
         records.push_back(progress.Record(levels[i]->name.GetString()));
         // A click on the song's cassette is a click of the play button.

@@ -42,7 +42,7 @@ public:
 private:
     void ShowBackground();
     void ShowStageTitles(SceneNode* layout);
-    void BuildPodiums(SceneNode* layout);
+    void BuildPodiums(SceneNode* layout, SceneNode* rollover);
     void OnBack(const ObjectMessage& message);
     void OnNextStage(const ObjectMessage& message);
     void OnPrevStage(const ObjectMessage& message);

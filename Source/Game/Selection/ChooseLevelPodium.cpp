@@ -13,6 +13,8 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Framework/LookupText.h"
 #include "Framework/Components.h"
+#include "Framework/ObjectDatabase.h"
+#include "Game/Trophies/TrophyTaskIcon.h"
 #include "Graphics/Font.h"
 
 namespace
@@ -57,8 +59,10 @@ void SetButtonEnabled(SceneNode* button, bool enabled)
 } // namespace
 
 ChooseLevelPodium::ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton,
-                                     bool firstLevelOfGame)
-    : level(level), podium(podium), playButton(playButton), firstLevelOfGame(firstLevelOfGame)
+                                     bool firstLevelOfGame, ObjectDatabase* screen, TrophyManager* trophies,
+                                     TrophyCaption caption)
+    : level(level), podium(podium), playButton(playButton), firstLevelOfGame(firstLevelOfGame), screen(screen),
+      trophies(trophies), caption(std::move(caption))
 {
     SetTextBelow(podium, "text_song_title", LookupText("song." + level.song.GetString()));
     if (SceneNode* selected = Child(Child(podium, "hilite"), "selected"))
@@ -96,11 +100,20 @@ void ChooseLevelPodium::ShowUnlocked(const LevelRecord& record)
 
 void ChooseLevelPodium::ShowGoals()
 {
-    // The goals' task icons arrive with the trophies; a goal is shown for each of the level's
-    // trophy tasks.
+    // A goal for each of the level's trophy tasks, with the task's icon and its stamp.
     const size_t tasks = level.trophies.size();
     for (int k = 1; k <= kGoals; ++k)
-        ShowBelow(podium, "goal_" + std::to_string(k), tasks >= static_cast<size_t>(k));
+    {
+        SceneNode* goal = Child(podium, ("goal_" + std::to_string(k)).c_str());
+        const bool shown = tasks >= static_cast<size_t>(k);
+        if (goal == nullptr)
+            continue;
+        goal->SetVisible(shown);
+        if (shown && !iconsMade && screen != nullptr && trophies != nullptr)
+            screen->Add(std::make_unique<TrophyTaskIcon>(goal, level.trophies[static_cast<size_t>(k) - 1], level.name,
+                                                         caption, *trophies));
+    }
+    iconsMade = true;
 }
 
 void ChooseLevelPodium::ShowRecord(const LevelRecord& record)

@@ -5,8 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "Game/Trophies/TrophyCaption.h"
+
 class GameLevelDataBase;
+class ObjectDatabase;
 class SceneNode;
+class TrophyManager;
 struct LevelRecord;
 
 class ChooseLevelPodium
@@ -14,9 +18,12 @@ class ChooseLevelPodium
 public:
     static constexpr int kGoals = 5;
 
-    // podium: the "podium_N" node; playButton: its play button's node (may be null).
+    // podium: the "podium_N" node; playButton: its play button's node (may be null). The goals'
+    // task icons live in the screen's database and tell their tasks through the caption; without
+    // a trophy manager the goals are shown without icons.
     ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton,
-                      bool firstLevelOfGame);
+                      bool firstLevelOfGame, ObjectDatabase* screen = nullptr, TrophyManager* trophies = nullptr,
+                      TrophyCaption caption = TrophyCaption(nullptr, ""));
 
     // The cassette, the title, the goals and the record at once, the play button enabled.
     void ShowUnlocked(const LevelRecord& record);
@@ -43,4 +50,8 @@ private:
     SceneNode* podium;
     SceneNode* playButton;
     bool firstLevelOfGame;
+    ObjectDatabase* screen;
+    TrophyManager* trophies;
+    TrophyCaption caption;
+    bool iconsMade = false;
 };

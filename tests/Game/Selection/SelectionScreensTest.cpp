@@ -17,6 +17,7 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
+#include "Game/Trophies/TrophyManager.h"
 #include "Platform/TempTree.h"
 
 namespace
@@ -40,6 +41,7 @@ protected:
     {
         if (!data)
             return;
+        TrophyManager::ReleaseInstance();
         ReleasePlayerProfiles();
         LoadedLevels::UseTable(nullptr);
         MixerSoundManager::Instance().ShutdownSound();
