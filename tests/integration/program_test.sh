@@ -447,6 +447,13 @@ lose_script)
     echo "0 click button_play"
     echo "0 wait text_duration_number 10"
     echo "3 screenshot $work/lose_3_playing_again.png"
+    # Escape twice pauses once: one menu over the game; Resume closes it and the level goes on.
+    echo "3 key escape"
+    echo "3 key escape"
+    echo "3 wait button_resume 5"
+    echo "3 screenshot $work/lose_4_pause.png"
+    echo "3 click button_resume"
+    echo "3 wait button_pause 5"
     echo "3 quit"
   } >"$work/script"
   "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
@@ -454,7 +461,9 @@ lose_script)
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^result: lost " "$work/out" || fail "the level was not lost: $(cat "$work/out")"
   [ "$(grep -c '\*\*\* GameMode::Setup' "$work/user/LOG.TXT")" -eq 2 ] || fail "Try again did not start the level anew"
-  for shot in lose_1_screen lose_2_intro_again lose_3_playing_again; do
+  depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tail -3 | tr '\n' ' ')
+  [ "$depths" = "1 2 1 " ] || fail "the pause did not open one menu and close it: $depths"
+  for shot in lose_1_screen lose_2_intro_again lose_3_playing_again lose_4_pause; do
     python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
   done
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/lose_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
