@@ -89,3 +89,8 @@ BEGINNER_TUTORIAL_LEVEL = "tutorial_level_beginner"
 MENU_LAYOUT_CHILDREN = 6
 MENU_BAR_CHILD = 5
 SOUND_LOOPS = ["music_loop_city_1"]
+
+# The selection, intro, pause and results screens keep their own list.
+from screen_names import SCREEN_LAYOUTS as _SCREEN_LAYOUTS  # noqa: E402
+
+SCREEN_LAYOUTS.update(_SCREEN_LAYOUTS)

@@ -6,6 +6,7 @@ import editor_layout
 import gen_art
 import gen_fonts
 import menu_layout
+import play_screen_layouts
 import screens_layout
 import trophy_layout
 from content_names import SHARED_UI
@@ -22,12 +23,14 @@ def build(data: Path, out: Path, work: Path):
         res.add(f"city_{city}", board_layout.city_layout(city))
     menu_layout.build(res)
     editor_layout.build(res)
+    play_screen_layouts.build(res)
     trophy_layout.build(res)
     screens_layout.build(res)
     # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
     includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI], "title_and_menu": [SHARED_UI]}
-    # The menu's screens use the shared controls and fonts, which the menu's file keeps loaded.
-    for file in screens_layout.FILES:
+    # The menu's screens and the selection, intro, pause and results screens use the shared
+    # controls and fonts, which the menu's file keeps loaded.
+    for file in list(screens_layout.FILES) + list(play_screen_layouts.SCREEN_FILES):
         includes[file] = [SHARED_UI]
     for file, elems in res.files.items():
         write_resource_file(out / f"{file}.xml", elems, includes.get(file, ()))

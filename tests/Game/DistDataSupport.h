@@ -62,6 +62,7 @@ public:
 
     ResourceManager& GetResources() const { return ResourceManager::Instance(); }
     LevelTable& GetLevels() { return levels; }
+    Kestrum::PosixFileSystem& GetFileSystem() { return *fileSystem; }
 
 private:
     LevelTable levels;

@@ -611,6 +611,152 @@ unknown_edit_level)
   [ $status -eq 1 ] || fail "exit status $status"
   grep -q "no_such_level" "$work/err" || fail "the error does not name the level: $(cat "$work/err")"
   ;;
+story_script)
+  # The city tour end to end: the menu, New York, the second podium (the first while the beginner
+  # tutorial waits in front of it), the intro, the level played by the autoplayer, the results, the
+  # celebrations of the trophies the win completed, and Continue back to the level selection,
+  # which must have unlocked the level after the one played.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_play_city_mode 10"
+    echo "10 click button_play_city_mode"
+    echo "10 wait NewYork/dancer_1 10"
+    echo "11 screenshot $work/story_1_stages.png"
+    echo "11 click NewYork/dancer_1"
+    echo "11 wait podium_2_playbutton 10"
+    echo "13 screenshot $work/story_2_levels.png"
+    echo "13 click podium_2_playbutton"
+    echo "13 wait button_play 10"
+    echo "14 screenshot $work/story_3_intro.png"
+    echo "14 click button_play"
+    echo "14 wait text_duration_number 10"
+    echo "40 screenshot $work/story_4_playing.png"
+    echo "40 wait Continue 400"
+    # Times are game seconds from the start: the results have revealed everything by then.
+    echo "150 screenshot $work/story_5_results.png"
+    echo "150 click Continue"
+    # A perfect win of this level completes two trophies: a celebration each.
+    echo "150 wait title_sweet 10"
+    echo "155 screenshot $work/story_6_celebration.png"
+    echo "155 click Continue"
+    echo "160 wait title_sweet 10"
+    echo "160 click Continue"
+    echo "160 wait podium_2/sparkle 10"
+    echo "0 screenshot $work/story_7_completion.png"
+    echo "200 screenshot $work/story_8_levels_after.png"
+    echo "200 quit"
+  } >"$work/script"
+  "$exe" --headless --autoplay --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^result: won " "$work/out" || fail "the level was not won: $(cat "$work/out")"
+  profile=$(ls -d "$work"/user/USR*.TMP | head -1)
+  grep -q '<level name="ny_neon_avenue_1" completed="1"' "$profile/LevelProgress.uad" \
+    || fail "the played level is not completed: $(cat "$profile/LevelProgress.uad")"
+  grep -q '<level name="ny_rooftop_fever_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
+    || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
+  grep -q "Starting level\|\*\*\* GameMode::Setup" "$work/user/LOG.TXT" || fail "no game was set up"
+  for shot in story_1_stages story_2_levels story_3_intro story_4_playing story_5_results story_6_celebration \
+              story_7_completion story_8_levels_after; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/story_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+lose_script)
+  # A level nobody plays is lost: the lose screen, then Try again starts the same level anew.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_play_city_mode 10"
+    echo "10 click button_play_city_mode"
+    echo "10 wait NewYork/dancer_1 10"
+    echo "11 click NewYork/dancer_1"
+    echo "11 wait podium_2_playbutton 10"
+    echo "13 click podium_2_playbutton"
+    echo "13 wait button_play 10"
+    echo "14 click button_play"
+    echo "14 wait TryAgain 400"
+    # Game seconds from the start: the lose screen has slid in by then.
+    echo "100 screenshot $work/lose_1_screen.png"
+    echo "100 click TryAgain"
+    echo "0 wait button_play 10"
+    echo "0 screenshot $work/lose_2_intro_again.png"
+    echo "0 click button_play"
+    echo "0 wait text_duration_number 10"
+    echo "3 screenshot $work/lose_3_playing_again.png"
+    # Escape twice pauses once: one menu over the game; Resume closes it and the level goes on.
+    echo "3 key escape"
+    echo "3 key escape"
+    echo "3 wait button_resume 5"
+    echo "3 screenshot $work/lose_4_pause.png"
+    echo "3 click button_resume"
+    echo "3 wait button_pause 5"
+    echo "3 quit"
+  } >"$work/script"
+  "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^result: lost " "$work/out" || fail "the level was not lost: $(cat "$work/out")"
+  [ "$(grep -c '\*\*\* GameMode::Setup' "$work/user/LOG.TXT")" -eq 2 ] || fail "Try again did not start the level anew"
+  depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tail -3 | tr '\n' ' ')
+  [ "$depths" = "1 2 1 " ] || fail "the pause did not open one menu and close it: $depths"
+  for shot in lose_1_screen lose_2_intro_again lose_3_playing_again lose_4_pause; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/lose_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+free_play_script)
+  # Two free-play rounds in a row: the mode stack is as deep after the second as after the first.
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_play_freeplay_mode 10"
+    echo "10 click button_play_freeplay_mode"
+    echo "10 wait MenuButton 10"
+    echo "12 click tapes/song_midnight_taxi"
+    echo "12 wait PlayButton 2"
+    echo "12 screenshot $work/free_1_select.png"
+    echo "12 click PlayButton"
+    echo "12 wait Continue 400"
+    # Game seconds from the start, after each round's song and the reveal of its results.
+    echo "150 screenshot $work/free_2_results.png"
+    echo "150 click Continue"
+    echo "0 wait MenuButton 10"
+    echo "0 click tapes/song_neon_avenue"
+    echo "0 wait PlayButton 2"
+    echo "0 click PlayButton"
+    echo "0 wait Continue 400"
+    echo "300 screenshot $work/free_3_results.png"
+    echo "300 click Continue"
+    echo "300 wait MenuButton 10"
+    echo "305 screenshot $work/free_4_select_again.png"
+    echo "305 quit"
+  } >"$work/script"
+  "$exe" --headless --autoplay --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(grep -c '^result: won ' "$work/out")" -eq 2 ] || fail "not two rounds won: $(cat "$work/out")"
+  # The stack's depth after every change, from the log: the deepest it gets in the second round is
+  # no deeper than in the first, and never more than a game, its results and a fade.
+  depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT")
+  deepest=$(echo "$depths" | sort -n | tail -1)
+  [ -n "$deepest" ] && [ "$deepest" -le 3 ] || fail "the mode stack grew to $deepest: $(echo $depths)"
+  [ "$(echo "$depths" | tail -1)" -le 2 ] || fail "the stack ended $(echo "$depths" | tail -1) deep"
+  for shot in free_1_select free_2_results free_3_results free_4_select_again; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/free_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 screenshot)
   # The board as the player sees it, saved when the run ends; both canvases.
   for canvas in "" "-no3d"; do

@@ -13,7 +13,6 @@
 #include "Game/App/LevelPlaylist.h"
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/TrophyHooks.h"
-#include "Game/App/WonLevelRecording.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Editor/EditMode.h"
 #include "Game/Editor/EditorEntry.h"
@@ -26,7 +25,10 @@
 #include "Game/Accounts/AccountScreens.h"
 #include "Game/Menus/MenuScreens.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
+#include "Game/Results/GameHandOffs.h"
+#include "Game/Results/Tip.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneRegistration.h"
@@ -36,6 +38,9 @@
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Game/Screens/StartupLoading.h"
+#include "Game/Selection/ChooseFreeLevelMode.h"
+#include "Game/Selection/ChooseStageMode.h"
+#include "Game/Selection/SelectionScreens.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -98,6 +103,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterSceneResourceFactories(resources);
     RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
+    resources.RegisterFactory(TipResourceFactory::kTag, std::make_unique<TipResourceFactory>());
 
     // The volumes come from the current profile, and again after every profile change.
     FollowProfilesWithSound(sound);
@@ -108,10 +114,12 @@ void GameApplication::Initialize(const std::string& commandLine)
     music->Initialise(resources);
 
     // Every screen that starts a level sets its game mode up the same way.
-    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice); });
-    // The screens the menu opens from libraries above the front end.
+    SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice, false); });
+    // The screens the menus open, from libraries above the front end.
     RegisterAccountScreens();
     RegisterMenuScreens();
+    RegisterScreen(ScreenNames::kCityTour, [](MainMenuMode*) { return std::make_unique<ChooseStageMode>(false); });
+    RegisterScreen(ScreenNames::kFreePlay, [](MainMenuMode*) { return std::make_unique<ChooseFreeLevelMode>(false); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
@@ -123,6 +131,28 @@ void GameApplication::Initialize(const std::string& commandLine)
             if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
                 return std::make_unique<LoadingMode>();
             return std::make_unique<MainMenuMode>();
+        });
+    // Its "Levels" leaves for the stage map in edit mode, where a podium opens the editor again.
+    EditMode::SetLevelSelectMaker(
+        []() -> std::unique_ptr<ApplicationMode>
+        {
+            if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
+                return std::make_unique<LoadingMode>();
+            return std::make_unique<ChooseStageMode>(true);
+        });
+    SetEditorMaker(
+        [this](Name level, int difficulty) -> std::unique_ptr<ApplicationMode>
+        {
+            try
+            {
+                return MakeEditorMode(ChooseLevel(ResourceManager::Instance(), level.GetString(), difficulty),
+                                      GetServices());
+            }
+            catch (const engine_error& error)
+            {
+                LOG("%s\n", error.what());
+                return nullptr;
+            }
         });
     // --play-all and --level skip the front end: the levels are played at once; --edit opens the
     // editor on the level.
@@ -177,8 +207,8 @@ namespace
 // A headless play that is lost ends the process with this status.
 constexpr int kLostStatus = 3;
 constexpr int kFailedStatus = 1;
-// A normal run shows the end of the play for a moment before the window closes.
-constexpr double kSecondsShownAfterTheEnd = 2.0;
+// A few updates: enough for the screen queued at the end of a play to open.
+constexpr double kResultsOpenSeconds = 0.1;
 } // namespace
 
 void GameApplication::QueueFirstLevel()
@@ -200,7 +230,8 @@ void GameApplication::QueueFirstLevel()
         return;
     }
     LOG("Starting level %s\n", choice.name.GetText());
-    GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+    // Played directly: no intro, and never the tutorial in its place.
+    GetWindow()->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
 }
 
 namespace
@@ -231,7 +262,7 @@ void GameApplication::QueuePlaylist()
     }
     LOG("Playing %zu levels, %d round(s)\n", playlist->GetLevelCount(), playlist->GetRounds());
     ReportResidentMemory("round 1", GetGameTime());
-    GetWindow()->QueueModeOperation(MakeGameMode(playlist->GetCurrent()), ModeOperation::Replace);
+    GetWindow()->QueueModeOperation(MakeGameMode(playlist->GetCurrent(), true), ModeOperation::Replace);
 }
 
 void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
@@ -248,7 +279,8 @@ void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
         ReportResidentMemory("round " + std::to_string(playlist->GetRound()), GetGameTime());
     const LevelChoice& next = playlist->GetCurrent();
     LOG("Starting level %s\n", next.name.GetText());
-    GetWindow()->QueueModeOperation(MakeGameMode(next), ModeOperation::Replace);
+    // The results of the level before and its game mode go: the stack holds one play at a time.
+    GetWindow()->QueueModeOperation(MakeGameMode(next, true), ModeOperation::PopTo);
 }
 
 void GameApplication::QueueEditor()
@@ -274,19 +306,25 @@ void GameApplication::QueueEditor()
     GetWindow()->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
 }
 
-std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& choice)
+std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& chosen, bool skipIntro)
 {
-    auto mode = std::make_unique<GameMode>(choice, false, GetServices());
+    LevelChoice choice = chosen;
+    // The city behind the board is the player's current stage's.
+    if (const int current = LevelProgress::Instance().CurrentStage(); current >= 1 && current <= 7)
+        choice.stage = current;
+    auto mode = std::make_unique<GameMode>(choice, skipIntro, GetServices());
+    ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
     HangTrophiesOn(*mode);
-    GameMode* played = mode.get();
-    mode->onLevelEnded = [this, choice, played](const LevelResult& result)
+    GameMode* game = mode.get();
+    mode->onLevelEnded = [this, game](const LevelResult& result)
     {
-        RecordWonLevel(choice, result);
-        AnnounceLevelWon(*played, choice, result);
+        // The win is recorded before anything else sees the end; the results go on top, and a
+        // story level's results announce "LevelWon" to the trophies as they open.
+        PushLevelEndScreen(*game, result, LevelProgress::Instance());
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
@@ -307,7 +345,8 @@ void GameApplication::StartStoryLevel(const Name& level)
     try
     {
         const LevelChoice choice = ChooseLevel(ResourceManager::Instance(), level.GetString(), 0);
-        GetWindow()->QueueModeOperation(MakeGameMode(choice), ModeOperation::Replace);
+        // The tutorial's screens go; the story level opens with its intro.
+        GetWindow()->QueueModeOperation(MakeGameMode(choice, false), ModeOperation::PopTo);
     }
     catch (const engine_error& error)
     {
@@ -327,15 +366,11 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
         PlayNextOfPlaylist(result);
         return;
     }
-    // A script decides itself when the run ends.
-    if (scriptRunner)
+    // A script decides itself when the run ends, and a player leaves the results screen.
+    if (scriptRunner || !IsHeadless())
         return;
-    // The results and lose screens take over here once they exist; until then a headless run
-    // ends and a player goes back to the main menu.
-    if (IsHeadless())
-        EndRun(result.won ? 0 : kLostStatus, 0.0);
-    else
-        menuAtGameTime = GetGameTime() + kSecondsShownAfterTheEnd;
+    // The results open first, so a won story level's trophies are recorded before the end.
+    EndRun(result.won ? 0 : kLostStatus, kResultsOpenSeconds);
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)
@@ -348,11 +383,6 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
-    if (menuAtGameTime >= 0.0 && GetGameTime() >= menuAtGameTime && GetWindow() != nullptr)
-    {
-        menuAtGameTime = -1.0;
-        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
-    }
     if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
         scriptRunner->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&

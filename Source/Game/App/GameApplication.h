@@ -42,8 +42,8 @@ private:
     void PlayNextOfPlaylist(const struct LevelResult& result);
     // The level of --edit: the beat editor on its line is the first mode.
     void QueueEditor();
-    // A game mode on the level, set up for this run (board, autoplayer, the level's end).
-    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice);
+    // A game mode on the level, set up for this run (board, autoplayer, the screens around it).
+    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice, bool skipIntro);
     // The story level after a tutorial; the main menu when it cannot be found.
     void StartStoryLevel(const class Name& level);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
@@ -66,6 +66,4 @@ private:
     bool playlistEnded = false;
     // Game time at which the window closes; negative while the run goes on.
     double closeAtGameTime = -1.0;
-    // Game time at which a finished level returns to the main menu; negative when none does.
-    double menuAtGameTime = -1.0;
 };

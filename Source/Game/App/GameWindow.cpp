@@ -16,14 +16,30 @@ void GameWindow::OnActivateApplication(bool activated)
 {
     Window::OnActivateApplication(activated);
     MixerSoundManager& sound = MixerSoundManager::Instance();
-    auto* game = dynamic_cast<GameMode*>(GetTopMode());
     if (!activated)
     {
+        auto* game = dynamic_cast<GameMode*>(GetTopMode());
         if (game != nullptr && game->GetLevel() != nullptr)
             game->PauseForFocusLoss();
-        else if (sound.IsSoundEnabled())
+        else if (sound.IsSoundEnabled() && !sound.IsOutputPaused())
+        {
             sound.PauseOutput();
+            soundPausedForFocus = true;
+        }
+        return;
     }
-    else if (sound.IsSoundEnabled())
-        sound.ResumeOutput();
+    // The level paused by the loss goes on; a level the player paused stays paused.
+    for (size_t i = GetModeCount(); i-- > 0;)
+        if (auto* game = dynamic_cast<GameMode*>(GetMode(i)))
+        {
+            game->ResumeAfterFocusLoss();
+            break;
+        }
+    // Only sound this window paused comes back.
+    if (soundPausedForFocus)
+    {
+        soundPausedForFocus = false;
+        if (sound.IsSoundEnabled())
+            sound.ResumeOutput();
+    }
 }

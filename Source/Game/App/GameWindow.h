@@ -1,6 +1,6 @@
 #pragma once
 // The game's main window. Losing the foreground pauses the running level, or all sound when no
-// level runs, once the game mode exists.
+// level runs; the foreground back resumes what it paused, and only that.
 #include "Framework/Window.h"
 
 class GameWindow : public Window
@@ -15,7 +15,13 @@ public:
     // Headless runs pull exactly one update's audio before the modes update, so the music clock
     // hears the same frames on every run.
     void Update(float step) override;
-    // Losing the foreground pauses the running level, or all sound when no level runs; the
-    // sound comes back with the foreground (a paused level waits for the player).
+    // Losing the foreground pauses the running level (opening its pause menu), or all sound when
+    // no level runs; regaining it closes that menu so the level goes on, and resumes the sound
+    // only when this window paused it.
     void OnActivateApplication(bool activated) override;
+
+    bool IsSoundPausedForFocus() const { return soundPausedForFocus; }
+
+private:
+    bool soundPausedForFocus = false;
 };

@@ -13,6 +13,8 @@
 #include "Game/Board/ScoreDisplay.h"
 #include "Game/Effects/ComboEffect.h"
 #include "Game/Effects/MultiSetScoreDisplay.h"
+#include "Game/Effects/ParticleBurst.h"
+#include "Game/Effects/ParticleSystemObject.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Scene/SceneNode.h"
@@ -206,4 +208,10 @@ void BoardDisplay::ShowMultiSetPopup(int floorIndex, int sets, const std::set<in
     {
         MultiSetScoreDisplay::Show(anchor, sets, types, floorIndex);
     }
+}
+
+void BoardDisplay::ShowScoredSetGroup(Vector2f position)
+{
+    // The burst removes itself when its particles are gone.
+    mode.Add(ParticleBurst::Make(ParticleBurstPreset::SpotSetGroup(), position));
 }

@@ -54,6 +54,7 @@ public:
     void ComboReset() override;
     void SetNextBeatType(BeatType type) override;
     void ShowMultiSetPopup(int floorIndex, int sets, const std::set<int>& types) override;
+    void ShowScoredSetGroup(Vector2f position) override;
 
     BeatCenter* GetBeatCenter() const { return beatCenter; }
     BeatStream* GetBeatStream() const { return beatStream; }

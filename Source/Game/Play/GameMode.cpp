@@ -70,9 +70,12 @@ void GameMode::Enter()
     TryLoadGroup(resources, GlobalConstants::kFile);
     BuildBoard();
     BuildBackground();
-    // The level intro screen starts a story level once it exists; until then every level
-    // starts at once.
-    StartLevel();
+    // A story level waits for its intro, which requests the start; the level then starts when
+    // this mode is on top again.
+    if (choice.playKind == GameLevel::Story && !skipIntro && openIntro)
+        openIntro(*this);
+    else
+        StartLevel();
 }
 
 void GameMode::BuildBoard()
@@ -156,7 +159,7 @@ BeatLine* GameMode::FindBeatLine(std::string& loadProblem)
     if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     // A beat line written since the data was indexed.
-    if (Kestrum::IFileSystem* files = Application::GetFileSystem())
+    if (Kestrum::IFileSystem* files = Application::Exists() ? Application::GetFileSystem() : nullptr)
     {
         files->Stop();
         files->Start();
@@ -186,13 +189,17 @@ void GameMode::ReportMissingBeatLine(const std::string& loadProblem)
     std::fprintf(stderr, "Level '%s': there was no beatline '%s' yet defined for this level.\n", choice.name.GetText(),
                  lineName.c_str());
     ShowMessageBox("Oops", kMissingBeatLineText, MessageBoxIcon::Error);
-    // An empty line for the editor to start from, in the player's own folder.
-    if (Application::Exists() && IsPlainFileName(lineName))
+    // An empty line for the editor to start from, in the player's own folder where the file
+    // index and the editor look for beat lines.
+    std::string folder = userDataDirectory;
+    if (folder.empty() && Application::Exists())
+        folder = Application::Instance().GetUserDataDirectory();
+    if (!folder.empty() && IsPlainFileName(lineName))
     {
-        // Where the editor saves too: the folder the data index lists after the shipped data.
-        const std::string path = BeatLineFilePath(Application::Instance().GetUserDataDirectory(""), Name(lineName));
+        std::string path;
         try
         {
+            path = BeatLineFilePath(folder, Name(lineName));
             BeatLine empty(Name(lineName), 0);
             SaveBeatLine(empty, path);
         }
@@ -392,6 +399,8 @@ void GameMode::Activate()
     MyApplicationMode::Activate();
     if (Application::Exists() && Application::GetWindow() != nullptr)
         Application::GetWindow()->SetUseSystemCursor(false);
+    // Whatever paused the level is over once this mode is on top again.
+    pausedForFocus = false;
     if (started && level)
     {
         MusicManager& music = services.music;
@@ -444,7 +453,7 @@ MessageResult GameMode::KeyDown(int key)
 {
     if (key == kKeyEscape)
     {
-        TogglePause();
+        Pause();
         return MessageResult::Handled;
     }
     if (key == kKeyF8 && onEditRequested)
@@ -463,23 +472,40 @@ void GameMode::HandleMessage(const ObjectMessage& message)
     {
         if (Object* sender = GetObject(message.sender); sender != nullptr && sender->GetName() == pauseButton)
         {
-            TogglePause();
+            Pause();
             return;
         }
     }
     MyApplicationMode::HandleMessage(message);
 }
 
-void GameMode::TogglePause()
+void GameMode::Pause()
 {
-    if (!level || level->IsEnded())
+    if (!level || level->IsEnded() || level->IsPaused())
         return;
-    // The pause menu, once it exists, resumes; until then the same key does.
-    level->SetPaused(!level->IsPaused());
+    level->SetPaused(true);
+    if (openPauseMenu)
+        openPauseMenu(*this);
 }
 
 void GameMode::PauseForFocusLoss()
 {
-    if (level && !level->IsEnded())
-        level->SetPaused(true);
+    if (!level || level->IsEnded() || level->IsPaused())
+        return;
+    pausedForFocus = true;
+    Pause();
+}
+
+void GameMode::ResumeAfterFocusLoss()
+{
+    if (!pausedForFocus)
+        return;
+    pausedForFocus = false;
+    if (!level || !level->IsPaused())
+        return;
+    // The menu closes and this mode, on top again, resumes the level and its music.
+    if (closePauseMenu)
+        closePauseMenu(*this);
+    else
+        level->SetPaused(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The screen a level is played on. It builds the board and the city behind it, builds the
-// level in its fixed order, runs the music clock before its objects on every update, pauses on
-// Escape, the pause button and the loss of the foreground, and reports the end of the play.
+// The screen a level is played on. It builds the board and the city behind it, shows the intro
+// of a story level, builds the level in its fixed order, runs the music clock before its objects
+// on every update, pauses on Escape, the pause button and the loss of the foreground (opening the
+// pause menu), and reports the end of the play. The screens around it hang on its hooks.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,10 +45,22 @@ public:
     MessageResult KeyDown(int key) override;
     void HandleMessage(const ObjectMessage& message) override;
 
-    // The window lost the foreground.
+    // The window lost the foreground: the level pauses (and the pause menu opens) unless it is
+    // paused already.
     void PauseForFocusLoss();
-    // Escape or the pause button: pauses; while paused (no pause menu yet) it resumes.
-    void TogglePause();
+    // The window has the foreground again: a level paused by its loss goes on, its pause menu
+    // closed; a level the player paused stays paused.
+    void ResumeAfterFocusLoss();
+    // Escape or the pause button: the level pauses and the pause menu opens; pausing a paused
+    // level changes nothing, so Escape pressed twice opens one menu.
+    void Pause();
+    // The intro is done: the level starts when this mode is on top again.
+    void RequestStart() { startRequested = true; }
+    bool IsStartRequested() const { return startRequested; }
+    bool IsSkippingIntro() const { return skipIntro; }
+    // Where an empty beat line is written for a level that has none (the player's data folder);
+    // by default the application's.
+    void SetUserDataDirectory(std::string folder) { userDataDirectory = std::move(folder); }
 
     // Makes the board's display once the level is built (the game mode does not know how the
     // board is drawn); without one nothing is shown and verdicts sit at the mouse.
@@ -68,6 +81,7 @@ public:
     SceneNode* GetBackground() const { return background; }
     bool IsStarted() const { return started; }
     const LevelChoice& GetChoice() const { return choice; }
+    const GameServices& GetServices() const { return services; }
 
     // Once, when the play ends, won or lost.
     std::function<void(const LevelResult& result)> onLevelEnded;
@@ -75,6 +89,13 @@ public:
     std::function<void()> onStartFailed;
     // F8 during the play: the author asks for the beat editor on this level.
     std::function<void()> onEditRequested;
+    // A story level without skip-intro opens its intro through this, which calls RequestStart
+    // when the player is done; without it the level starts at once.
+    std::function<void(GameMode& mode)> openIntro;
+    // Opens the pause menu over this mode; without it pausing only pauses.
+    std::function<void(GameMode& mode)> openPauseMenu;
+    // Closes the pause menu this mode opened, when it is still the top screen.
+    std::function<void(GameMode& mode)> closePauseMenu;
     // The trophies hang here (the game mode does not know them): each shown goal slot with the
     // task it shows, and for story levels the level whose tasks are watched.
     std::function<void(SceneNode* goal, Name task)> makeGoalIcon;
@@ -103,6 +124,8 @@ private:
     bool started = false;
     bool startRequested = false;
     bool endReported = false;
+    bool pausedForFocus = false;
+    std::string userDataDirectory;
     std::optional<int> autoplayMs;
     SceneNode* board = nullptr;      // not owned: nodes of this mode
     SceneNode* background = nullptr; // not owned

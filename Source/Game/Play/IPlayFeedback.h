@@ -27,4 +27,6 @@ public:
     virtual void SetNextBeatType(BeatType type) = 0;
     // Two or more sets scored at once on a floor.
     virtual void ShowMultiSetPopup(int floorIndex, int sets, const std::set<int>& types) = 0;
+    // A Score beat cashed in a group of sets standing at that screen position: a burst of stars.
+    virtual void ShowScoredSetGroup(Vector2f position) = 0;
 };

@@ -20,6 +20,8 @@ struct LevelChoice
     int selector = 1;
     // The stage the city background is chosen by.
     int stage = 0;
+    // A tutorial played before a story level: that level, started when the tutorial is done.
+    Name nextLevel;
 
     // The city number of the background: stage / 2 + 1.
     int GetCity() const { return stage / 2 + 1; }

@@ -252,6 +252,10 @@ void SpotQueue::Score()
                     owner->ReleaseSet(set);
                 }));
         }
+        if (context.feedback)
+        {
+            context.feedback->ShowScoredSetGroup(group->GetNodeLocation());
+        }
         setNodeVisible[static_cast<std::size_t>(group->GetNodeIndex())] = false;
         floor->RemoveFromDatabase(group);
     }

@@ -13,6 +13,11 @@ void LoadedLevels::UseTable(const LevelTable* table)
     storyTable = table;
 }
 
+const LevelTable* LoadedLevels::Table()
+{
+    return storyTable;
+}
+
 std::optional<StoryLevelFacts> LoadedLevels::Find(const std::string& level) const
 {
     const GameLevelData* data = GameLevelData::FindLoaded(Name(level));

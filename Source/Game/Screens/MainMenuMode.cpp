@@ -230,6 +230,8 @@ void MainMenuMode::ShowMenu()
     RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
     for (const ScreenButton& entry : kScreenButtons)
         RouteObjectMessage(Name(entry.button), kButtonClick, &MainMenuMode::OnScreenButton);
+    RouteObjectMessage(Name("button_play_city_mode"), kButtonClick, &MainMenuMode::OnCityTour);
+    RouteObjectMessage(Name("button_play_freeplay_mode"), kButtonClick, &MainMenuMode::OnFreePlay);
     WrapMenuButtons();
     RefreshProfile();
 }
@@ -386,4 +388,16 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
     SetTutorialNextLevel(ResourceManager::Instance(), level, Name());
     if (auto mode = MakeGameMode(choice))
         Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+}
+
+void MainMenuMode::OnCityTour(const ObjectMessage&)
+{
+    if (auto screen = MakeScreen(ScreenNames::kCityTour, this))
+        FadeTo(std::move(screen), ModeOperation::Replace);
+}
+
+void MainMenuMode::OnFreePlay(const ObjectMessage&)
+{
+    if (auto screen = MakeScreen(ScreenNames::kFreePlay, this))
+        FadeTo(std::move(screen), ModeOperation::Replace);
 }

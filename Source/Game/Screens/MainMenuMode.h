@@ -45,6 +45,8 @@ private:
     void OnTutorial(const ObjectMessage& message);
     // The buttons that open a screen over the menu (see the table in the source).
     void OnScreenButton(const ObjectMessage& message);
+    void OnCityTour(const ObjectMessage& message);
+    void OnFreePlay(const ObjectMessage& message);
 
     SceneNode* layoutNode = nullptr;
     SceneNode* titleNode = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Screens that live in libraries above the front end (profiles, options, credits, high scores, trophies)
-// are made here by name, so the menu and the loading screen can open them without linking them.
+// Screens that live in libraries above the front end (profiles, options, credits, high scores, trophies, the ways to play)
+// are made here by name, so the menus and the loading screen can open them without linking them.
 // The application registers every maker at start-up; tests register what they need.
 #include <functional>
 #include <memory>
@@ -22,6 +22,8 @@ inline constexpr const char* kQuitConfirm = "QuitConfirmMode";
 inline constexpr const char* kCredits = "CreditsMode";
 inline constexpr const char* kHighScores = "HighScoresMode";
 inline constexpr const char* kTrophies = "TrophyMode";
+inline constexpr const char* kCityTour = "ChooseStageMode";
+inline constexpr const char* kFreePlay = "ChooseFreeLevelMode";
 } // namespace ScreenNames
 
 void RegisterScreen(const std::string& name, ScreenMaker maker);

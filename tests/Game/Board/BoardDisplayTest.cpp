@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Effects/ParticleSystemObject.h"
+
 #include "../Play/PlayTestSupport.h"
 #include "BoardTestSupport.h"
 #include "Framework/GenericMessage.h"
@@ -226,6 +228,24 @@ TEST_F(BoardDisplayTest, WithoutABoardOnlyTheNodeFreePartsExist)
     level->AddPoints(10);
     display->ComboUpdate(30);
     display->ShowMultiSetPopup(0, 2, {4, 5});
+}
+
+TEST_F(BoardDisplayTest, AScoredSetGroupBurstsIntoStarsWhereItStood)
+{
+    Show(board);
+    const std::size_t before = database.GetEntryCount();
+    display->ShowScoredSetGroup({320.0f, 240.0f});
+    ASSERT_EQ(database.GetEntryCount(), before + 1);
+    // The burst is the newest object, at the group's place; it goes by itself.
+    bool found = false;
+    for (std::size_t handle = 0; handle < 10000 && !found; ++handle)
+        if (auto* burst = dynamic_cast<ParticleSystemObject*>(database.GetObject(static_cast<int>(handle))))
+        {
+            found = true;
+            EXPECT_FLOAT_EQ(burst->GetLocation().x, 320.0f);
+            EXPECT_FLOAT_EQ(burst->GetLocation().y, 240.0f);
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(BoardDisplayTest, GoingAwayTakesItsObjectsAndHooks)

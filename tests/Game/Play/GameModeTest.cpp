@@ -122,9 +122,11 @@ TEST_F(GameModeTest, BuildsTheBoardTheCityAndTheLevel)
     EXPECT_TRUE(music.IsMusicActive());
 }
 
-TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
+TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndClosingTheMenuResumes)
 {
     Start("ny_neon_avenue_1");
+    int menus = 0;
+    mode->openPauseMenu = [&menus](GameMode&) { ++menus; };
     Run(50);
     EXPECT_EQ(mode->KeyDown(GameMode::kKeyEscape), MessageResult::Handled);
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
@@ -132,7 +134,13 @@ TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
     const double position = music.GetPositionSeconds();
     Run(50);
     EXPECT_DOUBLE_EQ(music.GetPositionSeconds(), position);
-    mode->KeyDown(GameMode::kKeyEscape);
+    // Escape pressed twice pauses once: one menu, still paused.
+    EXPECT_EQ(mode->KeyDown(GameMode::kKeyEscape), MessageResult::Handled);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    // The menu closes: the game mode is on top again and the level goes on.
+    mode->Deactivate();
+    mode->Activate();
     EXPECT_FALSE(mode->GetLevel()->IsPaused());
     EXPECT_FALSE(music.IsPaused());
     Run(50);
@@ -142,16 +150,138 @@ TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndEscapeAgainResumes)
 TEST_F(GameModeTest, ThePauseButtonAndTheLossOfTheForegroundPause)
 {
     Start("ny_midnight_taxi_1");
+    int menus = 0;
+    mode->openPauseMenu = [&menus](GameMode&) { ++menus; };
     Run(10);
     ClickPauseButton();
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
-    mode->KeyDown(GameMode::kKeyEscape);
+    EXPECT_EQ(menus, 1);
+    mode->Activate();
     ASSERT_FALSE(mode->GetLevel()->IsPaused());
     mode->PauseForFocusLoss();
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    EXPECT_EQ(menus, 2);
     // Losing the foreground again changes nothing.
     mode->PauseForFocusLoss();
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    EXPECT_EQ(menus, 2);
+}
+
+TEST_F(GameModeTest, AMissingBeatLineIsWrittenEmptyWhereTheFileIndexFindsItOnTheRetry)
+{
+    const auto userDir = std::filesystem::temp_directory_path() / "zembrala-game-mode-test";
+    const auto written = userDir / "config" / "beatlines" / "line_nobody_wrote_yet.xml";
+    std::filesystem::remove(written);
+    const LevelChoice real = ChooseLevel(ResourceManager::Instance(), "ny_midnight_taxi_1", 0);
+    GameLevelDataBase definition;
+    definition.name = real.definition->name;
+    definition.song = real.definition->song;
+    definition.danceFloors = real.definition->danceFloors;
+    definition.healthLevels = real.definition->healthLevels;
+    definition.beatline = Name("line_nobody_wrote_yet");
+    LevelChoice choice = real;
+    choice.definition = &definition;
+    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+
+    SetMessageBoxesEnabled(false);
+    testing::internal::CaptureStderr();
+    mode = std::make_unique<GameMode>(choice, true, services);
+    mode->SetUserDataDirectory(userDir.string());
+    int failures = 0;
+    mode->onStartFailed = [&failures] { ++failures; };
+    mode->Enter();
+    mode->Activate();
+    testing::internal::GetCapturedStderr();
+    SetMessageBoxesEnabled(true);
+    EXPECT_EQ(failures, 1);
+    ASSERT_TRUE(std::filesystem::exists(written)) << written;
+    mode.reset();
+
+    // The next start refreshes the index as the level does and finds the line it left.
+    data->GetFileSystem().Stop();
+    data->GetFileSystem().Start();
+    mode = std::make_unique<GameMode>(choice, true, services);
+    mode->onStartFailed = [&failures] { ++failures; };
+    mode->Enter();
+    mode->Activate();
+    EXPECT_EQ(failures, 1);
+    EXPECT_NE(mode->GetLevel(), nullptr);
+    mode.reset();
+    std::filesystem::remove(written);
+}
+
+TEST_F(GameModeTest, TheForegroundBackResumesOnlyALevelItsLossPaused)
+{
+    Start("ny_midnight_taxi_1");
+    int opened = 0;
+    int closed = 0;
+    mode->openPauseMenu = [&opened](GameMode&) { ++opened; };
+    // The menu closing brings the game mode back on top, which resumes the level.
+    mode->closePauseMenu = [this, &closed](GameMode&)
+    {
+        ++closed;
+        mode->Activate();
+    };
+    Run(10);
+    mode->PauseForFocusLoss();
+    ASSERT_TRUE(mode->GetLevel()->IsPaused());
+    ASSERT_TRUE(music.IsPaused());
+    mode->ResumeAfterFocusLoss();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(mode->GetLevel()->IsPaused());
+    EXPECT_FALSE(music.IsPaused());
+    // Regaining the foreground twice resumes once.
+    mode->ResumeAfterFocusLoss();
+    EXPECT_EQ(closed, 1);
+
+    // A level the player paused stays paused when the foreground comes and goes.
+    mode->KeyDown(GameMode::kKeyEscape);
+    ASSERT_TRUE(mode->GetLevel()->IsPaused());
+    mode->PauseForFocusLoss();
+    mode->ResumeAfterFocusLoss();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(GameModeTest, AStoryLevelWaitsForItsIntroUnlessTheIntroIsSkipped)
+{
+    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    int intros = 0;
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
+    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->Enter();
+    mode->Activate();
+    EXPECT_EQ(intros, 1);
+    EXPECT_FALSE(mode->IsStarted());
+    // The intro is done and closes: the level starts with the mode on top again.
+    mode->RequestStart();
+    mode->Deactivate();
+    mode->Activate();
+    EXPECT_TRUE(mode->IsStarted());
+    ASSERT_NE(mode->GetLevel(), nullptr);
+    mode.reset();
+
+    // A --level run skips the intro.
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), true, services);
+    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->Enter();
+    mode->Activate();
+    EXPECT_EQ(intros, 1);
+    EXPECT_TRUE(mode->IsSkippingIntro());
+    EXPECT_TRUE(mode->IsStarted());
+}
+
+TEST_F(GameModeTest, FreePlayHasNoIntro)
+{
+    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    int intros = 0;
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "free_midnight_taxi", 1), false, services);
+    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->Enter();
+    mode->Activate();
+    EXPECT_EQ(intros, 0);
+    EXPECT_TRUE(mode->IsStarted());
 }
 
 TEST_F(GameModeTest, WinsOnlyAfterTheCheatSwitchIsOn)

@@ -85,6 +85,11 @@ public:
         events.push_back("multiset " + std::to_string(floor) + " " + std::to_string(sets) + " " +
                          std::to_string(types.size()));
     }
+    void ShowScoredSetGroup(Vector2f position) override
+    {
+        events.push_back("group burst " + std::to_string(static_cast<int>(position.x)) + " " +
+                         std::to_string(static_cast<int>(position.y)));
+    }
     std::size_t Count(const std::string& event) const
     {
         return static_cast<std::size_t>(std::count(events.begin(), events.end(), event));

@@ -208,6 +208,34 @@ TEST_F(SpotQueueTest, ScoreBeatCashesInThreeSetsOfTwoTypes)
     EXPECT_EQ(modeLog.Named("SetComplete").size(), 3u);
 }
 
+TEST_F(SpotQueueTest, EachGroupCashedInByAScoreBeatBurstsAtItsSetNode)
+{
+    Start({5, -1, -1, -1});
+    HitAll({BeatType::Keyboard, BeatType::Keyboard, BeatType::Keyboard, BeatType::Glasses, BeatType::Glasses,
+            BeatType::Glasses});
+    ASSERT_EQ(Queue().GetSetCount(), 2);
+    std::vector<std::string> expected;
+    for (const DanceSpotSetGroup* group : Queue().GetGroups())
+        expected.push_back("group burst " + std::to_string(static_cast<int>(group->GetNodeLocation().x)) + " " +
+                           std::to_string(static_cast<int>(group->GetNodeLocation().y)));
+    ASSERT_EQ(expected.size(), 2u);
+    Run(0.5f);
+    feedback.events.clear();
+    HitAll({BeatType::Score});
+    for (const std::string& burst : expected)
+        EXPECT_EQ(feedback.Count(burst), 1u) << burst;
+}
+
+TEST_F(SpotQueueTest, AScoreBeatWithoutSetsBurstsNothing)
+{
+    Start({5, -1, -1, -1});
+    HitAll({BeatType::Keyboard, BeatType::Shoe});
+    feedback.events.clear();
+    HitAll({BeatType::Score});
+    for (const std::string& event : feedback.events)
+        EXPECT_EQ(event.rfind("group burst", 0), std::string::npos) << event;
+}
+
 TEST_F(SpotQueueTest, ScoreBeatWithOnlyWaitingDancersSendsZeroThenThePenalty)
 {
     Start({5, -1, -1, -1});

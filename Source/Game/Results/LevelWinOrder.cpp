@@ -1,17 +1,15 @@
-#include "Game/App/WonLevelRecording.h"
+#include "Game/Results/LevelWinOrder.h"
 
 #include "Base/Log.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Game/Progress/LevelWin.h"
 
-void RecordWonLevel(const LevelChoice& choice, const LevelResult& result)
+LevelWin RecordWinInOrder(LevelProgress& progress, const LevelChoice& choice, const LevelResult& result)
 {
     if (!result.won || (choice.playKind != GameLevel::Story && choice.playKind != GameLevel::FreePlay))
-        return;
-    LevelProgress& progress = LevelProgress::Instance();
+        return {};
     const std::string level = choice.name.GetString();
     LevelWin win;
     if (choice.playKind == GameLevel::Story)
@@ -23,4 +21,5 @@ void RecordWonLevel(const LevelChoice& choice, const LevelResult& result)
     }
     LOG("Recorded the win of %s: score %d, previous best %d, high-score rank %d\n", level.c_str(), result.score,
         win.previousScore, win.rank);
+    return win;
 }

@@ -1,0 +1,68 @@
+#include "Game/Results/GameHandOffs.h"
+
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/Window.h"
+#include "Game/Music/MusicManager.h"
+#include "Game/Play/GameMode.h"
+#include "Game/Results/InGameMenuMode.h"
+#include "Game/Results/LevelIntroMode.h"
+#include "Game/Results/LevelWinOrder.h"
+#include "Game/Results/LoseLevelMode.h"
+#include "Game/Results/PlayedLevel.h"
+#include "Game/Results/WinLevelMode.h"
+
+namespace
+{
+Window* TheWindow()
+{
+    return Application::Exists() ? Application::GetWindow() : nullptr;
+}
+
+void Push(std::unique_ptr<ApplicationMode> mode)
+{
+    if (Window* window = TheWindow())
+        window->QueueModeOperation(std::move(mode), ModeOperation::Push);
+}
+} // namespace
+
+void ConnectGameScreens(GameMode& mode)
+{
+    mode.openIntro = [](GameMode& game) { Push(std::make_unique<LevelIntroMode>(game)); };
+    mode.openPauseMenu = [](GameMode&) { Push(std::make_unique<InGameMenuMode>()); };
+    mode.closePauseMenu = [](GameMode&)
+    {
+        Window* window = TheWindow();
+        if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
+            window->QueueModeOperation(nullptr, ModeOperation::Pop);
+    };
+}
+
+PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProgress& progress)
+{
+    PlayedLevel played;
+    played.choice = mode.GetChoice();
+    played.result = result;
+    played.level = mode.GetLevel();
+    if (played.level != nullptr)
+        played.biggestCombo = played.level->GetJudge().GetBiggestCombo();
+    const MusicManager& music = mode.GetServices().music;
+    played.playedSeconds = music.GetPositionSeconds();
+    played.songSeconds = music.GetSongLengthSeconds();
+    played.win = RecordWinInOrder(progress, played.choice, result);
+    return played;
+}
+
+void PushLevelEndScreen(GameMode& mode, const LevelResult& result, LevelProgress& progress)
+{
+    const int kind = mode.GetChoice().playKind;
+    if (kind == GameLevel::Tutorial)
+        return;
+    PlayedLevel played = MakePlayedLevel(mode, result, progress);
+    if (!result.won)
+        Push(std::make_unique<LoseLevelMode>(std::move(played)));
+    else if (kind == GameLevel::FreePlay)
+        Push(std::make_unique<WinFreeLevelMode>(std::move(played)));
+    else
+        Push(std::make_unique<WinLevelMode>(std::move(played)));
+}

@@ -1,0 +1,50 @@
+#include "Game/Results/InGameQuitConfirmMode.h"
+
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+constexpr const char* kLayoutFile = "options";
+
+void Queue(std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
+{
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+        Application::GetWindow()->QueueModeOperation(std::move(mode), operation);
+}
+} // namespace
+
+void InGameQuitConfirmMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    UseMenuCursor();
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
+        resources.Load(kLayoutFile);
+    // Without the dialog there is nothing to confirm with: it closes at once.
+    if (InstantiateOptional(*this, kLayout) == nullptr)
+    {
+        LOG("The scene layout '%s' is missing: the quit confirmation closes.\n", kLayout);
+        Queue(nullptr, ModeOperation::Pop);
+        return;
+    }
+    RouteObjectMessage(Name("button_cancel"), kButtonClick, &InGameQuitConfirmMode::OnCancel);
+    RouteObjectMessage(Name("button_ok"), kButtonClick, &InGameQuitConfirmMode::OnOk);
+}
+
+void InGameQuitConfirmMode::OnCancel(const ObjectMessage&)
+{
+    Queue(nullptr, ModeOperation::Pop);
+}
+
+void InGameQuitConfirmMode::OnOk(const ObjectMessage&)
+{
+    Queue(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// "Leave the level?" over the pause menu: cancel closes it, OK leaves the level for the main
+// menu, emptying the screen stack.
+#include "Framework/MessageRouter.h"
+#include "Game/Scene/SceneApplicationMode.h"
+
+class InGameQuitConfirmMode : public MessageRouter<InGameQuitConfirmMode, SceneApplicationMode>
+{
+public:
+    static constexpr const char* kLayout = "QuitLayout";
+
+    void Enter() override;
+
+private:
+    void OnCancel(const ObjectMessage& message);
+    void OnOk(const ObjectMessage& message);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Finding and setting the named nodes of a screen's layout. Every helper takes a null parent or
+// a missing node quietly: screens skip the optional nodes their layout lacks.
+#include <string>
+
+class AnimatedSpriteNode;
+class SceneNode;
+class TextSpriteNode;
+
+// The node of that name anywhere below the parent (depth first), or null.
+SceneNode* FindNodeBelow(SceneNode* parent, const std::string& name);
+TextSpriteNode* FindTextBelow(SceneNode* parent, const std::string& name);
+AnimatedSpriteNode* FindAnimBelow(SceneNode* parent, const std::string& name);
+// Sets the text of the text node found below the parent; false when there is none.
+bool SetTextBelow(SceneNode* parent, const std::string& name, const std::string& text);
+bool SetFrameBelow(SceneNode* parent, const std::string& name, int frame);
+bool ShowBelow(SceneNode* parent, const std::string& name, bool visible);

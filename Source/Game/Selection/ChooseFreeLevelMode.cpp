@@ -1,0 +1,185 @@
+#include "Game/Selection/ChooseFreeLevelMode.h"
+
+#include "Base/Log.h"
+#include "Framework/Interpolator.h"
+#include "Framework/CompositeTasks.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/TimedTask.h"
+#include "Game/Levels/FreeLevelData.h"
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Play/GameLevel.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Scene/DrawableNode.h"
+#include "Game/Scene/NodeTasks.h"
+#include "Game/Scene/RadioButtonNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/SelectionScreens.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+const Name kRadioButtonClick("RadioButtonClick");
+constexpr const char* kLayout = "FreePlaySelectLayout";
+constexpr const char* kLayoutFile = "freeplay_select";
+constexpr float kSlideSeconds = 1.0f;
+constexpr float kBoomBoxSeconds = 0.3f;
+const Recti kPanelClip{228, 402, 339, 185};
+
+void SetEnabled(SceneNode* node, bool enabled)
+{
+    if (auto* enable = dynamic_cast<IEnable*>(node))
+        enable->SetEnabled(enabled);
+}
+} // namespace
+
+ChooseFreeLevelMode::ChooseFreeLevelMode(bool edit) : edit(edit)
+{
+    drawMode = kOpaque;
+}
+
+ChooseFreeLevelMode::~ChooseFreeLevelMode() = default;
+
+void ChooseFreeLevelMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    UseMenuCursor();
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
+        TryLoadGroup(resources, kLayoutFile);
+    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    SetUpBoomBox(layout);
+    // Tapes are named by song; a free-play level names its song in its records.
+    for (FreeLevelData* level : FreeLevelData::GetHeld())
+        if (const GameLevelDataBase* record = level->GetRecord(0))
+            levelOfSong[record->song.GetString()] = level;
+    tapes = std::make_unique<CassetteButtonGroup>([this](const std::string& song) { SelectSong(song); });
+    SetUpTapes(layout);
+    RouteObjectMessage(Name("MenuButton"), kButtonClick, &ChooseFreeLevelMode::OnMenu);
+    RouteObjectMessage(Name("PlayButton"), kButtonClick, &ChooseFreeLevelMode::OnPlay);
+    RouteObjectMessage(Name("EasyButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnEasy);
+    RouteObjectMessage(Name("MediumButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnMedium);
+    RouteObjectMessage(Name("HardButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnHard);
+    playButton = FindNodeBelow(layout, "PlayButton");
+    SetEnabled(playButton, false);
+    if (auto* easy = dynamic_cast<RadioButtonNode*>(FindNodeBelow(layout, "EasyButton")))
+        easy->SetChecked(true);
+    SetDifficulty(0);
+}
+
+void ChooseFreeLevelMode::SetUpBoomBox(SceneNode* layout)
+{
+    boomBox = FindNodeBelow(layout, "BoomBox");
+    if (boomBox == nullptr)
+        return;
+    boomBoxHome = {boomBox->GetLocal().x, boomBox->GetLocal().y};
+    int index = 0;
+    for (SceneNode* panel : boomBox->GetChildren())
+    {
+        panel->SetPosition(panel->GetLocal().x + kPanelShift * static_cast<float>(index), panel->GetLocal().y);
+        if (auto* drawable = dynamic_cast<DrawableNode*>(panel))
+            drawable->SetClipRect(kPanelClip);
+        ++index;
+    }
+}
+
+void ChooseFreeLevelMode::SetUpTapes(SceneNode* layout)
+{
+    SceneNode* shelf = FindNodeBelow(layout, "tapes");
+    if (shelf == nullptr)
+        return;
+    for (SceneNode* tape : shelf->GetChildren())
+    {
+        ShowBelow(tape, "hilite", false);
+        const Vector2f home{tape->GetLocal().x, tape->GetLocal().y};
+        tape->SetPosition(home.x - 800.0f, home.y);
+        auto slide = std::make_unique<SerialTask>();
+        const float wait = 0.3f - 0.0003f * home.x + 0.00075f * home.y;
+        slide->Add(std::make_unique<TimedTask>(wait > 0.0f ? wait : 0.0f));
+        slide->Add(std::make_unique<NodeLocationTask>(home, kSlideSeconds, std::make_shared<SmoothInterpolator>(10.0f)));
+        tape->AddTask(std::move(slide));
+        if (levelOfSong.count(tape->GetNodeName().GetString()) == 0)
+            continue;
+        ShowBelow(tape, "case", false);
+        ShowBelow(tape, "tape_bw_locked", false);
+        tapes->Add(tape);
+    }
+}
+
+void ChooseFreeLevelMode::SelectSong(const std::string& song)
+{
+    if (levelOfSong.count(song) == 0)
+        return;
+    selected = song;
+    SetEnabled(playButton, true);
+}
+
+void ChooseFreeLevelMode::SetDifficulty(int value)
+{
+    if (value < 0 || value >= kDifficulties)
+        return;
+    difficulty = value;
+    if (boomBox == nullptr)
+        return;
+    boomBox->ClearTasks({});
+    boomBox->AddTask(std::make_unique<NodeLocationTask>(
+        Vector2f{boomBoxHome.x - kPanelShift * static_cast<float>(value), boomBoxHome.y}, kBoomBoxSeconds,
+        std::make_shared<SmoothInterpolator>(2.0f)));
+}
+
+void ChooseFreeLevelMode::PlaySelected()
+{
+    if (!selected)
+        return;
+    const auto it = levelOfSong.find(*selected);
+    if (it == levelOfSong.end())
+        return;
+    if (edit)
+    {
+        OpenEditor(it->second->GetName(), difficulty);
+        return;
+    }
+    LevelChoice choice;
+    try
+    {
+        choice = ChooseLevel(ResourceManager::Instance(), it->second->GetName().GetString(), difficulty);
+    }
+    catch (const std::exception& error)
+    {
+        LOG("%s\n", error.what());
+        return;
+    }
+    // Alone on the stack, like a story level: a round never leaves an old one below it.
+    StartGame(choice);
+}
+
+void ChooseFreeLevelMode::OnMenu(const ObjectMessage&)
+{
+    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+}
+
+void ChooseFreeLevelMode::OnPlay(const ObjectMessage&)
+{
+    PlaySelected();
+}
+
+void ChooseFreeLevelMode::OnEasy(const ObjectMessage&)
+{
+    SetDifficulty(0);
+}
+
+void ChooseFreeLevelMode::OnMedium(const ObjectMessage&)
+{
+    SetDifficulty(1);
+}
+
+void ChooseFreeLevelMode::OnHard(const ObjectMessage&)
+{
+    SetDifficulty(2);
+}

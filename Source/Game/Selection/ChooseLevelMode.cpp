@@ -1,0 +1,316 @@
+#include "Game/Selection/ChooseLevelMode.h"
+
+#include <algorithm>
+
+#include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
+#include "Game/Levels/TutorialLevelData.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LevelProgress.h"
+#include "Game/Progress/LoadedLevels.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/LevelStartRule.h"
+#include "Game/Selection/SelectionScreens.h"
+#include "Game/Trophies/CaptionedTrophyPanel.h"
+#include "Game/Trophies/TrophyManager.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+constexpr const char* kLayout = "LevelSelectLayout";
+constexpr const char* kLayoutFile = "level_select";
+constexpr int kTitleFrames = 7;
+
+void HideAndDisable(SceneNode* node)
+{
+    if (node == nullptr)
+        return;
+    node->SetVisible(false);
+    if (auto* enable = dynamic_cast<IEnable*>(node))
+        enable->SetEnabled(false);
+}
+
+void ShowAndEnable(SceneNode* node)
+{
+    if (node == nullptr)
+        return;
+    node->SetVisible(true);
+    if (auto* enable = dynamic_cast<IEnable*>(node))
+        enable->SetEnabled(true);
+}
+} // namespace
+
+ChooseLevelMode::ChooseLevelMode(int stage, bool edit, bool showNewCompletion)
+    : stage(std::clamp(stage, kFirstStage, kLastStage)), edit(edit), showNewCompletion(showNewCompletion)
+{
+    drawMode = kOpaque;
+}
+
+ChooseLevelMode::~ChooseLevelMode() = default;
+
+const char* ChooseLevelMode::BackgroundLayout(int currentStage)
+{
+    switch (currentStage / 2)
+    {
+    case 0:
+        return "NYLevelSelectBGLayout";
+    case 1:
+        return "LALevelSelectBGLayout";
+    case 2:
+        return "MiamiLevelSelectBGLayout";
+    case 3:
+        return "LondonLevelSelectBGLayout";
+    default:
+        return "";
+    }
+}
+
+void ChooseLevelMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    UseMenuCursor();
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
+        TryLoadGroup(resources, kLayoutFile);
+    ShowBackground();
+    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    RouteObjectMessage(Name("button_back"), kButtonClick, &ChooseLevelMode::OnBack);
+    RouteObjectMessage(Name("button_next_stage"), kButtonClick, &ChooseLevelMode::OnNextStage);
+    RouteObjectMessage(Name("button_prev_stage"), kButtonClick, &ChooseLevelMode::OnPrevStage);
+    RouteMessage(kButtonClick, &ChooseLevelMode::OnAnyButton);
+    ShowStageTitles(layout);
+    // The goals tell their tasks on the caption line, which starts empty.
+    SceneNode* rollover = FindNodeBelow(layout, "text_rollover");
+    SetTextBelow(layout, "text_rollover", "");
+    Add(std::make_unique<CaptionedTrophyPanel>(FindNodeBelow(layout, "goal_box"), TrophyCaption(rollover, "")));
+    BuildPodiums(layout, rollover);
+    const int current = LevelProgress::Instance().CurrentStage();
+    musicSlot = MixerSoundManager::Instance().PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)),
+                                                         false);
+}
+
+void ChooseLevelMode::Exit()
+{
+    if (musicSlot >= 0)
+        MixerSoundManager::Instance().StopSlot(musicSlot);
+    musicSlot = -1;
+    connections.clear();
+    SceneApplicationMode::Exit();
+}
+
+void ChooseLevelMode::ShowBackground()
+{
+    const std::string name = BackgroundLayout(LevelProgress::Instance().CurrentStage());
+    if (name.empty())
+        return;
+    SceneNode* background = InstantiateOptional(*this, name);
+    if (background != nullptr && stage > 1)
+        SetFrameBelow(background, "stage", stage % 2);
+}
+
+void ChooseLevelMode::ShowStageTitles(SceneNode* layout)
+{
+    SceneNode* prev = FindNodeBelow(layout, "button_prev_stage");
+    SceneNode* next = FindNodeBelow(layout, "button_next_stage");
+    if (stage == kFirstStage)
+    {
+        HideAndDisable(prev);
+        ShowBelow(layout, "Title_prev", false);
+    }
+    else
+    {
+        ShowAndEnable(prev);
+        SetFrameBelow(layout, "Title_prev", std::clamp(stage - 2, 0, kTitleFrames - 1));
+    }
+    if (stage == kLastStage)
+    {
+        HideAndDisable(next);
+        ShowBelow(layout, "Title_next", false);
+    }
+    else
+    {
+        ShowAndEnable(next);
+        SetFrameBelow(layout, "Title_next", std::clamp(stage, 0, kTitleFrames - 1));
+    }
+}
+
+void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
+{
+    std::vector<GameLevelData*> levels;
+    if (const LevelTable* table = LoadedLevels::Table())
+        levels = table->GetStage(stage);
+    if (levels.empty())
+        // Shown as a stage with nothing unlocked rather than ending the program.
+        LOG("Couldn't load levels: stage %d has no levels; its podiums stay locked.\n", stage);
+    if (levels.size() > static_cast<size_t>(kPodiums))
+        levels.resize(static_cast<size_t>(kPodiums));
+
+    LevelProgress& progress = LevelProgress::Instance();
+    std::vector<LevelRecord> records;
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        const std::string number = std::to_string(i + 1);
+        SceneNode* node = FindNodeBelow(layout, "podium_" + number);
+        const Name buttonName("podium_" + number + "_playbutton");
+        SceneNode* button = FindNodeBelow(layout, buttonName.GetString());
+        podiums.push_back(std::make_unique<ChooseLevelPodium>(*levels[i], node, button, stage == 1 && i == 0, this,
+                                                              &TrophyManager::Instance(), TrophyCaption(rollover, "")));
+        levelOfButton[buttonName] = levels[i];
+        records.push_back(progress.Record(levels[i]->name.GetString()));
+        // A click on the song's cassette is a click of the play button.
+        if (SceneNode* cassette = podiums.back()->GetSongCassette(); cassette != nullptr && button != nullptr)
+        {
+            cassette->SetHitTest(true);
+            connections.emplace_back(cassette->mouseUp.connect(
+                [this, button](SceneNode*, Vector2f, MouseButton)
+                {
+                    auto* enable = dynamic_cast<IEnable*>(button);
+                    if (enable != nullptr && !enable->IsEnabled())
+                        return;
+                    ObjectMessage click;
+                    click.sender = button->GetHandle();
+                    click.name = kButtonClick;
+                    HandleMessage(click);
+                }));
+        }
+    }
+    for (size_t i = levels.size() + 1; i <= static_cast<size_t>(kPodiums); ++i)
+    {
+        ShowBelow(layout, "podium_" + std::to_string(i), false);
+        HideAndDisable(FindNodeBelow(layout, "podium_" + std::to_string(i) + "_playbutton"));
+    }
+
+    plan = PlanPodiums(records, stage == 1, showNewCompletion);
+    for (int i : plan.markSeenCompleted)
+        progress.MarkSeenCompleted(levels[static_cast<size_t>(i)]->name.GetString());
+    for (int i : plan.markSeenUnlocked)
+        progress.MarkSeenUnlocked(levels[static_cast<size_t>(i)]->name.GetString());
+
+    // Every level of the game can be played; the progress decides the highlight and the reveals.
+    for (size_t i = 0; i < podiums.size(); ++i)
+    {
+        const int index = static_cast<int>(i);
+        if (index == plan.completion || index == plan.unlock)
+            continue;
+        podiums[i]->ShowUnlocked(records[i]);
+        podiums[i]->SetHighlighted(plan.IsHighlightedAtOnce(index));
+    }
+    // The completion plays first, and the unlock after it.
+    auto unlock = [this]
+    {
+        if (plan.unlock < 0)
+            return;
+        ChooseLevelPodium& podium = *podiums[static_cast<size_t>(plan.unlock)];
+        const std::string name = podium.GetLevel().name.GetString();
+        podium.PlayUnlock(LevelProgress::Instance().Record(name),
+                          [name] { LevelProgress::Instance().MarkSeenUnlocked(name); });
+    };
+    if (plan.completion >= 0)
+    {
+        ChooseLevelPodium& podium = *podiums[static_cast<size_t>(plan.completion)];
+        podium.SetHighlighted(false);
+        podium.PlayCompletion(records[static_cast<size_t>(plan.completion)], unlock);
+    }
+    else
+        unlock();
+}
+
+const GameLevelDataBase* ChooseLevelMode::LevelOfButton(const Name& button) const
+{
+    const auto it = levelOfButton.find(button);
+    return it != levelOfButton.end() ? it->second : nullptr;
+}
+
+void ChooseLevelMode::OnBack(const ObjectMessage&)
+{
+    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+}
+
+void ChooseLevelMode::OnNextStage(const ObjectMessage&)
+{
+    GoToStage(stage + 1);
+}
+
+void ChooseLevelMode::OnPrevStage(const ObjectMessage&)
+{
+    GoToStage(stage - 1);
+}
+
+void ChooseLevelMode::GoToStage(int next)
+{
+    if (next < kFirstStage || next > kLastStage)
+        return;
+    LevelProgress::Instance().SetCurrentStage(next);
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+        Application::GetWindow()->QueueModeOperation(std::make_unique<ChooseLevelMode>(next, edit, false),
+                                                     ModeOperation::Replace);
+}
+
+void ChooseLevelMode::OnAnyButton(const ObjectMessage& message)
+{
+    const Object* sender = GetObject(message.sender);
+    if (sender == nullptr)
+        return;
+    if (const GameLevelDataBase* level = LevelOfButton(sender->GetName()))
+        PlayLevel(*level);
+}
+
+void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    if (edit)
+    {
+        OpenEditor(level.name, 0);
+        return;
+    }
+    LevelChoice choice;
+    try
+    {
+        if (!level.tutorialName.IsEmpty() && resources.GetObject<TutorialLevelData>(level.tutorialName) == nullptr)
+            TryLoadGroup(resources, "tutorial_levels");
+        const bool tutorialDone = LevelProgress::Instance().Tutorial(level.tutorialName.GetString()).completed;
+        bool tutorialFirst = PlaysTutorialFirst(stage, level, tutorialDone);
+        if (tutorialFirst)
+        {
+            try
+            {
+                choice = ChooseLevel(resources, level.tutorialName.GetString(), 0);
+                choice.nextLevel = level.name;
+                SetTutorialNextLevel(resources, level.tutorialName, level.name);
+                LOG("The beginner tutorial is played before %s\n", level.name.GetText());
+            }
+            catch (const std::exception& error)
+            {
+                // Without its tutorial the level itself is played rather than nothing at all.
+                LOG("%s\n", error.what());
+                tutorialFirst = false;
+            }
+        }
+        if (!tutorialFirst)
+        {
+            choice = ChooseLevel(resources, level.name.GetString(), 0);
+            choice.selector = stage;
+            choice.stage = LevelProgress::Instance().CurrentStage();
+        }
+    }
+    catch (const std::exception& error)
+    {
+        LOG("%s\n", error.what());
+        return;
+    }
+    StartGame(choice);
+}

@@ -1,0 +1,117 @@
+#include "Game/Selection/ChooseStageMode.h"
+
+#include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
+#include "Framework/ResourceManager.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
+#include "Game/Progress/LevelProgress.h"
+#include "Game/Progress/LoadedLevels.h"
+#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Screens/AnimatedSpriteNodeButton.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/ChooseLevelMode.h"
+
+namespace
+{
+const Name kButtonClick("ButtonClick");
+constexpr const char* kLayout = "StageSelectLayout";
+constexpr const char* kLayoutFile = "stage_select";
+constexpr const char* kCityNodes[] = {"NewYork", "LosAngeles", "Miami", "London"};
+} // namespace
+
+ChooseStageMode::ChooseStageMode(bool edit) : edit(edit)
+{
+    drawMode = kOpaque;
+}
+
+ChooseStageMode::~ChooseStageMode() = default;
+
+int ChooseStageMode::StageOf(int city, int dancer)
+{
+    const int first = city == 1 ? 1 : 2 * city - 2;
+    return first + (dancer - 1);
+}
+
+void ChooseStageMode::Enter()
+{
+    SceneApplicationMode::Enter();
+    UseMenuCursor();
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
+        TryLoadGroup(resources, kLayoutFile);
+    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    RouteObjectMessage(Name("button_mainmenu"), kButtonClick, &ChooseStageMode::OnMainMenu);
+    for (int city = 1; city <= kCities; ++city)
+        AddCity(layout, city, kCityNodes[city - 1]);
+    musicSlot = MixerSoundManager::Instance().PlayByName(Name("music_loop_city_4"), false);
+}
+
+void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
+{
+    SceneNode* node = FindNodeBelow(layout, nodeName);
+    if (node == nullptr)
+        return;
+    // The city itself: its glow shown and its stage sprite animating, as every city is open.
+    ShowBelow(node, "glow", true);
+    if (AnimatedSpriteNode* sprite = FindAnimBelow(node, "stage"))
+        sprite->SetVisible(true);
+    const LevelTable* table = LoadedLevels::Table();
+    SceneNode* lights = FindNodeBelow(layout, "NeonLights");
+    for (int dancer = 1; dancer <= 2; ++dancer)
+    {
+        auto* sprite = dynamic_cast<AnimatedSpriteNode*>(node->FindChild(Name("dancer_" + std::to_string(dancer))));
+        if (sprite == nullptr)
+            continue;
+        StageView view;
+        view.stage = StageOf(city, dancer);
+        view.dancer = sprite;
+        view.light = lights != nullptr && view.stage >= 2 ? lights->ChildAt(view.stage - 2) : nullptr;
+        view.enabled = table != nullptr && table->GetStageSize(view.stage) > 0;
+        if (!view.enabled)
+            LOG("Stage %d has no levels: it is shown locked.\n", view.stage);
+        auto button = std::make_unique<AnimatedSpriteNodeButton>(sprite);
+        if (SceneNode* mask = sprite->FindChild(Name("mousemask")))
+        {
+            mask->SetAlpha(0.0f);
+            button->AddHitNode(mask);
+        }
+        button->SetEnabled(view.enabled);
+        const int stage = view.stage;
+        connections.emplace_back(button->clicked.connect([this, stage] { ChooseStage(stage); }));
+        view.button = button.get();
+        Add(std::move(button));
+        if (view.light != nullptr)
+            view.light->SetVisible(view.enabled);
+        stages.push_back(view);
+    }
+}
+
+void ChooseStageMode::Exit()
+{
+    if (musicSlot >= 0)
+        MixerSoundManager::Instance().StopSlot(musicSlot);
+    musicSlot = -1;
+    connections.clear();
+    SceneApplicationMode::Exit();
+}
+
+void ChooseStageMode::ChooseStage(int stage)
+{
+    for (const StageView& view : stages)
+        if (view.stage == stage && !view.enabled)
+            return;
+    LevelProgress::Instance().SetCurrentStage(stage);
+    FadeTo(std::make_unique<ChooseLevelMode>(stage, edit, false), ModeOperation::Replace);
+}
+
+void ChooseStageMode::OnMainMenu(const ObjectMessage&)
+{
+    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+}

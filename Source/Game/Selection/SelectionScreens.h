@@ -1,0 +1,21 @@
+#pragma once
+// How the selection screens hand over: a level starts alone on the screen stack (every screen
+// below it goes, so plays never pile up), and the beat editor opens the same way once it is
+// registered.
+#include <functional>
+#include <memory>
+
+#include "Framework/Name.h"
+
+class ApplicationMode;
+struct LevelChoice;
+
+using EditorMaker = std::function<std::unique_ptr<ApplicationMode>(Name level, int difficulty)>;
+void SetEditorMaker(EditorMaker maker);
+
+// Empties the screen stack and starts a game mode on the choice; false (logged) when no game
+// mode can be made.
+bool StartGame(const LevelChoice& choice);
+// Empties the screen stack and opens the beat editor on the level; false (logged) when there is
+// no editor.
+bool OpenEditor(Name level, int difficulty);

@@ -1,0 +1,164 @@
+// The stage map and the level selection on the built data, with a fresh player: what each shows,
+// which podium reveals what, and a stage whose levels are missing shown locked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../DistDataSupport.h"
+#include "Audio/MixerSoundManager.h"
+#include "Game/Levels/GameLevelData.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LevelProgress.h"
+#include "Game/Progress/LoadedLevels.h"
+#include "Game/Progress/PlayerProfiles.h"
+#include "Game/Scene/SceneNode.h"
+#include "Game/Screens/AnimatedSpriteNodeButton.h"
+#include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Selection/ChooseStageMode.h"
+#include "Game/Trophies/TrophyManager.h"
+#include "Platform/TempTree.h"
+
+namespace
+{
+class SelectionScreensTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string dist = FindDist();
+        if (dist.empty())
+            GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
+        data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
+        MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
+        LoadLevelLists(data->GetResources());
+        LoadedLevels::UseTable(&data->GetLevels());
+        StartPlayerProfiles(user.Root());
+    }
+
+    void TearDown() override
+    {
+        if (!data)
+            return;
+        TrophyManager::ReleaseInstance();
+        ReleasePlayerProfiles();
+        LoadedLevels::UseTable(nullptr);
+        MixerSoundManager::Instance().ShutdownSound();
+        data.reset();
+    }
+
+    static bool Shown(SceneNode* root, const char* name)
+    {
+        SceneNode* node = FindNodeBelow(root, name);
+        return node != nullptr && node->GetLocal().visible;
+    }
+
+    TempTree user;
+    std::unique_ptr<DistResources> data;
+};
+
+TEST_F(SelectionScreensTest, TheFirstStageShowsItsLevelsAndRevealsTheFirstOnce)
+{
+    {
+        ChooseLevelMode first(1, false, false);
+        first.Enter();
+        const size_t levels = data->GetLevels().GetStage(1).size();
+        ASSERT_EQ(first.GetPodiums().size(), levels);
+        for (size_t i = 1; i <= ChooseLevelMode::kPodiums; ++i)
+            EXPECT_EQ(Shown(first.GetRoot(), ("podium_" + std::to_string(i)).c_str()), i <= levels) << i;
+        EXPECT_FALSE(Shown(first.GetRoot(), "button_prev_stage"));
+        EXPECT_FALSE(Shown(first.GetRoot(), "Title_prev"));
+        EXPECT_TRUE(Shown(first.GetRoot(), "button_next_stage"));
+        // A fresh player: the game's first level is the newest playable one and is revealed.
+        EXPECT_EQ(first.GetPlan().newest, 0);
+        EXPECT_EQ(first.GetPlan().unlock, 0);
+        EXPECT_EQ(first.GetPlan().completion, -1);
+        const GameLevelDataBase* second = first.LevelOfButton(Name("podium_2_playbutton"));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->name, data->GetLevels().GetStage(1)[1]->name);
+        first.Exit();
+    }
+    EXPECT_TRUE(LevelProgress::Instance().Record(data->GetLevels().GetStage(1)[0]->name.GetString()).seenUnlocked);
+    // Entering again: highlighted at once, nothing revealed.
+    ChooseLevelMode again(1, false, false);
+    again.Enter();
+    EXPECT_EQ(again.GetPlan().unlock, -1);
+    EXPECT_EQ(again.GetPlan().newest, 0);
+    EXPECT_TRUE(again.GetPlan().IsHighlightedAtOnce(0));
+    again.Exit();
+}
+
+TEST_F(SelectionScreensTest, TheLastStageHasNoWayOnwards)
+{
+    ChooseLevelMode last(7, false, false);
+    last.Enter();
+    EXPECT_FALSE(Shown(last.GetRoot(), "button_next_stage"));
+    EXPECT_FALSE(Shown(last.GetRoot(), "Title_next"));
+    EXPECT_TRUE(Shown(last.GetRoot(), "button_prev_stage"));
+    EXPECT_TRUE(Shown(last.GetRoot(), "Title_prev"));
+    // No level of stage 7 is unlocked for a fresh player, and none is the game's first.
+    EXPECT_EQ(last.GetPlan().newest, -1);
+    last.Exit();
+}
+
+TEST_F(SelectionScreensTest, TheBackgroundFollowsTheCityOfTheCurrentStage)
+{
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(0), "NYLevelSelectBGLayout");
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(1), "NYLevelSelectBGLayout");
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(3), "LALevelSelectBGLayout");
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(5), "MiamiLevelSelectBGLayout");
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(7), "LondonLevelSelectBGLayout");
+    EXPECT_STREQ(ChooseLevelMode::BackgroundLayout(9), "");
+}
+
+TEST_F(SelectionScreensTest, TheMapCarriesTheSevenStagesOnTheirCitiesDancers)
+{
+    EXPECT_EQ(ChooseStageMode::StageOf(1, 1), 1);
+    EXPECT_EQ(ChooseStageMode::StageOf(2, 1), 2);
+    EXPECT_EQ(ChooseStageMode::StageOf(2, 2), 3);
+    EXPECT_EQ(ChooseStageMode::StageOf(4, 2), 7);
+    for (int stage = 1; stage <= 7; ++stage)
+        EXPECT_EQ(ChooseStageMode::CityOf(stage), stage / 2 + 1);
+
+    ChooseStageMode map(false);
+    map.Enter();
+    ASSERT_EQ(map.GetStages().size(), 7u);
+    for (const ChooseStageMode::StageView& view : map.GetStages())
+    {
+        EXPECT_TRUE(view.enabled) << view.stage;
+        EXPECT_TRUE(view.button->IsEnabled()) << view.stage;
+        EXPECT_EQ(view.light != nullptr, view.stage >= 2) << view.stage;
+    }
+    map.Exit();
+}
+
+TEST_F(SelectionScreensTest, AStageWithoutLevelsIsShownLockedAndCannotBeChosen)
+{
+    LevelTable empty;
+    LoadedLevels::UseTable(&empty);
+    ChooseStageMode map(false);
+    map.Enter();
+    for (const ChooseStageMode::StageView& view : map.GetStages())
+    {
+        EXPECT_FALSE(view.enabled) << view.stage;
+        EXPECT_FALSE(view.button->IsEnabled()) << view.stage;
+        if (view.light != nullptr)
+        {
+            EXPECT_FALSE(view.light->GetLocal().visible) << view.stage;
+        }
+    }
+    // Choosing it changes nothing (and ends nothing).
+    const int before = LevelProgress::Instance().CurrentStage();
+    map.ChooseStage(3);
+    EXPECT_EQ(LevelProgress::Instance().CurrentStage(), before);
+    map.Exit();
+    // Its level selection shows no podium rather than stopping the program.
+    ChooseLevelMode levels(3, false, false);
+    levels.Enter();
+    EXPECT_TRUE(levels.GetPodiums().empty());
+    EXPECT_FALSE(Shown(levels.GetRoot(), "podium_1"));
+    levels.Exit();
+    LoadedLevels::UseTable(&data->GetLevels());
+}
+} // namespace
