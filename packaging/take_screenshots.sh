@@ -20,12 +20,17 @@ run() {
   fi
 }
 
+# The first run asks who plays; then the title and the menu.
 cat >"$work/menu.txt" <<'SCRIPT'
-0 wait button_play 30
-7 click button_play
-7 wait button_quit
-9 screenshot main-menu.png
-9 quit
+0 wait female_new_profile 40
+15 click female_new_profile
+16 type Zoë
+17 click button_ok
+18 wait button_play 10
+25 click button_play
+25 wait button_quit
+28 screenshot main-menu.png
+28 quit
 SCRIPT
 (cd "$work" && run main-menu --script "$work/menu.txt")
 mv "$work/main-menu.png" "$out/main-menu.png"

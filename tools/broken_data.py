@@ -29,7 +29,9 @@ from pathlib import Path
 
 TIMEOUT_SECONDS = 60
 ACCEPTED_STATUS = {0, 1, 3}  # won or quit, a reported error, a lost level
-MENU_SCRIPT = "0 wait button_play 30\n7 click button_play\n7 wait button_quit\n9 quit\n"
+# A first run: the new player's name, then the title and the main menu.
+MENU_SCRIPT = ("0 wait female_new_profile 40\n15 click female_new_profile\n16 type Kim\n17 click button_ok\n"
+               "18 wait button_play 10\n25 click button_play\n25 wait button_quit\n28 quit\n")
 TEXT_SUFFIXES = {".xml", ".txt", ".json"}
 ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside", re.I)
 # Lines of the log that are about the run, not about a file.

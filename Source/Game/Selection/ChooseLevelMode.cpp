@@ -27,6 +27,7 @@
 #include "Game/Selection/SelectionScreens.h"
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 #include "Game/Trophies/TrophyManager.h"
+#include "Game/Tutorial/TutorialResources.h"
 
 namespace
 {
