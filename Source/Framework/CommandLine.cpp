@@ -165,6 +165,10 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             options.fullscreen = true;
         else if (name == "--headless")
             options.headless = true;
+        else if (name == "--autoplay-keys")
+            options.autoplayKeys = true;
+        else if (name == "--play-options")
+            options.playOptions = true;
         else if (name == "--user-dir")
         {
             if (value->empty())
@@ -281,6 +285,8 @@ std::string UsageText(const std::string& programName)
            "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"
+           "  --autoplay-keys     the computer plays with the floors' keys instead of the mouse\n"
+           "  --play-options      open the play settings and offset calibration at once\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"

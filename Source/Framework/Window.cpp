@@ -13,6 +13,17 @@
 #include <algorithm>
 #include <set>
 
+#include "Platform/MonotonicClock.h"
+
+namespace
+{
+// The frame loop's clock, on which input events are stamped.
+double NowSeconds()
+{
+    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+}
+} // namespace
+
 Window::Window()
     : Window(std::make_unique<SdlNativeWindow>(Application::Exists() && Application::Instance().IsHeadless()),
              [] { return std::make_unique<BasicDisplay>(); })
@@ -120,6 +131,9 @@ void Window::RequestClose()
 void Window::HandleMessage(const WindowEvent& event)
 {
     using Type = WindowEvent::Type;
+    if (event.type == Type::KeyDown || event.type == Type::KeyUp || event.type == Type::ButtonDown ||
+        event.type == Type::ButtonUp)
+        eventSeconds = event.seconds > 0.0 ? event.seconds : NowSeconds();
     switch (event.type)
     {
     case Type::Close:
@@ -151,11 +165,13 @@ void Window::HandleMessage(const WindowEvent& event)
     case Type::KeyDown:
     case Type::KeyUp:
         keyCharacter = event.type == Type::KeyDown ? event.character : 0;
+        keyRepeat = event.repeat;
         if (event.systemKey)
             OnSysKey(event);
         else
             OnKey(event);
         keyCharacter = 0;
+        keyRepeat = false;
         break;
     case Type::MouseMove:
         OnMouseMove(event.x, event.y);

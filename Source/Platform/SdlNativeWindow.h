@@ -4,6 +4,7 @@
 // SIGTERM) becomes a user close, so the modes are asked before anything ends, and mouse positions
 // are mapped from the window to the client area where the frame is shown letterboxed.
 #include "Platform/INativeWindow.h"
+#include "Platform/InputTimeStamps.h"
 
 #include <cstdint>
 
@@ -62,4 +63,5 @@ private:
     int mouseY = 0;
     int clientWidth = 0;
     int clientHeight = 0;
+    InputTimeStamps stamps;
 };

@@ -200,6 +200,30 @@ plays_to_the_end)
   [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
     || fail "no input: not a loss without clicks: '$line'"
   ;;
+autoplay_judged_by_event_time)
+  # Clicks are judged by when they happened: 28 ms off is Perfect and 31 ms Good (the Perfect band
+  # is under 30 ms), 124 ms Good and 126 ms Bad (the Good band is under 125 ms), early or late,
+  # though the updates that take them come up to 20 ms later.
+  # The same through the mouse and through the floors' play keys.
+  for input in mouse keys; do
+  for case in 28:perfect -28:perfect 31:good -31:good 124:good -124:good 126:bad -126:bad; do
+    delay=${case%%:*}
+    verdict=${case##*:}
+    keys=()
+    [ "$input" = keys ] && keys=(--autoplay-keys)
+    timeout 120 "$exe" --headless --level "$level" --autoplay="$delay" "${keys[@]}" --seed 1 --user-dir "$work/user" \
+      >"$work/out" 2>"$work/err"
+    line=$(grep '^result: ' "$work/out")
+    [[ $line =~ perfect\ ([0-9]+)\ good\ ([0-9]+)\ bad\ ([0-9]+)\ horrible\ 0 ]] || fail "$delay ms: no result: '$line'"
+    perfect=${BASH_REMATCH[1]} good=${BASH_REMATCH[2]} bad=${BASH_REMATCH[3]}
+    case $verdict in
+    perfect) [ "$perfect" -gt 0 ] && [ "$good" -eq 0 ] && [ "$bad" -eq 0 ] ;;
+    good) [ "$perfect" -eq 0 ] && [ "$good" -gt 0 ] && [ "$bad" -eq 0 ] ;;
+    bad) [ "$perfect" -eq 0 ] && [ "$good" -eq 0 ] && [ "$bad" -gt 0 ] ;;
+    esac || fail "$input, $delay ms is not all $verdict: '$line'"
+  done
+  done
+  ;;
 late_autoplay_is_good)
   "$exe" --headless --level "$level" --autoplay=100 --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
   line=$(grep '^result: ' "$work/out")

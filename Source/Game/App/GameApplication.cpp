@@ -18,6 +18,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneRegistration.h"
@@ -169,6 +170,8 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
 {
     auto mode = std::make_unique<GameMode>(choice, false, GetServices());
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
+    mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
+    mode->SetPlaySettings(PlaySettings::Load(AccountManager::Instance().CurrentDirectory()));
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });

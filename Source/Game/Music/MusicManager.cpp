@@ -10,6 +10,7 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Platform/MonotonicClock.h"
 
 MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds), songs(sounds) {}
 
@@ -107,6 +108,7 @@ void MusicManager::Start()
     beatPassed = false;
     absoluteRow = -1;
     elapsed = 0.0f;
+    lastStepSongMs = 0.0;
 
     RemoveSyncs();
     syncMusic = handle;
@@ -157,6 +159,7 @@ void MusicManager::StoreHeard(const MusicRowEvent& row)
     heardPosition = static_cast<uint32_t>(row.order & 0xffff) | static_cast<uint32_t>(row.row) << 16;
     heardSpeed = row.speed;
     heardSeconds = row.heardSeconds;
+    heardRowSeconds = row.rowSeconds;
 }
 
 void MusicManager::StoreHeardNow()
@@ -193,6 +196,23 @@ float MusicManager::GetMsPerBeat() const
     return music != nullptr ? msPerBeat : kNoMusicMsPerBeat;
 }
 
+double MusicManager::InputNow() const
+{
+    if (inputClock)
+        return inputClock();
+    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+}
+
+double MusicManager::GetSongMsAt(double inputSeconds) const
+{
+    return GetPositionSeconds() * 1000.0 - (InputNow() - inputSeconds) * 1000.0;
+}
+
+double MusicManager::GetInputSecondsAt(double songMs) const
+{
+    return InputNow() - (GetPositionSeconds() * 1000.0 - songMs) * 0.001;
+}
+
 IMusicListener* MusicManager::FindListener() const
 {
     if (findListener)
@@ -222,6 +242,7 @@ void MusicManager::Update(float seconds)
             nextStep = beatBase + row / rowsPerBeat + 1;
         }
         positionAtLastBeat = hasMusic ? static_cast<float>(heardSeconds * 1000.0) : 0.0f;
+        lastStepSongMs = hasMusic ? heardRowSeconds * 1000.0 : 0.0;
         elapsed = 0.0f;
         beatPassed = true;
         if (IMusicListener* listener = FindListener())

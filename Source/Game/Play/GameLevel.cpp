@@ -163,13 +163,13 @@ void GameLevel::LeaveFloor(int index)
     }
 }
 
-ClickJudge::Verdict GameLevel::Click(Vector2f position)
+ClickJudge::Verdict GameLevel::Click(Vector2f position, std::optional<double> clickSongMs)
 {
     if (ended || paused)
     {
         return ClickJudge::Verdict::Ignored;
     }
-    return judge->Click(position);
+    return judge->Click(position, clickSongMs);
 }
 
 void GameLevel::SetPaused(bool value)

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Base/Geometry.h"
@@ -103,7 +104,8 @@ public:
     // enter before this leave; that floor keeps the hover.
     void LeaveFloor(int index);
     int GetHoveredFloor() const { return judge->GetHoveredFloor(); }
-    ClickJudge::Verdict Click(Vector2f position);
+    // clickSongMs: when the press happened, as a song time of the level's clock.
+    ClickJudge::Verdict Click(Vector2f position, std::optional<double> clickSongMs = std::nullopt);
 
     void AddPoints(int delta) { score->AddPoints(delta); }
     void ChangeHealth(float delta) { score->ChangeHealth(delta); }
