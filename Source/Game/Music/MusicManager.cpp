@@ -159,7 +159,6 @@ void MusicManager::StoreHeard(const MusicRowEvent& row)
     heardPosition = static_cast<uint32_t>(row.order & 0xffff) | static_cast<uint32_t>(row.row) << 16;
     heardSpeed = row.speed;
     heardSeconds = row.heardSeconds;
-    heardRowSeconds = row.rowSeconds;
 }
 
 void MusicManager::StoreHeardNow()
@@ -177,7 +176,11 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
     const int absolute = AbsoluteRowOf(row.order, row.row);
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
+    {
+        // Later rows may arrive before the update takes the step; the step keeps its own row's time.
+        stepRowSeconds = row.rowSeconds;
         beatPending = true;
+    }
 }
 
 void MusicManager::MusicRestarted()
@@ -242,7 +245,7 @@ void MusicManager::Update(float seconds)
             nextStep = beatBase + row / rowsPerBeat + 1;
         }
         positionAtLastBeat = hasMusic ? static_cast<float>(heardSeconds * 1000.0) : 0.0f;
-        lastStepSongMs = hasMusic ? heardRowSeconds * 1000.0 : 0.0;
+        lastStepSongMs = hasMusic ? stepRowSeconds * 1000.0 : 0.0;
         elapsed = 0.0f;
         beatPassed = true;
         if (IMusicListener* listener = FindListener())
@@ -290,6 +293,7 @@ void MusicManager::SeekAndStep(int order, int row)
     if (songs.Seek(GetMusicHandle(), order, row, heard))
     {
         StoreHeard(heard);
+        stepRowSeconds = heard.rowSeconds;
         beatPending = true;
         Update(0.0f);
     }

@@ -156,7 +156,7 @@ private:
     std::atomic<uint32_t> heardPosition{0}; // order | row << 16
     std::atomic<int> heardSpeed{0};
     std::atomic<double> heardSeconds{0.0};
-    std::atomic<double> heardRowSeconds{0.0};
+    std::atomic<double> stepRowSeconds{0.0}; // where the row of the pending step began
     double lastStepSongMs = 0.0;
     std::function<double()> inputClock;
     std::atomic<bool> beatPending{false};
