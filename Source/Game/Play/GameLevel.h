@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Base/Geometry.h"
 #include "Framework/GenericMessageReceiver.h"
@@ -39,8 +40,14 @@ struct LevelResult
     int bad = 0;
     int horrible = 0;
     int missed = 0;
+    // How early (negative) or late the clicks that met a beat were, ms: their mean and spread.
+    double meanOffsetMs = 0.0;
+    double spreadMs = 0.0;
+    // Those offsets, in the order played, for the hit-error graph.
+    std::vector<double> offsetsMs;
 
-    // "result: won score 120 grade B perfect 10 good 2 bad 0 horrible 1 missed 3"
+    // "result: won score 120 grade B perfect 10 good 2 bad 0 horrible 1 missed 3 mean-offset 1.5
+    // spread 4.2"
     std::string ToLine() const;
     // "F", "D", "C", "B" or "A"; "?" outside 0 ... 4.
     static const char* GradeLetter(int grade);
