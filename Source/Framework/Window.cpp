@@ -155,12 +155,8 @@ void Window::HandleMessage(const WindowEvent& event)
             display->UpdateRect();
         break;
     case Type::Maximize:
-        // The window has a fixed size: maximising means going full screen.
-        if (windowMode == 0)
-        {
-            nativeWindow->Restore();
-            SwitchDisplayMode(1);
-        }
+        // The window may have any size: a maximised window stays a window, the frame scaled to fit.
+        Application::Instance().SetNeedsRedraw(true);
         break;
     case Type::KeyDown:
     case Type::KeyUp:

@@ -43,8 +43,10 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
         closeEventType = SDL_RegisterEvents(1);
         stamps.Install();
     }
+    // Any size the player likes: the frame is scaled to fit, letterboxed, at the screen's own
+    // pixel density.
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_HIDDEN);
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         throw os_error(__FILE__, __LINE__, "Creating the main window failed. " + std::string(SDL_GetError()), 0);
     windowId = SDL_GetWindowID(window);
@@ -135,6 +137,7 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
             event.type = Type::Deactivate;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             event.type = Type::Paint;
             return true;
         case SDL_WINDOWEVENT_MOVED:
