@@ -18,6 +18,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
@@ -95,6 +96,11 @@ void GameApplication::Initialize(const std::string& commandLine)
     // --level skips the front end: the level is played at once.
     if (GetLaunchOptions().level)
         QueueFirstLevel();
+    else if (GetLaunchOptions().playOptions)
+        GetWindow()->QueueModeOperation(std::make_unique<PlayOptionsMode>(&sound,
+                                                                          AccountManager::Instance().CurrentDirectory(),
+                                                                          [this] { return GetClock().NowSeconds(); }),
+                                        ModeOperation::Replace);
     else
         GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
     StartScript();

@@ -5,6 +5,7 @@
 
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
+#include "Graphics/TextDrawing.h"
 
 namespace
 {
@@ -106,10 +107,10 @@ void HitErrorGraph::Draw()
         text.font = font;
         text.color = {1.0f, 1.0f, 1.0f, 1.0f};
         const float y = bounds.y + bounds.height - kCaptionHeight;
-        Graphics::DrawTextLine("early", plot.x, y, text, canvas);
+        Graphics::DrawText("early", plot.x, y, text, canvas);
         text.alignH = 2;
-        Graphics::DrawTextLine("late", plot.x + plot.width, y, text, canvas);
+        Graphics::DrawText("late", plot.x + plot.width, y, text, canvas);
         text.alignH = 1;
-        Graphics::DrawTextLine(GetCaption(), plot.x + plot.width / 2.0f, y, text, canvas);
+        Graphics::DrawText(GetCaption(), plot.x + plot.width / 2.0f, y, text, canvas);
     }
 }
