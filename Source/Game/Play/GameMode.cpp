@@ -273,6 +273,7 @@ bool GameMode::BuildLevel()
         }));
     connections.emplace_back(ConnectMouseButtonDown([this](MouseButton, int, int) { ClickLevel(); }));
     level->GetJudge().SetAudioOffsetMs(playSettings.audioOffsetMs);
+    level->GetContext().visualOffsetMs = static_cast<float>(playSettings.visualOffsetMs);
     ConnectFloorMouseAreas();
     ShowGoals();
 
