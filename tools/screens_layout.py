@@ -109,8 +109,8 @@ def options_layout():
         text("text_music", "Music", FONT, 40, 208, color=SOFT),
         slider("Music", 40, 232, 260),
         check("MuteMusic", "Mute", 330, 228),
-        # Room for one more screen of settings; hidden until something opens from it.
-        push("button_more", "MORE...", 150, 290, visible="false"),
+        # The play settings: offsets and their calibration, keys, scaling.
+        push("button_more", "TIMING...", 150, 290),
         push("button_ok", "OK", 60, 350), push("button_cancel", "CANCEL", 240, 350),
     ]
     return layout("OptionsLayout", group("options", (800 - w) // 2, (600 - h) // 2, children, width=w, height=h))

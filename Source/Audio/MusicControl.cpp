@@ -16,6 +16,7 @@ MusicRowEvent RowOf(const MusicHeard& heard)
     row.tempo = heard.tempo;
     row.speed = heard.speed;
     row.heardSeconds = heard.seconds;
+    row.rowSeconds = heard.rowSeconds;
     return row;
 }
 } // namespace

@@ -18,6 +18,7 @@ struct MusicRowEvent
     int tempo = 0;             // beats per minute
     int speed = 0;             // ticks per row
     double heardSeconds = 0.0; // the song's playback position heard at that moment
+    double rowSeconds = 0.0;   // the playback position at which the row itself began
 };
 
 class MusicControl

@@ -11,6 +11,8 @@ public:
 
     // Milliseconds since an arbitrary start.
     virtual uint32_t Now() = 0;
+    // The same time in seconds, as finely as the clock can tell; input events are stamped on it.
+    virtual double NowSeconds() { return Now() * 0.001; }
     // Lets the given time pass: a real clock sleeps, a stepped clock advances.
     virtual void Sleep(uint32_t milliseconds) = 0;
     // Lets time pass until Now() reads time (nothing when it already has). A real clock wakes at

@@ -173,6 +173,10 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             options.fullscreen = true;
         else if (name == "--headless")
             options.headless = true;
+        else if (name == "--autoplay-keys")
+            options.autoplayKeys = true;
+        else if (name == "--play-options")
+            options.playOptions = true;
         else if (name == "--user-dir")
         {
             if (value->empty())
@@ -310,6 +314,8 @@ std::string UsageText(const std::string& programName)
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"
            "  --play-all[=N]      play every level back to back, N rounds (default 1)\n"
+           "  --autoplay-keys     the computer plays with the floors' keys instead of the mouse\n"
+           "  --play-options      open the play settings and offset calibration at once\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"

@@ -50,6 +50,10 @@ struct ProgramOptions
     std::optional<std::string> editLevel;
     // A player that clicks every beat, this many ms late (early when negative).
     std::optional<int> autoplayMs;
+    // The autoplayer presses each floor's play key instead of moving and pressing the mouse.
+    bool autoplayKeys = false;
+    // Opens the play settings and calibration screen at once.
+    bool playOptions = false;
     // Where the last frame is saved as a PNG when the run ends.
     std::optional<std::string> screenshotPath;
     // Play every level back to back this many times, in one process.

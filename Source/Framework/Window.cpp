@@ -13,6 +13,17 @@
 #include <algorithm>
 #include <set>
 
+#include "Platform/MonotonicClock.h"
+
+namespace
+{
+// The frame loop's clock, on which input events are stamped.
+double NowSeconds()
+{
+    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+}
+} // namespace
+
 Window::Window()
     : Window(std::make_unique<SdlNativeWindow>(Application::Exists() && Application::Instance().IsHeadless()),
              [] { return std::make_unique<BasicDisplay>(); })
@@ -122,6 +133,9 @@ void Window::RequestClose()
 void Window::HandleMessage(const WindowEvent& event)
 {
     using Type = WindowEvent::Type;
+    if (event.type == Type::KeyDown || event.type == Type::KeyUp || event.type == Type::ButtonDown ||
+        event.type == Type::ButtonUp)
+        eventSeconds = event.seconds > 0.0 ? event.seconds : NowSeconds();
     switch (event.type)
     {
     case Type::Close:
@@ -143,21 +157,19 @@ void Window::HandleMessage(const WindowEvent& event)
             display->UpdateRect();
         break;
     case Type::Maximize:
-        // The window has a fixed size: maximising means going full screen.
-        if (windowMode == 0)
-        {
-            nativeWindow->Restore();
-            SwitchDisplayMode(1);
-        }
+        // The window may have any size: a maximised window stays a window, the frame scaled to fit.
+        Application::Instance().SetNeedsRedraw(true);
         break;
     case Type::KeyDown:
     case Type::KeyUp:
         keyCharacter = event.type == Type::KeyDown ? event.character : 0;
+        keyRepeat = event.repeat;
         if (event.systemKey)
             OnSysKey(event);
         else
             OnKey(event);
         keyCharacter = 0;
+        keyRepeat = false;
         break;
     case Type::MouseMove:
         OnMouseMove(event.x, event.y);

@@ -125,6 +125,11 @@ public:
     int GetErrorCount() const { return errorCount; }
     // The character typed with the key-down being dispatched, 0 when it typed none.
     uint32_t GetKeyCharacter() const { return keyCharacter; }
+    // When the key or button event being dispatched happened, in seconds of the frame loop's clock;
+    // outside a dispatch, the time of the last one. Rhythm judging goes by it, not by the update.
+    double GetEventSeconds() const { return eventSeconds; }
+    // Whether the key-down being dispatched is an automatic repeat of a held key.
+    bool IsKeyRepeat() const { return keyRepeat; }
 
     // The object databases reach the window through these.
     ObjectDatabase* GetCurrentDatabase() override;
@@ -179,4 +184,6 @@ private:
     std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
     int errorCount = 0; // failed frames since the last one presented
     uint32_t keyCharacter = 0;
+    double eventSeconds = 0.0;
+    bool keyRepeat = false;
 };

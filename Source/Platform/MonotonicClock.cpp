@@ -12,6 +12,13 @@ uint32_t MonotonicClock::Now()
                                  static_cast<uint64_t>(now.tv_nsec) / 1000000u);
 }
 
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void MonotonicClock::Sleep(uint32_t milliseconds)
 {
     timespec request{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};

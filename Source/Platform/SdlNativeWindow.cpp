@@ -20,6 +20,7 @@ SdlNativeWindow::~SdlNativeWindow()
         SDL_DestroyWindow(window);
     if (arrowCursor != nullptr)
         SDL_FreeCursor(arrowCursor);
+    stamps.Remove();
     if (videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -40,9 +41,12 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
                            0);
         videoStarted = true;
         closeEventType = SDL_RegisterEvents(1);
+        stamps.Install();
     }
+    // Any size the player likes: the frame is scaled to fit, letterboxed, at the screen's own
+    // pixel density.
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_HIDDEN);
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         throw os_error(__FILE__, __LINE__, "Creating the main window failed. " + std::string(SDL_GetError()), 0);
     windowId = SDL_GetWindowID(window);
@@ -141,6 +145,7 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
             event.type = Type::Deactivate;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             event.type = Type::Paint;
             return true;
         case SDL_WINDOWEVENT_MOVED:
@@ -164,6 +169,7 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
             return false;
         event.repeat = sdlEvent.key.repeat != 0;
         event.systemKey = (sdlEvent.key.keysym.mod & KMOD_ALT) != 0 || event.key == VirtualKey::F10;
+        event.seconds = stamps.Take(sdlEvent);
         if (sdlEvent.type == SDL_KEYDOWN)
         {
             // SDL reports the typed text as a separate event right behind its key press.
@@ -204,6 +210,7 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
             return false;
         event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? Type::ButtonDown : Type::ButtonUp;
         event.button = sdlEvent.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+        event.seconds = stamps.Take(sdlEvent);
         event.x = sdlEvent.button.x;
         event.y = sdlEvent.button.y;
         WindowToClient(event.x, event.y);

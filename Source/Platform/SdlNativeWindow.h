@@ -4,6 +4,7 @@
 // SIGTERM) becomes a user close, so the modes are asked before anything ends, and mouse positions
 // are mapped from the window to the client area where the frame is shown letterboxed.
 #include "Platform/INativeWindow.h"
+#include "Platform/InputTimeStamps.h"
 
 #include <cstdint>
 #include <string>
@@ -65,4 +66,5 @@ private:
     int clientHeight = 0;
     // The rest of a text event of several characters, delivered one key-down each.
     std::u32string pendingCharacters;
+    InputTimeStamps stamps;
 };

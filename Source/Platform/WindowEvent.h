@@ -32,4 +32,7 @@ struct WindowEvent
     int x = 0;
     int y = 0;
     int button = 0; // 0 left, 1 right
+    // When a key or button event happened, in seconds of the frame loop's clock (NowSeconds); 0 when
+    // unknown, and the window takes the moment it handles the event.
+    double seconds = 0.0;
 };

@@ -1,12 +1,15 @@
 // Runs with SDL's dummy video driver: the window exists in memory and events are pushed by hand.
 #include "Platform/SdlNativeWindow.h"
 
+#include "Platform/MonotonicClock.h"
 #include "Platform/VirtualKeys.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace
 {
@@ -176,6 +179,32 @@ TEST_F(SdlNativeWindowTest, FocusLossRightAfterOurOwnFullScreenSwitchIsIgnored)
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(Next().type, WindowEvent::Type::Activate);
     window.SetFullScreen(false);
+}
+
+// A press keeps the moment it was queued, not the moment the frame loop takes it.
+TEST_F(SdlNativeWindowTest, ButtonAndKeyEventsKeepTheMomentTheyWereQueued)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = windowId;
+    event.button.button = SDL_BUTTON_LEFT;
+    const double before = MonotonicSeconds();
+    SDL_PushEvent(&event);
+    const double after = MonotonicSeconds();
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
+    const double afterKey = MonotonicSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const double polled = MonotonicSeconds();
+
+    WindowEvent press = Next();
+    ASSERT_EQ(press.type, WindowEvent::Type::ButtonDown);
+    EXPECT_GE(press.seconds, before);
+    EXPECT_LE(press.seconds, after);
+    EXPECT_LT(press.seconds, polled);
+    WindowEvent key = Next();
+    ASSERT_EQ(key.type, WindowEvent::Type::KeyDown);
+    EXPECT_GE(key.seconds, after);
+    EXPECT_LE(key.seconds, afterKey);
 }
 
 TEST_F(SdlNativeWindowTest, MouseButtonsAreLeftAndRightOnly)

@@ -169,7 +169,7 @@ autoplay_wins)
   status=$?
   line=$(grep '^result: ' "$work/out")
   [ $status -eq 0 ] || fail "exit status $status: $line $(cat "$work/err")"
-  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ ([0-9]+)\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0$ ]] \
+  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ ([0-9]+)\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "not a clean win: '$line'"
   [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "no beat was clicked: '$line'"
   [ "$(wc -l <"$work/out")" -eq 1 ] || fail "printed more than the result line: $(cat "$work/out")"
@@ -179,7 +179,7 @@ no_input_loses)
   status=$?
   line=$(grep '^result: ' "$work/out")
   [ $status -eq 3 ] || fail "exit status $status: $line $(cat "$work/err")"
-  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
+  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "not a loss without clicks: '$line'"
   ;;
 plays_to_the_end)
@@ -190,15 +190,40 @@ plays_to_the_end)
   status=$?
   line=$(grep '^result: ' "$work/out")
   [ $status -eq 0 ] || fail "autoplay: exit status $status: $line $(cat "$work/err")"
-  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0$ ]] \
+  [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "autoplay: not a clean win: '$line'"
   "$exe" --headless --level "$level" --difficulty "$difficulty" --seed 1 --user-dir "$work/user" \
     >"$work/out" 2>"$work/err"
   status=$?
   line=$(grep '^result: ' "$work/out")
   [ $status -eq 3 ] || fail "no input: exit status $status: $line $(cat "$work/err")"
-  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*$ ]] \
+  [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "no input: not a loss without clicks: '$line'"
+  ;;
+autoplay_judged_by_event_time)
+  # Clicks are judged by when they happened: 28 ms off is Perfect and 31 ms Good (the Perfect band
+  # is under 30 ms), 124 ms Good and 126 ms Bad (the Good band is under 125 ms), early or late,
+  # though the updates that take them come up to 20 ms later.
+  # The same through the mouse and through the floors' play keys.
+  for input in mouse keys; do
+  for case in 28:perfect -28:perfect 31:good -31:good 124:good -124:good 126:bad -126:bad; do
+    delay=${case%%:*}
+    verdict=${case##*:}
+    keys=()
+    [ "$input" = keys ] && keys=(--autoplay-keys)
+    timeout 120 "$exe" --headless --level "$level" --autoplay="$delay" "${keys[@]}" --seed 1 --user-dir "$work/user" \
+      >"$work/out" 2>"$work/err"
+    line=$(grep '^result: ' "$work/out")
+    [[ $line =~ perfect\ ([0-9]+)\ good\ ([0-9]+)\ bad\ ([0-9]+)\ horrible\ 0 ]] || fail "$delay ms: no result: '$line'"
+    perfect=${BASH_REMATCH[1]} good=${BASH_REMATCH[2]} bad=${BASH_REMATCH[3]}
+    case $verdict in
+    perfect) [ "$perfect" -gt 0 ] && [ "$good" -eq 0 ] && [ "$bad" -eq 0 ] ;;
+    good) [ "$perfect" -eq 0 ] && [ "$good" -gt 0 ] && [ "$bad" -eq 0 ] ;;
+    bad) [ "$perfect" -eq 0 ] && [ "$good" -eq 0 ] && [ "$bad" -gt 0 ] ;;
+    esac || fail "$input, $delay ms is not all $verdict: '$line'"
+    [[ $line =~ mean-offset\ $delay\.0\ spread\ 0\.0$ ]] || fail "$input, $delay ms: wrong mean offset: '$line'"
+  done
+  done
   ;;
 late_autoplay_is_good)
   "$exe" --headless --level "$level" --autoplay=100 --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"

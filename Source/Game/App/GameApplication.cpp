@@ -25,6 +25,8 @@
 #include "Game/Accounts/AccountScreens.h"
 #include "Game/Menus/MenuScreens.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/PlayOptions/PlayOptionsMode.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Results/GameHandOffs.h"
@@ -120,6 +122,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterMenuScreens();
     RegisterScreen(ScreenNames::kCityTour, [](MainMenuMode*) { return std::make_unique<ChooseStageMode>(false); });
     RegisterScreen(ScreenNames::kFreePlay, [](MainMenuMode*) { return std::make_unique<ChooseFreeLevelMode>(false); });
+    RegisterScreen(ScreenNames::kPlayOptions, [this](MainMenuMode*) { return MakePlayOptions(); });
     resources.Load("global_constants");
     resources.Load("strings");
     resources.MarkTextTableLoaded();
@@ -162,9 +165,17 @@ void GameApplication::Initialize(const std::string& commandLine)
         QueueEditor();
     else if (GetLaunchOptions().level)
         QueueFirstLevel();
+    else if (GetLaunchOptions().playOptions)
+        GetWindow()->QueueModeOperation(MakePlayOptions(), ModeOperation::Replace);
     else
         GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
     StartScript();
+}
+
+std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
+{
+    return std::make_unique<PlayOptionsMode>(&MixerSoundManager::Instance(), AccountManager::Instance().CurrentDirectory(),
+                                             [this] { return GetClock().NowSeconds(); });
 }
 
 bool GameApplication::CheckScreen()
@@ -315,6 +326,8 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     auto mode = std::make_unique<GameMode>(choice, skipIntro, GetServices());
     ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
+    mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
+    mode->SetPlaySettings(PlaySettings::Load(AccountManager::Instance().CurrentDirectory()));
     mode->SetDisplayFactory(
         [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
         { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });

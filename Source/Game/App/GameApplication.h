@@ -40,6 +40,8 @@ private:
     // --play-all: every level back to back in this process.
     void QueuePlaylist();
     void PlayNextOfPlaylist(const struct LevelResult& result);
+    // The play settings and offset calibration of the current profile.
+    std::unique_ptr<class ApplicationMode> MakePlayOptions();
     // The level of --edit: the beat editor on its line is the first mode.
     void QueueEditor();
     // A game mode on the level, set up for this run (board, autoplayer, the screens around it).

@@ -4,17 +4,22 @@
 #include "Framework/Application.h"
 #include "Framework/Window.h"
 #include "Game/Progress/AccountManager.h"
+#include "Game/Timing/PlaySettings.h"
+#include "Platform/Display/Letterbox.h"
 
 void FollowProfilesWithWindow(Window& window)
 {
     AccountManager& accounts = AccountManager::Instance();
     window.OnProfileChanged(accounts.CurrentDirectory(), false);
+    Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(accounts.CurrentDirectory()).wholeNumberScaling);
     // The window is looked up on each change: it goes before the profiles at shut-down.
     accounts.AddListener(
         []
         {
+            const std::string directory = AccountManager::Instance().CurrentDirectory();
+            Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(directory).wholeNumberScaling);
             if (Window* main = Application::GetWindow())
-                main->OnProfileChanged(AccountManager::Instance().CurrentDirectory(), true);
+                main->OnProfileChanged(directory, true);
         });
 }
 

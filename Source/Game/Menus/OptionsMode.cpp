@@ -11,6 +11,7 @@
 #include "Game/Scene/SliderNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenOpeners.h"
 
 namespace
 {
@@ -59,6 +60,7 @@ void OptionsMode::Enter()
     RouteObjectMessage(Name("MuteMusic"), kCheckBoxClick, &OptionsMode::OnMuteMusic);
     RouteObjectMessage(Name("button_ok"), kButtonClick, &OptionsMode::OnOk);
     RouteObjectMessage(Name("button_cancel"), kButtonClick, &OptionsMode::OnCancel);
+    RouteObjectMessage(Name("button_more"), kButtonClick, &OptionsMode::OnMore);
 }
 
 bool OptionsMode::IsChecked(const char* box) const
@@ -126,6 +128,13 @@ void OptionsMode::OnCancel(const ObjectMessage&)
     settings.musicMuted = remembered.musicMuted;
     sound.ApplyVolumeSettings();
     Close();
+}
+
+void OptionsMode::OnMore(const ObjectMessage&)
+{
+    // The play settings open over this screen, which stays as it is underneath.
+    if (auto screen = MakeScreen(ScreenNames::kPlayOptions, nullptr))
+        Application::GetWindow()->QueueModeOperation(std::move(screen), ModeOperation::Push);
 }
 
 void OptionsMode::Close()

@@ -27,6 +27,7 @@ private:
     void OnMuteMusic(const ObjectMessage& message);
     void OnOk(const ObjectMessage& message);
     void OnCancel(const ObjectMessage& message);
+    void OnMore(const ObjectMessage& message);
 
     bool IsChecked(const char* box) const;
     float SliderValue(const char* slider) const;

@@ -10,6 +10,7 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Platform/MonotonicClock.h"
 
 MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds), songs(sounds) {}
 
@@ -107,6 +108,7 @@ void MusicManager::Start()
     beatPassed = false;
     absoluteRow = -1;
     elapsed = 0.0f;
+    lastStepSongMs = 0.0;
 
     RemoveSyncs();
     syncMusic = handle;
@@ -174,7 +176,11 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
     const int absolute = AbsoluteRowOf(row.order, row.row);
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
+    {
+        // Later rows may arrive before the update takes the step; the step keeps its own row's time.
+        stepRowSeconds = row.rowSeconds;
         beatPending = true;
+    }
 }
 
 void MusicManager::MusicRestarted()
@@ -191,6 +197,23 @@ void MusicManager::TempoEffect(uint32_t value)
 float MusicManager::GetMsPerBeat() const
 {
     return music != nullptr ? msPerBeat : kNoMusicMsPerBeat;
+}
+
+double MusicManager::InputNow() const
+{
+    if (inputClock)
+        return inputClock();
+    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+}
+
+double MusicManager::GetSongMsAt(double inputSeconds) const
+{
+    return GetPositionSeconds() * 1000.0 - (InputNow() - inputSeconds) * 1000.0;
+}
+
+double MusicManager::GetInputSecondsAt(double songMs) const
+{
+    return InputNow() - (GetPositionSeconds() * 1000.0 - songMs) * 0.001;
 }
 
 IMusicListener* MusicManager::FindListener() const
@@ -222,6 +245,7 @@ void MusicManager::Update(float seconds)
             nextStep = beatBase + row / rowsPerBeat + 1;
         }
         positionAtLastBeat = hasMusic ? static_cast<float>(heardSeconds * 1000.0) : 0.0f;
+        lastStepSongMs = hasMusic ? stepRowSeconds * 1000.0 : 0.0;
         elapsed = 0.0f;
         beatPassed = true;
         if (IMusicListener* listener = FindListener())
@@ -269,6 +293,7 @@ void MusicManager::SeekAndStep(int order, int row)
     if (songs.Seek(GetMusicHandle(), order, row, heard))
     {
         StoreHeard(heard);
+        stepRowSeconds = heard.rowSeconds;
         beatPending = true;
         Update(0.0f);
     }

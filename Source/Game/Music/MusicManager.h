@@ -89,6 +89,17 @@ public:
     int GetStepOffset() const { return stepOffset; }
     int GetLastStep() const { return lastStep; }
     float GetPositionAtLastBeat() const { return positionAtLastBeat; }
+    // Where in the song (ms) the row of the last step began: the step's exact time, whichever
+    // update noticed it. 0 before the first step and without music.
+    double GetLastStepSongMs() const { return lastStepSongMs; }
+    // Whether song times are known: a song plays.
+    bool HasSongTimes() const { return GetMusicHandle() != 0; }
+    // Between instants of the input clock (seconds, as input events are stamped) and song times
+    // (ms), through where the song is heard now.
+    double GetSongMsAt(double inputSeconds) const;
+    double GetInputSecondsAt(double songMs) const;
+    // The input clock; by default the frame loop's clock.
+    void SetInputClock(std::function<double()> now) { inputClock = std::move(now); }
     bool IsPaused() const { return paused; }
     int GetRowsPerBeat() const { return rowsPerBeat; }
     int GetAbsoluteRow() const { return absoluteRow; }
@@ -126,6 +137,7 @@ private:
     void StoreHeard(const MusicRowEvent& row);
     void StoreHeardNow();
     IMusicListener* FindListener() const;
+    double InputNow() const;
 
     MixerSoundManager& sounds;
     MusicControl songs;
@@ -144,6 +156,9 @@ private:
     std::atomic<uint32_t> heardPosition{0}; // order | row << 16
     std::atomic<int> heardSpeed{0};
     std::atomic<double> heardSeconds{0.0};
+    std::atomic<double> stepRowSeconds{0.0}; // where the row of the pending step began
+    double lastStepSongMs = 0.0;
+    std::function<double()> inputClock;
     std::atomic<bool> beatPending{false};
     std::atomic<int> bpm{0};
     std::atomic<int> loggedBpm{0};

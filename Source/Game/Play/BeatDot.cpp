@@ -68,7 +68,7 @@ float BeatDot::StepsBeforeArrival() const
     const IBeatClock& clock = *context->clock;
     const float msPerBeat = clock.GetMsPerBeat() > 0.0f ? clock.GetMsPerBeat() : 1000.0f;
     return static_cast<float>(step + 1) -
-           (static_cast<float>(clock.GetBeatLineStep()) + clock.GetElapsed() / msPerBeat);
+           (static_cast<float>(clock.GetBeatLineStep()) + (clock.GetElapsed() + context->visualOffsetMs) / msPerBeat);
 }
 
 void BeatDot::Place()

@@ -15,6 +15,9 @@
 
 namespace
 {
+// Farther than this from its step, a click and the step cannot be on one song time line.
+constexpr double kMaxTimedOffsetMs = 1000.0;
+
 const GameLevelDataBase& Defaults()
 {
     static const GameLevelDataBase defaults;
@@ -53,7 +56,28 @@ float ClickJudge::GetEmptyFloorLoss(float perBeatLoss, float multiplier, int emp
     return perBeatLoss * (multiplier * static_cast<float>(emptyFloors - 1) + 1.0f);
 }
 
-ClickJudge::Verdict ClickJudge::Click(Vector2f position)
+std::optional<double> ClickJudge::OffsetByTime(const IBeatClock& clock, double clickSongMs)
+{
+    if (!clock.HasSongTimes())
+    {
+        return std::nullopt;
+    }
+    // Before its step arrives, the step is expected one step length after the last.
+    const double step = clock.GetLastStepSongMs() + (clock.IsBeatPassed() ? 0.0 : clock.GetMsPerBeat());
+    const double offset = clickSongMs - step;
+    if (std::abs(offset) > kMaxTimedOffsetMs)
+    {
+        return std::nullopt;
+    }
+    return offset;
+}
+
+double ClickJudge::OffsetByUpdate(const IBeatClock& clock)
+{
+    return clock.IsBeatPassed() ? clock.GetElapsed() : clock.GetElapsed() - clock.GetMsPerBeat();
+}
+
+ClickJudge::Verdict ClickJudge::Click(Vector2f position, std::optional<double> clickSongMs)
 {
     if (clickedFloor || hoveredFloor < 0 || hoveredFloor > 3)
     {
@@ -64,12 +88,12 @@ ClickJudge::Verdict ClickJudge::Click(Vector2f position)
     {
         return Verdict::Ignored;
     }
-    const Verdict verdict = Judge(position);
+    const Verdict verdict = Judge(position, clickSongMs);
     ++counts[static_cast<std::size_t>(verdict)];
     return verdict;
 }
 
-ClickJudge::Verdict ClickJudge::Judge(Vector2f position)
+ClickJudge::Verdict ClickJudge::Judge(Vector2f position, std::optional<double> clickSongMs)
 {
     const IBeatClock* clock = context.clock;
     if (!clock || !clock->IsWindowOpen() || !context.beatLine)
@@ -86,14 +110,31 @@ ClickJudge::Verdict ClickJudge::Judge(Vector2f position)
         return Horrible(position);
     }
 
-    const float d = clock->IsBeatPassed() ? clock->GetElapsed() : clock->GetMsPerBeat() - clock->GetElapsed();
-    const int x = static_cast<int>(std::trunc(d));
+    TimedClick timed;
+    timed.offsetByUpdateMs = OffsetByUpdate(*clock);
+    const std::optional<double> byTime = clickSongMs ? OffsetByTime(*clock, *clickSongMs) : std::nullopt;
+    int x = 0;
+    if (byTime)
+    {
+        timed.offsetMs = *byTime - audioOffsetMs;
+        x = static_cast<int>(std::trunc(std::abs(timed.offsetMs)));
+    }
+    else
+    {
+        const float d = clock->IsBeatPassed() ? clock->GetElapsed() : clock->GetMsPerBeat() - clock->GetElapsed();
+        x = static_cast<int>(std::trunc(d));
+        timed.offsetMs = timed.offsetByUpdateMs;
+    }
     const GameLevelDataBase& definition = context.definition ? *context.definition : Defaults();
     if (x >= definition.goodClickMS / 2)
     {
+        timed.verdict = Verdict::Bad;
+        timedClicks.push_back(timed);
         return Bad(position);
     }
     const bool perfect = x < definition.perfectClickMS / 2;
+    timed.verdict = perfect ? Verdict::Perfect : Verdict::Good;
+    timedClicks.push_back(timed);
     if (beat->GetType() == BeatType::Super)
     {
         for (DanceFloor* floor : floors)

@@ -3,11 +3,14 @@
 // counts the beats missed when their windows close. It hands hits to the floors, and sends the
 // verdict messages, sounds, pop-ups, combo and health effects of each verdict.
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "Base/Geometry.h"
 
 class BeatSpotMeterBase;
 class DanceFloor;
+class IBeatClock;
 struct PlayContext;
 
 class ClickJudge
@@ -20,6 +23,16 @@ public:
         Good,
         Bad,
         Horrible,
+    };
+
+    // A click that met a beat in its window, by how far from the step it was (ms, negative early):
+    // as judged, from when the click happened and when the step was heard, and as the update that
+    // noticed them would have had it.
+    struct TimedClick
+    {
+        double offsetMs = 0.0;
+        double offsetByUpdateMs = 0.0;
+        Verdict verdict = Verdict::Ignored;
     };
 
     explicit ClickJudge(PlayContext& context);
@@ -38,7 +51,20 @@ public:
     int GetHoveredFloor() const { return hoveredFloor; }
 
     // A press of either mouse button; position is where the verdict shows (the beat center).
-    Verdict Click(Vector2f position);
+    // clickSongMs: when it happened, as a song time of the clock; without it (or without song
+    // times) the click is timed by the clock's elapsed time.
+    Verdict Click(Vector2f position, std::optional<double> clickSongMs = std::nullopt);
+    // Taken from every timed offset: the player's audio delay (ms, positive when the music
+    // reaches them late).
+    void SetAudioOffsetMs(double offset) { audioOffsetMs = offset; }
+    double GetAudioOffsetMs() const { return audioOffsetMs; }
+    const std::vector<TimedClick>& GetTimedClicks() const { return timedClicks; }
+
+    // How far from the open window's step a click is, ms, negative early: by when it happened,
+    // none when the clock has no song times or the two instants share no time line (the song
+    // started again in between); and by the clock's elapsed time.
+    static std::optional<double> OffsetByTime(const IBeatClock& clock, double clickSongMs);
+    static double OffsetByUpdate(const IBeatClock& clock);
     // From the music clock: n is the beat-line step after the one judged.
     void WindowClosed(int n);
     // From the music clock: a step arrived; flag tells whether it falls on a whole beat.
@@ -56,7 +82,7 @@ public:
     static float GetEmptyFloorLoss(float perBeatLoss, float multiplier, int emptyFloors);
 
 private:
-    Verdict Judge(Vector2f position);
+    Verdict Judge(Vector2f position, std::optional<double> clickSongMs);
     Verdict GoodOrPerfect(bool perfect, Vector2f position);
     Verdict Bad(Vector2f position);
     Verdict Horrible(Vector2f position);
@@ -73,4 +99,6 @@ private:
     int biggestCombo = 0;
     std::array<int, 5> counts = {};
     int missed = 0;
+    double audioOffsetMs = 0.0;
+    std::vector<TimedClick> timedClicks;
 };

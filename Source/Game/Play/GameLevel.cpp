@@ -1,10 +1,12 @@
 #include "Game/Play/GameLevel.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Framework/GenericMessage.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/PlayMessages.h"
+#include "Game/Timing/HitErrorStats.h"
 
 namespace
 {
@@ -33,8 +35,11 @@ const char* LevelResult::GradeLetter(int grade)
 std::string LevelResult::ToLine() const
 {
     char line[256];
-    std::snprintf(line, sizeof line, "result: %s score %d grade %s perfect %d good %d bad %d horrible %d missed %d",
-                  won ? "won" : "lost", score, GradeLetter(grade), perfect, good, bad, horrible, missed);
+    std::snprintf(line, sizeof line,
+                  "result: %s score %d grade %s perfect %d good %d bad %d horrible %d missed %d mean-offset %.1f "
+                  "spread %.1f",
+                  won ? "won" : "lost", score, GradeLetter(grade), perfect, good, bad, horrible, missed,
+                  meanOffsetMs + 0.0, spreadMs + 0.0);
     return line;
 }
 
@@ -163,13 +168,13 @@ void GameLevel::LeaveFloor(int index)
     }
 }
 
-ClickJudge::Verdict GameLevel::Click(Vector2f position)
+ClickJudge::Verdict GameLevel::Click(Vector2f position, std::optional<double> clickSongMs)
 {
     if (ended || paused)
     {
         return ClickJudge::Verdict::Ignored;
     }
-    return judge->Click(position);
+    return judge->Click(position, clickSongMs);
 }
 
 void GameLevel::SetPaused(bool value)
@@ -266,5 +271,14 @@ LevelResult GameLevel::GetResult() const
     result.bad = judge->GetCount(ClickJudge::Verdict::Bad);
     result.horrible = judge->GetCount(ClickJudge::Verdict::Horrible);
     result.missed = judge->GetMissedCount();
+    HitErrorStats stats;
+    for (const ClickJudge::TimedClick& click : judge->GetTimedClicks())
+    {
+        stats.Add(click.offsetMs);
+        result.offsetsMs.push_back(click.offsetMs);
+    }
+    // Rounded to a tenth, so that -0.04 does not print as "-0.0".
+    result.meanOffsetMs = std::round(stats.GetMean() * 10.0) / 10.0 + 0.0;
+    result.spreadMs = std::round(stats.GetSpread() * 10.0) / 10.0 + 0.0;
     return result;
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Base/Geometry.h"
 #include "Framework/GenericMessageReceiver.h"
@@ -38,8 +40,14 @@ struct LevelResult
     int bad = 0;
     int horrible = 0;
     int missed = 0;
+    // How early (negative) or late the clicks that met a beat were, ms: their mean and spread.
+    double meanOffsetMs = 0.0;
+    double spreadMs = 0.0;
+    // Those offsets, in the order played, for the hit-error graph.
+    std::vector<double> offsetsMs;
 
-    // "result: won score 120 grade B perfect 10 good 2 bad 0 horrible 1 missed 3"
+    // "result: won score 120 grade B perfect 10 good 2 bad 0 horrible 1 missed 3 mean-offset 1.5
+    // spread 4.2"
     std::string ToLine() const;
     // "F", "D", "C", "B" or "A"; "?" outside 0 ... 4.
     static const char* GradeLetter(int grade);
@@ -103,7 +111,8 @@ public:
     // enter before this leave; that floor keeps the hover.
     void LeaveFloor(int index);
     int GetHoveredFloor() const { return judge->GetHoveredFloor(); }
-    ClickJudge::Verdict Click(Vector2f position);
+    // clickSongMs: when the press happened, as a song time of the level's clock.
+    ClickJudge::Verdict Click(Vector2f position, std::optional<double> clickSongMs = std::nullopt);
 
     void AddPoints(int delta) { score->AddPoints(delta); }
     void ChangeHealth(float delta) { score->ChangeHealth(delta); }

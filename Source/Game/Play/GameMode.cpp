@@ -244,9 +244,9 @@ bool GameMode::BuildLevel()
         played = line;
     }
     // A level ends with its song: one that cannot play would sit on a board where nothing happens.
-    const std::string songProblem = FindSongProblem(
-        choice.name, definition, resources,
-        [&sounds = services.sounds](uint32_t handle) { return MusicControl(sounds).GetLengthSeconds(handle); });
+    const std::string songProblem = FindSongProblem(choice.name, definition, resources,
+                                                    [&sounds = services.sounds](uint32_t handle)
+                                                    { return MusicControl(sounds).GetLengthSeconds(handle); });
     if (!songProblem.empty())
     {
         ReportStartProblem(songProblem);
@@ -290,12 +290,9 @@ bool GameMode::BuildLevel()
             if (display)
                 display->OnMouseMoved(x, y);
         }));
-    connections.emplace_back(ConnectMouseButtonDown(
-        [this](MouseButton, int, int)
-        {
-            if (level)
-                level->Click(display ? display->GetBeatCenterPosition() : mouse);
-        }));
+    connections.emplace_back(ConnectMouseButtonDown([this](MouseButton, int, int) { ClickLevel(); }));
+    level->GetJudge().SetAudioOffsetMs(playSettings.audioOffsetMs);
+    level->GetContext().visualOffsetMs = static_cast<float>(playSettings.visualOffsetMs);
     ConnectFloorMouseAreas();
     ShowGoals();
 
@@ -327,8 +324,23 @@ bool GameMode::BuildLevel()
         }
         autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), assembly->GetClock(), *played,
                                                         *autoplayMs, points);
+        if (autoplayKeys)
+            autoplayer->UseKeys(
+                {playSettings.keys[0], playSettings.keys[1], playSettings.keys[2], playSettings.keys[3]});
     }
     return true;
+}
+
+void GameMode::ClickLevel()
+{
+    if (!level)
+        return;
+    // Judged by when the press happened, not by the update that takes it.
+    std::optional<double> clickSongMs;
+    const IBeatClock& clock = assembly->GetClock();
+    if (clock.HasSongTimes() && Application::Exists() && Application::GetWindow() != nullptr)
+        clickSongMs = clock.GetSongMsAt(Application::GetWindow()->GetEventSeconds());
+    level->Click(display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
 }
 
 void GameMode::ConnectFloorMouseAreas()
@@ -459,6 +471,19 @@ MessageResult GameMode::KeyDown(int key)
     if (key == kKeyF8 && onEditRequested)
     {
         onEditRequested();
+        return MessageResult::Handled;
+    }
+    // A play key hovers its floor and clicks it in one press, the mouse's way; a held key's
+    // repeats are no presses.
+    const int floor = playSettings.FloorOfKey(key);
+    if (floor >= 0 && level && level->GetFloor(floor) != nullptr)
+    {
+        const Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
+        if (window == nullptr || !window->IsKeyRepeat())
+        {
+            level->SetHoveredFloor(floor);
+            ClickLevel();
+        }
         return MessageResult::Handled;
     }
     return MyApplicationMode::KeyDown(key);

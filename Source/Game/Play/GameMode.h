@@ -14,6 +14,7 @@
 #include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/MyApplicationMode.h"
+#include "Game/Timing/PlaySettings.h"
 
 class IBoardDisplay;
 class LevelAssembly;
@@ -75,6 +76,11 @@ public:
 
     // Clicks every beat through the window's mouse path, this many ms late.
     void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
+    // The autoplayer presses the floors' play keys instead of the mouse.
+    void SetAutoplayKeys(bool keys) { autoplayKeys = keys; }
+    // The player's offsets and play keys; the defaults until set. Before Enter.
+    void SetPlaySettings(const PlaySettings& settings) { playSettings = settings; }
+    const PlaySettings& GetPlaySettings() const { return playSettings; }
 
     GameLevel* GetLevel() const { return level; }
     SceneNode* GetBoard() const { return board; }
@@ -112,6 +118,8 @@ private:
     // Logged, and shown to the person (on standard error in a headless run).
     void ReportStartProblem(const std::string& problem);
     void ConnectFloorMouseAreas();
+    // A press of a mouse button or a play key, judged by when it happened.
+    void ClickLevel();
     void ShowGoals();
     void StartTimer();
     void HideTimer();
@@ -127,6 +135,8 @@ private:
     bool pausedForFocus = false;
     std::string userDataDirectory;
     std::optional<int> autoplayMs;
+    bool autoplayKeys = false;
+    PlaySettings playSettings;
     SceneNode* board = nullptr;      // not owned: nodes of this mode
     SceneNode* background = nullptr; // not owned
     ScriptFactory scriptFactory;

@@ -22,6 +22,15 @@ public:
     // The song's last beat-line step.
     virtual int GetLastStep() const = 0;
 
+    // Song times (ms), for judging by when things happened rather than by the update that noticed
+    // them. Without them (no song) the rules fall back on the elapsed time.
+    virtual bool HasSongTimes() const { return false; }
+    // Where in the song the last step arrived.
+    virtual double GetLastStepSongMs() const { return 0.0; }
+    // Between the input clock (seconds, as input events are stamped) and song times.
+    virtual double GetSongMsAt(double inputSeconds) const { return inputSeconds * 1000.0; }
+    virtual double GetInputSecondsAt(double songMs) const { return songMs * 0.001; }
+
     // The beat-line step now coming.
     int GetBeatLineStep() const { return GetNextStep() - GetStepOffset(); }
 };
@@ -38,6 +47,11 @@ public:
     int GetNextStep() const override { return nextStep; }
     int GetStepOffset() const override { return stepOffset; }
     int GetLastStep() const override { return lastStep; }
+    bool HasSongTimes() const override { return songTimes; }
+    double GetLastStepSongMs() const override { return lastStepSongMs; }
+    // Input seconds and song ms run together, song time inputOffsetMs ahead.
+    double GetSongMsAt(double inputSeconds) const override { return inputSeconds * 1000.0 + inputOffsetMs; }
+    double GetInputSecondsAt(double songMs) const override { return (songMs - inputOffsetMs) * 0.001; }
 
     float msPerBeat = 1000.0f;
     float elapsed = 0.0f;
@@ -47,4 +61,7 @@ public:
     int nextStep = 0;
     int stepOffset = 0;
     int lastStep = 0;
+    bool songTimes = false;
+    double lastStepSongMs = 0.0;
+    double inputOffsetMs = 0.0;
 };

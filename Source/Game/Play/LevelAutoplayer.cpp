@@ -57,7 +57,13 @@ bool LevelAutoplayer::Update()
     }
     if (press)
     {
-        press();
+        std::optional<double> clickSongMs;
+        if (clock.HasSongTimes())
+        {
+            const double stepMs = clock.GetLastStepSongMs() + (clock.IsBeatPassed() ? 0.0 : clock.GetMsPerBeat());
+            clickSongMs = stepMs + delayMs;
+        }
+        press(clickSongMs);
     }
     return true;
 }

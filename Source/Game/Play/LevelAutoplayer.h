@@ -1,8 +1,11 @@
 #pragma once
 // Plays a level by itself: each beat is clicked on its own floor, on its step or a fixed number
 // of milliseconds late (early when negative). It moves and presses the mouse through the same
-// handlers a person's mouse reaches, so the judging it meets is the player's.
+// handlers a person's mouse reaches, so the judging it meets is the player's. The press is made in
+// the first update after its moment, and carries that moment exactly: the step's song time plus
+// the delay, when the clock has song times.
 #include <functional>
+#include <optional>
 
 class IBeatClock;
 class IBeatLine;
@@ -12,7 +15,7 @@ class LevelAutoplayer
 public:
     // The floor under the mouse (-1 none) and a press of the button, in the player's order.
     using MoveTo = std::function<void(int floorIndex)>;
-    using Press = std::function<void()>;
+    using Press = std::function<void(std::optional<double> clickSongMs)>;
 
     LevelAutoplayer(const IBeatClock& clock, const IBeatLine& line, int delayMs, MoveTo moveTo, Press press);
 

@@ -16,6 +16,10 @@ public:
     int GetNextStep() const override { return music.GetNextStep(); }
     int GetStepOffset() const override { return music.GetStepOffset(); }
     int GetLastStep() const override { return music.GetLastStep(); }
+    bool HasSongTimes() const override { return music.HasSongTimes(); }
+    double GetLastStepSongMs() const override { return music.GetLastStepSongMs(); }
+    double GetSongMsAt(double inputSeconds) const override { return music.GetSongMsAt(inputSeconds); }
+    double GetInputSecondsAt(double songMs) const override { return music.GetInputSecondsAt(songMs); }
 
 private:
     const MusicManager& music;

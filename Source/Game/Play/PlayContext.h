@@ -29,6 +29,8 @@ struct PlayContext
     ScoreKeeper* score = nullptr;
     ClickJudge* judge = nullptr;
     bool tutorial = false;
+    // The player's screen shows things this many ms late: the dots are drawn that much further on.
+    float visualOffsetMs = 0.0f;
     // Set by the cheat key: horrible clicks take no dancers.
     bool cheat = false;
     // "QueueScored" goes out only while the game mode is the current mode.

@@ -18,16 +18,22 @@ public:
     WindowAutoplayer(Window& window, const IBeatClock& clock, const IBeatLine& line, int delayMs,
                      const std::array<std::optional<Vector2f>, 4>& points);
 
+    // Plays each floor by its key (one per floor, 0 for none) instead of the mouse.
+    void UseKeys(const std::array<int, 4>& floorKeys) { keys = floorKeys; }
+
     // After the music clock's update.
     void Update() { player->Update(); }
     int GetClicks() const { return player->GetClicks(); }
 
 private:
     void MoveTo(int floor);
-    void Press();
+    void Press(std::optional<double> clickSongMs);
 
     Window& window;
+    const IBeatClock& clock;
     std::array<std::optional<Vector2f>, 4> points;
     Vector2f mouse{400.0f, 300.0f};
+    std::optional<std::array<int, 4>> keys;
+    int floor = -1;
     std::unique_ptr<LevelAutoplayer> player;
 };

@@ -1,5 +1,9 @@
 #include "Game/Results/WinLevelMode.h"
 
+#include "Game/Levels/GameLevelDataBase.h"
+#include "Game/Timing/HitErrorGraph.h"
+#include "Graphics/Font.h"
+
 #include "Base/Log.h"
 #include "Framework/GenericMessage.h"
 #include "Framework/ResourceManager.h"
@@ -91,6 +95,7 @@ void WinResultsMode::Enter()
     SetTextBelow(layout, "number_combo_count", std::to_string(played.biggestCombo));
     PopInAfter(FindNodeBelow(layout, "number_combo_count"), kCoverSeconds + 3 * kStepSeconds);
     ShowOwnParts(layout);
+    AddHitErrorGraph();
     // The ways on come last, once everything is revealed.
     ShowAfter(FindNodeBelow(layout, "Continue"), kCoverSeconds + 4 * kStepSeconds);
     ShowAfter(FindNodeBelow(layout, "MainMenu"), kCoverSeconds + 4 * kStepSeconds);
@@ -118,6 +123,19 @@ void WinResultsMode::LeaveToMainMenu()
     leaving = true;
     // The finished game mode below goes too.
     FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+}
+
+void WinResultsMode::AddHitErrorGraph()
+{
+    // How early or late the clicks were, in the band the layout leaves free below the scores.
+    const GameLevelDataBase* definition = played.choice.definition;
+    if (definition == nullptr || played.result.offsetsMs.empty())
+        return;
+    auto graph = std::make_unique<HitErrorGraph>(Rectf{250.0f, 452.0f, 300.0f, 90.0f}, definition->perfectClickMS,
+                                                 definition->goodClickMS);
+    graph->SetOffsets(played.result.offsetsMs);
+    graph->SetFont(ResourceManager::Instance().GetObject<Graphics::Font>(Name("Verdana8")));
+    Add(std::move(graph));
 }
 
 void WinLevelMode::ShowOwnParts(SceneNode* layout)

@@ -31,6 +31,8 @@ protected:
     PlayedLevel played;
 
 private:
+    // The play's hit-error graph (how early or late its clicks were), when it has clicks.
+    void AddHitErrorGraph();
     void OnContinue(const ObjectMessage& message);
     void OnMainMenu(const ObjectMessage& message);
     bool leaving = false;

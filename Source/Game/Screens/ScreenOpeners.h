@@ -18,6 +18,7 @@ inline constexpr const char* kAccounts = "AccountMode";
 // The new-profile dialog that replaces the profile made in this run.
 inline constexpr const char* kFirstProfile = "NewAccountMode.replacing";
 inline constexpr const char* kOptions = "OptionsMode";
+inline constexpr const char* kPlayOptions = "PlayOptionsMode";
 inline constexpr const char* kQuitConfirm = "QuitConfirmMode";
 inline constexpr const char* kCredits = "CreditsMode";
 inline constexpr const char* kHighScores = "HighScoresMode";

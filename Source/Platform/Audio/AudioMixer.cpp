@@ -217,6 +217,7 @@ MusicHeard AudioMixer::HeardOf(const MusicEntry& music) const
     heard.tempo = music.heard.tempo;
     heard.speed = music.heard.speed;
     heard.seconds = HeardPositionOf(music);
+    heard.rowSeconds = music.heard.positionSeconds;
     return heard;
 }
 

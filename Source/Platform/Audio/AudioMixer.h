@@ -50,6 +50,7 @@ struct MusicHeard
     int tempo = 0; // beats per minute
     int speed = 0; // ticks per row
     double seconds = 0.0;
+    double rowSeconds = 0.0; // where the heard row itself began: a step's exact time
 };
 
 // A sync's event, handed over when it is heard, with what the music is heard playing then (for a

@@ -1,9 +1,25 @@
 #include "Platform/Display/Letterbox.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace Kestrum::Letterbox
 {
+namespace
+{
+std::atomic<bool> wholeNumberScaling{false};
+} // namespace
+
+void SetWholeNumberScaling(bool whole)
+{
+    wholeNumberScaling = whole;
+}
+
+bool IsWholeNumberScaling()
+{
+    return wholeNumberScaling;
+}
 
 void FitFrame(int frameWidth, int frameHeight, int targetWidth, int targetHeight, int& x, int& y, int& w, int& h)
 {
@@ -12,7 +28,13 @@ void FitFrame(int frameWidth, int frameHeight, int targetWidth, int targetHeight
         x = y = w = h = 0;
         return;
     }
-    if (int64_t{targetWidth} * frameHeight <= int64_t{targetHeight} * frameWidth)
+    const int wholeScale = std::min(targetWidth / frameWidth, targetHeight / frameHeight);
+    if (wholeNumberScaling && wholeScale >= 1)
+    {
+        w = frameWidth * wholeScale;
+        h = frameHeight * wholeScale;
+    }
+    else if (int64_t{targetWidth} * frameHeight <= int64_t{targetHeight} * frameWidth)
     {
         w = targetWidth;
         h = static_cast<int>(int64_t{frameHeight} * targetWidth / frameWidth);

@@ -4,6 +4,12 @@
 namespace Kestrum::Letterbox
 {
 
+// Whole-number scaling: the frame is shown 1x, 2x, 3x … as large as fits, so that every frame pixel
+// is the same number of screen pixels (crisp), with wider bars. Off by default; for the whole
+// program, as the player chose.
+void SetWholeNumberScaling(bool whole);
+bool IsWholeNumberScaling();
+
 // Where a frame of frameWidth x frameHeight goes in a target of targetWidth x targetHeight.
 void FitFrame(int frameWidth, int frameHeight, int targetWidth, int targetHeight, int& x, int& y, int& w, int& h);
 // A point between frame and window coordinates when the frame is fitted into the window; each

@@ -97,6 +97,19 @@ TEST_F(BeatDotTest, EntersAtTheTopWhenItComesIntoViewAndArrivesOnItsStep)
     EXPECT_FALSE(dot->IsVisible());
 }
 
+TEST_F(BeatDotTest, VisualOffsetDrawsTheDotThatMuchFurtherOn)
+{
+    SetClock(20, 0.25f);
+    auto dot = MakeDot();
+    const float onTime = dot->GetLocation().y;
+    // A quarter step (120 ms) further on is where the dot stands half a step before arrival.
+    context.visualOffsetMs = 120.0f;
+    dot->Place();
+    EXPECT_NEAR(dot->GetLocation().y, 281.0f - 25.0f, 1e-3f);
+    EXPECT_GT(dot->GetLocation().y, onTime);
+    context.visualOffsetMs = 0.0f;
+}
+
 TEST_F(BeatDotTest, FollowsTheTargetAsItMoves)
 {
     SetClock(15, 0.0f);

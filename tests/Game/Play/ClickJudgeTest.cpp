@@ -242,3 +242,93 @@ TEST(ClickJudgeEmptyFloorTest, LossGrowsWithTheNumberOfEmptyFloors)
     }
 }
 } // namespace
+
+namespace
+{
+struct EventTimeCase
+{
+    double clickOffsetMs; // when the click happened, from the step
+    float noticedAtMs;    // where the update that judges it finds the clock
+    Verdict verdict;
+};
+
+std::string Describe(const EventTimeCase& c)
+{
+    return "click " + ::testing::PrintToString(c.clickOffsetMs) + " ms noticed at " +
+           ::testing::PrintToString(c.noticedAtMs) + " ms";
+}
+void PrintTo(const EventTimeCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
+class ClickJudgeEventTimeTest : public PlayTest, public ::testing::WithParamInterface<EventTimeCase>
+{
+};
+
+// The step was heard at song time 5000 ms. The update that takes the click may find the clock up
+// to 20 ms later (or, for a click before the step, already past it); the verdict goes by when the
+// click happened.
+TEST_P(ClickJudgeEventTimeTest, JudgesByWhenTheClickHappened)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    clock.songTimes = true;
+    const EventTimeCase& c = GetParam();
+    OpenWindowAt(8, c.noticedAtMs);
+    clock.lastStepSongMs = c.noticedAtMs >= 0.0f ? 5000.0 : 5000.0 - clock.msPerBeat;
+    judge->SetHoveredFloor(2);
+    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5000.0 + c.clickOffsetMs), c.verdict);
+    ASSERT_EQ(judge->GetTimedClicks().size(), 1u);
+    EXPECT_NEAR(judge->GetTimedClicks()[0].offsetMs, c.clickOffsetMs, 1e-9);
+    EXPECT_FLOAT_EQ(static_cast<float>(judge->GetTimedClicks()[0].offsetByUpdateMs), c.noticedAtMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, ClickJudgeEventTimeTest,
+    ::testing::Values(EventTimeCase{28.0, 40.0f, Verdict::Perfect}, EventTimeCase{29.9, 40.0f, Verdict::Perfect},
+                      EventTimeCase{30.0, 40.0f, Verdict::Good}, EventTimeCase{31.0, 40.0f, Verdict::Good},
+                      EventTimeCase{-28.0, -20.0f, Verdict::Perfect}, EventTimeCase{-31.0, -20.0f, Verdict::Good},
+                      // Clicked before the step, taken after it arrived.
+                      EventTimeCase{-5.0, 15.0f, Verdict::Perfect}, EventTimeCase{-40.0, 0.0f, Verdict::Good},
+                      EventTimeCase{124.0, 140.0f, Verdict::Good}, EventTimeCase{124.9, 140.0f, Verdict::Good},
+                      EventTimeCase{126.0, 140.0f, Verdict::Bad}, EventTimeCase{-126.0, -120.0f, Verdict::Bad}),
+    DescribedCaseName());
+
+TEST_F(PlayTest, AudioOffsetIsTakenFromTheTimedOffset)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    clock.songTimes = true;
+    clock.lastStepSongMs = 5000.0;
+    judge->SetAudioOffsetMs(40.0);
+    OpenWindowAt(8, 60.0f);
+    judge->SetHoveredFloor(2);
+    // 60 ms late by the song is 20 ms late for a player who hears the music 40 ms late.
+    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5060.0), Verdict::Perfect);
+    EXPECT_NEAR(judge->GetTimedClicks()[0].offsetMs, 20.0, 1e-9);
+}
+
+TEST_F(PlayTest, ClickOnAnotherSongTimeLineFallsBackOnTheElapsedTime)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    clock.songTimes = true;
+    clock.lastStepSongMs = 90000.0; // the song started again since
+    OpenWindowAt(8, 10.0f);
+    judge->SetHoveredFloor(2);
+    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5.0), Verdict::Perfect);
+    EXPECT_FLOAT_EQ(static_cast<float>(judge->GetTimedClicks()[0].offsetMs), 10.0f);
+}
+
+TEST_F(PlayTest, OnlyClicksThatMetABeatAreTimed)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    EXPECT_EQ(ClickAt(1, 8, 0.0f), Verdict::Horrible); // wrong floor
+    judge->WindowClosed(9);
+    EXPECT_EQ(ClickAt(2, 8, 130.0f), Verdict::Bad);
+    ASSERT_EQ(judge->GetTimedClicks().size(), 1u);
+    EXPECT_EQ(judge->GetTimedClicks()[0].verdict, Verdict::Bad);
+}
+} // namespace

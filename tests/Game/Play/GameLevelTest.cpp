@@ -335,10 +335,17 @@ TEST(LevelResultTest, FormatsTheResultLine)
     result.bad = 1;
     result.horrible = 0;
     result.missed = 5;
-    EXPECT_EQ(result.ToLine(), "result: won score 1234 grade B perfect 10 good 2 bad 1 horrible 0 missed 5");
+    EXPECT_EQ(result.ToLine(),
+              "result: won score 1234 grade B perfect 10 good 2 bad 1 horrible 0 missed 5 mean-offset 0.0 spread 0.0");
     result.won = false;
     result.grade = 0;
-    EXPECT_EQ(result.ToLine(), "result: lost score 1234 grade F perfect 10 good 2 bad 1 horrible 0 missed 5");
+    EXPECT_EQ(result.ToLine(),
+              "result: lost score 1234 grade F perfect 10 good 2 bad 1 horrible 0 missed 5 mean-offset 0.0 spread 0.0");
+    result.meanOffsetMs = -12.3;
+    result.spreadMs = 4.5;
+    EXPECT_EQ(
+        result.ToLine(),
+        "result: lost score 1234 grade F perfect 10 good 2 bad 1 horrible 0 missed 5 mean-offset -12.3 spread 4.5");
     EXPECT_STREQ(LevelResult::GradeLetter(4), "A");
     EXPECT_STREQ(LevelResult::GradeLetter(7), "?");
 }

@@ -35,12 +35,17 @@ protected:
     {
         return std::make_unique<LevelAutoplayer>(
             clock, line, delayMs, [this](int floor) { events.push_back("move " + std::to_string(floor)); },
-            [this] { events.push_back("press"); });
+            [this](std::optional<double> clickSongMs)
+            {
+                events.push_back("press");
+                pressedAt = clickSongMs;
+            });
     }
 
     FixedBeatClock clock;
     BeatLine line{Name("auto_line"), 0};
     std::vector<std::string> events;
+    std::optional<double> pressedAt;
 };
 
 struct DelayCase
@@ -126,4 +131,56 @@ TEST_F(LevelAutoplayerClockTest, FollowsTheStepOffset)
     EXPECT_EQ(events.front(), "move 3");
 }
 
+} // namespace
+
+namespace
+{
+struct SongTimeCase
+{
+    int delayMs;
+    float offsetMs; // where the update finds the clock
+    double pressedAtMs;
+};
+
+std::string Describe(const SongTimeCase& c)
+{
+    return "delay " + std::to_string(c.delayMs) + " ms found at " + std::to_string(static_cast<int>(c.offsetMs)) +
+           " ms";
+}
+void PrintTo(const SongTimeCase& c, std::ostream* os)
+{
+    *os << Describe(c);
+}
+
+class LevelAutoplayerSongTimeTest : public LevelAutoplayerClockTest, public ::testing::WithParamInterface<SongTimeCase>
+{
+};
+
+// The last step was heard at song time 10000 ms; the update that clicks comes later than the
+// moment, but the press carries the moment itself.
+TEST_P(LevelAutoplayerSongTimeTest, PressCarriesTheExactMomentOfTheClick)
+{
+    clock.songTimes = true;
+    clock.lastStepSongMs = 10000.0;
+    auto player = Make(GetParam().delayMs);
+    At(4, GetParam().offsetMs);
+    ASSERT_TRUE(player->Update());
+    ASSERT_TRUE(pressedAt.has_value());
+    EXPECT_DOUBLE_EQ(*pressedAt, GetParam().pressedAtMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, LevelAutoplayerSongTimeTest,
+                         ::testing::Values(SongTimeCase{0, 0.0f, 10000.0}, SongTimeCase{28, 40.0f, 10028.0},
+                                           SongTimeCase{126, 140.0f, 10126.0},
+                                           // Before the step: it is expected one step (480 ms) on.
+                                           SongTimeCase{-31, -20.0f, 10449.0}),
+                         DescribedCaseName());
+
+TEST_F(LevelAutoplayerClockTest, PressHasNoMomentWithoutSongTimes)
+{
+    auto player = Make(0);
+    At(4, 0.0f);
+    ASSERT_TRUE(player->Update());
+    EXPECT_FALSE(pressedAt.has_value());
+}
 } // namespace

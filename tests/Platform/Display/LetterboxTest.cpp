@@ -1,5 +1,6 @@
 #include "Platform/Display/Letterbox.h"
 
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -107,5 +108,44 @@ TEST(LetterboxMouseTest, TheFrameCentreIsTheScreenCentreOnAWideScreen)
     int barY = 540;
     Letterbox::MapWindowToClient(800, 600, 1920, 1080, barX, barY);
     EXPECT_LT(barX, 0);
+}
+} // namespace
+
+namespace
+{
+TEST(LetterboxWholeNumberTest, FramesAreShownAtWholeMultiplesWhenAsked)
+{
+    struct Case
+    {
+        int targetWidth, targetHeight, x, y, w, h;
+    };
+    // 800 x 600 in: 1920 x 1080 (1080 / 600 is 1.8, so 1x), 1600 x 1200 (2x exactly),
+    // 2560 x 1440 (2x), and a target smaller than the frame (scaled down as usual).
+    const Case cases[] = {{1920, 1080, 560, 240, 800, 600},
+                          {1600, 1200, 0, 0, 1600, 1200},
+                          {2560, 1440, 480, 120, 1600, 1200},
+                          {640, 480, 0, 0, 640, 480}};
+    Kestrum::Letterbox::SetWholeNumberScaling(true);
+    for (const Case& c : cases)
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        Kestrum::Letterbox::FitFrame(800, 600, c.targetWidth, c.targetHeight, x, y, w, h);
+        EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{c.x, c.y, c.w, c.h}))
+            << c.targetWidth << "x" << c.targetHeight;
+    }
+    // The mouse follows the same placement.
+    int mx = 960, my = 540;
+    Kestrum::Letterbox::MapWindowToClient(800, 600, 1920, 1080, mx, my);
+    EXPECT_EQ(mx, 400);
+    EXPECT_EQ(my, 300);
+    mx = 560;
+    my = 240;
+    Kestrum::Letterbox::MapWindowToClient(800, 600, 1920, 1080, mx, my);
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(my, 0);
+    Kestrum::Letterbox::SetWholeNumberScaling(false);
+    int x = 0, y = 0, w = 0, h = 0;
+    Kestrum::Letterbox::FitFrame(800, 600, 1920, 1080, x, y, w, h);
+    EXPECT_EQ(w, 1440);
 }
 } // namespace

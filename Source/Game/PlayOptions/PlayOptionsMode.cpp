@@ -1,0 +1,195 @@
+#include "Game/PlayOptions/PlayOptionsMode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Audio/MixerSound.h"
+#include "Audio/MixerSoundManager.h"
+#include "Framework/Application.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
+#include "Game/Timing/PlaySettingsPanel.h"
+#include "Graphics/Font.h"
+#include "Platform/Display/Letterbox.h"
+
+namespace
+{
+std::string Ms(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f ms", value + 0.0);
+    return text;
+}
+} // namespace
+
+PlayOptionsMode::PlayOptionsMode(MixerSoundManager* sounds, std::string directory, std::function<double()> now)
+    : sounds(sounds), directory(std::move(directory)), now(std::move(now))
+{
+    settings = PlaySettings::Load(this->directory);
+}
+
+PlayOptionsMode::~PlayOptionsMode() = default;
+
+void PlayOptionsMode::Enter()
+{
+    MyApplicationMode::Enter();
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.Load("shared_ui");
+    resources.Load("game_sounds");
+    click = resources.GetObject<MixerSound>(Name("sfx_beat_match_correct"));
+    auto panel = std::make_unique<PlaySettingsPanel>(resources.GetObject<Graphics::Font>(Name("Verdana12")),
+                                                     [this] { return GetLines(); });
+    Add(std::move(panel));
+}
+
+double PlayOptionsMode::EventSeconds() const
+{
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+        return Application::GetWindow()->GetEventSeconds();
+    return now ? now() : 0.0;
+}
+
+void PlayOptionsMode::StartCalibration()
+{
+    // The first click sounds a beat from now, so the player hears the pace before tapping.
+    calibrationStart = (now ? now() : 0.0) + kBeatMs * 0.001;
+    calibration = std::make_unique<OffsetCalibration>(calibrationStart * 1000.0, kBeatMs);
+    beatsSounded = 0;
+    status = "Tap along with the clicks";
+}
+
+void PlayOptionsMode::StopCalibration()
+{
+    calibration.reset();
+    status.clear();
+}
+
+void PlayOptionsMode::Tap(double seconds)
+{
+    if (calibration)
+        calibration->AddTap(seconds * 1000.0);
+}
+
+bool PlayOptionsMode::TakeProposal()
+{
+    if (!calibration || !calibration->GetProposedOffset())
+        return false;
+    settings.audioOffsetMs = std::clamp(std::round(*calibration->GetProposedOffset()), -PlaySettings::kMaxOffsetMs,
+                                        PlaySettings::kMaxOffsetMs);
+    StopCalibration();
+    status = "Audio offset taken from the taps";
+    return true;
+}
+
+bool PlayOptionsMode::Save()
+{
+    const bool saved = settings.Save(directory);
+    Kestrum::Letterbox::SetWholeNumberScaling(settings.wholeNumberScaling);
+    status = saved ? "Saved for this player" : "Not saved: no player profile (see the log)";
+    return saved;
+}
+
+void PlayOptionsMode::Update(float step)
+{
+    MyApplicationMode::Update(step);
+    if (!calibration || !now)
+        return;
+    // Every beat whose moment has come sounds once; late updates never sound a beat twice.
+    const int due = static_cast<int>(std::floor((now() - calibrationStart) * 1000.0 / kBeatMs)) + 1;
+    for (; beatsSounded < due; ++beatsSounded)
+        if (sounds != nullptr && click != nullptr)
+            sounds->Play(click, true);
+}
+
+MessageResult PlayOptionsMode::KeyDown(int key)
+{
+    const Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
+    const bool repeat = window != nullptr && window->IsKeyRepeat();
+    auto nudge = [](double& value, double delta)
+    { value = std::clamp(value + delta, -PlaySettings::kMaxOffsetMs, PlaySettings::kMaxOffsetMs); };
+    switch (key)
+    {
+    case kKeyEscape:
+        if (window != nullptr)
+            Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+        return MessageResult::Handled;
+    case 'C':
+        IsCalibrating() ? StopCalibration() : StartCalibration();
+        return MessageResult::Handled;
+    case kKeyReturn:
+        if (!TakeProposal())
+            status = "Tap at least 4 beats first";
+        return MessageResult::Handled;
+    case 189: // - (the main keyboard's)
+    case 109: // - (keypad)
+        nudge(settings.audioOffsetMs, -1.0);
+        return MessageResult::Handled;
+    case 187: // + (=)
+    case 107: // + (keypad)
+        nudge(settings.audioOffsetMs, 1.0);
+        return MessageResult::Handled;
+    case 219: // [
+        nudge(settings.visualOffsetMs, -1.0);
+        return MessageResult::Handled;
+    case 221: // ]
+        nudge(settings.visualOffsetMs, 1.0);
+        return MessageResult::Handled;
+    case 'W':
+        settings.wholeNumberScaling = !settings.wholeNumberScaling;
+        return MessageResult::Handled;
+    case 'B':
+        settings.colourBlindMarks = !settings.colourBlindMarks;
+        return MessageResult::Handled;
+    case 'S':
+        Save();
+        return MessageResult::Handled;
+    default:
+        break;
+    }
+    if ((key == kKeySpace || settings.FloorOfKey(key) >= 0) && !repeat)
+    {
+        Tap(EventSeconds());
+        return MessageResult::Handled;
+    }
+    return MyApplicationMode::KeyDown(key);
+}
+
+MessageResult PlayOptionsMode::MouseDown(MouseButton button, int x, int y)
+{
+    if (IsCalibrating())
+    {
+        Tap(EventSeconds());
+        return MessageResult::Handled;
+    }
+    return MyApplicationMode::MouseDown(button, x, y);
+}
+
+std::vector<std::string> PlayOptionsMode::GetLines() const
+{
+    std::vector<std::string> lines;
+    lines.push_back("PLAY SETTINGS");
+    lines.push_back("");
+    lines.push_back("Audio offset:  " + Ms(settings.audioOffsetMs) + "   (- / +)");
+    lines.push_back("Visual offset: " + Ms(settings.visualOffsetMs) + "   ([ / ])");
+    lines.push_back(std::string("Whole-number scaling: ") + (settings.wholeNumberScaling ? "on" : "off") + "   (W)");
+    lines.push_back(std::string("Colour-blind marks: ") + (settings.colourBlindMarks ? "on" : "off") + "   (B)");
+    lines.push_back("");
+    if (calibration)
+    {
+        lines.push_back("CALIBRATING: tap space, a play key or a mouse button on every click");
+        lines.push_back("Taps: " + std::to_string(calibration->GetTapCount()));
+        if (const auto proposal = calibration->GetProposedOffset())
+            lines.push_back("Proposed audio offset: " + Ms(*proposal) + "   spread " +
+                            Ms(*calibration->GetSpread()).substr(1) + "   (Enter takes it)");
+        else
+            lines.push_back("Proposed audio offset: tap at least 4 beats");
+    }
+    else
+        lines.push_back("C: calibrate the audio offset by tapping along");
+    lines.push_back("");
+    lines.push_back("S: save for this player      Escape: back");
+    if (!status.empty())
+        lines.push_back(status);
+    return lines;
+}

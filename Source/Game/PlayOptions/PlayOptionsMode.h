@@ -1,0 +1,67 @@
+#pragma once
+// The play settings screen: the audio and visual offsets, whole-number scaling and the colour-blind
+// marks of the current player, and the offset calibration. During calibration a click sounds on
+// a steady beat; the player taps along (space, a play key or a mouse button) and the screen
+// proposes the audio offset from the median of the taps, with their spread. Keys:
+//   C start or stop calibrating      Enter take the proposed offset
+//   - / +  audio offset by 1 ms       [ / ]  visual offset by 1 ms
+//   W whole-number scaling            B colour-blind marks
+//   S save for the player             Escape leave
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Scene/MyApplicationMode.h"
+#include "Game/Timing/OffsetCalibration.h"
+#include "Game/Timing/PlaySettings.h"
+
+class MixerSound;
+class MixerSoundManager;
+
+class PlayOptionsMode : public MyApplicationMode
+{
+public:
+    static constexpr double kBeatMs = 500.0;
+    static constexpr int kKeyEscape = 27;
+    static constexpr int kKeyReturn = 13;
+    static constexpr int kKeySpace = 32;
+
+    // directory: the player's profile folder, where the settings are saved ("" saves nothing).
+    // now: the input clock, seconds (as input events are stamped).
+    PlayOptionsMode(MixerSoundManager* sounds, std::string directory, std::function<double()> now);
+    ~PlayOptionsMode() override;
+
+    void Enter() override;
+    void Update(float step) override;
+    MessageResult KeyDown(int key) override;
+    MessageResult MouseDown(MouseButton button, int x, int y) override;
+
+    void StartCalibration();
+    void StopCalibration();
+    bool IsCalibrating() const { return calibration != nullptr; }
+    // A tap at an instant of the input clock.
+    void Tap(double seconds);
+    // Takes the proposal as the audio offset; false without one.
+    bool TakeProposal();
+    bool Save();
+
+    const PlaySettings& GetSettings() const { return settings; }
+    const OffsetCalibration* GetCalibration() const { return calibration.get(); }
+    // The lines shown, top to bottom.
+    std::vector<std::string> GetLines() const;
+
+private:
+    double EventSeconds() const;
+
+    MixerSoundManager* sounds; // not owned; null plays nothing
+    MixerSound* click = nullptr;
+    std::string directory;
+    std::function<double()> now;
+    PlaySettings settings;
+    std::unique_ptr<OffsetCalibration> calibration;
+    double calibrationStart = 0.0; // input seconds of beat 0
+    int beatsSounded = 0;
+    std::string status;
+};

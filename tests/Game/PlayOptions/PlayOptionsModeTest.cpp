@@ -1,0 +1,66 @@
+#include "Game/PlayOptions/PlayOptionsMode.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Game/Timing/PlaySettings.h"
+
+namespace
+{
+// The screen on a hand clock, without sound or window: taps with a known delay propose it.
+class PlayOptionsModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        directory = std::filesystem::temp_directory_path() /
+                    ("play_options_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        mode = std::make_unique<PlayOptionsMode>(nullptr, directory.string(), [this] { return seconds; });
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    double seconds = 100.0;
+    std::filesystem::path directory;
+    std::unique_ptr<PlayOptionsMode> mode;
+};
+
+TEST_F(PlayOptionsModeTest, TapsWithAKnownDelayProposeIt)
+{
+    mode->StartCalibration();
+    // Beat 0 sounds half a second after the start; the player is 37 ms late, give or take 6 ms.
+    const double waver[] = {-6.0, 4.0, 0.0, 6.0, -2.0, 2.0, -4.0, 1.0, -1.0};
+    for (int beat = 0; beat < 9; ++beat)
+        mode->Tap(100.0 + 0.5 + beat * 0.5 + (37.0 + waver[beat]) / 1000.0);
+    ASSERT_TRUE(mode->GetCalibration()->GetProposedOffset().has_value());
+    EXPECT_NEAR(*mode->GetCalibration()->GetProposedOffset(), 37.0, 2.0);
+    ASSERT_TRUE(mode->TakeProposal());
+    EXPECT_NEAR(mode->GetSettings().audioOffsetMs, 37.0, 2.0);
+    EXPECT_FALSE(mode->IsCalibrating());
+
+    ASSERT_TRUE(mode->Save());
+    EXPECT_NEAR(PlaySettings::Load(directory.string()).audioOffsetMs, 37.0, 2.0);
+}
+
+TEST_F(PlayOptionsModeTest, NoProposalBeforeEnoughTaps)
+{
+    EXPECT_FALSE(mode->TakeProposal());
+    mode->StartCalibration();
+    mode->Tap(100.5);
+    EXPECT_FALSE(mode->TakeProposal());
+    EXPECT_DOUBLE_EQ(mode->GetSettings().audioOffsetMs, 0.0);
+}
+
+TEST_F(PlayOptionsModeTest, LinesShowTheSettingsAndTheProposal)
+{
+    mode->StartCalibration();
+    for (int beat = 0; beat < 4; ++beat)
+        mode->Tap(100.5 + beat * 0.5 + 0.012);
+    bool proposal = false;
+    for (const std::string& line : mode->GetLines())
+        proposal = proposal || line.find("Proposed audio offset: +12.0 ms") != std::string::npos;
+    EXPECT_TRUE(proposal);
+}
+} // namespace
