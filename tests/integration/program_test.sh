@@ -798,7 +798,7 @@ screenshot)
 tutorial_autoplay)
   # The beginner lesson from the command line, played by the autoplayer: the script reads each
   # pop-up (photographing it) and closes it with OK. The lesson ends completed in the profile and
-  # leads on to the first story level, whose board shows its title.
+  # leads on to the first story level: its intro, then its board with the title.
   data="$(dirname "$exe")/data"
   items=$(grep -c '<item ' "$data/beginner_tutorial.xml")
   [ "$items" -ge 8 ] || fail "the beginner lesson has only $items items"
@@ -809,7 +809,12 @@ tutorial_autoplay)
       echo "0 click button_ok"
       echo "0 wait gameboard 10"
     done
+    # The story level opens with its intro; its Play starts the board.
+    echo "0 wait button_play 30"
+    echo "0 click button_play"
     echo "0 wait Title 30"
+    echo "0 wait text_duration_number 10"
+    echo "0 screenshot $work/first_level.png"
     echo "0 quit"
   } >"$work/script"
   "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \
@@ -861,7 +866,12 @@ tutorial_cheat_finish)
     echo "0 wait gameboard 10"
     echo "0 key C"
     echo "0 key W"
+    # The story level opens with its intro; its Play starts the board.
+    echo "0 wait button_play 30"
+    echo "0 click button_play"
     echo "0 wait Title 30"
+    echo "0 wait text_duration_number 10"
+    echo "0 screenshot $work/first_level.png"
     echo "0 quit"
   } >"$work/script"
   "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \

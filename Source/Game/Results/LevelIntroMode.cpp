@@ -57,6 +57,12 @@ std::array<ColorF, 2> LevelIntroMode::CityColors(int currentStage)
     }
 }
 
+namespace
+{
+constexpr const char* kSharedArtFile = "level_select";
+constexpr const char* kSharedArtProbe = "st_screen_grade";
+} // namespace
+
 void LevelIntroMode::Enter()
 {
     SceneApplicationMode::Enter();
@@ -64,6 +70,11 @@ void LevelIntroMode::Enter()
     ResourceManager& resources = ResourceManager::Instance();
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
+    // Cassettes, grades and goal panels are shared with the level selection, which the front end
+    // loads; a level reached another way (after a tutorial started on the command line) loads
+    // them here.
+    if (resources.Find(Name(kSharedArtProbe)) == nullptr)
+        TryLoadGroup(resources, kSharedArtFile);
     if (Tip::LiveTipNames().empty())
         TryLoadGroup(resources, "tips");
     tip = TipDeck::Shared().Draw(resources);
