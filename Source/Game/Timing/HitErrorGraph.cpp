@@ -79,21 +79,23 @@ void HitErrorGraph::Draw()
     if (canvas == nullptr)
         return;
     Graphics::DrawParameters fill;
-    fill.color = {0.05f, 0.0f, 0.12f, 0.8f};
+    // Opaque colours throughout: the graph sits on its own plate, so it looks the same over any
+    // backdrop and on every canvas.
+    fill.color = {0.05f, 0.0f, 0.12f, 1.0f};
     Graphics::DrawFilledRect(bounds, fill, canvas);
     // The bands: Good in violet, Perfect in cyan over it.
-    fill.color = {0.55f, 0.2f, 0.9f, 0.35f};
+    fill.color = {0.23f, 0.07f, 0.39f, 1.0f};
     Graphics::DrawFilledRect(GetBandRect(goodClickMS), fill, canvas);
-    fill.color = {0.1f, 0.9f, 1.0f, 0.35f};
+    fill.color = {0.12f, 0.36f, 0.60f, 1.0f};
     Graphics::DrawFilledRect(GetBandRect(perfectClickMS), fill, canvas);
 
-    fill.color = {1.0f, 0.85f, 0.2f, 0.95f};
+    fill.color = {1.0f, 0.85f, 0.2f, 1.0f};
     for (const Rectf& bar : GetBarRects())
         Graphics::DrawFilledRect(bar, fill, canvas);
 
     // The step and the mean as thin bars: every canvas fills rectangles.
     const Rectf plot = GetPlotRect();
-    fill.color = {1.0f, 1.0f, 1.0f, 0.9f};
+    fill.color = {0.9f, 0.9f, 0.9f, 1.0f};
     Graphics::DrawFilledRect(Rectf{XOf(0.0) - 1.0f, plot.y, 2.0f, plot.height}, fill, canvas);
     if (stats.GetCount() > 0)
     {
