@@ -15,10 +15,19 @@ namespace
 // Where a dot's mark sits from the dot's centre: down and right, overlapping the dot's rim.
 constexpr float kDotMarkDx = 11.0f;
 constexpr float kDotMarkDy = 9.0f;
-// Where a floor's mark sits in its image, as fractions of the floor's box.
-constexpr float kFloorMarkFractionX = 0.5f;
-constexpr float kFloorMarkFractionY = 0.5f;
 } // namespace
+
+Vector2f ColourBlindMarks::FloorMarkPlace(const Rectf& box, Vector2f hub)
+{
+    const float middleX = box.x + box.width / 2.0f;
+    const float middleY = box.y + box.height / 2.0f;
+    // The hub's corner, and the far corner the mark leans towards.
+    const float hubX = hub.x >= middleX ? box.Right() : box.x;
+    const float hubY = hub.y >= middleY ? box.Bottom() : box.y;
+    const float farX = hub.x >= middleX ? box.x : box.Right();
+    const float farY = hub.y >= middleY ? box.y : box.Bottom();
+    return {hubX + (farX - hubX) * kFloorMarkFraction, hubY + (farY - hubY) * kFloorMarkFraction};
+}
 
 std::optional<MarkShape> ColourBlindMarks::ShapeOf(int color)
 {
@@ -84,8 +93,30 @@ void ColourBlindMarks::DrawMark(int color, bool small, float centerX, float cent
     Graphics::DrawImage(image, x, y, Graphics::DrawParameters::Default(), Graphics::GetDrawingContext().canvas);
 }
 
+std::optional<Vector2f> ColourBlindMarks::Hub() const
+{
+    Vector2f sum{0.0f, 0.0f};
+    int count = 0;
+    for (const FloorDisplay* floor : floors)
+    {
+        if (const std::optional<Rectf> box = floor ? floor->GetFloorRect() : std::nullopt)
+        {
+            sum.x += box->x + box->width / 2.0f;
+            sum.y += box->y + box->height / 2.0f;
+            ++count;
+        }
+    }
+    // One floor alone does not tell where the hub is.
+    if (count < 2)
+    {
+        return std::nullopt;
+    }
+    return Vector2f{sum.x / static_cast<float>(count), sum.y / static_cast<float>(count)};
+}
+
 void ColourBlindMarks::Draw()
 {
+    const std::optional<Vector2f> hub = Hub();
     for (FloorDisplay* floor : floors)
     {
         if (!floor)
@@ -94,8 +125,9 @@ void ColourBlindMarks::Draw()
         }
         if (const std::optional<Rectf> box = floor->GetOpenFloorRect())
         {
-            DrawMark(floor->GetIndex(), false, box->x + box->width * kFloorMarkFractionX,
-                     box->y + box->height * kFloorMarkFractionY);
+            const Vector2f at = hub ? FloorMarkPlace(*box, *hub)
+                                    : Vector2f{box->x + box->width / 2.0f, box->y + box->height / 2.0f};
+            DrawMark(floor->GetIndex(), false, at.x, at.y);
         }
         for (const Rectf& icon : floor->GetShownSetIconRects())
         {

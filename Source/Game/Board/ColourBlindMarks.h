@@ -32,6 +32,12 @@ public:
     // Above the dots (which stand at their height plus 1000) so a mark is never hidden under one.
     static constexpr float kDepth = 5000.0f;
 
+    // A floor's mark stands this far along the diagonal of its box from the corner at the hub:
+    // close to where the dots arrive, clear of the crowd lights on the rim.
+    static constexpr float kFloorMarkFraction = 0.3f;
+
+    // Where a floor's mark goes in its box, with the board's hub at hub.
+    static Vector2f FloorMarkPlace(const Rectf& box, Vector2f hub);
     // The shape of a floor colour (0 to 3); none for the any-floor colour and bad values.
     static std::optional<MarkShape> ShapeOf(int color);
     // "cb_mark_green" ... for a floor's mark, with "_small" for dots and icons; null without a shape.
@@ -57,6 +63,8 @@ public:
 
 private:
     void DrawMark(int color, bool small, float centerX, float centerY);
+    // The middle of the floors' boxes, where they meet at the hub.
+    std::optional<Vector2f> Hub() const;
 
     const BeatSpotMeter* meter; // not owned: the level's
     std::array<FloorDisplay*, 4> floors; // not owned: in the mode

@@ -143,6 +143,15 @@ SceneNode* FloorDisplay::Child(const char* name) const
     return node ? node->FindChild(Name(name)) : nullptr;
 }
 
+std::optional<Rectf> FloorDisplay::GetFloorRect() const
+{
+    if (!bkg)
+    {
+        return std::nullopt;
+    }
+    return bkg->GetWorldRect();
+}
+
 std::optional<Rectf> FloorDisplay::GetOpenFloorRect() const
 {
     if (!floor || !bkg || !bkg->IsWorldVisible())

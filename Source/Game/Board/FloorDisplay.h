@@ -56,7 +56,9 @@ public:
     bool IsWarningShown() const { return warningShown; }
     WedgeBurst* GetSafeLight() const { return safeLight; }
     SceneNode* Child(const char* name) const;
-    // The world box of an open floor's background, or none for a closed or hidden floor.
+    // The world box of the floor's background, open or closed; none without the node.
+    std::optional<Rectf> GetFloorRect() const;
+    // The same for an open floor only: none for a closed or hidden floor.
     std::optional<Rectf> GetOpenFloorRect() const;
     // The world boxes of the set icons now shown in the floor's queue plates.
     std::vector<Rectf> GetShownSetIconRects() const;

@@ -211,11 +211,13 @@ TEST_F(BoardDisplayTest, TheColourBlindMarksAreMadeOnlyWhenAskedFor)
 TEST_F(BoardDisplayTest, EachFloorColouredDotAndOpenFloorCarriesItsFloorsMark)
 {
     Show(board);
-    // The floors apart from each other, so their marks do not overlap.
+    // The four floors as 100-unit squares around a hub at (200, 300): green lower left, purple
+    // upper right, yellow upper left, blue lower right.
+    const Vector2f corners[] = {{100.0f, 300.0f}, {200.0f, 200.0f}, {100.0f, 200.0f}, {200.0f, 300.0f}};
     for (std::size_t i = 0; i < floorNodes.size(); ++i)
     {
-        floorNodes[i]->floor->SetPosition(static_cast<float>(i) * 40.0f, 500.0f);
-        floorNodes[i]->bkg->SetSize(30.0f, 30.0f);
+        floorNodes[i]->floor->SetPosition(corners[i].x, corners[i].y);
+        floorNodes[i]->bkg->SetSize(100.0f, 100.0f);
     }
     display->OnMouseMoved(600, 400);
     database.Update(0.02f);
@@ -247,11 +249,12 @@ TEST_F(BoardDisplayTest, EachFloorColouredDotAndOpenFloorCarriesItsFloorsMark)
 
     auto colourAt = [&frame](float x, float y)
     { return frame.GetPixel(static_cast<int>(x), static_cast<int>(y)) & 0x00FFFFFFu; };
-    // The purple floor is closed: no mark.
+    // Each open floor's mark stands 30 units from the hub corner along the diagonal; the purple
+    // floor is closed: no mark.
+    const Vector2f floorMarks[] = {{170.0f, 330.0f}, {230.0f, 270.0f}, {170.0f, 270.0f}, {230.0f, 330.0f}};
     for (std::size_t i = 0; i < 4; ++i)
     {
-        const float x = static_cast<float>(i) * 40.0f + 15.0f;
-        EXPECT_EQ(colourAt(x, 515.0f), i == 1 ? 0u : largeColours[i] & 0x00FFFFFFu) << i;
+        EXPECT_EQ(colourAt(floorMarks[i].x, floorMarks[i].y), i == 1 ? 0u : largeColours[i] & 0x00FFFFFFu) << i;
     }
     int marked = 0;
     for (const auto& [step, object] : level->GetMeter()->GetDots())

@@ -68,3 +68,29 @@ TEST(ColourBlindMarksTest, OnlyDotsOfAFloorColourCarryAMark)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(ColourBlindMarksTest, AFloorsMarkLeansFromTheHubCornerIntoItsFloor)
+{
+    struct Case
+    {
+        Vector2f hub;
+        Vector2f expected;
+    };
+    // A 100 by 50 box at (10, 20); the hub at each of its four sides.
+    const Rectf box(10.0f, 20.0f, 100.0f, 50.0f);
+    const Case cases[] = {
+        {{200.0f, 10.0f}, {80.0f, 35.0f}},  // hub up and right: the floor lies down and left
+        {{0.0f, 10.0f}, {40.0f, 35.0f}},    // up and left
+        {{200.0f, 100.0f}, {80.0f, 55.0f}}, // down and right
+        {{0.0f, 100.0f}, {40.0f, 55.0f}},   // down and left
+    };
+    for (const Case& c : cases)
+    {
+        const Vector2f at = ColourBlindMarks::FloorMarkPlace(box, c.hub);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.hub.x << "," << c.hub.y;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.hub.x << "," << c.hub.y;
+    }
+}
+} // namespace
