@@ -145,11 +145,13 @@ SceneNode* FloorDisplay::Child(const char* name) const
 
 std::optional<Rectf> FloorDisplay::GetFloorRect() const
 {
-    if (!bkg)
+    // A closed floor keeps no reference to its background, but the node is still in place.
+    SceneNode* background = Child("bkg");
+    if (!background)
     {
         return std::nullopt;
     }
-    return bkg->GetWorldRect();
+    return background->GetWorldRect();
 }
 
 std::optional<Rectf> FloorDisplay::GetOpenFloorRect() const
