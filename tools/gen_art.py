@@ -3,6 +3,7 @@ from pathlib import Path
 
 import art_board
 import art_cities
+import art_colourblind
 import art_city
 import art_dancers
 import art_editor
@@ -22,7 +23,7 @@ def build(data: Path, out: Path, work: Path):
     renderer = Renderer(work)
     res = ResourceFiles()
     for module in (art_gameplay, art_dancers, art_board, art_city, art_cities, art_menu, art_ui_kit,
-                   art_editor, art_trophies, art_screens, art_play_screens):
+                   art_editor, art_trophies, art_screens, art_play_screens, art_colourblind):
         module.build(renderer, res, out)
     renderer.run()
     res.save(work / MANIFEST)

@@ -327,10 +327,11 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
-    mode->SetPlaySettings(PlaySettings::Load(AccountManager::Instance().CurrentDirectory()));
+    const PlaySettings settings = PlaySettings::Load(AccountManager::Instance().CurrentDirectory());
+    mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
-        [](ObjectDatabase& database, SceneNode* board, GameLevel& level)
-        { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level)); });
+        [marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
+        { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level, marks)); });
     HangTrophiesOn(*mode);
     GameMode* game = mode.get();
     mode->onLevelEnded = [this, game](const LevelResult& result)

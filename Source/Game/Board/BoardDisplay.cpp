@@ -6,6 +6,7 @@
 #include "Game/Board/BeatCenter.h"
 #include "Game/Board/BeatStream.h"
 #include "Game/Board/ClickIndicator.h"
+#include "Game/Board/ColourBlindMarks.h"
 #include "Game/Board/FloorDisplay.h"
 #include "Game/Board/GameCursor.h"
 #include "Game/Board/GradeDisplay.h"
@@ -49,7 +50,7 @@ template <typename T> T* BoardDisplay::Add(std::unique_ptr<T> object)
     return raw;
 }
 
-BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level)
+BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level, bool colourBlindMarks)
     : mode(mode), board(board), level(level)
 {
     const PlayContext& context = level.GetContext();
@@ -82,6 +83,10 @@ BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& le
             floorDisplays[static_cast<std::size_t>(i)] =
                 Add(std::make_unique<FloorDisplay>(mode, floorNode, level.GetFloor(i), i, &level));
         }
+    }
+    if (colourBlindMarks)
+    {
+        this->colourBlindMarks = Add(std::make_unique<ColourBlindMarks>(level.GetMeter(), floorDisplays));
     }
 
     ScoreKeeper& score = level.GetScore();

@@ -13,6 +13,7 @@
 
 class BeatCenter;
 class BeatStream;
+class ColourBlindMarks;
 class ComboEffect;
 class FloorDisplay;
 class GameCursor;
@@ -36,8 +37,9 @@ public:
     // mode: the game mode's object database (every display object is added there; it outlives
     // this display). board: the layout's "gameboard" node, or null (then only the node-free
     // parts: beat center, stream, cursor, dots, dancers, pop-ups). level: already constructed,
-    // its open floors exist.
-    BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level);
+    // its open floors exist. colourBlindMarks: the profile's colour-blind aid, shapes on the floors,
+    // dots and set icons.
+    BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level, bool colourBlindMarks = false);
     ~BoardDisplay() override;
     BoardDisplay(const BoardDisplay&) = delete;
     BoardDisplay& operator=(const BoardDisplay&) = delete;
@@ -62,6 +64,8 @@ public:
     GradeDisplay* GetGradeDisplay() const { return gradeDisplay; }
     ScoreDisplay* GetScoreDisplay() const { return scoreDisplay; }
     ComboEffect* GetComboEffect() const { return comboEffect; }
+    // Null unless the colour-blind aid is on.
+    ColourBlindMarks* GetColourBlindMarks() const { return colourBlindMarks; }
     FloorDisplay* GetFloorDisplay(int index) const { return floorDisplays[static_cast<std::size_t>(index)]; }
 
 private:
@@ -79,6 +83,7 @@ private:
     ScoreDisplay* scoreDisplay = nullptr;
     ComboEffect* comboEffect = nullptr;
     std::array<FloorDisplay*, 4> floorDisplays{};
+    ColourBlindMarks* colourBlindMarks = nullptr;
     // Handles of every object made here, removed with the display.
     std::vector<int> handles;
     std::unordered_map<Name, Graphics::Image*> indicatorImages;

@@ -143,6 +143,49 @@ SceneNode* FloorDisplay::Child(const char* name) const
     return node ? node->FindChild(Name(name)) : nullptr;
 }
 
+std::optional<Rectf> FloorDisplay::GetFloorRect() const
+{
+    // A closed floor keeps no reference to its background, but the node is still in place.
+    SceneNode* background = Child("bkg");
+    if (!background)
+    {
+        return std::nullopt;
+    }
+    return background->GetWorldRect();
+}
+
+std::optional<Rectf> FloorDisplay::GetOpenFloorRect() const
+{
+    if (!floor || !bkg || !bkg->IsWorldVisible())
+    {
+        return std::nullopt;
+    }
+    return bkg->GetWorldRect();
+}
+
+std::vector<Rectf> FloorDisplay::GetShownSetIconRects() const
+{
+    std::vector<Rectf> rects;
+    for (const SetNodeShown& shown : setNodes)
+    {
+        if (!shown.node || !shown.visible || shown.icon < 0)
+        {
+            continue;
+        }
+        if (SceneNode* icons = shown.node->FindChild(Name("icon")))
+        {
+            for (SceneNode* icon : icons->GetChildren())
+            {
+                if (icon->IsWorldVisible())
+                {
+                    rects.push_back(icon->GetWorldRect());
+                }
+            }
+        }
+    }
+    return rects;
+}
+
 void FloorDisplay::HideAllButEmpty()
 {
     if (!node)

@@ -4,6 +4,7 @@
 // safe light while attrition is suspended, and the plates of the sets waiting in the queue.
 // A closed floor shows only its "empty" child.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
@@ -55,6 +56,12 @@ public:
     bool IsWarningShown() const { return warningShown; }
     WedgeBurst* GetSafeLight() const { return safeLight; }
     SceneNode* Child(const char* name) const;
+    // The world box of the floor's background, open or closed; none without the node.
+    std::optional<Rectf> GetFloorRect() const;
+    // The same for an open floor only: none for a closed or hidden floor.
+    std::optional<Rectf> GetOpenFloorRect() const;
+    // The world boxes of the set icons now shown in the floor's queue plates.
+    std::vector<Rectf> GetShownSetIconRects() const;
 
 private:
     struct SetNodeShown

@@ -6,9 +6,11 @@
 
 #include "../Play/PlayTestSupport.h"
 #include "BoardTestSupport.h"
+#include "Framework/Canvas/DrawingContext.h"
 #include "Framework/GenericMessage.h"
 #include "Game/Board/BeatCenter.h"
 #include "Game/Board/ClickIndicator.h"
+#include "Game/Board/ColourBlindMarks.h"
 #include "Game/Board/FloorDisplay.h"
 #include "Game/Board/FlyingScoreNumber.h"
 #include "Game/Board/GameCursor.h"
@@ -17,6 +19,7 @@
 #include "Game/Effects/ComboEffect.h"
 #include "Game/Play/BeatDot.h"
 #include "Game/Play/GameLevel.h"
+#include "Graphics/cImageCanvas.h"
 
 using BoardTest::AddNode;
 using BoardTest::FloorNodes;
@@ -72,9 +75,9 @@ protected:
         ObjectDatabase::ClearCurrent();
     }
 
-    void Show(SceneNode* onBoard)
+    void Show(SceneNode* onBoard, bool colourBlindMarks = false)
     {
-        display = std::make_unique<BoardDisplay>(database, onBoard, *level);
+        display = std::make_unique<BoardDisplay>(database, onBoard, *level, colourBlindMarks);
         level->SetFeedback(display.get());
         level->Start();
     }
@@ -190,6 +193,88 @@ TEST_F(BoardDisplayTest, TheDotsFallTowardsTheBeatCenter)
         ++dots;
     }
     EXPECT_GT(dots, 0);
+}
+
+TEST_F(BoardDisplayTest, TheColourBlindMarksAreMadeOnlyWhenAskedFor)
+{
+    for (const bool asked : {false, true})
+    {
+        Show(board, asked);
+        EXPECT_EQ(display->GetColourBlindMarks() != nullptr, asked) << asked;
+        EXPECT_EQ(CountInMode<ColourBlindMarks>(), asked ? 1 : 0) << asked;
+        level->SetFeedback(nullptr);
+        display.reset();
+        EXPECT_EQ(CountInMode<ColourBlindMarks>(), 0) << asked;
+    }
+}
+
+TEST_F(BoardDisplayTest, EachFloorColouredDotAndOpenFloorCarriesItsFloorsMark)
+{
+    Show(board);
+    // The four floors as 100-unit squares around a hub at (200, 300): green lower left, purple
+    // upper right, yellow upper left, blue lower right.
+    const Vector2f corners[] = {{100.0f, 300.0f}, {200.0f, 200.0f}, {100.0f, 200.0f}, {200.0f, 300.0f}};
+    for (std::size_t i = 0; i < floorNodes.size(); ++i)
+    {
+        floorNodes[i]->floor->SetPosition(corners[i].x, corners[i].y);
+        floorNodes[i]->bkg->SetSize(100.0f, 100.0f);
+    }
+    display->OnMouseMoved(600, 400);
+    database.Update(0.02f);
+
+    // One solid colour per floor and size: what is drawn where tells which mark it was.
+    std::vector<std::unique_ptr<Graphics::Image>> owned;
+    ColourBlindMarks::Images images;
+    const uint32_t largeColours[] = {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u};
+    const uint32_t smallColours[] = {0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        owned.push_back(std::make_unique<Graphics::Image>(4, 4, std::vector<uint32_t>(16, largeColours[i]), true));
+        images.large[i] = owned.back().get();
+        owned.push_back(std::make_unique<Graphics::Image>(4, 4, std::vector<uint32_t>(16, smallColours[i]), true));
+        images.small[i] = owned.back().get();
+    }
+    std::array<FloorDisplay*, 4> floors{};
+    for (int i = 0; i < 4; ++i)
+    {
+        floors[static_cast<std::size_t>(i)] = display->GetFloorDisplay(i);
+    }
+    ColourBlindMarks marks(level->GetMeter(), floors, images);
+
+    Graphics::Image frame(800, 600);
+    Graphics::cImageCanvas canvas(&frame);
+    Graphics::PushDrawingContext({&canvas, {}});
+    marks.Draw();
+    Graphics::PopDrawingContext();
+
+    auto colourAt = [&frame](float x, float y)
+    { return frame.GetPixel(static_cast<int>(x), static_cast<int>(y)) & 0x00FFFFFFu; };
+    // Each open floor's mark stands 30 units from the hub corner along the diagonal; the purple
+    // floor is closed: no mark.
+    const Vector2f floorMarks[] = {{170.0f, 330.0f}, {230.0f, 270.0f}, {170.0f, 270.0f}, {230.0f, 330.0f}};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(colourAt(floorMarks[i].x, floorMarks[i].y), i == 1 ? 0u : largeColours[i] & 0x00FFFFFFu) << i;
+    }
+    int marked = 0;
+    for (const auto& [step, object] : level->GetMeter()->GetDots())
+    {
+        const auto* dot = dynamic_cast<const BeatDot*>(object);
+        ASSERT_NE(dot, nullptr);
+        if (!dot->IsVisible())
+        {
+            continue;
+        }
+        const Vector2f at = dot->GetLocation();
+        if (at.y + 9.0f < 0.0f)
+        {
+            continue; // above the frame
+        }
+        const std::size_t colour = static_cast<std::size_t>(dot->GetColor());
+        EXPECT_EQ(colourAt(at.x + 11.0f, at.y + 9.0f), smallColours[colour] & 0x00FFFFFFu) << step;
+        ++marked;
+    }
+    EXPECT_GT(marked, 0);
 }
 
 TEST_F(BoardDisplayTest, VerdictsPopUpAndRemoveThemselves)

@@ -169,6 +169,37 @@ TEST_F(FloorDisplayTest, AFormedSetShowsItsPlateWithTheNumberAndItsIcon)
     EXPECT_FALSE(Visible(plate));
 }
 
+TEST_F(FloorDisplayTest, ReportsItsBoxAndTheBoxesOfTheSetIconsShown)
+{
+    nodes.floor->SetPosition(50.0f, 60.0f);
+    Show(5);
+    ASSERT_TRUE(display->GetOpenFloorRect().has_value());
+    EXPECT_EQ(*display->GetOpenFloorRect(), Rectf(50.0f, 60.0f, 300.0f, 180.0f));
+    EXPECT_TRUE(display->GetShownSetIconRects().empty());
+
+    SceneNode* glasses = nodes.sets[0]->FindChild(Name("icon"))->FindChild(Name("glasses"));
+    glasses->SetPosition(10.0f, 20.0f);
+    glasses->SetSize(16.0f, 12.0f);
+    for (int i = 0; i < 3; ++i)
+    {
+        Floor(2).Hit(true, Beat(BeatType::Glasses, 2), {300.0f, 300.0f});
+    }
+    Run(1.0f);
+    Step();
+    const std::vector<Rectf> icons = display->GetShownSetIconRects();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0], glasses->GetWorldRect());
+    EXPECT_EQ(icons[0], Rectf(60.0f, 80.0f, 16.0f, 12.0f));
+}
+
+TEST_F(FloorDisplayTest, AClosedFloorHasABoxButNoOpenBox)
+{
+    display = std::make_unique<FloorDisplay>(database, nodes.floor, nullptr, 1, &levelSender);
+    EXPECT_TRUE(display->GetFloorRect().has_value());
+    EXPECT_FALSE(display->GetOpenFloorRect().has_value());
+    EXPECT_TRUE(display->GetShownSetIconRects().empty());
+}
+
 TEST_F(FloorDisplayTest, MouseOverThePlateFadesTheHiliteInAndOut)
 {
     Show(5);
