@@ -10,6 +10,7 @@
 #include "Framework/Window.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/FindNodeBelow.h"
 #include "Game/Scene/NodeTasks.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/StaticSpriteNode.h"
@@ -99,19 +100,6 @@ SceneNode* Find(SceneNode* parent, const char* name)
 {
     return parent != nullptr ? parent->FindChild(Name(name)) : nullptr;
 }
-
-// The node anywhere below the parent.
-SceneNode* FindBelow(SceneNode* parent, const char* name)
-{
-    if (parent == nullptr)
-        return nullptr;
-    if (SceneNode* child = parent->FindChild(Name(name)))
-        return child;
-    for (SceneNode* child : parent->GetChildren())
-        if (SceneNode* found = FindBelow(child, name))
-            return found;
-    return nullptr;
-}
 } // namespace
 
 bool MainMenuMode::IsTitleShown()
@@ -139,11 +127,11 @@ void MainMenuMode::Enter()
     if (resources.GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
         resources.Load(kTitleAndMenuFile);
     layoutNode = InstantiateRequired(*this, kMenuAndTitleLayout, kTitleAndMenuFile);
-    logo = FindBelow(layoutNode, "logo");
+    logo = FindNodeBelow(layoutNode, "logo");
     if (logo != nullptr)
         logoLayoutLocation = {logo->GetLocal().x, logo->GetLocal().y};
-    collage = FindBelow(layoutNode, "collage");
-    if (SceneNode* lights = FindBelow(layoutNode, "lights"))
+    collage = FindNodeBelow(layoutNode, "collage");
+    if (SceneNode* lights = FindNodeBelow(layoutNode, "lights"))
     {
         int index = 0;
         for (SceneNode* light : lights->GetChildren())
@@ -194,9 +182,9 @@ void MainMenuMode::RefreshProfile()
         return;
     if (auto* welcome = dynamic_cast<TextSpriteNode*>(FindByName(Name("WelcomeMessage"))))
         welcome->SetText("Welcome " + account->Name() + "!");
-    if (auto* name = dynamic_cast<TextSpriteNode*>(FindBelow(menuNode, "text_profile_name")))
+    if (auto* name = dynamic_cast<TextSpriteNode*>(FindNodeBelow(menuNode, "text_profile_name")))
         name->SetText(account->Name());
-    if (auto* portrait = dynamic_cast<AnimatedSpriteNode*>(FindBelow(menuNode, "profile_portrait")))
+    if (auto* portrait = dynamic_cast<AnimatedSpriteNode*>(FindNodeBelow(menuNode, "profile_portrait")))
         portrait->SetFrame(account->Gender() == 0 ? kMenuPortraitMale : kMenuPortraitFemale);
 }
 
@@ -205,7 +193,7 @@ void MainMenuMode::ShowTitle()
     titleShown = true;
     if (logo != nullptr)
     {
-        if (SceneNode* spot = FindBelow(layoutNode, "logospot_down"))
+        if (SceneNode* spot = FindNodeBelow(layoutNode, "logospot_down"))
             logoStartLocation = {spot->GetLocal().x, spot->GetLocal().y};
         else
             logoStartLocation = {logoLayoutLocation.x, logoLayoutLocation.y + kLogoDrop};
@@ -213,7 +201,7 @@ void MainMenuMode::ShowTitle()
     }
     RouteObjectMessage(Name("button_play"), kButtonClick, &MainMenuMode::OnTitleClick);
     titleNode = InstantiateRequired(*this, "titleLayout", kTitleAndMenuFile);
-    auto* play = dynamic_cast<AnimatedSpriteNode*>(FindBelow(titleNode, "button_play"));
+    auto* play = dynamic_cast<AnimatedSpriteNode*>(FindNodeBelow(titleNode, "button_play"));
     if (play == nullptr)
         THROW_ENGINE_ERROR("The scene layout 'titleLayout' of the resource file 'title_and_menu.xml' has no "
                            "animated sprite node 'button_play'.");
@@ -258,11 +246,11 @@ void MainMenuMode::OnScreenButton(const ObjectMessage& message)
 
 void MainMenuMode::WrapMenuButtons()
 {
-    if (SceneNode* buttons = FindBelow(menuNode, "buttons"))
+    if (SceneNode* buttons = FindNodeBelow(menuNode, "buttons"))
         for (SceneNode* child : buttons->GetChildren())
             if (auto* sprite = dynamic_cast<AnimatedSpriteNode*>(child))
                 Add(std::make_unique<AnimatedSpriteNodeButton>(sprite));
-    SceneNode* play = FindBelow(menuNode, "play");
+    SceneNode* play = FindNodeBelow(menuNode, "play");
     for (const PlayButton& entry : kPlayButtons)
     {
         auto* sprite = dynamic_cast<AnimatedSpriteNode*>(Find(play, entry.name));
@@ -317,7 +305,7 @@ void MainMenuMode::AnimateMenuIn()
         collage = nullptr;
     }
     float lastPopped = kLogoSeconds;
-    if (SceneNode* buttons = FindBelow(menuNode, "buttons"))
+    if (SceneNode* buttons = FindNodeBelow(menuNode, "buttons"))
     {
         int index = 0;
         for (SceneNode* child : buttons->GetChildren())
@@ -337,7 +325,7 @@ void MainMenuMode::AnimateMenuIn()
 
 void MainMenuMode::AnimatePlayButtons(float start)
 {
-    SceneNode* play = FindBelow(menuNode, "play");
+    SceneNode* play = FindNodeBelow(menuNode, "play");
     for (const char* blurbName : {"city_mode_blurb", "freeplay_mode_blurb"})
         if (SceneNode* blurb = Find(play, blurbName))
             blurb->SetAlpha(0.0f);

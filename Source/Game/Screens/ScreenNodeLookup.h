@@ -3,12 +3,12 @@
 // a missing node quietly: screens skip the optional nodes their layout lacks.
 #include <string>
 
+#include "Game/Scene/FindNodeBelow.h"
+
 class AnimatedSpriteNode;
 class SceneNode;
 class TextSpriteNode;
 
-// The node of that name anywhere below the parent (depth first), or null.
-SceneNode* FindNodeBelow(SceneNode* parent, const std::string& name);
 TextSpriteNode* FindTextBelow(SceneNode* parent, const std::string& name);
 AnimatedSpriteNode* FindAnimBelow(SceneNode* parent, const std::string& name);
 // Sets the text of the text node found below the parent; false when there is none.

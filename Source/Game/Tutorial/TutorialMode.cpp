@@ -5,6 +5,7 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Scene/AnimatedSpriteNode.h"
+#include "Game/Scene/FindNodeBelow.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/TextSpriteNode.h"
@@ -14,18 +15,6 @@
 
 namespace
 {
-SceneNode* FindBelow(SceneNode* parent, const char* name)
-{
-    if (parent == nullptr)
-        return nullptr;
-    if (SceneNode* child = parent->FindChild(Name(name)))
-        return child;
-    for (SceneNode* child : parent->GetChildren())
-        if (SceneNode* found = FindBelow(child, name))
-            return found;
-    return nullptr;
-}
-
 Window* MainWindow()
 {
     return Application::Exists() ? Application::GetWindow() : nullptr;
@@ -79,13 +68,13 @@ void TutorialMode::Enter()
     }
     else
         LOG("The tutorial pop-up layout \"%s\" is missing from %s.xml.\n", kLayout, kFile);
-    arrow = FindBelow(layout, "arrow");
-    arrowSpots = FindBelow(layout, "arrow_spots");
-    popup = FindBelow(layout, "popup");
+    arrow = FindNodeBelow(layout, "arrow");
+    arrowSpots = FindNodeBelow(layout, "arrow_spots");
+    popup = FindNodeBelow(layout, "popup");
     if (arrow != nullptr)
         arrow->SetVisible(false);
     TutorialObject* shown = LiveItem();
-    if (auto* text = dynamic_cast<TextSpriteNode*>(FindBelow(popup, "text")); text != nullptr && shown != nullptr)
+    if (auto* text = dynamic_cast<TextSpriteNode*>(FindNodeBelow(popup, "text")); text != nullptr && shown != nullptr)
         text->SetText(shown->ItemText());
     if (shown != nullptr)
         shown->ShowPointer(*this);
