@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Base/MemoryStream.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/RFDResourceFactory.h"
 #include "Framework/ResourceManager.h"
@@ -28,6 +28,7 @@ namespace
 {
 struct Setup
 {
+    std::filesystem::path dataFolder;
     std::unique_ptr<Kestrum::PosixFileSystem> fileSystem;
     std::unique_ptr<Graphics::ImageManager> images;
 
@@ -37,11 +38,14 @@ struct Setup
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         const std::filesystem::path root = pattern;
-        std::filesystem::create_directories(root / "data");
+        dataFolder = root / "data";
+        std::filesystem::create_directories(dataFolder);
         const std::vector<uint32_t> pixels(8 * 4, 0xFF80C0FFu);
         if (!Graphics::SavePng((root / "data" / "dot.png").string(), pixels.data(), 8, 4) ||
             !Graphics::SavePng((root / "data" / "bar.png").string(), pixels.data(), 4, 8))
             std::abort();
+        // The input's file exists before the data folder is indexed; each input rewrites it.
+        std::ofstream(dataFolder / "fuzz_input.xml") << "<resources/>\n";
         fileSystem = std::make_unique<Kestrum::PosixFileSystem>(root.string(), (root / "user").string());
         fileSystem->Start();
         ResourceManager& resources = ResourceManager::Instance();
@@ -80,10 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Setup setup;
     ResourceManager& resources = ResourceManager::Instance();
-    Kestrum::MemoryStream stream(std::string(reinterpret_cast<const char*>(data), size));
+    // A file on disk, as the game loads them, so that unloading it afterwards takes every resource
+    // it made with it and each input starts from the same state.
+    {
+        std::ofstream file(setup.dataFolder / "fuzz_input.xml", std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
     try
     {
-        resources.LoadFromStream("fuzz_input", stream);
+        resources.Load("fuzz_input");
     }
     catch (const std::exception&)
     {
