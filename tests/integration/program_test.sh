@@ -57,6 +57,23 @@ wait_for_exit() {
 }
 
 # A copy of the program and its data in $work/dist, for the cases that break the data.
+# A profile made by an earlier run, so that the next run goes from the loading screen straight to
+# the title (the first run's new-profile dialog belongs to the run that made the profile).
+make_existing_profile() {
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+}
+
+# Each named picture ($work/NAME.png) is a whole 800x600 frame, not blank.
+check_pictures() {
+  local shot
+  for shot in "$@"; do
+    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
+  done
+}
+
 copy_dist() {
   cp -r "$(dirname "$exe")" "$work/dist" || fail "could not copy the program"
   dist_exe="$work/dist/$(basename "$exe")"
@@ -314,10 +331,8 @@ huge_numbers)
 front_end_script)
   # The front end driven by a script, headless: the loading screen, the title and the menu, each
   # photographed; the title's play button is clicked by name.
-  mkdir -p "$work/user"
   # A player who has played before: the first run made the profile.
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  make_existing_profile
   [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the first run made no single profile"
   {
     echo "# Photographs the front end."
@@ -334,9 +349,7 @@ front_end_script)
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q "^loaded game_sounds$" "$work/out" || fail "no loading progress on the terminal: $(cat "$work/out")"
   [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the profile was not kept: $(ls "$work/user")"
-  for shot in loading title menu; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures loading title menu
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then
     cp "$work/loading.png" "$work/title.png" "$work/menu.png" "$ZEMBRALA_SCREENSHOT_DIR"/
   fi
@@ -399,9 +412,7 @@ first_run_profile)
   [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
   profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
   [ "$profile" = "Zoë female current" ] || fail "the profile is '$profile'"
-  for shot in first_run_dialog first_run_name first_run_menu; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures first_run_dialog first_run_name first_run_menu
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/first_run_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 profiles_script)
@@ -449,9 +460,7 @@ profiles_script)
   [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile left: $(ls "$work/user")"
   profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
   [ "$profile" = "Ann male current" ] || fail "the profile left is '$profile'"
-  for shot in profiles_one profiles_new profiles_two profiles_menu profiles_delete profiles_after; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures profiles_one profiles_new profiles_two profiles_menu profiles_delete profiles_after
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/profiles_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 options_cancel_script)
@@ -498,9 +507,7 @@ options_cancel_script)
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   cmp -s "$settings" "$work/settings-before" || fail "Cancel changed the saved settings"
-  for shot in options_open options_moved options_quit; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures options_open options_moved options_quit
   # The drag did move the music: the two pictures differ.
   ! cmp -s "$work/options_open.png" "$work/options_moved.png" || fail "the drag moved nothing"
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/options_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
@@ -598,9 +605,7 @@ editor_script)
   grep -q '<beat num="13" type="plain" color="0"/>' "$saved" || fail "the added beat is not saved: $(head -8 "$saved")"
   grep -q '<beat num="15" type="plain" color="0"/>' "$saved" || fail "the second added beat is not saved"
   ! grep -q '<beat num="12"' "$saved" || fail "the erased beat is still saved"
-  for shot in editor editor_saved; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures editor editor_saved
   "$exe" --headless --level ny_midnight_taxi_1 --autoplay --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
   [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result after editing: $(cat "$work/out" "$work/err")"
   [ "${BASH_REMATCH[1]}" -eq $((before + 1)) ] || fail "the edited line was not played: $before beats before, ${BASH_REMATCH[1]} after"
@@ -641,9 +646,7 @@ story_script)
   # tutorial waits in front of it), the intro, the level played by the autoplayer, the results, the
   # celebrations of the trophies the win completed, and Continue back to the level selection,
   # which must have unlocked the level after the one played.
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  make_existing_profile
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -685,17 +688,12 @@ story_script)
   grep -q '<level name="ny_rooftop_fever_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
     || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
   grep -q "Starting level\|\*\*\* GameMode::Setup" "$work/user/LOG.TXT" || fail "no game was set up"
-  for shot in story_1_stages story_2_levels story_3_intro story_4_playing story_5_results story_6_celebration \
-              story_7_completion story_8_levels_after; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures story_1_stages story_2_levels story_3_intro story_4_playing story_5_results story_6_celebration story_7_completion story_8_levels_after
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/story_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 lose_script)
   # A level nobody plays is lost: the lose screen, then Try again starts the same level anew.
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  make_existing_profile
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -732,16 +730,12 @@ lose_script)
   [ "$(grep -c '\*\*\* GameMode::Setup' "$work/user/LOG.TXT")" -eq 2 ] || fail "Try again did not start the level anew"
   depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tail -3 | tr '\n' ' ')
   [ "$depths" = "1 2 1 " ] || fail "the pause did not open one menu and close it: $depths"
-  for shot in lose_1_screen lose_2_intro_again lose_3_playing_again lose_4_pause; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures lose_1_screen lose_2_intro_again lose_3_playing_again lose_4_pause
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/lose_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 free_play_script)
   # Two free-play rounds in a row: the mode stack is as deep after the second as after the first.
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  make_existing_profile
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -777,9 +771,7 @@ free_play_script)
   deepest=$(echo "$depths" | sort -n | tail -1)
   [ -n "$deepest" ] && [ "$deepest" -le 3 ] || fail "the mode stack grew to $deepest: $(echo $depths)"
   [ "$(echo "$depths" | tail -1)" -le 2 ] || fail "the stack ended $(echo "$depths" | tail -1) deep"
-  for shot in free_1_select free_2_results free_3_results free_4_select_again; do
-    python3 "$(dirname "$0")/check_screenshot.py" "$work/$shot.png" || fail "$shot.png is not a full picture"
-  done
+  check_pictures free_1_select free_2_results free_3_results free_4_select_again
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/free_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 screenshot)
@@ -836,9 +828,7 @@ tutorial_autoplay)
   ;;
 tutorial_from_menu)
   # Started with the menu's "LEARN TO PLAY", the lesson ends back in the menu, completed.
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" || fail "the first run failed: $(cat "$work/err")"
+  make_existing_profile
   items=$(grep -c '<item ' "$(dirname "$exe")/data/beginner_tutorial.xml")
   {
     echo "0 wait button_play 30"

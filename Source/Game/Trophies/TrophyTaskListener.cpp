@@ -22,6 +22,16 @@ void TrophyTaskListener::Listen(Name message, Handler handler)
         Subscribe(sender, message);
 }
 
+void TrophyTaskListener::ListenToScoring(std::function<void(const QueueScoring& scoring)> onScoring)
+{
+    Listen(PlayMessages::ScoringAction(),
+           [this, onScoring = std::move(onScoring)](const GenericMessage& message)
+           {
+               if (const std::optional<QueueScoring> scoring = GetView().ReadScoring(message))
+                   onScoring(*scoring);
+           });
+}
+
 void TrophyTaskListener::SetSatisfied(bool value)
 {
     if (value == satisfied)
@@ -53,68 +63,56 @@ ComboListener::ComboListener(Name task, Name level, int threshold, ITrophyPlayVi
 SetsListener::SetsListener(Name task, Name level, int threshold, ITrophyPlayView& view, TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager)
 {
-    Listen(PlayMessages::ScoringAction(),
-           [this](const GenericMessage& message)
-           {
-               const std::optional<QueueScoring> scoring = GetView().ReadScoring(message);
-               if (!scoring)
-                   return;
-               best = std::max(best, scoring->SetCount());
-               if (best >= GetThreshold())
-                   SetSatisfied(true);
-           });
+    ListenToScoring(
+        [this](const QueueScoring& scoring)
+        {
+            best = std::max(best, scoring.SetCount());
+            if (best >= GetThreshold())
+                SetSatisfied(true);
+        });
 }
 
 SetsAllListener::SetsAllListener(Name task, Name level, int threshold, ITrophyPlayView& view, TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager)
 {
-    Listen(PlayMessages::ScoringAction(),
-           [this](const GenericMessage& message)
-           {
-               const std::optional<QueueScoring> scoring = GetView().ReadScoring(message);
-               if (!scoring)
-                   return;
-               setsByQueue[scoring->queue] += scoring->SetCount();
-               int done = 0;
-               for (const auto& [queue, sets] : setsByQueue)
-                   done += sets >= GetThreshold() ? 1 : 0;
-               const int queues = GetView().GetQueueCount();
-               if (queues > 0 && done >= queues)
-                   SetSatisfied(true);
-           });
+    ListenToScoring(
+        [this](const QueueScoring& scoring)
+        {
+            setsByQueue[scoring.queue] += scoring.SetCount();
+            int done = 0;
+            for (const auto& [queue, sets] : setsByQueue)
+                done += sets >= GetThreshold() ? 1 : 0;
+            const int queues = GetView().GetQueueCount();
+            if (queues > 0 && done >= queues)
+                SetSatisfied(true);
+        });
 }
 
 SetTypesListener::SetTypesListener(Name task, Name level, int threshold, ITrophyPlayView& view, TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager)
 {
-    Listen(PlayMessages::ScoringAction(),
-           [this](const GenericMessage& message)
-           {
-               const std::optional<QueueScoring> scoring = GetView().ReadScoring(message);
-               if (!scoring)
-                   return;
-               for (const auto& [type, sets] : scoring->setsByType)
-                   if (sets > 0)
-                       types.insert(type);
-               if (static_cast<int>(types.size()) >= GetThreshold())
-                   SetSatisfied(true);
-           });
+    ListenToScoring(
+        [this](const QueueScoring& scoring)
+        {
+            for (const auto& [type, sets] : scoring.setsByType)
+                if (sets > 0)
+                    types.insert(type);
+            if (static_cast<int>(types.size()) >= GetThreshold())
+                SetSatisfied(true);
+        });
 }
 
 SetsOfTypeListener::SetsOfTypeListener(Name task, Name level, int threshold, int setType, ITrophyPlayView& view,
                                        TrophyManager& manager)
     : TrophyTaskListener(task, level, threshold, view, manager), setType(setType)
 {
-    Listen(PlayMessages::ScoringAction(),
-           [this](const GenericMessage& message)
-           {
-               const std::optional<QueueScoring> scoring = GetView().ReadScoring(message);
-               if (!scoring)
-                   return;
-               const auto found = scoring->setsByType.find(this->setType);
-               int& sets = setsByQueue[scoring->queue];
-               sets += found != scoring->setsByType.end() ? found->second : 0;
-               if (sets >= GetThreshold())
-                   SetSatisfied(true);
-           });
+    ListenToScoring(
+        [this](const QueueScoring& scoring)
+        {
+            const auto found = scoring.setsByType.find(this->setType);
+            int& sets = setsByQueue[scoring.queue];
+            sets += found != scoring.setsByType.end() ? found->second : 0;
+            if (sets >= GetThreshold())
+                SetSatisfied(true);
+        });
 }

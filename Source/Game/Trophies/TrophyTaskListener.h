@@ -3,6 +3,7 @@
 // every change is announced as "TrophyTaskSatisfied" (satisfied, level, task) from the trophy
 // manager, and when the level is won while the flag is true the task is recorded as met there.
 // The kinds differ only in what they hear and when they count as satisfied.
+#include <functional>
 #include <map>
 #include <set>
 
@@ -27,6 +28,8 @@ public:
 protected:
     // Listens to the message on the level's sender.
     void Listen(Name message, Handler handler);
+    // Listens to the Score beats' scoring, read through the view; messages it cannot read are skipped.
+    void ListenToScoring(std::function<void(const struct QueueScoring& scoring)> onScoring);
     // Stores a new value and announces it; the same value again does nothing.
     void SetSatisfied(bool value);
     ITrophyPlayView& GetView() const { return view; }
