@@ -43,6 +43,15 @@ def button(name, images, x=0, y=0, **attrs):
     return node("buttonnode", name, x, y, images=images, **attrs)
 
 
+# The UI kit's push button (160 x 40), its label in the interface font.
+UI_PUSH_BUTTON = "ui_push_button"
+UI_FONT = "font_ui"
+
+
+def push_button(name, label, x, y, **attrs):
+    return button(name, UI_PUSH_BUTTON, x, y, text=label, font=UI_FONT, **attrs)
+
+
 def ref(layout, name, x=0, y=0):
     """An embedded copy of a layout loaded earlier."""
     pairs = [("scenename", layout), ("name", name), ("nodeName", name)]

@@ -4,19 +4,15 @@ layouts leave a free band (300 x 90 px) for the hit-error graph."""
 import art_play_screens as art
 import board_layout
 import screen_songs
-from layout_kit import anim, button, group, layout, node, spr, text
+from layout_kit import anim, group, layout, node, spr, text
+from layout_kit import push_button as push
 
-UI_BUTTON = "ui_push_button"
 WHITE = "#FFFFFFFF"
 SOFT = "#D8D0FFFF"
 GOLD = "#FFD23FFF"
 SCREEN_FILES = [art.SHARED, art.STAGE, art.FREE, art.INTRO, art.WIN, art.LOSS, art.PAUSE]
 # Where the results screens leave room for the timing graph (x, y, width, height).
 GRAPH_AREA = (250, 452, 300, 90)
-
-
-def push(name, label, x, y):
-    return button(name, UI_BUTTON, x, y, text=label, font="font_ui")
 
 
 def label(name, value, x, y, width=0, font="font_ui", color=SOFT, **attrs):

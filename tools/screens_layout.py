@@ -2,8 +2,9 @@
 dialogs, options and the quit question, high scores, and the credits. Node names are the ones
 the screens look up; everything else (places, words, looks) is ours."""
 import art_screens as art
-from layout_kit import anim, button, group, layout, spr, text
+from layout_kit import anim, group, layout, spr, text
 from layout_kit import node as plain_node
+from layout_kit import push_button as push
 
 FONT = "font_ui"
 TITLE_FONT = "font_ui_title"
@@ -11,13 +12,6 @@ TITLE_FONT = "font_ui_title"
 NAME_FONT = "ui_truetype"
 SOFT = "#D8D0FFFF"
 WHITE = "#FFFFFFFF"
-BUTTON = "ui_push_button"  # 160 x 40
-
-
-def push(name, label, x, y, **attrs):
-    return button(name, BUTTON, x, y, text=label, font=FONT, **attrs)
-
-
 def radio(name, label, x, y, group_name, width=120, **attrs):
     """A tab with its label on it; checking one unchecks the others of its group."""
     return plain_node("radiobuttonnode", name, x, y, images="ui_tab", text=label, font=FONT, group=group_name,
