@@ -2,6 +2,7 @@
 // An image list with the animations that play over its frames.
 #include "Game/Scene/SpriteAnimation.h"
 
+#include <memory>
 #include <string>
 
 namespace Graphics
@@ -12,12 +13,14 @@ class ImageList;
 class SpriteType
 {
 public:
-    SpriteType(Name name, Graphics::ImageList* images) : name(name), images(images) {}
+    // The type shares its image list: a list another file defines stays alive while the type
+    // uses it, even when that file is unloaded or reloaded first. Null when it was not loaded.
+    SpriteType(Name name, std::shared_ptr<Graphics::ImageList> images) : name(name), images(std::move(images)) {}
     SpriteType(const SpriteType&) = delete;
     SpriteType& operator=(const SpriteType&) = delete;
 
     Name GetName() const { return name; }
-    Graphics::ImageList* GetImages() const { return images; }
+    Graphics::ImageList* GetImages() const { return images.get(); }
     int GetFrameCount() const;
 
     // Enters a copy (replacing one of the same name). Throws std::runtime_error naming the type
@@ -31,6 +34,6 @@ public:
 
 private:
     Name name;
-    Graphics::ImageList* images; // not owned; null when it was not loaded
+    std::shared_ptr<Graphics::ImageList> images;
     std::map<Name, SpriteAnimation> animations;
 };

@@ -11,8 +11,14 @@ std::unique_ptr<SpriteType> SpriteTypeResourceFactory::Load(const IAttributeCont
     const std::string typeName = attributes.GetString("name");
     const std::string imagesName = attributes.GetString("images");
     const std::string listName = attributes.GetString("animationList");
-    Graphics::ImageList* images =
-        imagesName.empty() ? nullptr : resources.GetObject<Graphics::ImageList>(Name(imagesName));
+    std::shared_ptr<Graphics::ImageList> images;
+    if (!imagesName.empty())
+    {
+        // Points at the list and keeps its descriptor (the list's owner) alive with the type.
+        auto descriptor = resources.GetResource<Graphics::ImageList>(Name(imagesName));
+        if (Graphics::ImageList* list = descriptor->GetObject())
+            images = std::shared_ptr<Graphics::ImageList>(std::move(descriptor), list);
+    }
     if (images == nullptr)
     {
         LOG("spritetype \"%s\": ImageList \"%s\" not found\n", typeName.c_str(), imagesName.c_str());

@@ -2,6 +2,8 @@
 
 #include "Game/Scene/AnimatedSpriteNode.h"
 #include "Game/Scene/AnimationController.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
 #include "SceneTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -172,6 +174,26 @@ TEST_F(SpriteTypeResourceFactoryTest, MissingImageListIsLoggedAndDrawsNothing)
     ASSERT_NE(ghost, nullptr);
     EXPECT_EQ(ghost->GetFrameCount(), 0);
     EXPECT_TRUE(log.Contains("spritetype \"ghost\": ImageList \"nowhere\" not found"));
+}
+
+TEST_F(SpriteTypeResourceFactoryTest, ImageListOfAnotherFileOutlivesItsFileUnderTheType)
+{
+    // The list's file goes and comes back while a type of another file still draws from it; a
+    // type that only pointed at the list would read freed memory here.
+    Load(kFrames, "pictures");
+    Load(R"(<spritetype name="dancer" images="frames"><animation name="walk" frameList="0-5"/></spritetype>)",
+         "types");
+    const SpriteType* dancer = Resource<SpriteType>("dancer");
+    ASSERT_NE(dancer, nullptr);
+    ResourceManager::Instance().UnloadFile("pictures");
+    EXPECT_EQ(Resource<Graphics::ImageList>("frames"), nullptr);
+    Load(kFrames, "pictures"); // a reload makes a new list; the type keeps the one it was made with
+    ASSERT_NE(dancer->GetImages(), nullptr);
+    EXPECT_NE(dancer->GetImages(), Resource<Graphics::ImageList>("frames"));
+    EXPECT_EQ(dancer->GetFrameCount(), 6);
+    EXPECT_EQ(dancer->GetImages()->GetImage(5)->GetWidth(), 15);
+    ResourceManager::Instance().UnloadFile("types");
+    ResourceManager::Instance().UnloadFile("pictures");
 }
 
 TEST_F(SpriteTypeResourceFactoryTest, AnimatedSpriteNodeFollowsItsController)

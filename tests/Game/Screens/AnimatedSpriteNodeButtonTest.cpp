@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 4; ++i)
-            images.Add(Opaque(100, 40));
+            images->Add(Opaque(100, 40));
         mode.Enter();
         ObjectDatabase::SetCurrent(&mode);
         auto made = std::make_unique<AnimatedSpriteNode>();
@@ -71,8 +71,8 @@ protected:
         mode.MouseUp(MouseButton::Left, x, y);
     }
 
-    Graphics::ImageList images;
-    SpriteType type{Name("st_test"), &images};
+    std::shared_ptr<Graphics::ImageList> images = std::make_shared<Graphics::ImageList>();
+    SpriteType type{Name("st_test"), images};
     ClickCountingMode mode;
     AnimatedSpriteNode* node = nullptr;
     AnimatedSpriteNodeButton* button = nullptr;
