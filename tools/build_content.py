@@ -21,7 +21,6 @@ STEPS = [
 ]
 FINISHING_STEPS = [
     "gen_strings",
-    "fill_missing",
     "preview_board",
 ]
 

@@ -26,8 +26,11 @@ def build(data: Path, out: Path, work: Path):
     play_screen_layouts.build(res)
     trophy_layout.build(res)
     screens_layout.build(res)
-    # The board and the screens share fonts and the pointer (see fill_missing for their permanent holders).
-    includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI], "title_and_menu": [SHARED_UI]}
+    # The board and the screens share fonts and the pointer. "resources", loaded at start-up and
+    # never unloaded, holds them for the whole run; it has nothing of its own.
+    includes = {"game_board_rsc": [SHARED_UI], "game_screen": [SHARED_UI], "title_and_menu": [SHARED_UI],
+                "resources": [SHARED_UI]}
+    res.files.setdefault("resources", [])
     # The menu's screens and the selection, intro, pause and results screens use the shared
     # controls and fonts, which the menu's file keeps loaded.
     for file in list(screens_layout.FILES) + list(play_screen_layouts.SCREEN_FILES):
