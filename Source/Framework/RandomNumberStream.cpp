@@ -16,16 +16,28 @@ int RandomNumberStream::NextInt(int count)
 namespace
 {
 uint32_t rand15State = 1;
+uint32_t beatRand15State = 1;
+
+// The portable generator of the C standard's own example: bits 16 to 30 of the state.
+int NextRand15(uint32_t& state)
+{
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
 }
+} // namespace
 
 void SeedRand15(uint32_t seed)
 {
     rand15State = seed;
+    beatRand15State = seed;
 }
 
 int Rand15()
 {
-    // The portable generator of the C standard's own example: bits 16 to 30 of the state.
-    rand15State = rand15State * 1103515245u + 12345u;
-    return static_cast<int>((rand15State >> 16) & 0x7FFF);
+    return NextRand15(rand15State);
+}
+
+int BeatRand15()
+{
+    return NextRand15(beatRand15State);
 }

@@ -21,5 +21,10 @@ private:
 // The C runtime's small generator as the game's formulas expect it: 0 to 32767 (RAND_MAX of the
 // original runtime; glibc's rand() goes far higher). Main thread only.
 constexpr int kRand15Max = 32767;
+// Seeds both sequences below with the same seed.
 void SeedRand15(uint32_t seed);
+// For sounds and effects, whose draws depend on how many frames ran.
 int Rand15();
+// The same generator, drawn only for the levels' random beats: which beats a level gets then
+// depends on the seed and the plays before it, never on how many sounds or effects drew between.
+int BeatRand15();

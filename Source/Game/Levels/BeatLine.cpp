@@ -70,8 +70,13 @@ void BeatLine::Forget(IBeat* beat)
 
 void BeatLine::RedrawRandomBeats()
 {
-    for (RandomBeat* beat : randomBeats)
-        beat->Draw();
+    // In step order, not in the set's order of addresses: a seed then gives every run the same
+    // beats, however the heap happened to place them.
+    for (auto& [step, beat] : beats)
+    {
+        if (auto* random = dynamic_cast<RandomBeat*>(beat.get()))
+            random->Draw();
+    }
 }
 
 template <typename MoveTo> void BeatLine::Remap(MoveTo moveTo)

@@ -65,7 +65,7 @@ void BeatRandomizer::Draw(IBeat& beat) const
 {
     if (choices.empty())
         return;
-    const Choice* choice = ChoiceAt(DrawPosition(Rand15()));
+    const Choice* choice = ChoiceAt(DrawPosition(BeatRand15()));
     beat.SetType(choice->type);
     beat.SetColor(choice->color);
 }

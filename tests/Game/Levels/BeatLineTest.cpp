@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "Framework/RandomNumberStream.h"
 #include "Game/Levels/Beat.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatRandomizer.h"
@@ -169,6 +173,32 @@ TEST(BeatLineTest, RandomBeatsAreTrackedAndRedrawn)
     line.HalveResolution(); // step 5 and 7 are odd: both random beats leave the set
     EXPECT_TRUE(line.GetRandomBeats().empty());
     line.RedrawRandomBeats();
+}
+
+TEST(BeatLineTest, RandomBeatsRedrawInStepOrderWhateverTheirAddresses)
+{
+    BeatRandomizer randomizer("four_floors");
+    for (int floor = 0; floor < 4; ++floor)
+        randomizer.AddChoice(1.0f, floor, BeatType::Shoe);
+    // The beat at the lowest address goes to the last step, so address order is the reverse
+    // of step order.
+    std::vector<std::unique_ptr<RandomBeat>> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(std::make_unique<RandomBeat>(randomizer));
+    std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.get() > b.get(); });
+    BeatLine line("line", 0);
+    for (int i = 0; i < 12; ++i)
+        line.Store(i * 4, std::move(made[static_cast<size_t>(i)]));
+
+    SeedRand15(2024);
+    line.RedrawRandomBeats();
+    SeedRand15(2024);
+    for (int i = 0; i < 12; ++i)
+    {
+        Beat expected(BeatType::Plain, kAnyFloor);
+        randomizer.Draw(expected);
+        EXPECT_EQ(line.GetBeat(i * 4)->GetColor(), expected.GetColor()) << "step " << i * 4;
+    }
 }
 
 TEST(BeatLineTest, LiveLinesAreEnumeratedInCreationOrder)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Framework/RandomNumberStream.h"
 #include "Game/Levels/BeatLine.h"
@@ -52,6 +53,35 @@ TEST(BeatRandomizerTest, AboutOneDrawInFourTakesTheLightChoice)
         }
     }
     EXPECT_NEAR(static_cast<double>(light) / draws, 0.25, 0.02);
+}
+
+TEST(BeatRandomizerTest, DrawsDoNotDependOnWhatSoundsAndEffectsDrewBetween)
+{
+    // The same seed gives the same beats whether or not the effects' generator ran in between
+    // (a cheer or a star burst more in one run must not change the next level's beats).
+    BeatRandomizer randomizer("mix");
+    for (int type = 0; type < 4; ++type)
+        randomizer.AddChoice(1.0f, type, BeatType::Shoe);
+    auto drawColours = [&](int effectDrawsBetween)
+    {
+        SeedRand15(99);
+        std::vector<int> colours;
+        for (int i = 0; i < 50; ++i)
+        {
+            for (int k = 0; k < effectDrawsBetween; ++k)
+                Rand15();
+            Beat beat(BeatType::Plain, kAnyFloor);
+            randomizer.Draw(beat);
+            colours.push_back(beat.GetColor());
+        }
+        return colours;
+    };
+    const std::vector<int> quiet = drawColours(0);
+    EXPECT_EQ(drawColours(3), quiet);
+    // Both sequences are the C generator from the one seed.
+    SeedRand15(99);
+    const int effect = Rand15();
+    EXPECT_EQ(BeatRand15(), effect);
 }
 
 TEST(BeatRandomizerTest, SkipsChoicesWithoutAPositiveFiniteWeight)
