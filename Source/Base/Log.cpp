@@ -16,18 +16,14 @@ struct LogState
     bool opened = false; // once a file was asked for, lines are no longer kept in memory
     bool echo = false;
     std::string pending;
-
-    ~LogState()
-    {
-        if (file != nullptr)
-            std::fclose(file);
-    }
 };
 
 LogState& State()
 {
-    static LogState state;
-    return state;
+    // Never destroyed: objects destroyed after main (the application among them) may still log.
+    // The C library flushes and closes the file at exit.
+    static LogState* const state = new LogState;
+    return *state;
 }
 } // namespace
 

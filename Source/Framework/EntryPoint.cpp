@@ -96,13 +96,33 @@ int RunApplication(Application& application, int argc, char** argv)
     application.Shutdown();
     return application.GetExitStatus();
 }
+
+// After an exception that ended the run: the window, its modes and their threads go now, in the
+// usual order and while the log still works, rather than in the destruction of static objects
+// after main, when the log and other services may already be gone.
+void ShutDownAfterFailure(Application* application)
+{
+    if (application == nullptr || application->IsShuttingDown())
+        return;
+    try
+    {
+        application->Shutdown();
+    }
+    catch (const std::exception& error)
+    {
+        LOG("Shutting down after the exception failed too: %s\n", error.what());
+        FlushLog();
+    }
+}
 } // namespace
 
 int ApplicationMain(int argc, char** argv)
 {
+    Application* application = nullptr;
     try
     {
-        return RunApplication(Application::Instance(), argc, argv);
+        application = &Application::Instance();
+        return RunApplication(*application, argc, argv);
     }
     catch (const engine_error& error)
     {
@@ -124,5 +144,6 @@ int ApplicationMain(int argc, char** argv)
         ShowMessageBox(kLibraryCaption, std::string("Unhandled Exception\n\nMessage:\n") + error.what(),
                        MessageBoxIcon::Error);
     }
+    ShutDownAfterFailure(application);
     return kUnhandledExceptionStatus;
 }

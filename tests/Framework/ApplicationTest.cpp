@@ -1,6 +1,9 @@
 #include "WindowFakes.h"
 
+#include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Framework/Application.h"
+#include "Framework/EntryPoint.h"
 #include "Platform/InstanceLock.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -333,3 +339,31 @@ TEST_F(UserDataDirectoryTest, OnlyOneCopyHoldsTheLockOfAUserDataDirectory)
     EXPECT_FALSE(other.Acquire(lockPath));
 }
 } // namespace
+
+TEST_F(UserDataDirectoryTest, AnExceptionThatEndsTheRunStillShutsTheApplicationDown)
+{
+    // Left to the destruction of static objects after main, the modes and their threads went
+    // after the log had closed, and wrote into a freed file.
+    class FailingStart : public TestApplication
+    {
+    public:
+        void Initialize(const std::string&) override { THROW_ENGINE_ERROR("The scene layout 'Loading' is missing"); }
+        void Shutdown() override
+        {
+            ++shutdowns;
+            TestApplication::Shutdown();
+        }
+        int shutdowns = 0;
+    };
+    FailingStart application;
+    std::vector<std::string> arguments{"zembrala", "--headless", "--user-dir", root.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    EXPECT_EQ(ApplicationMain(static_cast<int>(argv.size()), argv.data()), 1);
+    EXPECT_EQ(application.shutdowns, 1);
+    CloseLogFile();
+    std::ifstream log(root / "LOG.TXT");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("The scene layout 'Loading' is missing"), std::string::npos) << text;
+}
