@@ -160,6 +160,7 @@ TEST_F(ResourceManagerTest, UnloadRemovesOnlyThatFilesResources)
 
 TEST_F(ResourceManagerTest, WrappersAreTransparentAndUnknownTagsSkipped)
 {
+    CaptureLog();
     WriteResources("wrapped", R"(
   <section>
     <int name="inside" value="1"/>
@@ -174,6 +175,18 @@ TEST_F(ResourceManagerTest, WrappersAreTransparentAndUnknownTagsSkipped)
     EXPECT_FALSE(Has("strange"));
     EXPECT_EQ(Value<int>("deeper", 0), 3) << "children of an ignored element are still examined";
     EXPECT_EQ(manager->GetResourceCount(), 2u);
+    // A resource tag without a name is reported where it stands; wrappers and unknown tags are not.
+    const std::string log = CapturedLog();
+    EXPECT_NE(log.find("wrapped.xml (line 8): a <int> is missing its name and is left out\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("wrapped.xml (line 9): a <int> is missing its name and is left out\n"), std::string::npos)
+        << log;
+    size_t reports = 0;
+    for (size_t at = log.find("missing its name"); at != std::string::npos; at = log.find("missing its name", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 2u) << log;
+    EXPECT_EQ(log.find("<section>"), std::string::npos) << log;
+    EXPECT_EQ(log.find("<resources>"), std::string::npos) << log;
 }
 
 TEST_F(ResourceManagerTest, ElementRightAfterACompoundResourceIsRead)
