@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "FuzzDataFolder.h"
 #include "Framework/ObjectDatabase.h"
+#include "FuzzDataFolder.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Scene/SceneRegistration.h"

@@ -181,8 +181,7 @@ TEST_F(SpriteTypeResourceFactoryTest, ImageListOfAnotherFileOutlivesItsFileUnder
     // The list's file goes and comes back while a type of another file still draws from it; a
     // type that only pointed at the list would read freed memory here.
     Load(kFrames, "pictures");
-    Load(R"(<spritetype name="dancer" images="frames"><animation name="walk" frameList="0-5"/></spritetype>)",
-         "types");
+    Load(R"(<spritetype name="dancer" images="frames"><animation name="walk" frameList="0-5"/></spritetype>)", "types");
     const SpriteType* dancer = Resource<SpriteType>("dancer");
     ASSERT_NE(dancer, nullptr);
     ResourceManager::Instance().UnloadFile("pictures");
