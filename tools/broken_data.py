@@ -33,7 +33,9 @@ ACCEPTED_STATUS = {0, 1, 3}  # won or quit, a reported error, a lost level
 MENU_SCRIPT = ("0 wait female_new_profile 40\n15 click female_new_profile\n16 type Kim\n17 click button_ok\n"
                "18 wait button_play 10\n25 click button_play\n25 wait button_quit\n28 quit\n")
 TEXT_SUFFIXES = {".xml", ".txt", ".json"}
-ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside", re.I)
+ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside"
+                         # the message line of the report of an exception that ended the run
+                         r"|^\s*Message:", re.I)
 # Lines of the log that are about the run, not about a file.
 NOT_ABOUT_A_FILE = re.compile(r"calls, .*ms Total|^Shut down|^Start|3D device")
 

@@ -91,6 +91,13 @@ class JudgeTest(unittest.TestCase):
         outcome = self.judge('echo "Could not load board: not well-formed (line 3, column 4)" >&2; exit 1')
         self.assertEqual(outcome.problems, [])
 
+    def test_the_report_of_an_exception_that_ended_the_run_counts_as_saying_why(self):
+        self.case = broken_data.Case("board.xml", "flipped", b"x")
+        outcome = self.judge('printf "Unhandled Exception!\\n\\tMessage:\\tboard: no element found (line 16, column 0)\\n"'
+                             ' >&2; exit 1')
+        self.assertEqual(outcome.problems, [])
+        self.assertTrue(outcome.errors[0].startswith("Message:"), outcome.errors)
+
     def tearDown_dir(self):
         shutil.rmtree(self.dir, ignore_errors=True)
         self.dir.mkdir()
