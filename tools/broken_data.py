@@ -29,9 +29,25 @@ from pathlib import Path
 
 TIMEOUT_SECONDS = 60
 ACCEPTED_STATUS = {0, 1, 3}  # won or quit, a reported error, a lost level
-# A first run: the new player's name, then the title and the main menu.
-MENU_SCRIPT = ("0 wait female_new_profile 40\n15 click female_new_profile\n16 type Kim\n17 click button_ok\n"
-               "18 wait button_play 10\n25 click button_play\n25 wait button_quit\n28 quit\n")
+# A first run: the new player's name, then the title.
+FIRST_RUN = ("0 wait female_new_profile 40\n15 click female_new_profile\n16 type Kim\n17 click button_ok\n"
+             "18 wait button_play 10\n")
+# Up to the main menu.
+MENU_SCRIPT = FIRST_RUN + "25 click button_play\n25 wait button_quit\n28 quit\n"
+# Every screen of the main menu and back: high scores, credits, the trophy room, profiles,
+# options, free play and the city tour.
+SCREENS_SCRIPT = FIRST_RUN + (
+    "20 click button_play\n20 wait button_high_scores 10\n22 click button_high_scores\n22 wait button_menu 5\n"
+    "23 click button_menu\n23 wait button_credits 5\n24 click button_credits\n24 wait button_menu 5\n"
+    "25 click button_menu\n25 wait button_trophy 5\n26 click button_trophy\n26 wait MainMenu 10\n"
+    "28 click MainMenu\n28 wait button_change 10\n29 click button_change\n29 wait Cancel 5\n30 click Cancel\n"
+    "30 wait button_options 5\n31 click button_options\n31 wait button_cancel 5\n32 click button_cancel\n"
+    "32 wait button_play_freeplay_mode 5\n33 click button_play_freeplay_mode\n33 wait MenuButton 10\n"
+    "35 click MenuButton\n35 wait button_play_city_mode 10\n36 click button_play_city_mode\n"
+    "36 wait button_mainmenu 10\n38 quit\n")
+# The beat editor on the first story level.
+EDITOR_SCRIPT = "0 wait EditSave 30\n2 quit\n"
+EDITED_LEVEL = "ny_midnight_taxi_1"
 TEXT_SUFFIXES = {".xml", ".txt", ".json"}
 ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside"
                          # the message line of the report of an exception that ended the run
@@ -190,9 +206,13 @@ class Game:
         self.work = work
         self.menu_script = work / "menu.txt"
         self.menu_script.write_text(MENU_SCRIPT)
-        self.runs = [("menu", ["--script", str(self.menu_script)])]
+        (work / "screens.txt").write_text(SCREENS_SCRIPT)
+        (work / "editor.txt").write_text(EDITOR_SCRIPT)
+        self.runs = [("menu", ["--script", str(self.menu_script)]),
+                     ("screens", ["--script", str(work / "screens.txt")]),
+                     ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")])]
         self.known = {}  # file stem -> run index, from the level definitions
-        self.traced = [0]  # the menu, and the first level of each level file
+        self.traced = [0, 1, 2]  # the menu, its screens, the editor, and the first level of each level file
         files = set()
         for arguments, stems, level_file in level_runs(dist / "data"):
             self.runs.append((" ".join(arguments), arguments + ["--autoplay"]))
@@ -358,8 +378,8 @@ def main():
         print(f"{kind:<18} {cases_run:>6} {refused:>8} {played:>7} {failures:>7}")
     print(f"corpus {total} cases; ran {len(outcomes)}; not opened by any run {len(unreached)}; "
           f"failed {len(failed)}")
-    for case in unreached[:10]:
-        print(f"  not opened by the menu or any level: {case.file}")
+    for file in sorted({case.file for case in unreached}):
+        print(f"  not opened by the menu, its screens, the editor or any level: {file}")
     return 1 if failed else 0
 
 
