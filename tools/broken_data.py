@@ -38,15 +38,22 @@ MENU_SCRIPT = FIRST_RUN + "25 click button_play\n25 wait button_quit\n28 quit\n"
 # options, free play and the city tour.
 SCREENS_SCRIPT = FIRST_RUN + (
     "20 click button_play\n20 wait button_high_scores 10\n22 click button_high_scores\n22 wait button_menu 5\n"
-    "23 click button_menu\n23 wait button_credits 5\n24 click button_credits\n24 wait button_menu 5\n"
-    "25 click button_menu\n25 wait button_trophy 5\n26 click button_trophy\n26 wait MainMenu 10\n"
+    "23 click button_menu\n23 wait button_credits 5\n24 click button_credits\n24 wait Next 5\n24 click Next\n"
+    "24 click Next\n24 wait button_menu 5\n25 click button_menu\n25 wait button_trophy 5\n26 click button_trophy\n26 wait MainMenu 10\n"
     "28 click MainMenu\n28 wait button_change 10\n29 click button_change\n29 wait Cancel 5\n30 click Cancel\n"
     "30 wait button_options 5\n31 click button_options\n31 wait button_cancel 5\n32 click button_cancel\n"
     "32 wait button_play_freeplay_mode 5\n33 click button_play_freeplay_mode\n33 wait MenuButton 10\n"
     "35 click MenuButton\n35 wait button_play_city_mode 10\n36 click button_play_city_mode\n"
     "36 wait button_mainmenu 10\n38 quit\n")
-# The beat editor on the first story level.
-EDITOR_SCRIPT = "0 wait EditSave 30\n2 quit\n"
+# The city tour to a level's intro, then the level unplayed, lost, to its lose screen.
+INTRO_AND_LOSS_SCRIPT = FIRST_RUN + (
+    "20 click button_play\n20 wait button_play_city_mode 10\n21 click button_play_city_mode\n"
+    "21 wait NewYork/dancer_1 10\n22 click NewYork/dancer_1\n22 wait podium_2_playbutton 10\n"
+    "24 click podium_2_playbutton\n24 wait button_play 10\n25 click button_play\n25 wait TryAgain 400\n0 quit\n")
+# The beat editor on the first story level, and its question before a change of resolution.
+EDITOR_SCRIPT = "0 wait EditSave 30\n1 click EditDoubleRes\n1 wait YesNoNo 5\n2 click YesNoNo\n2 quit\n"
+# The beginner lesson, each pop-up read and closed (as many as the shipped lesson has).
+TUTORIAL_LEVEL = "tutorial_level_beginner"
 EDITED_LEVEL = "ny_midnight_taxi_1"
 TEXT_SUFFIXES = {".xml", ".txt", ".json"}
 ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside"
@@ -207,12 +214,20 @@ class Game:
         self.menu_script = work / "menu.txt"
         self.menu_script.write_text(MENU_SCRIPT)
         (work / "screens.txt").write_text(SCREENS_SCRIPT)
+        (work / "intro_and_loss.txt").write_text(INTRO_AND_LOSS_SCRIPT)
         (work / "editor.txt").write_text(EDITOR_SCRIPT)
+        lesson = dist / "data" / "beginner_tutorial.xml"
+        lesson_items = lesson.read_text("utf-8").count("<item ") if lesson.exists() else 0
+        (work / "tutorial.txt").write_text("0 wait button_ok 120\n0 click button_ok\n0 wait gameboard 10\n" * lesson_items
+                                           + "0 quit\n")
         self.runs = [("menu", ["--script", str(self.menu_script)]),
                      ("screens", ["--script", str(work / "screens.txt")]),
-                     ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")])]
+                     ("intro and loss", ["--script", str(work / "intro_and_loss.txt")]),
+                     ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")]),
+                     ("tutorial", ["--level", TUTORIAL_LEVEL, "--autoplay", "--script", str(work / "tutorial.txt")])]
         self.known = {}  # file stem -> run index, from the level definitions
-        self.traced = [0, 1, 2]  # the menu, its screens, the editor, and the first level of each level file
+        # The runs above, and the first level of each level file.
+        self.traced = list(range(len(self.runs)))
         files = set()
         for arguments, stems, level_file in level_runs(dist / "data"):
             self.runs.append((" ".join(arguments), arguments + ["--autoplay"]))
@@ -379,7 +394,7 @@ def main():
     print(f"corpus {total} cases; ran {len(outcomes)}; not opened by any run {len(unreached)}; "
           f"failed {len(failed)}")
     for file in sorted({case.file for case in unreached}):
-        print(f"  not opened by the menu, its screens, the editor or any level: {file}")
+        print(f"  not opened by any run: {file}")
     return 1 if failed else 0
 
 
