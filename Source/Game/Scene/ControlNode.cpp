@@ -1,5 +1,6 @@
 #include "Game/Scene/ControlNode.h"
 
+#include "Base/PixelCoordinate.h"
 #include "Framework/ObjectDatabase.h"
 #include "Game/Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
@@ -79,12 +80,12 @@ void ControlNode::Broadcast(const char* messageName)
 bool ControlNode::FrameAlphaAbove(Graphics::IImageList* list, int frame, int x, int y, int threshold)
 {
     const Rectf rect = GetWorldRect();
-    return list->GetAlpha(frame, x - static_cast<int>(rect.x), y - static_cast<int>(rect.y)) > threshold;
+    return list->GetAlpha(frame, x - PixelCoordinate(rect.x), y - PixelCoordinate(rect.y)) > threshold;
 }
 
 bool ControlNode::ThreeSliceAlphaAbove(Graphics::IImageList* list, int x, int y, int threshold)
 {
     const Rectf rect = GetWorldRect();
-    return GetThreeSliceAlpha(list, 0, x - static_cast<int>(rect.x), y - static_cast<int>(rect.y), GetLocal().width) >
+    return GetThreeSliceAlpha(list, 0, x - PixelCoordinate(rect.x), y - PixelCoordinate(rect.y), GetLocal().width) >
            threshold;
 }

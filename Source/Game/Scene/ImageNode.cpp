@@ -1,5 +1,6 @@
 #include "Game/Scene/ImageNode.h"
 
+#include "Base/PixelCoordinate.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/ResourceManager.h"
@@ -116,9 +117,9 @@ void ImageNode::Draw()
         }
         else
         {
-            const Recti destination{static_cast<int>(p.x) - static_cast<int>(r.x * s.x),
-                                    static_cast<int>(p.y) - static_cast<int>(r.y * s.y), static_cast<int>(w * s.x),
-                                    static_cast<int>(h * s.y)};
+            const Recti destination{PixelCoordinate(p.x) - PixelCoordinate(r.x * s.x),
+                                    PixelCoordinate(p.y) - PixelCoordinate(r.y * s.y), PixelCoordinate(w * s.x),
+                                    PixelCoordinate(h * s.y)};
             Graphics::DrawStretchedImage(image, destination, parameters, canvas);
         }
         return;
@@ -137,9 +138,9 @@ void ImageNode::Draw()
     }
     else
     {
-        const Recti destination{static_cast<int>(p.x) - static_cast<int>(dx * s.x),
-                                static_cast<int>(p.y) - static_cast<int>(dy * s.y), static_cast<int>(rw * s.x),
-                                static_cast<int>(rh * s.y)};
+        const Recti destination{PixelCoordinate(p.x) - PixelCoordinate(dx * s.x),
+                                PixelCoordinate(p.y) - PixelCoordinate(dy * s.y), PixelCoordinate(rw * s.x),
+                                PixelCoordinate(rh * s.y)};
         Graphics::DrawStretchedImage(rotated.get(), destination, parameters, canvas);
     }
 }

@@ -1,6 +1,7 @@
 #include "Game/Scene/SliderNode.h"
 
 #include "Audio/SoundList.h"
+#include "Base/PixelCoordinate.h"
 
 #include "Game/Scene/SliceDrawing.h"
 #include "Graphics/ImageList.h"
@@ -66,8 +67,8 @@ bool SliderNode::HitPixel(int x, int y)
         return false;
     }
     const Rectf rect = GetWorldRect();
-    const int left = static_cast<int>(rect.x + thumbX);
-    const int top = static_cast<int>(rect.y + thumbY);
+    const int left = PixelCoordinate(rect.x + thumbX);
+    const int top = PixelCoordinate(rect.y + thumbY);
     return thumbImages->GetAlpha(0, x - left, y - top) > alphaSensitivity;
 }
 

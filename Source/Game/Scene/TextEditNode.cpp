@@ -1,5 +1,6 @@
 #include "Game/Scene/TextEditNode.h"
 
+#include "Base/PixelCoordinate.h"
 #include "Base/Utf8.h"
 #include "Framework/Application.h"
 #include "Framework/ObjectDatabase.h"
@@ -311,8 +312,8 @@ void TextEditNode::Draw(const Vector2f& offset)
         DrawNineSlice(fieldImages, 0, p.x, p.y, width, height, ControlParameters(), Canvas());
     }
     Graphics::DrawParameters text = TextParameters(GetFont(), 0, 0);
-    const Recti area{static_cast<int>(p.x + insetX), static_cast<int>(p.y + insetY), static_cast<int>(areaWidth),
-                     static_cast<int>(areaHeight)};
+    const Recti area{PixelCoordinate(p.x + insetX), PixelCoordinate(p.y + insetY), PixelCoordinate(areaWidth),
+                     PixelCoordinate(areaHeight)};
     text.clip = CombineClips(area, hasClip, clipRect);
     Graphics::DrawText(GetText(), p.x + insetX + scrollX, p.y + insetY, text, Canvas());
     if (HasFocus())

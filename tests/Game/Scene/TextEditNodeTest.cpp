@@ -1,5 +1,8 @@
 #include "Game/Scene/TextEditNode.h"
 
+#include "Framework/Canvas/DrawingContext.h"
+#include "Graphics/Image.h"
+#include "Graphics/cImageCanvas.h"
 #include "SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +216,18 @@ TEST_F(TextEditNodeTest, ClickOutsideDoesNotTakeTheFocus)
     Build(R"(width="50" x="100" y="100")");
     EXPECT_EQ(field->OnMouseDown(MouseButton::Left, 10, 10), MessageResult::NotHandled);
     EXPECT_EQ(mode.GetFocusObject(), nullptr);
+}
+
+TEST_F(TextEditNodeTest, AFieldFarOffTheScreenDrawsNothingAndDoesNoHarm)
+{
+    // A layout's y of 066666666666666666666666666 put the text area's clip out of int's range.
+    Build(R"(fieldImages="frame" width="100" x="10" y="066666666666666666666666666")");
+    Graphics::Image target(80, 60);
+    Graphics::cImageCanvas canvas(&target);
+    Graphics::PushDrawingContext({&canvas, {}});
+    mode.Draw();
+    Graphics::PopDrawingContext();
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(target.GetPixel(x, y), 0u) << x << "," << y;
 }
