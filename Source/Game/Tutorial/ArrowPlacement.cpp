@@ -1,6 +1,7 @@
 #include "Game/Tutorial/ArrowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game/Tutorial/ITutorialPopup.h"
 
@@ -35,5 +36,20 @@ Vector2f Correction(const Rectf& popup)
     if (popup.y + popup.height > kScreenHeight - kMargin)
         return {0.0f, kScreenHeight - kMargin - (popup.y + popup.height)};
     return {0.0f, 0.0f};
+}
+namespace
+{
+float WithinScreen(float position, float size, float screen)
+{
+    const float high = std::max(kMargin, screen - kMargin - (std::isfinite(size) ? size : 0.0f));
+    if (std::isnan(position))
+        return kMargin;
+    return std::clamp(position, kMargin, high);
+}
+} // namespace
+
+Vector2f OnScreenPosition(const Rectf& popup)
+{
+    return {WithinScreen(popup.x, popup.width, kScreenWidth), WithinScreen(popup.y, popup.height, kScreenHeight)};
 }
 } // namespace ArrowPlacement

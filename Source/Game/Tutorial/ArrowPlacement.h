@@ -17,4 +17,8 @@ int SpotIndex(int direction, int spotCount);
 // The move that brings the pop-up within the margin of the screen, one side only: left, else
 // right, else top, else bottom.
 Vector2f Correction(const Rectf& popup);
+// Where a pop-up goes so that the whole of it lies within the margin of the screen on both axes
+// (its top-left corner; a pop-up larger than the screen keeps its top-left at the margin). Data
+// can place it anywhere, a number too large to add to or none at all; the player must reach it.
+Vector2f OnScreenPosition(const Rectf& popup);
 } // namespace ArrowPlacement

@@ -78,6 +78,24 @@ void TutorialMode::Enter()
         text->SetText(shown->ItemText());
     if (shown != nullptr)
         shown->ShowPointer(*this);
+    KeepPopupOnScreen();
+}
+
+void TutorialMode::KeepPopupOnScreen()
+{
+    // Without it the lesson cannot go on; the arrow's correction only moves it along one side.
+    if (popup == nullptr)
+        return;
+    // A second pass settles what the first lost to rounding when the data's position was huge.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const Rectf world = popup->GetWorldRect();
+        const Vector2f wanted = ArrowPlacement::OnScreenPosition(world);
+        if (wanted.x == world.x && wanted.y == world.y)
+            return;
+        const auto& local = popup->GetLocal();
+        popup->SetPosition(local.x + (wanted.x - world.x), local.y + (wanted.y - world.y));
+    }
 }
 
 void TutorialMode::Activate()

@@ -37,6 +37,7 @@ public:
 private:
     void OnOk(const ObjectMessage& message);
     void ShowSystemArrow();
+    void KeepPopupOnScreen();
     TutorialObject* LiveItem() const;
 
     TutorialObject* item; // not owned: an object of the game mode

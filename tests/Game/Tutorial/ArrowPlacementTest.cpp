@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Game/Tutorial/ITutorialPopup.h"
 
 namespace
@@ -57,6 +59,28 @@ TEST(ArrowPlacementTest, ThePopupStaysOnTheScreenCorrectingOneSide)
         const Vector2f move = ArrowPlacement::Correction(test.popup);
         EXPECT_FLOAT_EQ(move.x, test.move.x) << test.popup.x << ", " << test.popup.y;
         EXPECT_FLOAT_EQ(move.y, test.move.y) << test.popup.x << ", " << test.popup.y;
+    }
+}
+TEST(ArrowPlacementTest, APopupAnywhereIsBroughtWhollyOntoTheScreen)
+{
+    constexpr float huge = 1e20f;
+    const float nan = std::nanf("");
+    const struct
+    {
+        Rectf popup;
+        Vector2f position;
+    } cases[] = {
+        {{60.0f, 60.0f, 340.0f, 200.0f}, {60.0f, 60.0f}},        // where the lesson's layout puts it
+        {{huge, 60.0f, 340.0f, 200.0f}, {458.0f, 60.0f}},        // a number too large to add to
+        {{-2147483648.0f, -huge, 340.0f, 200.0f}, {2.0f, 2.0f}}, // off on two sides at once
+        {{nan, nan, 340.0f, 200.0f}, {2.0f, 2.0f}},
+        {{100.0f, 100.0f, 900.0f, 700.0f}, {2.0f, 2.0f}}, // larger than the screen
+    };
+    for (const auto& test : cases)
+    {
+        const Vector2f position = ArrowPlacement::OnScreenPosition(test.popup);
+        EXPECT_FLOAT_EQ(position.x, test.position.x) << test.popup.x << ", " << test.popup.y;
+        EXPECT_FLOAT_EQ(position.y, test.position.y) << test.popup.x << ", " << test.popup.y;
     }
 }
 } // namespace

@@ -120,6 +120,23 @@ TEST_F(TutorialModeTest, APopupOffTheScreenIsMovedBackOnIt)
     EXPECT_FLOAT_EQ(PopupRect().y, 250.0f);
 }
 
+TEST_F(TutorialModeTest, APopupTheLayoutPutsFarAwayStillAppearsWhereItCanBeClosed)
+{
+    // A damaged lesson file once put it at x = 99999999999999999999: the lesson could not go on.
+    std::string layout = Layout();
+    const std::string at = "name=\"popup\" nodeName=\"popup\" x=\"50\"";
+    layout.replace(layout.find(at), at.size(), "name=\"popup\" nodeName=\"popup\" x=\"99999999999999999999\"");
+    Load(layout);
+    TutorialItemData data = ::Item("LevelStart");
+    data.text = "Welcome to the club!";
+    Enter(Item(data));
+    // Wholly within the screen's margin (which side is left to rounding of so large a number).
+    const Rectf shown = PopupRect();
+    EXPECT_GE(shown.x, 2.0f);
+    EXPECT_LE(shown.x + shown.width, 798.0f);
+    EXPECT_FLOAT_EQ(shown.y, 50.0f);
+}
+
 TEST_F(TutorialModeTest, ALayoutWithFewerSpotsUsesItsLast)
 {
     Load(Layout(2));
