@@ -52,8 +52,9 @@ INTRO_AND_LOSS_SCRIPT = FIRST_RUN + (
     "24 click podium_2_playbutton\n24 wait button_play 10\n25 click button_play\n25 wait TryAgain 400\n0 quit\n")
 # The beat editor on the first story level, and its question before a change of resolution.
 EDITOR_SCRIPT = "0 wait EditSave 30\n1 click EditDoubleRes\n1 wait YesNoNo 5\n2 click YesNoNo\n2 quit\n"
-# The beginner lesson, each pop-up read and closed (as many as the shipped lesson has).
-TUTORIAL_LEVEL = "tutorial_level_beginner"
+# The two lessons (level, file of its pop-ups), each pop-up read and closed, as many as the
+# shipped lesson has.
+LESSONS = [("tutorial_level_beginner", "beginner_tutorial.xml"), ("tutorial_level_advanced", "advanced_tutorial.xml")]
 EDITED_LEVEL = "ny_midnight_taxi_1"
 TEXT_SUFFIXES = {".xml", ".txt", ".json"}
 ERROR_WORDS = re.compile(r"error|could not|cannot|can't|failed|invalid|missing|unknown|bad |not well-formed|unclosed|malformed|refus|does not|outside"
@@ -216,15 +217,16 @@ class Game:
         (work / "screens.txt").write_text(SCREENS_SCRIPT)
         (work / "intro_and_loss.txt").write_text(INTRO_AND_LOSS_SCRIPT)
         (work / "editor.txt").write_text(EDITOR_SCRIPT)
-        lesson = dist / "data" / "beginner_tutorial.xml"
-        lesson_items = lesson.read_text("utf-8").count("<item ") if lesson.exists() else 0
-        (work / "tutorial.txt").write_text("0 wait button_ok 120\n0 click button_ok\n0 wait gameboard 10\n" * lesson_items
-                                           + "0 quit\n")
         self.runs = [("menu", ["--script", str(self.menu_script)]),
                      ("screens", ["--script", str(work / "screens.txt")]),
                      ("intro and loss", ["--script", str(work / "intro_and_loss.txt")]),
-                     ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")]),
-                     ("tutorial", ["--level", TUTORIAL_LEVEL, "--autoplay", "--script", str(work / "tutorial.txt")])]
+                     ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")])]
+        for level, items_file in LESSONS:
+            lesson = dist / "data" / items_file
+            items = lesson.read_text("utf-8").count("<item ") if lesson.exists() else 0
+            script = work / f"{level}.txt"
+            script.write_text("0 wait button_ok 120\n0 click button_ok\n0 wait gameboard 10\n" * items + "0 quit\n")
+            self.runs.append((level, ["--level", level, "--autoplay", "--script", str(script)]))
         self.known = {}  # file stem -> run index, from the level definitions
         # The runs above, and the first level of each level file.
         self.traced = list(range(len(self.runs)))
