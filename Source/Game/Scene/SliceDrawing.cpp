@@ -1,6 +1,9 @@
 #include "Game/Scene/SliceDrawing.h"
 
+#include "Base/PixelCoordinate.h"
 #include "Graphics/IImageList.h"
+
+#include <algorithm>
 
 using Graphics::DrawParameters;
 using Graphics::ICanvas;
@@ -8,6 +11,16 @@ using Graphics::IImageList;
 
 namespace
 {
+// Tiles are laid only this far, and never past this position: the screen is 800 x 600, and a
+// size of 3.4e38 from data would never shrink by subtracting a tile.
+constexpr float kMaxTiledLength = 2048.0f;
+
+// The length to tile from position start, of the wanted length.
+float TiledLength(float start, float wanted)
+{
+    return std::min({wanted, kMaxTiledLength, kMaxTiledLength - start});
+}
+
 int Check(IImageList* list, int first, int frames)
 {
     if (list == nullptr)
@@ -38,7 +51,8 @@ int DrawThreeSlice(IImageList* list, int first, float x, float y, float width, c
     }
     const int tileHeight = list->GetHeight(first + 1);
     float m = x + static_cast<float>(list->GetWidth(first));
-    float r = width - static_cast<float>(list->GetWidth(first)) - static_cast<float>(list->GetWidth(first + 2));
+    float r = TiledLength(m, width - static_cast<float>(list->GetWidth(first)) -
+                                 static_cast<float>(list->GetWidth(first + 2)));
     while (r > 0.0f)
     {
         if (r >= tileWidth)
@@ -48,7 +62,7 @@ int DrawThreeSlice(IImageList* list, int first, float x, float y, float width, c
         else
         {
             DrawParameters cut = parameters;
-            cut.sourceRect = {0, 0, static_cast<int>(r), tileHeight};
+            cut.sourceRect = {0, 0, PixelCoordinate(r), tileHeight};
             cut.flags |= DrawParameters::kUseSourceRect;
             list->Draw(first + 1, m, y, cut, canvas);
         }
@@ -74,7 +88,8 @@ int DrawThreeSliceVertical(IImageList* list, int first, float x, float y, float 
     }
     const int tileWidth = list->GetWidth(first + 1);
     float m = y + static_cast<float>(list->GetHeight(first));
-    float r = height - static_cast<float>(list->GetHeight(first)) - static_cast<float>(list->GetHeight(first + 2));
+    float r = TiledLength(m, height - static_cast<float>(list->GetHeight(first)) -
+                                 static_cast<float>(list->GetHeight(first + 2)));
     while (r > 0.0f)
     {
         if (r >= tileHeight)
@@ -84,7 +99,7 @@ int DrawThreeSliceVertical(IImageList* list, int first, float x, float y, float 
         else
         {
             DrawParameters cut = parameters;
-            cut.sourceRect = {0, 0, tileWidth, static_cast<int>(r)};
+            cut.sourceRect = {0, 0, tileWidth, PixelCoordinate(r)};
             cut.flags |= DrawParameters::kUseSourceRect;
             list->Draw(first + 1, x, m, cut, canvas);
         }
@@ -110,13 +125,14 @@ int DrawNineSlice(IImageList* list, int first, float x, float y, float width, fl
         return 0;
     }
     float m = y + static_cast<float>(list->GetHeight(first));
-    float r = height - static_cast<float>(list->GetHeight(first)) - static_cast<float>(list->GetHeight(first + 6));
+    float r = TiledLength(m, height - static_cast<float>(list->GetHeight(first)) -
+                                 static_cast<float>(list->GetHeight(first + 6)));
     while (r > 0.0f)
     {
         if (r < rowHeight)
         {
             DrawParameters cut = parameters;
-            cut.clip = {static_cast<int>(x), static_cast<int>(m), static_cast<int>(width), static_cast<int>(r)};
+            cut.clip = {PixelCoordinate(x), PixelCoordinate(m), PixelCoordinate(width), PixelCoordinate(r)};
             DrawThreeSlice(list, first + 3, x, m, width, cut, canvas);
         }
         else
@@ -144,7 +160,7 @@ int GetThreeSliceAlpha(IImageList* list, int first, int x, int y, float width)
     }
     if (static_cast<float>(x) > width - static_cast<float>(rightWidth))
     {
-        return list->GetAlpha(first + 2, x + rightWidth - static_cast<int>(width), y);
+        return list->GetAlpha(first + 2, x + rightWidth - PixelCoordinate(width), y);
     }
     const int middleWidth = list->GetWidth(first + 1);
     if (middleWidth <= 0)

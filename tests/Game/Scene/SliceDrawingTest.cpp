@@ -104,3 +104,20 @@ TEST(SliceDrawingTest, ThreeSliceAlpha)
     EXPECT_EQ(GetThreeSliceAlpha(&list, 1, 0, 0, 10), 0);
     EXPECT_EQ(GetThreeSliceAlpha(nullptr, 0, 0, 0, 10), 0);
 }
+
+TEST(SliceDrawingTest, SizesFromDamagedDataEndAndDrawWhatIsOnTheScreen)
+{
+    // A size of 3.4e38 never shrank by a tile (the loop did not end), and converting it, or a
+    // position that large, to int was undefined; the tiles are drawn as far as the screen goes.
+    constexpr float huge = 3.40282e38f;
+    auto row = List({{2, 3}, {3, 3}, {2, 3}});
+    auto grid = List({{2, 2}, {3, 2}, {2, 2}, {2, 3}, {3, 3}, {2, 3}, {2, 2}, {3, 2}, {2, 2}});
+    Graphics::Image target(20, 12);
+    Graphics::cImageCanvas canvas(&target);
+    EXPECT_EQ(DrawThreeSlice(row.get(), 0, 1, 1, huge, {}, &canvas), 0);
+    EXPECT_EQ(Row(target, 2, 0, 8), (std::vector<int>{0, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(DrawThreeSliceVertical(row.get(), 0, 0, 0, huge, {}, &canvas), 0);
+    EXPECT_EQ(DrawNineSlice(grid.get(), 0, 0, 0, huge, huge, {}, &canvas), 0);
+    EXPECT_EQ(DrawNineSlice(grid.get(), 0, huge, -huge, 20, 9, {}, &canvas), 0);
+    EXPECT_EQ(GetThreeSliceAlpha(row.get(), 0, 1, 1, huge), 255);
+}
