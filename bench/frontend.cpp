@@ -13,17 +13,16 @@
 #include <sys/resource.h>
 
 #include "../tests/Game/DistDataSupport.h"
-#include "ProgramRun.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/ImageManager.h"
+#include "ProgramRun.h"
 
 namespace
 {
 using Seconds = std::chrono::duration<double>;
 constexpr int kRounds = 5;
-
 
 // Every file the loading screen loads, in its order, with the factories the program registers.
 double LoadFilesAlone(const std::filesystem::path& userDir)
@@ -53,6 +52,10 @@ int main()
     std::filesystem::create_directories(userDir);
     const std::filesystem::path script = userDir.parent_path() / "zembrala-bench-frontend.txt";
     std::ofstream(script) << "0 wait button_play 60\n0 quit\n";
+    // The first run of a fresh user folder asks for the player's name; an untimed run that quits at
+    // once leaves the profile that the timed runs then start with, as a returning player's do.
+    const std::filesystem::path firstRun = userDir.parent_path() / "zembrala-bench-frontend-first.txt";
+    std::ofstream(firstRun) << "0 quit\n";
 
     // The samples and songs decode as the program's do, for a device that plays nothing.
     MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
@@ -60,6 +63,13 @@ int main()
     double program = 1e30;
     double alone = 1e30;
     long peak = 0;
+    if (const ProgramRun first = RunProgram({"./zembrala", "--headless", "--seed", "1", "--user-dir",
+                                             (userDir / "user").string(), "--script", firstRun.string()});
+        first.status != 0)
+    {
+        std::printf("startup_to_menu: the first run failed (status %d)\n", first.status);
+        return 1;
+    }
     for (int round = 0; round < kRounds; ++round)
     {
         const ProgramRun run = RunProgram({"./zembrala", "--headless", "--seed", "1", "--user-dir",
@@ -79,6 +89,7 @@ int main()
     std::printf("startup_peak_rss: %.1f MB\n", static_cast<double>(peak) / 1024.0);
     std::filesystem::remove_all(userDir);
     std::filesystem::remove(script);
+    std::filesystem::remove(firstRun);
     MixerSoundManager::Instance().ShutdownSound();
     return 0;
 }
