@@ -348,10 +348,12 @@ TEST_F(UserDataDirectoryTest, AnExceptionThatEndsTheRunStillShutsTheApplicationD
     {
     public:
         void Initialize(const std::string&) override { THROW_ENGINE_ERROR("The scene layout 'Loading' is missing"); }
+        // Counted only: the real one also releases the name table, which later tests in this
+        // process still use.
         void Shutdown() override
         {
             ++shutdowns;
-            TestApplication::Shutdown();
+            SetState(3);
         }
         int shutdowns = 0;
     };

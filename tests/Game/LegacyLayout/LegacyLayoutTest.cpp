@@ -175,33 +175,35 @@ TEST_F(LegacyLayoutTest, EveryTagMakesItsObjectWithTheCommonAttributes)
     EXPECT_EQ(registered, kinds);
 }
 
+// Names keep the spelling they were first made with, process-wide, and other screens' tests make
+// "OK": the buttons here have names of their own, so that the messages read the same in any order.
 TEST_F(LegacyLayoutTest, ButtonBroadcastsOnReleaseOverItAndItsKey)
 {
-    Build(R"(<button name="ok" images="four" x="100" y="100" keyCode="VK_RETURN"/>
+    Build(R"(<button name="accept" images="four" x="100" y="100" keyCode="VK_RETURN"/>
   <button name="esc" images="four" x="200" y="100" keyCode="VK_ESCAPE"/>
   <button name="letter" images="four" x="300" y="100" keyCode="Quit"/>)");
     Click(110, 105);
-    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok:ButtonClick"}));
+    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"accept:ButtonClick"}));
     mode.MouseMove(110, 105);
     mode.MouseDown(MouseButton::Left, 110, 105);
     mode.MouseMove(150, 150);
     mode.MouseUp(MouseButton::Left, 150, 150);
     EXPECT_TRUE(mode.Take().empty());
-    EXPECT_EQ(Find<ButtonObject>("ok")->GetKeyCode(), 13);
+    EXPECT_EQ(Find<ButtonObject>("accept")->GetKeyCode(), 13);
     EXPECT_EQ(Find<ButtonObject>("esc")->GetKeyCode(), 27);
     EXPECT_EQ(Find<ButtonObject>("letter")->GetKeyCode(), 'Q');
 }
 
 TEST_F(LegacyLayoutTest, HiddenObjectsTakeNoInputAndAreNotDrawn)
 {
-    Build(R"(<button name="ok" images="four" x="100" y="100" visible="false"/>)");
+    Build(R"(<button name="accept" images="four" x="100" y="100" visible="false"/>)");
     EXPECT_EQ(DrawnAt(105, 105), 0u);
     Click(110, 105);
     EXPECT_TRUE(mode.Take().empty());
-    Find<ButtonObject>("ok")->SetVisible(true);
+    Find<ButtonObject>("accept")->SetVisible(true);
     EXPECT_EQ((DrawnAt(105, 105) >> 16) & 0xFF, 0x10u);
     Click(110, 105);
-    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok:ButtonClick"}));
+    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"accept:ButtonClick"}));
 }
 
 TEST_F(LegacyLayoutTest, LaterObjectsOfEqualDepthDrawOnTop)
