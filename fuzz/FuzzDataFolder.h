@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Framework/ObjectDatabase.h"
 #include "Framework/RFDResourceFactory.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
@@ -66,4 +68,20 @@ struct FuzzDataFolder
         }
     }
     static void Unload() { ResourceManager::Instance().UnloadFile("fuzz_input"); }
+
+    // Runs what the input built in a mode of its own, current while it runs. An object that
+    // refers to something unusable is a reported error, not a fault.
+    static void RunInMode(const std::function<void(ObjectDatabase&)>& run)
+    {
+        ObjectDatabase mode;
+        ObjectDatabase::SetCurrent(&mode);
+        try
+        {
+            run(mode);
+        }
+        catch (const std::exception&)
+        {
+        }
+        ObjectDatabase::ClearCurrent();
+    }
 };

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "Framework/Canvas/DrawingContext.h"
-#include "Framework/ObjectDatabase.h"
 #include "FuzzDataFolder.h"
 #include "Game/LegacyLayout/Layout.h"
 #include "Game/LegacyLayout/LayoutInstantiation.h"
@@ -23,31 +22,25 @@ struct Setup : FuzzDataFolder
 
 void BuildAndRun(const Layout& layout)
 {
-    ObjectDatabase mode;
-    ObjectDatabase::SetCurrent(&mode);
     Graphics::Image target(160, 120);
     Graphics::cImageCanvas canvas(&target);
-    try
-    {
-        Instantiate(layout, 0.0f, mode);
-        for (int frame = 0; frame < 3; ++frame)
+    FuzzDataFolder::RunInMode(
+        [&](ObjectDatabase& mode)
         {
-            const int x = 7 + frame * 23;
-            mode.MouseMove(x, x / 2);
-            mode.MouseDown(MouseButton::Left, x, x / 2);
-            mode.MouseUp(MouseButton::Left, x, x / 2);
-            mode.KeyDown('A' + frame);
-            mode.Update(0.02f);
-            Graphics::PushDrawingContext({&canvas, {}});
-            mode.Draw();
-            Graphics::PopDrawingContext();
-        }
-    }
-    catch (const std::exception&)
-    {
-        // An object that refers to something unusable is a reported error.
-    }
-    ObjectDatabase::ClearCurrent();
+            Instantiate(layout, 0.0f, mode);
+            for (int frame = 0; frame < 3; ++frame)
+            {
+                const int x = 7 + frame * 23;
+                mode.MouseMove(x, x / 2);
+                mode.MouseDown(MouseButton::Left, x, x / 2);
+                mode.MouseUp(MouseButton::Left, x, x / 2);
+                mode.KeyDown('A' + frame);
+                mode.Update(0.02f);
+                Graphics::PushDrawingContext({&canvas, {}});
+                mode.Draw();
+                Graphics::PopDrawingContext();
+            }
+        });
 }
 } // namespace
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "Framework/ObjectDatabase.h"
 #include "FuzzDataFolder.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneNode.h"
@@ -25,22 +24,16 @@ struct Setup : FuzzDataFolder
 
 void BuildAndRun(const SceneLayout& layout)
 {
-    ObjectDatabase mode;
-    ObjectDatabase::SetCurrent(&mode);
-    try
-    {
-        SceneNode* root = InstantiateInMode(layout, mode);
-        for (int frame = 0; frame < 3; ++frame)
+    FuzzDataFolder::RunInMode(
+        [&layout](ObjectDatabase& mode)
         {
-            Relayout(root);
-            mode.Update(0.02f);
-        }
-    }
-    catch (const std::exception&)
-    {
-        // A node that refers to something unusable is a reported error.
-    }
-    ObjectDatabase::ClearCurrent();
+            SceneNode* root = InstantiateInMode(layout, mode);
+            for (int frame = 0; frame < 3; ++frame)
+            {
+                Relayout(root);
+                mode.Update(0.02f);
+            }
+        });
 }
 } // namespace
 

@@ -177,7 +177,7 @@ void ResourceManager::LoadDocument(const std::string& baseName, XMLParser& parse
             if (name.IsEmpty())
             {
                 // A resource tag without a name cannot be looked up: say where it is.
-                if (!isInclude && !isAlias && FindFactory(element.name) != nullptr)
+                if (!isAlias && FindFactoryForLoad(element.name, seenFactories, seenVersion) != nullptr)
                     LOG("%s.xml (line %d): a <%s> is missing its name and is left out\n", baseName.c_str(),
                         element.line, element.name.c_str());
                 parser.Advance();
