@@ -105,15 +105,18 @@ class Renderer:
             raise ValueError(f"{target.name}: {width}x{height} is larger than 1024 px a side")
         self.jobs.append((svg_text, Path(target), width, height))
 
-    def _render(self, job):
-        svg_text, target, width, height = job
-        target.parent.mkdir(parents=True, exist_ok=True)
-        key = hashlib.sha256(f"{width}x{height}\n{svg_text}".encode()).hexdigest()[:32]
+    @staticmethod
+    def _key(svg_text, width, height):
+        return hashlib.sha256(f"{width}x{height}\n{svg_text}".encode()).hexdigest()[:32]
+
+    def _render(self, drawing):
+        """Renders one drawing into the cache, once, whichever targets share it."""
+        key, svg_text, width, height = drawing
         cached = self.cache / f"{key}.png"
         if cached.exists():
-            shutil.copyfile(cached, target)
             return
-        source = self.work / (target.stem + ".svg")
+        # Named by the drawing's own key: two targets of one stem cannot overwrite each other's source.
+        source = self.work / f"{key}.svg"
         source.write_text(svg_text, encoding="utf-8")
         rendering = cached.with_suffix(".part")
         result = subprocess.run(
@@ -124,10 +127,20 @@ class Renderer:
         if result.returncode != 0:
             raise RuntimeError(f"rsvg-convert failed on {source}: {result.stderr.strip()}")
         rendering.replace(cached)
-        shutil.copyfile(cached, target)
 
     def run(self):
+        # Identical drawings (same SVG, same size) render once: two workers rendering the same
+        # key would race on its one partial file.
+        drawings = {}
+        targets = []
+        for svg_text, target, width, height in self.jobs:
+            key = self._key(svg_text, width, height)
+            drawings.setdefault(key, (key, svg_text, width, height))
+            targets.append((key, target))
         workers = max(1, min(2, os.cpu_count() or 1))
         with ThreadPoolExecutor(max_workers=workers) as pool:
-            list(pool.map(self._render, self.jobs))
+            list(pool.map(self._render, drawings.values()))
+        for key, target in targets:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(self.cache / f"{key}.png", target)
         self.jobs = []
