@@ -96,13 +96,36 @@ bool SdlRenderDevice::CreateFrame(int width, int height)
     return true;
 }
 
+bool SdlRenderDevice::DrawsStraightToWindow() const
+{
+    // The software renderer's window is a surface that keeps its pixels after presenting, so when
+    // it is the frame's own size the frame can be drawn there: no second clear, no copy. Other
+    // renderers' back buffers are undefined after presenting, and screenshots read after it.
+    SDL_Renderer* handle = renderer->GetHandle();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(handle, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    {
+        return false;
+    }
+    // The output size is the current target's: ask it of the window.
+    SDL_SetRenderTarget(handle, nullptr);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight) != 0)
+    {
+        return false;
+    }
+    return outputWidth == clientWidth && outputHeight == clientHeight;
+}
+
 bool SdlRenderDevice::ClearFrame()
 {
     if (renderer == nullptr)
     {
         return false;
     }
-    SDL_SetRenderTarget(renderer->GetHandle(), frame);
+    drawingToWindow = DrawsStraightToWindow();
+    SDL_SetRenderTarget(renderer->GetHandle(), drawingToWindow ? nullptr : frame);
     return renderer->Clear({0, 0, 0, 255}) == 0;
 }
 
@@ -113,17 +136,26 @@ PresentResult SdlRenderDevice::PresentFrame()
         return PresentResult::Failed;
     }
     SDL_Renderer* handle = renderer->GetHandle();
-    SDL_SetRenderTarget(handle, nullptr);
-    renderer->Clear({0, 0, 0, 255});
-    // The frame is scaled to fit the window, letterboxed; the window maps mouse positions back.
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
-    SDL_Rect place{0, 0, 0, 0};
-    Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
-    const int copied = SDL_RenderCopy(handle, frame, nullptr, &place);
-    SDL_RenderPresent(handle);
-    SDL_SetRenderTarget(handle, frame);
+    int copied = 0;
+    if (drawingToWindow)
+    {
+        SDL_RenderPresent(handle);
+    }
+    else
+    {
+        SDL_SetRenderTarget(handle, nullptr);
+        renderer->Clear({0, 0, 0, 255});
+        // The frame is scaled to fit the window, letterboxed; the window maps mouse positions back.
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
+        SDL_Rect place{0, 0, 0, 0};
+        Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w,
+                            place.h);
+        copied = SDL_RenderCopy(handle, frame, nullptr, &place);
+        SDL_RenderPresent(handle);
+        SDL_SetRenderTarget(handle, frame);
+    }
     // A reset device lost every texture, the frame included.
     SDL_Event event;
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_RENDER_DEVICE_RESET, SDL_RENDER_DEVICE_RESET) > 0)

@@ -1,6 +1,7 @@
 #pragma once
 // The display under an SDL window: SDL's render drivers and display modes, in 3D a renderer that
-// draws into a frame texture shown scaled to fit the window, and in 2D the window surface.
+// draws into a frame texture shown scaled to fit the window (or, in software at the frame's own
+// size, straight into the window), and in 2D the window surface.
 #include "Platform/Display/IRenderDevice.h"
 #include "Platform/Display/SdlRenderer.h"
 
@@ -42,11 +43,14 @@ public:
     std::string GetError() const override;
 
 private:
+    bool DrawsStraightToWindow() const;
+
     SDL_Window* window; // not owned
     std::unique_ptr<SdlRenderer> renderer;
     SDL_Texture* frame = nullptr;
     int clientWidth = 0;
     int clientHeight = 0;
+    bool drawingToWindow = false; // this frame skips the frame texture
 };
 
 } // namespace Kestrum

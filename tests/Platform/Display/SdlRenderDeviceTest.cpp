@@ -73,6 +73,10 @@ TEST_F(SdlRenderDeviceTest, TheSoftwareDeviceIsListedAndDrawsIntoTheFrame)
     ASSERT_TRUE(renderer->ReadPixels(&probe, pixels, 8));
     EXPECT_EQ(pixels[0] | 0xFF000000u, 0xFF000000u);
     EXPECT_EQ(pixels[1] | 0xFF000000u, 0xFF00FF00u);
+    EXPECT_EQ(SurfacePixel(9, 20), 0xFF000000u);
+    EXPECT_EQ(SurfacePixel(10, 20), 0xFF00FF00u);
+    EXPECT_EQ(SurfacePixel(39, 59), 0xFF00FF00u);
+    EXPECT_EQ(SurfacePixel(40, 60), 0xFF000000u);
     device->Release();
     EXPECT_FALSE(device->ClearFrame());
     EXPECT_EQ(device->PresentFrame(), PresentResult::Failed);
@@ -104,4 +108,58 @@ TEST_F(SdlRenderDeviceTest, TheWindowSurfaceShowsTheFrameLetterboxed)
     ASSERT_TRUE(device->BlitToWindowSurface(red, 2, 2, 0, 0));
     EXPECT_EQ(SurfacePixel(400, 0), 0xFFFF0000u);
     EXPECT_EQ(SurfacePixel(399, 0), 0xFF000000u);
+}
+
+// Drawn straight into a window of the frame's size, or through the frame texture into any other
+// size: either way the window shows the frame, and what was drawn can be read after presenting.
+TEST_F(SdlRenderDeviceTest, TheFrameReachesTheWindowAtItsOwnSizeAndScaled)
+{
+    IRenderer* renderer = device->OpenRenderer(IRenderDevice::kFirstDevice, false);
+    ASSERT_NE(renderer, nullptr) << device->GetError();
+    ASSERT_TRUE(device->CreateFrame(800, 600));
+    const auto drawFrame = [&](RenderColor color) {
+        ASSERT_TRUE(device->ClearFrame());
+        const RenderRect right{400, 0, 400, 600};
+        ASSERT_EQ(renderer->FillRects(&right, 1, color), 0);
+        ASSERT_EQ(device->PresentFrame(), PresentResult::Ok);
+    };
+    const auto readBack = [&](int x, int y) {
+        uint32_t pixel = 0;
+        const RenderRect probe{x, y, 1, 1};
+        EXPECT_TRUE(renderer->ReadPixels(&probe, &pixel, 4));
+        return pixel | 0xFF000000u;
+    };
+
+    struct Case
+    {
+        int windowWidth;
+        int windowHeight;
+        RenderColor color;
+        uint32_t argb;
+        int firstLitX; // the left edge of the lit half in the window
+        int barRight;  // the first pixel of the right letterbox bar, or the window width
+    };
+    const Case cases[] = {
+        {1600, 600, {255, 0, 0, 255}, 0xFFFF0000u, 800, 1200}, // bars left and right
+        {800, 600, {0, 0, 255, 255}, 0xFF0000FFu, 400, 800},   // the frame's own size
+        {400, 300, {0, 255, 0, 255}, 0xFF00FF00u, 200, 400},   // half size
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight);
+        SDL_SetWindowSize(Handle(), c.windowWidth, c.windowHeight);
+        drawFrame(c.color);
+        const int middle = c.windowHeight / 2;
+        EXPECT_EQ(SurfacePixel(c.firstLitX - 1, middle), 0xFF000000u);
+        EXPECT_EQ(SurfacePixel(c.firstLitX, middle), c.argb);
+        EXPECT_EQ(SurfacePixel(c.barRight - 1, middle), c.argb);
+        if (c.barRight < c.windowWidth)
+        {
+            EXPECT_EQ(SurfacePixel(c.barRight, middle), 0xFF000000u);
+        }
+        // Read in frame coordinates whatever the window's size.
+        EXPECT_EQ(readBack(399, 300), 0xFF000000u);
+        EXPECT_EQ(readBack(400, 300), c.argb);
+        EXPECT_EQ(readBack(799, 599), c.argb);
+    }
 }
