@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/XMLParser.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResources.h"
 #include "Platform/PosixFileSystem.h"
@@ -86,6 +87,8 @@ int main()
     fileSystem.Start();
 
     std::vector<double> expatTimes;
+    std::vector<double> handlerTimes;
+    std::vector<double> elementTimes;
     std::vector<double> loadTimes;
     size_t loaded = 0;
     for (int round = 0; round < kRounds; ++round)
@@ -99,6 +102,30 @@ int main()
         expatTimes.push_back(Now() - start);
         if (!parsed)
             return 1;
+
+        // Expat handing every element to handlers that do nothing: the least any reader pays.
+        start = Now();
+        {
+            const std::string again = ReadFile(path);
+            XML_Parser handled = XML_ParserCreate(nullptr);
+            XML_SetElementHandler(
+                handled, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+            XML_SetCharacterDataHandler(handled, [](void*, const char*, int) {});
+            XML_Parse(handled, again.data(), static_cast<int>(again.size()), XML_TRUE);
+            XML_ParserFree(handled);
+        }
+        handlerTimes.push_back(Now() - start);
+
+        // The element reader alone: the elements and their attributes, no resources.
+        start = Now();
+        {
+            Kestrum::FileLocation location(Kestrum::PartitionData, "values", ".xml");
+            auto stream = fileSystem.Open(location, Kestrum::AccessRead, Kestrum::OpenExisting);
+            XMLParser elements;
+            elements.EnableProgress();
+            elements.Open(stream.get(), "values");
+        }
+        elementTimes.push_back(Now() - start);
 
         // The resource manager: open through the file system, parse, build every resource.
         ResourceManager manager;
@@ -121,5 +148,7 @@ int main()
     std::printf("resources_load_10000: %.3f ms\n", load);
     std::printf("expat_parse_same_file: %.3f ms\n", expat);
     std::printf("resources_load_ratio: %.2f x\n", load / expat);
+    std::printf("expat_with_empty_handlers: %.3f ms\n", Median(handlerTimes));
+    std::printf("xml_elements_same_file: %.3f ms\n", Median(elementTimes));
     return 0;
 }

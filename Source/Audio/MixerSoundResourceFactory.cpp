@@ -42,13 +42,13 @@ MixerSoundResourceFactory::MixerSoundResourceFactory(MixerSoundManager& manager,
 {
 }
 
-std::unique_ptr<IResourceDescriptor> MixerSoundResourceFactory::Create(const std::string& fileName, const Name& name,
+std::shared_ptr<IResourceDescriptor> MixerSoundResourceFactory::Create(const std::string& fileName, const Name& name,
                                                                        const IAttributeContainer& attributes,
                                                                        XMLParser& parser)
 {
     AttributeContainer copy(attributes);
     auto sound = LoadSound(attributes, "\"" + name.GetString() + "\" in \"" + fileName + "\"");
-    return std::make_unique<ResourceDescriptor<MixerSound>>(fileName, name, std::move(copy), std::move(sound));
+    return std::make_shared<ResourceDescriptor<MixerSound>>(fileName, name, std::move(copy), std::move(sound));
 }
 
 std::unique_ptr<MixerSound> MixerSoundResourceFactory::Load(const IAttributeContainer& attributes, XMLParser& parser)

@@ -25,7 +25,7 @@ public:
 
     MixerSoundResourceFactory(MixerSoundManager& manager, Kestrum::IFileSystem& fileSystem);
 
-    std::unique_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
+    std::shared_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
                                                 const IAttributeContainer& attributes, XMLParser& parser) override;
     std::unique_ptr<MixerSound> Load(const IAttributeContainer& attributes, XMLParser& parser) override;
 

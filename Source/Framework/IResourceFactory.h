@@ -15,6 +15,7 @@ class IResourceFactory
 public:
     virtual ~IResourceFactory() = default;
     // fileName: the base name of the file being loaded. May throw (loading failures are errors).
-    virtual std::unique_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
+    // The descriptor comes shared, made in one allocation: the table and the users hold it.
+    virtual std::shared_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
                                                         const IAttributeContainer& attributes, XMLParser& parser) = 0;
 };

@@ -10,7 +10,7 @@ class RFDResourceFactory : public IResourceFactory
 public:
     explicit RFDResourceFactory(ResourceManager& manager) : manager(manager) {}
 
-    std::unique_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
+    std::shared_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
                                                 const IAttributeContainer& attributes, XMLParser& parser) override;
 
 private:

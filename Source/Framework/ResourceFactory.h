@@ -9,14 +9,14 @@
 template <typename T> class ResourceFactory : public IResourceFactory
 {
 public:
-    std::unique_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
+    std::shared_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
                                                 const IAttributeContainer& attributes, XMLParser& parser) override
     {
         AttributeContainer copy(attributes);
         if (auto loader = LoadLater(attributes, parser))
-            return std::make_unique<ResourceDescriptor<T>>(fileName, name, std::move(copy), std::move(loader));
+            return std::make_shared<ResourceDescriptor<T>>(fileName, name, std::move(copy), std::move(loader));
         std::unique_ptr<T> object = Load(attributes, parser);
-        return std::make_unique<ResourceDescriptor<T>>(fileName, name, std::move(copy), std::move(object));
+        return std::make_shared<ResourceDescriptor<T>>(fileName, name, std::move(copy), std::move(object));
     }
 
     // Reads the element (and, for compound readers, its children); null is allowed.

@@ -26,7 +26,7 @@ std::optional<int> LevelDataResourceFactory::NumberAfterLastUnderscore(std::stri
     return static_cast<int>(number);
 }
 
-std::unique_ptr<IResourceDescriptor> LevelDataResourceFactory::Create(const std::string& fileName, const Name& name,
+std::shared_ptr<IResourceDescriptor> LevelDataResourceFactory::Create(const std::string& fileName, const Name& name,
                                                                       const IAttributeContainer& attributes,
                                                                       XMLParser& parser)
 {
@@ -64,5 +64,5 @@ std::unique_ptr<IResourceDescriptor> LevelDataResourceFactory::Create(const std:
     if (level->ordinal == 1)
         level->tutorialName = Name(kFirstTutorialLevel);
 
-    return std::make_unique<ResourceDescriptor<GameLevelData>>(fileName, name, std::move(copy), std::move(level));
+    return std::make_shared<ResourceDescriptor<GameLevelData>>(fileName, name, std::move(copy), std::move(level));
 }

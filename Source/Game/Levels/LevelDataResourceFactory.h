@@ -19,7 +19,7 @@ public:
     // The tutorial the first story level loaded is played after.
     static constexpr const char* kFirstTutorialLevel = "tutorial_level_beginner";
 
-    std::unique_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
+    std::shared_ptr<IResourceDescriptor> Create(const std::string& fileName, const Name& name,
                                                 const IAttributeContainer& attributes, XMLParser& parser) override;
 
     // The decimal number written after the last "_" of text, or nothing.
