@@ -24,7 +24,8 @@ private:
 
 namespace
 {
-// The longest piece rendered between two looks at the module's position.
+// The longest piece rendered between two looks at the module's position while the next row's
+// frame is not known: a row found at the end of a piece is placed in its middle.
 constexpr uint32_t kChunkFrames = 64;
 
 // The tracker "sync" command of each format family: the effect letter and the parameter's high
@@ -88,6 +89,12 @@ ModulePlayer::ModulePlayer(std::unique_ptr<ModulePlayerLog> log, std::unique_ptr
     channelVolumes.assign(static_cast<size_t>(std::max(0, this->module->get_num_channels())), 100);
     MeasureOrders();
     FindSyncEffects();
+    std::string type = this->module->get_metadata("originaltype");
+    if (type.empty())
+        type = this->module->get_metadata("type");
+    // These formats change tempo and speed only on a row's first tick, so a predicted row cannot
+    // come early (a pattern delay makes it late, which the probe at the predicted frame finds).
+    rowsComeWhenPredicted = type == "xm" || type == "mod";
 }
 
 ModulePlayer::~ModulePlayer() = default;
@@ -260,7 +267,10 @@ uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, 
     bool endedWithoutFrames = false;
     while (done < frames && !finished)
     {
-        uint32_t count = std::min(frames - done, kChunkFrames);
+        // Reading in few large pieces costs libopenmpt less; they are safe when no row can begin
+        // before the predicted one.
+        const bool longPiece = rowExpected && rowsComeWhenPredicted;
+        uint32_t count = longPiece ? frames - done : std::min(frames - done, kChunkFrames);
         bool probe = false;
         if (rowExpected)
         {
@@ -301,6 +311,9 @@ uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, 
         if (order != lastOrder || row != lastRow)
         {
             const bool exact = rowStartsAtNextFrame || probe;
+            // A row before its predicted frame: the format broke its promise, so pieces stay short.
+            if (!exact && longPiece)
+                rowsComeWhenPredicted = false;
             const uint64_t rowStart = exact ? chunkStartLocal : chunkStartLocal + got / 2;
             OnRowChange(rowStart, chunkStartLocal, chunkStartDevice, events);
         }

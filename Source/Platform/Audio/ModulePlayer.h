@@ -1,7 +1,8 @@
 #pragma once
-// One tracker module, played through libopenmpt. It renders in chunks of at most 64 frames and,
-// after each chunk, notices a new row, the song's end and the sync effect, stamping each with the
-// device frame at which it begins. libopenmpt has no callbacks, so this is where they come from.
+// One tracker module, played through libopenmpt. It renders up to the frame where the next row is
+// due (in chunks of at most 64 frames when that is not known) and, after each chunk, notices a new
+// row, the song's end and the sync effect, stamping each with the device frame at which it begins.
+// libopenmpt has no callbacks, so this is where they come from.
 //
 // Not thread-safe: the mixer calls it under its lock.
 #include <cstdint>
@@ -107,5 +108,6 @@ private:
     uint64_t playedFrames = 0;        // frames rendered since loading
     uint64_t expectedRowAt = 0;       // played-frame number of the next row, when known
     bool rowExpected = false;
+    bool rowsComeWhenPredicted = false; // the format never begins a row before its predicted frame
     bool finished = false;
 };

@@ -108,6 +108,34 @@ TEST(ModulePlayer, StampsEachRowAtItsExactFirstFrameWhateverTheBlockSize)
         }
 }
 
+// Rows are read up to the frame they are due at; speed and tempo set on a row's first tick move
+// that frame, and each row still begins exactly where libopenmpt begins it.
+TEST(ModulePlayer, FollowsSpeedAndTempoChangesToTheExactFrameInAnyPieces)
+{
+    XmBuilder song;
+    song.channels = 2;
+    const int tone = song.AddToneInstrument();
+    const int pattern = song.AddPattern(8);
+    song.FillNotes(pattern, tone);
+    const auto set = [&](int row, uint8_t param) {
+        song.Cell(pattern, row, 1).effect = 0x0f;
+        song.Cell(pattern, row, 1).param = param;
+    };
+    set(2, 0x03); // speed 3
+    set(4, 150);  // tempo 150: ticks of 800 frames instead of 960
+    set(6, 0x08); // speed 8
+    song.orders = {0};
+    const std::vector<uint64_t> starts = {0, 5760, 11520, 14400, 17280, 19680, 22080, 28480};
+    for (uint32_t block : {1u, 64u, 700u, 960u, 4096u})
+    {
+        auto player = LoadSong(song.Build());
+        const auto rows = OfType(RenderAll(*player, starts.back() + 100, block), ModuleEventType::Row);
+        ASSERT_EQ(rows.size(), starts.size()) << "block " << block;
+        for (size_t row = 0; row < rows.size(); ++row)
+            EXPECT_EQ(rows[row].frame, starts[row]) << "row " << row << " block " << block;
+    }
+}
+
 TEST(ModulePlayer, CarriesTheOrderInTheLowWordOfARowEvent)
 {
     auto player = LoadSong(XmBuilder::Song({2, 2}, {1, 0}));
