@@ -147,8 +147,10 @@ Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>
             Relayout(root);
             auto middle = std::chrono::steady_clock::now();
             frameStart();
+            Graphics::BeginFrame(&canvas);
             DrawTree(root);
             mode.Draw();
+            Graphics::EndFrame(&canvas); // a canvas may hold drawing back until here
             frameEnd();
             auto end = std::chrono::steady_clock::now();
             updateSeconds += std::chrono::duration<double>(middle - start).count();
@@ -237,6 +239,7 @@ inline bool BenchBoard()
                     static_cast<unsigned long long>(counts.textureSwitches));
         std::printf("board_frame_3d_clip_changes: %llu changes\n", static_cast<unsigned long long>(counts.clipChanges));
         std::printf("board_frame_3d_vertices: %llu vertices\n", static_cast<unsigned long long>(counts.vertices));
+        std::printf("board_frame_3d_covered_screens: %.2f screens\n", counts.coveredPixels / (800.0 * 600.0));
     }
     // The board's images hold textures of the renderer: they go first.
     Graphics::TextureContainer::InvalidateAll();

@@ -1,8 +1,10 @@
 #pragma once
 // A renderer that passes every call on to another and counts, per frame, the draw calls, the
-// changes of texture between two textured draws, the clip changes and the vertices sent.
+// changes of texture between two textured draws, the clip changes, the vertices sent and the
+// pixels the triangles cover (their areas, overlaps counted each time: what a renderer fills).
 #include "Platform/Display/IRenderer.h"
 
+#include <cmath>
 #include <cstdint>
 
 class CountingRenderer : public Kestrum::IRenderer
@@ -15,6 +17,7 @@ public:
         uint64_t textureSwitches = 0;
         uint64_t clipChanges = 0;
         uint64_t vertices = 0;
+        double coveredPixels = 0.0;
     };
 
     explicit CountingRenderer(Kestrum::IRenderer& inner) : inner(inner) {}
@@ -38,6 +41,13 @@ public:
         ++counts.drawCalls;
         ++counts.geometryCalls;
         counts.vertices += static_cast<uint64_t>(vertexCount);
+        for (int i = 0; i + 2 < indexCount; i += 3)
+        {
+            const Kestrum::RenderPoint& a = vertices[indices[i]].position;
+            const Kestrum::RenderPoint& b = vertices[indices[i + 1]].position;
+            const Kestrum::RenderPoint& c = vertices[indices[i + 2]].position;
+            counts.coveredPixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+        }
         if (texture != nullptr && texture != lastTexture)
         {
             if (lastTexture != nullptr)

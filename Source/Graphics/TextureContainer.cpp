@@ -16,6 +16,12 @@ std::vector<TextureContainer*>& Registry()
     return containers;
 }
 
+std::vector<TextureContainer::IUser*>& Users()
+{
+    static std::vector<TextureContainer::IUser*> users;
+    return users;
+}
+
 // Nearest-neighbour copy of an image into a smaller texture (only for images larger than the
 // renderer's largest texture).
 std::vector<uint32_t> Shrink(const Image& image, int width, int height)
@@ -100,6 +106,7 @@ bool TextureContainer::Refresh(const Image& image)
     {
         return false;
     }
+    TellUsers();
     bool updated = false;
     if (textureWidth == image.GetWidth() && textureHeight == image.GetHeight())
     {
@@ -121,8 +128,31 @@ bool TextureContainer::Refresh(const Image& image)
 
 void TextureContainer::Release()
 {
+    if (texture != nullptr)
+    {
+        TellUsers();
+    }
     texture.reset();
     renderer = nullptr;
+}
+
+void TextureContainer::TellUsers() const
+{
+    for (IUser* user : Users())
+    {
+        user->BeforeTextureChange(*texture);
+    }
+}
+
+void TextureContainer::AddUser(IUser& user)
+{
+    Users().push_back(&user);
+}
+
+void TextureContainer::RemoveUser(IUser& user)
+{
+    auto& users = Users();
+    users.erase(std::remove(users.begin(), users.end(), &user), users.end());
 }
 
 const std::vector<TextureContainer*>& TextureContainer::GetAll()

@@ -40,12 +40,27 @@ public:
     static void ComputeTextureSize(int imageWidth, int imageHeight, int maxWidth, int maxHeight, int& width,
                                    int& height);
 
+    // Told before a texture's pixels change or it goes away, so that drawing held back with it can
+    // be sent first. Users stay registered until they remove themselves.
+    class IUser
+    {
+    public:
+        virtual void BeforeTextureChange(const Kestrum::IDeviceTexture& texture) = 0;
+
+    protected:
+        ~IUser() = default;
+    };
+    static void AddUser(IUser& user);
+    static void RemoveUser(IUser& user);
+
     static const std::vector<TextureContainer*>& GetAll();
     static void InvalidateAll();
     // Writes the statistics lines of every container that holds a texture.
     static void LogStatistics(bool detailed);
 
 private:
+    void TellUsers() const;
+
     std::string sourceName;
     int imageWidth = 0;
     int imageHeight = 0;

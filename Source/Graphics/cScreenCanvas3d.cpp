@@ -108,8 +108,35 @@ void SourceUv(const TextureContainer& texture, const Image& image, const Rectf& 
 } // namespace
 
 cScreenCanvas3d::cScreenCanvas3d(Kestrum::IRenderer& renderer, int width, int height)
-    : renderer(renderer), width(width), height(height)
+    : renderer(renderer), width(width), height(height), batch(renderer)
 {
+    TextureContainer::AddUser(*this);
+}
+
+cScreenCanvas3d::~cScreenCanvas3d()
+{
+    TextureContainer::RemoveUser(*this);
+}
+
+void cScreenCanvas3d::BeforeTextureChange(const Kestrum::IDeviceTexture& texture)
+{
+    if (batch.Uses(&texture))
+    {
+        FlushGeometry();
+    }
+}
+
+int cScreenCanvas3d::FlushGeometry()
+{
+    const size_t runs = batch.GetRunCount();
+    const int result = batch.Flush();
+    if (result < 0)
+    {
+        LOG("cScreenCanvas3d::EndFrame - DrawPrimitive of %zu runs returned 0x%08X - %s\n", runs,
+            static_cast<unsigned>(result), renderer.GetError().c_str());
+        return kDeviceRefused;
+    }
+    return kDrawn;
 }
 
 Name cScreenCanvas3d::GetType() const
@@ -156,6 +183,7 @@ bool cScreenCanvas3d::QueryInterface(const Name& interfaceName, void** result)
 
 bool cScreenCanvas3d::SaveScreenshot(const std::string& path)
 {
+    FlushGeometry();
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     if (width <= 0 || height <= 0 || !renderer.ReadPixels(nullptr, pixels.data(), width * 4))
     {
@@ -205,18 +233,12 @@ void cScreenCanvas3d::ApplyFilter(TextureContainer* texture)
     }
 }
 
-int cScreenCanvas3d::Submit(const char* operation, TextureContainer* texture, const RenderVertex* vertexData,
-                            int vertexCount, const int* indexData, int indexCount)
+int cScreenCanvas3d::Submit(TextureContainer* texture, const RenderVertex* vertexData, int vertexCount,
+                            const int* indexData, int indexCount)
 {
+    // Failures are told when the batch is sent.
     ApplyFilter(texture);
-    const int result = renderer.DrawGeometry(texture != nullptr ? texture->GetTexture() : nullptr, vertexData,
-                                             vertexCount, indexData, indexCount);
-    if (result < 0)
-    {
-        LOG("cScreenCanvas3d::%s - DrawPrimitive returned 0x%08X - %s\n", operation, static_cast<unsigned>(result),
-            renderer.GetError().c_str());
-        return kDeviceRefused;
-    }
+    batch.Add(texture != nullptr ? texture->GetTexture() : nullptr, vertexData, vertexCount, indexData, indexCount);
     return kDrawn;
 }
 
@@ -243,7 +265,7 @@ int cScreenCanvas3d::DrawFilledRect(const Rectf& rect, const DrawParameters& par
     vertices.clear();
     indices.clear();
     AddRect(vertices, indices, area, 0, 0, 0, 0, color);
-    return Submit("DrawFilledRect", nullptr, vertices.data(), 4, indices.data(), 6);
+    return Submit(nullptr, vertices.data(), 4, indices.data(), 6);
 }
 
 int cScreenCanvas3d::DrawImage(PalettizedImage* image, float x, float y, const DrawParameters& parameters)
@@ -273,7 +295,7 @@ int cScreenCanvas3d::DrawImage(Image* image, float x, float y, const DrawParamet
     vertices.clear();
     indices.clear();
     AddRect(vertices, indices, area, u0, v0, u1, v1, ToColor(parameters.imageColor));
-    return Submit("DrawImage", texture, vertices.data(), 4, indices.data(), 6);
+    return Submit(texture, vertices.data(), 4, indices.data(), 6);
 }
 
 int cScreenCanvas3d::DrawStretchedImage(PalettizedImage* image, const Recti& destination,
@@ -300,7 +322,7 @@ int cScreenCanvas3d::DrawStretchedImage(Image* image, const Recti& destination, 
     const Rectf area{static_cast<float>(destination.x), static_cast<float>(destination.y),
                      static_cast<float>(destination.width), static_cast<float>(destination.height)};
     AddRect(vertices, indices, area, u0, v0, u1, v1, ToColor(parameters.imageColor));
-    return Submit("DrawStretchedImage", texture, vertices.data(), 4, indices.data(), 6);
+    return Submit(texture, vertices.data(), 4, indices.data(), 6);
 }
 
 Recti cScreenCanvas3d::DeviceClip(const Recti& clip, int canvasWidth, int canvasHeight)
@@ -353,16 +375,17 @@ int cScreenCanvas3d::DrawRotatedImage(Image* image, float centerX, float centerY
     // The device clip is set from the parameters' clip for this draw only.
     const Recti deviceClip = DeviceClip(parameters.clip, width, height);
     const bool clipped = deviceClip != Recti(0, 0, width, height);
-    if (clipped)
+    if (!clipped)
     {
-        const Kestrum::RenderRect rect{deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height};
-        renderer.SetClip(&rect);
+        return Submit(texture, vertices.data(), 4, indices.data(), 6);
     }
-    const int result = Submit("DrawRotatedImage", texture, vertices.data(), 4, indices.data(), 6);
-    if (clipped)
-    {
-        renderer.SetClip(nullptr);
-    }
+    // The clip is renderer state: what is held back is drawn without it, this draw with it.
+    FlushGeometry();
+    const Kestrum::RenderRect rect{deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height};
+    renderer.SetClip(&rect);
+    Submit(texture, vertices.data(), 4, indices.data(), 6);
+    const int result = FlushGeometry();
+    renderer.SetClip(nullptr);
     return result;
 }
 
@@ -408,12 +431,13 @@ int cScreenCanvas3d::DrawImageStrip(Image* image, int pointCount, const Vector2f
     {
         indices.insert(indices.end(), {i, i + 1, i + 2});
     }
-    return Submit("DrawImageStrip", texture, vertices.data(), pointCount, indices.data(),
+    return Submit(texture, vertices.data(), pointCount, indices.data(),
                   static_cast<int>(indices.size()));
 }
 
 int cScreenCanvas3d::DrawLine(float x1, float y1, float x2, float y2, const DrawParameters& parameters)
 {
+    FlushGeometry(); // lines are drawn by the renderer at once: what came before goes first
     const int result = renderer.DrawLine({x1, y1}, {x2, y2}, ToColor(parameters.color));
     if (result < 0)
     {
@@ -478,10 +502,11 @@ int cScreenCanvas3d::DrawCircle(float centerX, float centerY, float radiusX, flo
         {
             indices.insert(indices.end(), {0, i, i == count ? 1 : i + 1});
         }
-        return Submit(operation, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        return Submit(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                       static_cast<int>(indices.size()));
     }
     const int count = static_cast<int>(outline.size());
+    FlushGeometry(); // outlines are drawn by the renderer at once: what came before goes first
     const int result =
         points ? renderer.DrawPoints(outline.data(), count, color) : renderer.DrawLines(outline.data(), count, color);
     if (result < 0)
@@ -526,7 +551,7 @@ int cScreenCanvas3d::DrawTextInternal(TextureContainer* texture, int quadCount)
         return kDrawn;
     }
     const int result =
-        Submit("DrawTextInternal", texture, vertices.data(), quadCount * 4, indices.data(), quadCount * 6);
+        Submit(texture, vertices.data(), quadCount * 4, indices.data(), quadCount * 6);
     vertices.clear();
     indices.clear();
     return result;
@@ -613,7 +638,7 @@ int cScreenCanvas3d::DrawSprites(Image* image, int count, const SpriteRecord* fi
                 Rectf(sprite.x - spriteWidth / 2.0f, sprite.y - spriteHeight / 2.0f, spriteWidth, spriteHeight), u0, v0,
                 u1, v1, ToColor(color));
     }
-    return Submit("DrawSprites", texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    return Submit(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                   static_cast<int>(indices.size()));
 }
 

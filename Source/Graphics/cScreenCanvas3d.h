@@ -1,21 +1,23 @@
 #pragma once
 // The screen canvas over the platform's renderer: images become textures, and every primitive is
-// sent as textured or plain geometry with colour modulation and alpha blending.
+// sent as textured or plain geometry with colour modulation and alpha blending. Geometry is held
+// back in a GeometryBatch until the frame ends or something else must reach the renderer first.
 #include "Framework/Canvas/IEllipseDrawingCanvas.h"
 #include "Framework/Canvas/ILineDrawingCanvas.h"
 #include "Framework/Canvas/IQuadDrawingCanvas.h"
 #include "Framework/Canvas/IScreen.h"
 #include "Framework/Canvas/ISpriteDrawingCanvas.h"
 #include "Framework/Canvas/ITextDrawingCanvas.h"
+#include "Graphics/GeometryBatch.h"
+#include "Graphics/TextureContainer.h"
 #include "Platform/Display/IRenderer.h"
 
 #include <vector>
 
 namespace Graphics
 {
-class TextureContainer;
-
-class cScreenCanvas3d : public IScreen,
+class cScreenCanvas3d : private TextureContainer::IUser,
+                        public IScreen,
                         public IQuadDrawingCanvas,
                         public ILineDrawingCanvas,
                         public IEllipseDrawingCanvas,
@@ -25,13 +27,17 @@ class cScreenCanvas3d : public IScreen,
 public:
     // Draws into the renderer's current target, which is width x height pixels.
     cScreenCanvas3d(Kestrum::IRenderer& renderer, int width, int height);
+    ~cScreenCanvas3d();
+    cScreenCanvas3d(const cScreenCanvas3d&) = delete;
+    cScreenCanvas3d& operator=(const cScreenCanvas3d&) = delete;
 
     Name GetType() const override;
     Recti GetBounds() const override { return {0, 0, width, height}; }
     bool QueryInterface(const Name& interfaceName, void** result) override;
 
-    int BeginFrame() override { return kDrawn; }
-    int EndFrame() override { return kDrawn; }
+    int BeginFrame() override { return FlushGeometry(); }
+    // Sends the geometry held back; kDeviceRefused when the renderer refused some of it.
+    int EndFrame() override { return FlushGeometry(); }
     // Reads the renderer's current target, which holds the last presented frame between frames.
     bool SaveScreenshot(const std::string& path) override;
 
@@ -71,8 +77,11 @@ public:
     static Recti DeviceClip(const Recti& clip, int width, int height);
 
 private:
-    int Submit(const char* operation, TextureContainer* texture, const Kestrum::RenderVertex* vertices, int vertexCount,
-               const int* indices, int indexCount);
+    void BeforeTextureChange(const Kestrum::IDeviceTexture& texture) override;
+    int FlushGeometry();
+    // Queues geometry in the batch; kDrawn.
+    int Submit(TextureContainer* texture, const Kestrum::RenderVertex* vertices, int vertexCount, const int* indices,
+               int indexCount);
     int DrawCircle(float centerX, float centerY, float radiusX, float radiusY, bool filled, bool points,
                    const char* operation, const DrawParameters& parameters);
     int DrawTextInternal(TextureContainer* texture, int quadCount);
@@ -84,6 +93,7 @@ private:
     int filterWanted = 0;
     std::vector<Kestrum::RenderVertex> vertices;
     std::vector<int> indices;
+    GeometryBatch batch;
 };
 
 } // namespace Graphics

@@ -75,14 +75,17 @@ protected:
     }
 
     void ClearFrame() { renderer->Clear({0, 0, 0, 255}); }
+    // The canvas holds geometry back until the frame ends: the readers end it first.
     std::vector<uint32_t> Frame()
     {
+        EXPECT_EQ(canvas->EndFrame(), kDrawn);
         std::vector<uint32_t> pixels(kSize * kSize);
         EXPECT_TRUE(renderer->ReadPixels(nullptr, pixels.data(), kSize * 4));
         return pixels;
     }
     uint32_t Pixel(int x, int y)
     {
+        EXPECT_EQ(canvas->EndFrame(), kDrawn);
         uint32_t pixel = 0;
         const Kestrum::RenderRect one{x, y, 1, 1};
         EXPECT_TRUE(renderer->ReadPixels(&one, &pixel, 4));
@@ -319,4 +322,84 @@ TEST_F(cScreenCanvas3dTest, ScreenshotHoldsTheFrame)
     EXPECT_EQ(shot.pixels[5], 0xFF0000FFu);
     EXPECT_EQ(shot.pixels[20], 0xFF000000u);
     std::remove(path.c_str());
+}
+
+// Held back and sent in runs, a frame of overlapping translucent images and fills gives the same
+// pixels as the same draws sent one by one.
+TEST_F(cScreenCanvas3dTest, HeldBackDrawingGivesTheSamePixelsAsDrawingAtOnce)
+{
+    std::vector<std::unique_ptr<Image>> images;
+    for (uint32_t color : {0xFFFF0000u, 0x8000FF00u, 0xC00000FFu})
+    {
+        images.push_back(std::make_unique<Image>(6, 6, std::vector<uint32_t>(36, color), true));
+    }
+    const auto drawScene = [&](bool endEachDraw) {
+        ClearFrame();
+        uint32_t seed = 12345;
+        const auto next = [&seed](uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % range;
+        };
+        for (int i = 0; i < 120; ++i)
+        {
+            DrawParameters parameters;
+            const float x = static_cast<float>(next(28)) - 2.0f;
+            const float y = static_cast<float>(next(28)) - 2.0f;
+            if (next(4) == 0)
+            {
+                parameters.color = ColorF(1.0f, 1.0f, 1.0f, 0.4f);
+                canvas->DrawFilledRect(Rectf(x, y, 5, 3), parameters);
+            }
+            else
+            {
+                parameters.imageColor = ColorF(1.0f, 1.0f, 1.0f, 0.75f);
+                canvas->DrawImage(images[next(3)].get(), x, y, parameters);
+            }
+            if (endEachDraw)
+            {
+                ASSERT_EQ(canvas->EndFrame(), kDrawn);
+            }
+        }
+    };
+    drawScene(true);
+    const std::vector<uint32_t> atOnce = Frame();
+    drawScene(false);
+    EXPECT_EQ(Frame(), atOnce);
+}
+
+// An image changed and drawn again in the same frame: the first draw keeps the old pixels.
+TEST_F(cScreenCanvas3dTest, AnImageChangedWithinAFrameShowsEachStateWhereItWasDrawn)
+{
+    auto image = std::make_unique<Image>(4, 4, std::vector<uint32_t>(16, 0xFFFF0000u), true);
+    ASSERT_EQ(canvas->DrawImage(image.get(), 0, 0, DrawParameters::Default()), kDrawn);
+    std::fill(image->GetPixels(), image->GetPixels() + 16, 0xFF0000FFu);
+    image->SetDirty(true);
+    ASSERT_EQ(canvas->DrawImage(image.get(), 8, 0, DrawParameters::Default()), kDrawn);
+    EXPECT_EQ(Pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(9, 1), 0xFF0000FFu);
+}
+
+// An image that goes away with its drawing still held back: the drawing is sent before its
+// texture is freed.
+TEST_F(cScreenCanvas3dTest, AnImageGoneBeforeTheFrameEndsIsStillDrawn)
+{
+    auto image = std::make_unique<Image>(4, 4, std::vector<uint32_t>(16, 0xFF00FF00u), true);
+    ASSERT_EQ(canvas->DrawImage(image.get(), 2, 2, DrawParameters::Default()), kDrawn);
+    image.reset();
+    EXPECT_EQ(Pixel(3, 3), 0xFF00FF00u);
+}
+
+// Lines and outlines reach the renderer at once: geometry drawn before them stays under them.
+TEST_F(cScreenCanvas3dTest, LinesAndOutlinesStayOverWhatWasDrawnBefore)
+{
+    DrawParameters fill;
+    fill.color = ColorF(1, 1, 1, 1);
+    DrawParameters ink;
+    ink.color = ColorF(1, 0, 0, 1);
+    ASSERT_EQ(canvas->DrawFilledRect(Recti(0, 0, 32, 16), fill), kDrawn);
+    ASSERT_EQ(canvas->DrawLine(0.0f, 4.5f, 31.0f, 4.5f, ink), kDrawn);
+    ASSERT_EQ(canvas->DrawLineCircle(16.0f, 10.0f, 4.0f, ink), kDrawn);
+    EXPECT_EQ(Pixel(10, 4), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(20, 10), 0xFFFF0000u); // the circle's right edge
+    EXPECT_EQ(Pixel(16, 10), 0xFFFFFFFFu); // its inside stays filled
 }
