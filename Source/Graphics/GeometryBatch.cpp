@@ -72,7 +72,7 @@ GeometryBatch::Run& GeometryBatch::Destination(Kestrum::IDeviceTexture* texture,
 }
 
 void GeometryBatch::Add(Kestrum::IDeviceTexture* texture, const Kestrum::RenderVertex* vertices, int vertexCount,
-                        const int* indices, int indexCount)
+                        const int* indices, int indexCount, const Kestrum::UvMapping& mapping)
 {
     if (vertexCount <= 0 || indexCount <= 0)
         return;
@@ -82,6 +82,14 @@ void GeometryBatch::Add(Kestrum::IDeviceTexture* texture, const Kestrum::RenderV
     run.pieces.push_back(bounds);
     const int base = static_cast<int>(run.vertices.size());
     run.vertices.insert(run.vertices.end(), vertices, vertices + vertexCount);
+    if (!mapping.IsIdentity())
+    {
+        for (auto vertex = run.vertices.end() - vertexCount; vertex != run.vertices.end(); ++vertex)
+        {
+            vertex->texCoord.x = vertex->texCoord.x * mapping.scaleU + mapping.offsetU;
+            vertex->texCoord.y = vertex->texCoord.y * mapping.scaleV + mapping.offsetV;
+        }
+    }
     run.indices.reserve(run.indices.size() + static_cast<size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i)
         run.indices.push_back(base + indices[i]);

@@ -16,9 +16,10 @@ class GeometryBatch
 public:
     explicit GeometryBatch(Kestrum::IRenderer& renderer) : renderer(renderer) {}
 
-    // Queues triangles (three indices each into vertices); nothing is drawn until Flush.
+    // Queues triangles (three indices each into vertices), their texture coordinates taken
+    // through mapping; nothing is drawn until Flush.
     void Add(Kestrum::IDeviceTexture* texture, const Kestrum::RenderVertex* vertices, int vertexCount,
-             const int* indices, int indexCount);
+             const int* indices, int indexCount, const Kestrum::UvMapping& mapping = {});
     // Draws everything queued, in an order that gives the same pixels as the order of the calls.
     // Returns 0, or the first failure's code (every run is still tried).
     int Flush();

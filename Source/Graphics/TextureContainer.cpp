@@ -85,14 +85,31 @@ bool TextureContainer::Restore(Kestrum::IRenderer* target, const Image& image)
             target->GetError().c_str());
         return false;
     }
-    ComputeTextureSize(imageWidth, imageHeight, caps.maxTextureWidth, caps.maxTextureHeight, textureWidth,
-                       textureHeight);
-    texture = target->CreateTexture(textureWidth, textureHeight);
-    if (texture == nullptr)
+    if (TextureAtlas::Takes(imageWidth, imageHeight, caps.maxTextureWidth, caps.maxTextureHeight))
     {
-        LOG("TextureContainer::Restore - CreateTexture returned 0x%08X - %s\n", 0xFFFFFFFFu,
-            target->GetError().c_str());
-        return false;
+        slot = TextureAtlas::Take(*target, imageWidth, imageHeight);
+    }
+    if (slot)
+    {
+        textureWidth = imageWidth;
+        textureHeight = imageHeight;
+        constexpr float page = static_cast<float>(TextureAtlas::kPageSize);
+        uvMapping = {static_cast<float>(slot.x) / page, static_cast<float>(slot.y) / page,
+                     static_cast<float>(imageWidth) / page, static_cast<float>(imageHeight) / page};
+    }
+    else
+    {
+        // Too large for a page, or no page could be made: a texture of its own.
+        ComputeTextureSize(imageWidth, imageHeight, caps.maxTextureWidth, caps.maxTextureHeight, textureWidth,
+                           textureHeight);
+        texture = target->CreateTexture(textureWidth, textureHeight);
+        if (texture == nullptr)
+        {
+            LOG("TextureContainer::Restore - CreateTexture returned 0x%08X - %s\n", 0xFFFFFFFFu,
+                target->GetError().c_str());
+            return false;
+        }
+        uvMapping = {};
     }
     renderer = target;
     maxU = static_cast<float>(imageWidth) / static_cast<float>(std::max(imageWidth, textureWidth));
@@ -102,13 +119,19 @@ bool TextureContainer::Restore(Kestrum::IRenderer* target, const Image& image)
 
 bool TextureContainer::Refresh(const Image& image)
 {
-    if (texture == nullptr)
+    if (GetTexture() == nullptr)
     {
         return false;
     }
     TellUsers();
     bool updated = false;
-    if (textureWidth == image.GetWidth() && textureHeight == image.GetHeight())
+    if (slot)
+    {
+        // A slot holds its image's size only.
+        updated = image.GetWidth() == slot.width && image.GetHeight() == slot.height &&
+                  TextureAtlas::Fill(slot, image.GetPixels(), image.GetWidth() * 4);
+    }
+    else if (textureWidth == image.GetWidth() && textureHeight == image.GetHeight())
     {
         updated = texture->Update(image.GetPixels(), image.GetWidth() * 4);
     }
@@ -128,11 +151,12 @@ bool TextureContainer::Refresh(const Image& image)
 
 void TextureContainer::Release()
 {
-    if (texture != nullptr)
+    if (GetTexture() != nullptr)
     {
         TellUsers();
     }
     texture.reset();
+    TextureAtlas::Give(slot);
     renderer = nullptr;
 }
 
@@ -140,7 +164,7 @@ void TextureContainer::TellUsers() const
 {
     for (IUser* user : Users())
     {
-        user->BeforeTextureChange(*texture);
+        user->BeforeTextureChange(*GetTexture());
     }
 }
 
@@ -204,7 +228,7 @@ void TextureContainer::LogStatistics(bool detailed)
     int64_t totalTexture = 0;
     for (const TextureContainer* container : Registry())
     {
-        if (container->texture == nullptr)
+        if (container->GetTexture() == nullptr)
         {
             continue;
         }

@@ -1,7 +1,8 @@
 #pragma once
-// One texture of the 3D canvas per image, made on first use and owned by the image. Every
-// container is kept in a list for statistics and so that the display can drop all textures before
-// its renderer goes away.
+// One texture of the 3D canvas per image, made on first use and owned by the image: a texture of
+// its own, or for a small image a slot in an atlas page. Every container is kept in a list for
+// statistics and so that the display can drop all textures before its renderer goes away.
+#include "Graphics/TextureAtlas.h"
 #include "Platform/Display/IRenderer.h"
 
 #include <cstdint>
@@ -28,13 +29,16 @@ public:
     // Drops the texture; it is made again on next use.
     void Release();
 
-    Kestrum::IDeviceTexture* GetTexture() const { return texture.get(); }
+    Kestrum::IDeviceTexture* GetTexture() const { return slot ? TextureAtlas::TextureOf(slot) : texture.get(); }
     Kestrum::IRenderer* GetRenderer() const { return renderer; }
     int GetTextureWidth() const { return textureWidth; }
     int GetTextureHeight() const { return textureHeight; }
-    // The share of the texture the image covers.
+    // The share of the texture the image covers, as if the image had a texture of its own.
     float GetMaxU() const { return maxU; }
     float GetMaxV() const { return maxV; }
+    // From those coordinates to the texture's own: u * scale + offset (for an atlas slot).
+    Kestrum::UvMapping GetUvMapping() const { return uvMapping; }
+    bool IsInAtlas() const { return static_cast<bool>(slot); }
 
     // Texture size for an image: the exact size, capped at the renderer's largest texture.
     static void ComputeTextureSize(int imageWidth, int imageHeight, int maxWidth, int maxHeight, int& width,
@@ -65,7 +69,9 @@ private:
     int imageWidth = 0;
     int imageHeight = 0;
     Kestrum::IRenderer* renderer = nullptr; // not owned
-    std::unique_ptr<Kestrum::IDeviceTexture> texture;
+    std::unique_ptr<Kestrum::IDeviceTexture> texture; // a texture of its own, or
+    TextureAtlas::Slot slot;                          // a place in an atlas page
+    Kestrum::UvMapping uvMapping;
     int textureWidth = 0;
     int textureHeight = 0;
     float maxU = 0.0f;

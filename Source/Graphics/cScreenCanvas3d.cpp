@@ -238,7 +238,12 @@ int cScreenCanvas3d::Submit(TextureContainer* texture, const RenderVertex* verte
 {
     // Failures are told when the batch is sent.
     ApplyFilter(texture);
-    batch.Add(texture != nullptr ? texture->GetTexture() : nullptr, vertexData, vertexCount, indexData, indexCount);
+    if (texture == nullptr)
+    {
+        batch.Add(nullptr, vertexData, vertexCount, indexData, indexCount);
+        return kDrawn;
+    }
+    batch.Add(texture->GetTexture(), vertexData, vertexCount, indexData, indexCount, texture->GetUvMapping());
     return kDrawn;
 }
 

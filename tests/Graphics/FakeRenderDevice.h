@@ -34,6 +34,7 @@ class FakeTexture : public Kestrum::IDeviceTexture
 {
 public:
     bool Update(const uint32_t*, int) override { return true; }
+    bool UpdateArea(const Kestrum::RenderRect&, const uint32_t*, int) override { return true; }
     void SetLinearFilter(bool) override {}
 };
 

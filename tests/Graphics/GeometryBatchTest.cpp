@@ -15,6 +15,7 @@ class NamedTexture : public Kestrum::IDeviceTexture
 public:
     explicit NamedTexture(char name) : name(name) {}
     bool Update(const uint32_t*, int) override { return true; }
+    bool UpdateArea(const Kestrum::RenderRect&, const uint32_t*, int) override { return true; }
     void SetLinearFilter(bool) override {}
     char name;
 };
@@ -44,6 +45,9 @@ public:
             call += std::to_string(id);
         }
         calls.push_back(call);
+        texCoords.clear();
+        for (int i = 0; i < vertexCount; ++i)
+            texCoords.push_back(vertices[i].texCoord);
         return failures-- > 0 ? -7 : 0;
     }
     int DrawLine(Kestrum::RenderPoint, Kestrum::RenderPoint, Kestrum::RenderColor) override { return 0; }
@@ -56,6 +60,7 @@ public:
     std::string GetError() const override { return "refused"; }
 
     std::vector<std::string> calls;
+    std::vector<Kestrum::RenderPoint> texCoords; // of the last call
     int failures = 0; // the next this many calls fail
 };
 
@@ -184,4 +189,22 @@ TEST_F(GeometryBatchTest, EmptyGeometryQueuesNothing)
     EXPECT_TRUE(batch.IsEmpty());
     EXPECT_EQ(batch.Flush(), 0);
     EXPECT_TRUE(renderer.calls.empty());
+}
+
+// An atlas slot's texture coordinates: the image's own, scaled and moved into the page.
+TEST_F(GeometryBatchTest, TextureCoordinatesAreTakenThroughTheMapping)
+{
+    GeometryBatch batch(renderer);
+    const Kestrum::RenderColor tag{1, 0, 0, 255};
+    const RenderVertex corners[3] = {{{0, 0}, tag, {0.0f, 0.0f}}, {{4, 0}, tag, {1.0f, 0.0f}}, {{0, 4}, tag, {0.5f, 1.0f}}};
+    const int indices[3] = {0, 1, 2};
+    batch.Add(&textures[0], corners, 3, indices, 3, Kestrum::UvMapping{0.25f, 0.5f, 0.125f, 0.0625f});
+    ASSERT_EQ(batch.Flush(), 0);
+    ASSERT_EQ(renderer.texCoords.size(), 3u);
+    const float expected[3][2] = {{0.25f, 0.5f}, {0.375f, 0.5f}, {0.3125f, 0.5625f}};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(renderer.texCoords[i].x, expected[i][0]) << i;
+        EXPECT_FLOAT_EQ(renderer.texCoords[i].y, expected[i][1]) << i;
+    }
 }

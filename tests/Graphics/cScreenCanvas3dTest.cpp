@@ -403,3 +403,30 @@ TEST_F(cScreenCanvas3dTest, LinesAndOutlinesStayOverWhatWasDrawnBefore)
     EXPECT_EQ(Pixel(20, 10), 0xFFFF0000u); // the circle's right edge
     EXPECT_EQ(Pixel(16, 10), 0xFFFFFFFFu); // its inside stays filled
 }
+
+// Small images share a page, so that a frame of them takes one draw call; a large one keeps a
+// texture of its own. Either way each draws its own pixels, and the page goes with the images.
+TEST_F(cScreenCanvas3dTest, SmallImagesShareAnAtlasPageAndLargeOnesHaveTheirOwn)
+{
+    auto red = std::make_unique<Image>(4, 4, std::vector<uint32_t>(16, 0xFFFF0000u), true);
+    auto green = std::make_unique<Image>(3, 5, std::vector<uint32_t>(15, 0xFF00FF00u), true);
+    const int wide = TextureAtlas::kLargestSide + 1;
+    auto blue = std::make_unique<Image>(wide, 2, std::vector<uint32_t>(static_cast<size_t>(wide) * 2, 0xFF0000FFu), true);
+    ASSERT_EQ(canvas->DrawImage(red.get(), 0, 0, DrawParameters::Default()), kDrawn);
+    ASSERT_EQ(canvas->DrawImage(green.get(), 6, 0, DrawParameters::Default()), kDrawn);
+    ASSERT_EQ(canvas->DrawImage(blue.get(), 0, 10, DrawParameters::Default()), kDrawn);
+    EXPECT_TRUE(red->GetTexture()->IsInAtlas());
+    EXPECT_TRUE(green->GetTexture()->IsInAtlas());
+    EXPECT_FALSE(blue->GetTexture()->IsInAtlas());
+    EXPECT_EQ(red->GetTexture()->GetTexture(), green->GetTexture()->GetTexture());
+    EXPECT_EQ(TextureAtlas::GetPageCount(), 1);
+    EXPECT_EQ(Pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(4, 1), 0xFF000000u);
+    EXPECT_EQ(Pixel(7, 4), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(9, 1), 0xFF000000u);
+    EXPECT_EQ(Pixel(kSize - 1, 11), 0xFF0000FFu); // the canvas ends before the image
+    red.reset();
+    green.reset();
+    EXPECT_EQ(TextureAtlas::GetPageCount(), 0);
+}

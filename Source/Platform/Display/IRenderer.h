@@ -32,6 +32,16 @@ struct RenderVertex
     RenderPoint texCoord;
 };
 
+// Texture coordinates of one image's part of a texture: u * scaleU + offsetU, likewise v.
+struct UvMapping
+{
+    float offsetU = 0.0f;
+    float offsetV = 0.0f;
+    float scaleU = 1.0f;
+    float scaleV = 1.0f;
+    bool IsIdentity() const { return offsetU == 0.0f && offsetV == 0.0f && scaleU == 1.0f && scaleV == 1.0f; }
+};
+
 struct RenderRect
 {
     int x = 0;
@@ -47,6 +57,8 @@ public:
     virtual ~IDeviceTexture() = default;
     // Copies the texture's size of 0xAARRGGBB pixels in, rows pitch bytes apart; false on failure.
     virtual bool Update(const uint32_t* pixels, int pitch) = 0;
+    // Copies area's size of 0xAARRGGBB pixels into area of the texture; false on failure.
+    virtual bool UpdateArea(const RenderRect& area, const uint32_t* pixels, int pitch) = 0;
     // Linear sampling when scaled, else nearest.
     virtual void SetLinearFilter(bool linear) = 0;
 };

@@ -21,6 +21,11 @@ public:
     {
         return SDL_UpdateTexture(texture, nullptr, pixels, pitch) == 0;
     }
+    bool UpdateArea(const RenderRect& area, const uint32_t* pixels, int pitch) override
+    {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        return SDL_UpdateTexture(texture, &rect, pixels, pitch) == 0;
+    }
     void SetLinearFilter(bool linear) override
     {
         SDL_SetTextureScaleMode(texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
