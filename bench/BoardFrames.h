@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "CountingRenderer.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/ObjectDatabase.h"
@@ -36,7 +37,6 @@
 #include "Graphics/cScreenCanvas3d.h"
 #include "Platform/Display/SdlRenderer.h"
 #include "Platform/PosixFileSystem.h"
-#include "CountingRenderer.h"
 #include <functional>
 
 namespace
@@ -230,7 +230,8 @@ inline bool BenchBoard()
         CountingRenderer counting(*renderer);
         Graphics::cScreenCanvas3d countedCanvas(counting, 800, 600);
         // The counts are reset at each frame's start: what is left is the last frame's.
-        Measure(true, countedCanvas, [&] { counting.Reset(); }, [] {});
+        Measure(
+            true, countedCanvas, [&] { counting.Reset(); }, [] {});
         const CountingRenderer::Counts& counts = counting.GetCounts();
         std::printf("board_frame_3d_draw_calls: %llu calls\n", static_cast<unsigned long long>(counts.drawCalls));
         std::printf("board_frame_3d_geometry_calls: %llu calls\n",

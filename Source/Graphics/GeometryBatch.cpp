@@ -101,8 +101,9 @@ int GeometryBatch::Flush()
     for (size_t i = 0; i < used; ++i)
     {
         Run& run = runs[i];
-        const int result = renderer.DrawGeometry(run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
-                                                 run.indices.data(), static_cast<int>(run.indices.size()));
+        const int result =
+            renderer.DrawGeometry(run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                                  run.indices.data(), static_cast<int>(run.indices.size()));
         if (result < 0 && firstFailure == 0)
             firstFailure = result;
     }

@@ -45,8 +45,8 @@ private:
     struct Run
     {
         Kestrum::IDeviceTexture* texture = nullptr;
-        Bounds bounds;               // of every piece: a quick test before the pieces
-        std::vector<Bounds> pieces;  // of each draw that joined the run
+        Bounds bounds;              // of every piece: a quick test before the pieces
+        std::vector<Bounds> pieces; // of each draw that joined the run
         std::vector<Kestrum::RenderVertex> vertices;
         std::vector<int> indices;
         bool Overlaps(const Bounds& other) const;

@@ -68,7 +68,7 @@ private:
     std::string sourceName;
     int imageWidth = 0;
     int imageHeight = 0;
-    Kestrum::IRenderer* renderer = nullptr; // not owned
+    Kestrum::IRenderer* renderer = nullptr;           // not owned
     std::unique_ptr<Kestrum::IDeviceTexture> texture; // a texture of its own, or
     TextureAtlas::Slot slot;                          // a place in an atlas page
     Kestrum::UvMapping uvMapping;

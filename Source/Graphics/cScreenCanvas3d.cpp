@@ -436,8 +436,7 @@ int cScreenCanvas3d::DrawImageStrip(Image* image, int pointCount, const Vector2f
     {
         indices.insert(indices.end(), {i, i + 1, i + 2});
     }
-    return Submit(texture, vertices.data(), pointCount, indices.data(),
-                  static_cast<int>(indices.size()));
+    return Submit(texture, vertices.data(), pointCount, indices.data(), static_cast<int>(indices.size()));
 }
 
 int cScreenCanvas3d::DrawLine(float x1, float y1, float x2, float y2, const DrawParameters& parameters)
@@ -555,8 +554,7 @@ int cScreenCanvas3d::DrawTextInternal(TextureContainer* texture, int quadCount)
     {
         return kDrawn;
     }
-    const int result =
-        Submit(texture, vertices.data(), quadCount * 4, indices.data(), quadCount * 6);
+    const int result = Submit(texture, vertices.data(), quadCount * 4, indices.data(), quadCount * 6);
     vertices.clear();
     indices.clear();
     return result;

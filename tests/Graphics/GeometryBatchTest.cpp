@@ -1,5 +1,7 @@
 #include "Graphics/GeometryBatch.h"
 
+#include "Graphics/NullRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +24,9 @@ public:
 
 // Records each draw call as "T:ids": its texture's name ('-' for none) and, per triangle, the id
 // of the quad it belongs to (carried in the vertices' red channel).
-class RecordingRenderer : public Kestrum::IRenderer
+class RecordingRenderer : public NullRenderer
 {
 public:
-    bool GetCaps(Kestrum::RendererCaps&) const override { return false; }
-    std::unique_ptr<Kestrum::IDeviceTexture> CreateTexture(int, int) override { return nullptr; }
-    int Clear(Kestrum::RenderColor) override { return 0; }
     int DrawGeometry(Kestrum::IDeviceTexture* texture, const RenderVertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override
     {
@@ -50,18 +49,11 @@ public:
             texCoords.push_back(vertices[i].texCoord);
         return failures-- > 0 ? -7 : 0;
     }
-    int DrawLine(Kestrum::RenderPoint, Kestrum::RenderPoint, Kestrum::RenderColor) override { return 0; }
-    int DrawLines(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int DrawPoints(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int FillRects(const Kestrum::RenderRect*, int, Kestrum::RenderColor) override { return 0; }
-    int CopyTexture(Kestrum::IDeviceTexture&, const Kestrum::RenderRect&) override { return 0; }
-    void SetClip(const Kestrum::RenderRect*) override {}
-    bool ReadPixels(const Kestrum::RenderRect*, uint32_t*, int) override { return false; }
     std::string GetError() const override { return "refused"; }
 
     std::vector<std::string> calls;
     std::vector<Kestrum::RenderPoint> texCoords; // of the last call
-    int failures = 0; // the next this many calls fail
+    int failures = 0;                            // the next this many calls fail
 };
 
 // A square quad of texture 'A', 'B', 'C' or '-' (none), numbered id, at (x, y).
@@ -116,17 +108,18 @@ TEST_F(GeometryBatchTest, DrawsJoinEarlierRunsOfTheirTextureOnlyPastWhatTheyDoNo
     };
     const Case cases[] = {
         {"one texture, apart", {{'A', 1, 0, 0}, {'A', 2, 50, 0}}, {"A:1122"}},
-        {"another texture between, apart from both", {{'A', 1, 0, 0}, {'B', 2, 50, 0}, {'A', 3, 100, 0}},
+        {"another texture between, apart from both",
+         {{'A', 1, 0, 0}, {'B', 2, 50, 0}, {'A', 3, 100, 0}},
          {"A:1133", "B:22"}},
-        {"another texture between, under the later draw", {{'A', 1, 0, 0}, {'B', 2, 50, 0}, {'A', 3, 55, 5}},
+        {"another texture between, under the later draw",
+         {{'A', 1, 0, 0}, {'B', 2, 50, 0}, {'A', 3, 55, 5}},
          {"A:11", "B:22", "A:33"}},
-        {"another texture between, over the earlier draw only", {{'A', 1, 0, 0}, {'B', 2, 5, 5}, {'A', 3, 100, 0}},
+        {"another texture between, over the earlier draw only",
+         {{'A', 1, 0, 0}, {'B', 2, 5, 5}, {'A', 3, 100, 0}},
          {"A:1133", "B:22"}},
         {"edges that touch do not overlap", {{'A', 1, 0, 0}, {'B', 2, 12, 0}, {'A', 3, 24, 0}}, {"A:1133", "B:22"}},
-        {"a pixel apart is too close", {{'A', 1, 0, 0}, {'B', 2, 11, 0}, {'A', 3, 22, 0}},
-         {"A:11", "B:22", "A:33"}},
-        {"untextured draws join each other", {{'-', 1, 0, 0}, {'A', 2, 50, 0}, {'-', 3, 100, 0}},
-         {"-:1133", "A:22"}},
+        {"a pixel apart is too close", {{'A', 1, 0, 0}, {'B', 2, 11, 0}, {'A', 3, 22, 0}}, {"A:11", "B:22", "A:33"}},
+        {"untextured draws join each other", {{'-', 1, 0, 0}, {'A', 2, 50, 0}, {'-', 3, 100, 0}}, {"-:1133", "A:22"}},
         // The B run spans 50..110 but covers neither 70..80 nor what lies between its pieces.
         {"a gap inside a run lets a draw pass",
          {{'A', 1, 0, 0}, {'B', 2, 50, 0}, {'B', 3, 100, 0}, {'A', 4, 75, 0}},
@@ -196,7 +189,8 @@ TEST_F(GeometryBatchTest, TextureCoordinatesAreTakenThroughTheMapping)
 {
     GeometryBatch batch(renderer);
     const Kestrum::RenderColor tag{1, 0, 0, 255};
-    const RenderVertex corners[3] = {{{0, 0}, tag, {0.0f, 0.0f}}, {{4, 0}, tag, {1.0f, 0.0f}}, {{0, 4}, tag, {0.5f, 1.0f}}};
+    const RenderVertex corners[3] = {
+        {{0, 0}, tag, {0.0f, 0.0f}}, {{4, 0}, tag, {1.0f, 0.0f}}, {{0, 4}, tag, {0.5f, 1.0f}}};
     const int indices[3] = {0, 1, 2};
     batch.Add(&textures[0], corners, 3, indices, 3, Kestrum::UvMapping{0.25f, 0.5f, 0.125f, 0.0625f});
     ASSERT_EQ(batch.Flush(), 0);

@@ -1,5 +1,7 @@
 #include "Graphics/TextureAtlas.h"
 
+#include "Graphics/NullRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,10 +31,9 @@ public:
     std::vector<uint32_t> pixels;
 };
 
-class PageRenderer : public Kestrum::IRenderer
+class PageRenderer : public NullRenderer
 {
 public:
-    bool GetCaps(Kestrum::RendererCaps&) const override { return false; }
     std::unique_ptr<Kestrum::IDeviceTexture> CreateTexture(int width, int height) override
     {
         if (refuse)
@@ -40,15 +41,6 @@ public:
         ++made;
         return std::make_unique<MemoryTexture>(width, height);
     }
-    int Clear(Kestrum::RenderColor) override { return 0; }
-    int DrawGeometry(Kestrum::IDeviceTexture*, const Kestrum::RenderVertex*, int, const int*, int) override { return 0; }
-    int DrawLine(Kestrum::RenderPoint, Kestrum::RenderPoint, Kestrum::RenderColor) override { return 0; }
-    int DrawLines(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int DrawPoints(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int FillRects(const Kestrum::RenderRect*, int, Kestrum::RenderColor) override { return 0; }
-    int CopyTexture(Kestrum::IDeviceTexture&, const Kestrum::RenderRect&) override { return 0; }
-    void SetClip(const Kestrum::RenderRect*) override {}
-    bool ReadPixels(const Kestrum::RenderRect*, uint32_t*, int) override { return false; }
     std::string GetError() const override { return "no page"; }
 
     bool refuse = false;
@@ -71,8 +63,8 @@ TEST(TextureAtlasTest, TakesSmallImagesOnRenderersWithRoomForAPage)
         bool taken;
     };
     const Case cases[] = {
-        {1, 1, 0, 0, true},       {128, 128, 4096, 4096, true}, {129, 4, 4096, 4096, false},
-        {4, 129, 4096, 4096, false}, {0, 4, 4096, 4096, false},   {64, 64, 512, 4096, false},
+        {1, 1, 0, 0, true},          {128, 128, 4096, 4096, true}, {129, 4, 4096, 4096, false},
+        {4, 129, 4096, 4096, false}, {0, 4, 4096, 4096, false},    {64, 64, 512, 4096, false},
         {64, 64, 1024, 1024, true},
     };
     for (const Case& c : cases)

@@ -333,10 +333,12 @@ TEST_F(cScreenCanvas3dTest, HeldBackDrawingGivesTheSamePixelsAsDrawingAtOnce)
     {
         images.push_back(std::make_unique<Image>(6, 6, std::vector<uint32_t>(36, color), true));
     }
-    const auto drawScene = [&](bool endEachDraw) {
+    const auto drawScene = [&](bool endEachDraw)
+    {
         ClearFrame();
         uint32_t seed = 12345;
-        const auto next = [&seed](uint32_t range) {
+        const auto next = [&seed](uint32_t range)
+        {
             seed = seed * 1103515245u + 12345u;
             return (seed >> 16) % range;
         };
@@ -411,7 +413,8 @@ TEST_F(cScreenCanvas3dTest, SmallImagesShareAnAtlasPageAndLargeOnesHaveTheirOwn)
     auto red = std::make_unique<Image>(4, 4, std::vector<uint32_t>(16, 0xFFFF0000u), true);
     auto green = std::make_unique<Image>(3, 5, std::vector<uint32_t>(15, 0xFF00FF00u), true);
     const int wide = TextureAtlas::kLargestSide + 1;
-    auto blue = std::make_unique<Image>(wide, 2, std::vector<uint32_t>(static_cast<size_t>(wide) * 2, 0xFF0000FFu), true);
+    auto blue =
+        std::make_unique<Image>(wide, 2, std::vector<uint32_t>(static_cast<size_t>(wide) * 2, 0xFF0000FFu), true);
     ASSERT_EQ(canvas->DrawImage(red.get(), 0, 0, DrawParameters::Default()), kDrawn);
     ASSERT_EQ(canvas->DrawImage(green.get(), 6, 0, DrawParameters::Default()), kDrawn);
     ASSERT_EQ(canvas->DrawImage(blue.get(), 0, 10, DrawParameters::Default()), kDrawn);

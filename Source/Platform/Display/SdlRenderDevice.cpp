@@ -150,8 +150,7 @@ PresentResult SdlRenderDevice::PresentFrame()
         int outputHeight = 0;
         SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
         SDL_Rect place{0, 0, 0, 0};
-        Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w,
-                            place.h);
+        Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
         copied = SDL_RenderCopy(handle, frame, nullptr, &place);
         SDL_RenderPresent(handle);
         SDL_SetRenderTarget(handle, frame);

@@ -117,7 +117,8 @@ TEST(ModulePlayer, FollowsSpeedAndTempoChangesToTheExactFrameInAnyPieces)
     const int tone = song.AddToneInstrument();
     const int pattern = song.AddPattern(8);
     song.FillNotes(pattern, tone);
-    const auto set = [&](int row, uint8_t param) {
+    const auto set = [&](int row, uint8_t param)
+    {
         song.Cell(pattern, row, 1).effect = 0x0f;
         song.Cell(pattern, row, 1).param = param;
     };

@@ -117,13 +117,15 @@ TEST_F(SdlRenderDeviceTest, TheFrameReachesTheWindowAtItsOwnSizeAndScaled)
     IRenderer* renderer = device->OpenRenderer(IRenderDevice::kFirstDevice, false);
     ASSERT_NE(renderer, nullptr) << device->GetError();
     ASSERT_TRUE(device->CreateFrame(800, 600));
-    const auto drawFrame = [&](RenderColor color) {
+    const auto drawFrame = [&](RenderColor color)
+    {
         ASSERT_TRUE(device->ClearFrame());
         const RenderRect right{400, 0, 400, 600};
         ASSERT_EQ(renderer->FillRects(&right, 1, color), 0);
         ASSERT_EQ(device->PresentFrame(), PresentResult::Ok);
     };
-    const auto readBack = [&](int x, int y) {
+    const auto readBack = [&](int x, int y)
+    {
         uint32_t pixel = 0;
         const RenderRect probe{x, y, 1, 1};
         EXPECT_TRUE(renderer->ReadPixels(&probe, &pixel, 4));
