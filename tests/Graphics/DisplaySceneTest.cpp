@@ -1,6 +1,6 @@
 // Draws one test scene through the real display in 2D and in 3D and saves each frame as a PNG
 // (in $ZEMBRALA_SCREENSHOT_DIR when set, so a person can look at them). 3D needs an accelerated
-// renderer, e.g. under xvfb-run; without one that case is skipped.
+// renderer, e.g. under xvfb-run; without one that case is skipped, unless $ZEMBRALA_REQUIRE_3D is 1.
 #include "Graphics/CDisplay.h"
 
 #include "Base/Errors.h"
@@ -100,6 +100,13 @@ std::string ShotPath(const char* name)
     return std::string(folder != nullptr ? folder : ::testing::TempDir().c_str()) + "/" + name;
 }
 
+// Set where a display is known to be there (the run under Xvfb): a missing one then fails.
+bool Require3D()
+{
+    const char* value = std::getenv("ZEMBRALA_REQUIRE_3D");
+    return value != nullptr && std::string(value) == "1";
+}
+
 DecodedImage ReadPng(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -138,10 +145,18 @@ TEST_P(DisplaySceneTest, DrawsAndSavesTheScene)
     }
     catch (const engine_error& error)
     {
+        if (Require3D())
+        {
+            FAIL() << "no display: " << error.what();
+        }
         GTEST_SKIP() << "no display: " << error.what();
     }
     if (want3D && !display.RunsIn3D())
     {
+        if (Require3D())
+        {
+            FAIL() << "no accelerated renderer";
+        }
         GTEST_SKIP() << "no accelerated renderer here (try xvfb-run)";
     }
     std::unique_ptr<ICanvas> canvas = display.CreateScreenCanvas(800, 600);

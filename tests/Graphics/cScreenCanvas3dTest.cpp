@@ -408,28 +408,46 @@ TEST_F(cScreenCanvas3dTest, LinesAndOutlinesStayOverWhatWasDrawnBefore)
 
 // Small images share a page, so that a frame of them takes one draw call; a large one keeps a
 // texture of its own. Either way each draws its own pixels, and the page goes with the images.
+// Red and green share the page's first shelf, yellow (taller) starts the second: each reads its
+// own slot, whatever its place in the page.
 TEST_F(cScreenCanvas3dTest, SmallImagesShareAnAtlasPageAndLargeOnesHaveTheirOwn)
 {
-    auto red = std::make_unique<Image>(4, 4, std::vector<uint32_t>(16, 0xFFFF0000u), true);
-    auto green = std::make_unique<Image>(3, 5, std::vector<uint32_t>(15, 0xFF00FF00u), true);
+    const auto filled = [](int width, int height, uint32_t color)
+    {
+        return std::make_unique<Image>(width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, color),
+                                       true);
+    };
+    auto red = filled(4, 4, 0xFFFF0000u);
+    auto green = filled(3, 4, 0xFF00FF00u);
+    auto yellow = filled(2, 6, 0xFFFFFF00u);
     const int wide = TextureAtlas::kLargestSide + 1;
-    auto blue =
-        std::make_unique<Image>(wide, 2, std::vector<uint32_t>(static_cast<size_t>(wide) * 2, 0xFF0000FFu), true);
+    auto blue = filled(wide, 2, 0xFF0000FFu);
     ASSERT_EQ(canvas->DrawImage(red.get(), 0, 0, DrawParameters::Default()), kDrawn);
     ASSERT_EQ(canvas->DrawImage(green.get(), 6, 0, DrawParameters::Default()), kDrawn);
+    ASSERT_EQ(canvas->DrawImage(yellow.get(), 12, 0, DrawParameters::Default()), kDrawn);
     ASSERT_EQ(canvas->DrawImage(blue.get(), 0, 10, DrawParameters::Default()), kDrawn);
-    EXPECT_TRUE(red->GetTexture()->IsInAtlas());
-    EXPECT_TRUE(green->GetTexture()->IsInAtlas());
+    for (Image* small : {red.get(), green.get(), yellow.get()})
+    {
+        EXPECT_TRUE(small->GetTexture()->IsInAtlas());
+        EXPECT_EQ(small->GetTexture()->GetTexture(), red->GetTexture()->GetTexture());
+    }
     EXPECT_FALSE(blue->GetTexture()->IsInAtlas());
-    EXPECT_EQ(red->GetTexture()->GetTexture(), green->GetTexture()->GetTexture());
     EXPECT_EQ(TextureAtlas::GetPageCount(), 1);
-    EXPECT_EQ(Pixel(1, 1), 0xFFFF0000u);
-    EXPECT_EQ(Pixel(3, 3), 0xFFFF0000u);
-    EXPECT_EQ(Pixel(4, 1), 0xFF000000u);
-    EXPECT_EQ(Pixel(7, 4), 0xFF00FF00u);
-    EXPECT_EQ(Pixel(9, 1), 0xFF000000u);
-    EXPECT_EQ(Pixel(kSize - 1, 11), 0xFF0000FFu); // the canvas ends before the image
+    struct Probe
+    {
+        int x, y;
+        uint32_t color;
+    };
+    const Probe probes[] = {{0, 0, 0xFFFF0000u},  {3, 3, 0xFFFF0000u},         {4, 1, 0xFF000000u},
+                            {6, 0, 0xFF00FF00u},  {8, 3, 0xFF00FF00u},         {9, 1, 0xFF000000u},
+                            {12, 0, 0xFFFFFF00u}, {13, 5, 0xFFFFFF00u},        {14, 2, 0xFF000000u},
+                            {12, 6, 0xFF000000u}, {kSize - 1, 11, 0xFF0000FFu}};
+    for (const Probe& probe : probes)
+    {
+        EXPECT_EQ(Pixel(probe.x, probe.y), probe.color) << probe.x << "," << probe.y;
+    }
     red.reset();
     green.reset();
+    yellow.reset();
     EXPECT_EQ(TextureAtlas::GetPageCount(), 0);
 }
