@@ -12,6 +12,7 @@ AudioMixer::AudioMixer(int sampleRate)
 {
     scratch.resize(kScratchFrames * 2);
     foundEvents.reserve(64);
+    voiceRuns.reserve(64); // the audio thread should not allocate for the usual few voices
 }
 
 AudioMixer::~AudioMixer()

@@ -20,6 +20,7 @@
 #include "Platform/Audio/ModulePlayer.h"
 #include "Platform/Audio/PriorityInheritanceMutex.h"
 #include "Platform/Audio/SampleData.h"
+#include "Platform/Audio/SampleSums.h"
 #include "Platform/Audio/SyncDispatcher.h"
 
 enum class ChannelState
@@ -140,7 +141,8 @@ private:
     VoiceEntry* FindVoice(uint32_t handle);
     MusicEntry* FindMusic(uint32_t handle);
     uint32_t NewVoice(size_t sampleIndex);
-    void MixVoice(VoiceEntry& voice, float* out, uint32_t frames);
+    // Appends the voice's share of the next frames to voiceRuns and moves it on.
+    void CollectVoiceRuns(VoiceEntry& voice, uint32_t frames);
     void MixMusic(uint32_t index, float* out, uint32_t frames, const AudioBlockTiming& timing);
     void Deliver(const AudioEvent& event);
     void ResetHeard(MusicEntry& music, uint32_t handle);
@@ -154,6 +156,7 @@ private:
     std::vector<VoiceEntry> voices;
     std::vector<MusicEntry> musics;
     std::vector<float> scratch;
+    std::vector<sample_sums::Run> voiceRuns; // of the block being rendered
     std::vector<ModuleEvent> foundEvents;
     uint64_t nextStartOrder = 1;
     uint32_t nextSyncId = 1;

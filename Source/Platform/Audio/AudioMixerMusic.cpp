@@ -5,34 +5,9 @@
 #include "Platform/Audio/AudioErrors.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioMixerEntries.h"
+#include "Platform/Audio/SampleSums.h"
 
 using namespace mixer_detail;
-
-namespace
-{
-// out += in × gain over count floats, eight at a time: mixing is most of what the mixer costs, and
-// the compiler turns these into vector instructions on any processor. A second copy for AVX does
-// the eight in one instruction where the processor has it (AVX has no fused multiply-add, so both
-// copies round alike).
-typedef float Floats8 __attribute__((vector_size(32)));
-
-__attribute__((target_clones("avx", "default"))) void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain)
-{
-    const Floats8 gains = {gain, gain, gain, gain, gain, gain, gain, gain};
-    size_t i = 0;
-    for (; i + 8 <= count; i += 8)
-    {
-        Floats8 sum;
-        Floats8 source;
-        std::memcpy(&sum, out + i, sizeof sum);
-        std::memcpy(&source, in + i, sizeof source);
-        sum += source * gains;
-        std::memcpy(out + i, &sum, sizeof sum);
-    }
-    for (; i < count; ++i)
-        out[i] += in[i] * gain;
-}
-} // namespace
 
 uint32_t AudioMixer::MusicSetSync(uint32_t music, MusicSync type, SyncCallback callback)
 {
@@ -227,7 +202,7 @@ void AudioMixer::SetRealTimeDelivery(bool enable)
 
 // ---- rendering (on the device's thread) ----
 
-void AudioMixer::MixVoice(VoiceEntry& voice, float* out, uint32_t frames)
+void AudioMixer::CollectVoiceRuns(VoiceEntry& voice, uint32_t frames)
 {
     const SampleData& data = *samples[voice.sampleIndex].data;
     const size_t length = data.GetFrameCount();
@@ -244,7 +219,7 @@ void AudioMixer::MixVoice(VoiceEntry& voice, float* out, uint32_t frames)
             voice.position = 0;
         }
         const size_t count = std::min<size_t>(frames - done, length - voice.position);
-        AddScaled(out + 2 * done, data.frames.data() + 2 * voice.position, 2 * count, voice.volume);
+        voiceRuns.push_back({2 * size_t{done}, data.frames.data() + 2 * voice.position, 2 * count, voice.volume});
         voice.position += count;
         done += static_cast<uint32_t>(count);
     }
@@ -262,7 +237,7 @@ void AudioMixer::MixMusic(uint32_t index, float* out, uint32_t frames, const Aud
         const uint32_t count = std::min(frames - done, kScratchFrames);
         foundEvents.clear();
         music.player->Render(scratch.data(), count, timing.firstFrame + done, music.loop, foundEvents);
-        AddScaled(out + 2 * done, scratch.data(), 2 * count, music.volume);
+        sample_sums::AddScaled(out + 2 * done, scratch.data(), 2 * count, music.volume);
         for (const ModuleEvent& found : foundEvents)
         {
             AudioEvent event;
@@ -283,20 +258,21 @@ void AudioMixer::MixMusic(uint32_t index, float* out, uint32_t frames, const Aud
 
 void AudioMixer::Render(float* out, uint32_t frames, const AudioBlockTiming& timing)
 {
-    std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
     {
         std::lock_guard<PriorityInheritanceMutex> lock(mutex);
         if (timing.realTime)
             lastBlock = timing;
+        // The voices' samples stay alive under the lock, while their runs are summed.
+        voiceRuns.clear();
         for (VoiceEntry& voice : voices)
             if (voice.used && voice.state == ChannelState::Playing)
-                MixVoice(voice, out, frames);
+                CollectVoiceRuns(voice, frames);
+        sample_sums::SumRuns(out, 2 * static_cast<size_t>(frames), voiceRuns); // sets every sample
         for (size_t index = 0; index < musics.size(); ++index)
             if (musics[index].used && musics[index].state == ChannelState::Playing)
                 MixMusic(static_cast<uint32_t>(index), out, frames, timing);
     }
-    for (size_t i = 0; i < 2 * static_cast<size_t>(frames); ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    sample_sums::ClampToUnit(out, 2 * static_cast<size_t>(frames));
 }
 
 void AudioMixer::FramesHeard(uint64_t endFrame)
