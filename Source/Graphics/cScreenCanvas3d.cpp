@@ -132,7 +132,7 @@ int cScreenCanvas3d::FlushGeometry()
     const int result = batch.Flush();
     if (result < 0)
     {
-        LOG("cScreenCanvas3d::EndFrame - DrawPrimitive of %zu runs returned 0x%08X - %s\n", runs,
+        LOG("cScreenCanvas3d - DrawPrimitive of %zu held-back runs returned 0x%08X - %s\n", runs,
             static_cast<unsigned>(result), renderer.GetError().c_str());
         return kDeviceRefused;
     }
