@@ -1,6 +1,7 @@
 #pragma once
 // A render device that records what the display asks of it and fails on demand, with a renderer
 // that draws nothing.
+#include "Graphics/NullRenderer.h"
 #include "Platform/Display/IRenderDevice.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ public:
     void SetLinearFilter(bool) override {}
 };
 
-class FakeRenderer : public Kestrum::IRenderer
+class FakeRenderer : public NullRenderer
 {
 public:
     explicit FakeRenderer(FakeDeviceState& state) : state(state) {}
@@ -51,22 +52,11 @@ public:
     {
         return std::make_unique<FakeTexture>();
     }
-    int Clear(Kestrum::RenderColor) override { return 0; }
-    int DrawGeometry(Kestrum::IDeviceTexture*, const Kestrum::RenderVertex*, int, const int*, int) override
-    {
-        return 0;
-    }
-    int DrawLine(Kestrum::RenderPoint, Kestrum::RenderPoint, Kestrum::RenderColor) override { return 0; }
-    int DrawLines(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int DrawPoints(const Kestrum::RenderPoint*, int, Kestrum::RenderColor) override { return 0; }
-    int FillRects(const Kestrum::RenderRect*, int, Kestrum::RenderColor) override { return 0; }
     int CopyTexture(Kestrum::IDeviceTexture&, const Kestrum::RenderRect&) override
     {
         ++state.textureCopies;
         return 0;
     }
-    void SetClip(const Kestrum::RenderRect*) override {}
-    bool ReadPixels(const Kestrum::RenderRect*, uint32_t*, int) override { return false; }
     std::string GetError() const override { return "fake failure"; }
 
 private:
