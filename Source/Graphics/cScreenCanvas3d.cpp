@@ -238,12 +238,8 @@ int cScreenCanvas3d::Submit(TextureContainer* texture, const RenderVertex* verte
 {
     // Failures are told when the batch is sent.
     ApplyFilter(texture);
-    if (texture == nullptr)
-    {
-        batch.Add(nullptr, vertexData, vertexCount, indexData, indexCount);
-        return kDrawn;
-    }
-    batch.Add(texture->GetTexture(), vertexData, vertexCount, indexData, indexCount, texture->GetUvMapping());
+    batch.Add(texture != nullptr ? texture->GetTexture() : nullptr, vertexData, vertexCount, indexData, indexCount,
+              texture != nullptr ? texture->GetUvMapping() : Kestrum::UvMapping{});
     return kDrawn;
 }
 

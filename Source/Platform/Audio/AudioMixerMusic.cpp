@@ -1,6 +1,5 @@
 // The music queries of the mixer and its rendering.
 #include <algorithm>
-#include <cstring>
 
 #include "Platform/Audio/AudioErrors.h"
 #include "Platform/Audio/AudioMixer.h"

@@ -28,6 +28,13 @@ namespace
 // frame is not known: a row found at the end of a piece is placed in its middle.
 constexpr uint32_t kChunkFrames = 64;
 
+// The module's format as written ("xm", "it", …): what it was converted from, if it was.
+std::string FormatOf(const openmpt::module& module)
+{
+    const std::string original = module.get_metadata("originaltype");
+    return original.empty() ? module.get_metadata("type") : original;
+}
+
 // The tracker "sync" command of each format family: the effect letter and the parameter's high
 // nibble; the low nibble is the value handed on.
 bool SyncCommandOf(const std::string& type, char& letter, int& nibble)
@@ -89,9 +96,7 @@ ModulePlayer::ModulePlayer(std::unique_ptr<ModulePlayerLog> log, std::unique_ptr
     channelVolumes.assign(static_cast<size_t>(std::max(0, this->module->get_num_channels())), 100);
     MeasureOrders();
     FindSyncEffects();
-    std::string type = this->module->get_metadata("originaltype");
-    if (type.empty())
-        type = this->module->get_metadata("type");
+    const std::string type = FormatOf(*this->module);
     // These formats change tempo and speed only on a row's first tick, so a predicted row cannot
     // come early (a pattern delay makes it late, which the probe at the predicted frame finds).
     rowsComeWhenPredicted = type == "xm" || type == "mod";
@@ -117,9 +122,7 @@ void ModulePlayer::MeasureOrders()
 
 void ModulePlayer::FindSyncEffects()
 {
-    std::string type = module->get_metadata("originaltype");
-    if (type.empty())
-        type = module->get_metadata("type");
+    const std::string type = FormatOf(*module);
     char letter = 0;
     int nibble = 0;
     if (!SyncCommandOf(type, letter, nibble))

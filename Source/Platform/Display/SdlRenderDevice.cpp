@@ -69,6 +69,8 @@ IRenderer* SdlRenderDevice::OpenRenderer(int device, bool accelerated)
         return nullptr;
     }
     renderer = std::make_unique<SdlRenderer>(made);
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(made, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return renderer.get();
 }
 
@@ -96,36 +98,25 @@ bool SdlRenderDevice::CreateFrame(int width, int height)
     return true;
 }
 
-bool SdlRenderDevice::DrawsStraightToWindow() const
-{
-    // The software renderer's window is a surface that keeps its pixels after presenting, so when
-    // it is the frame's own size the frame can be drawn there: no second clear, no copy. Other
-    // renderers' back buffers are undefined after presenting, and screenshots read after it.
-    SDL_Renderer* handle = renderer->GetHandle();
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(handle, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
-    {
-        return false;
-    }
-    // The output size is the current target's: ask it of the window.
-    SDL_SetRenderTarget(handle, nullptr);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    if (SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight) != 0)
-    {
-        return false;
-    }
-    return outputWidth == clientWidth && outputHeight == clientHeight;
-}
-
 bool SdlRenderDevice::ClearFrame()
 {
     if (renderer == nullptr)
     {
         return false;
     }
-    drawingToWindow = DrawsStraightToWindow();
-    SDL_SetRenderTarget(renderer->GetHandle(), drawingToWindow ? nullptr : frame);
+    // The software renderer's window is a surface that keeps its pixels after presenting, so when
+    // it is the frame's own size the frame is drawn there: no second clear, no copy. Other
+    // renderers' back buffers are undefined after presenting, and screenshots read after it.
+    SDL_Renderer* handle = renderer->GetHandle();
+    SDL_SetRenderTarget(handle, nullptr); // the output size asked next is the current target's
+    int outputWidth = 0;
+    int outputHeight = 0;
+    drawingToWindow = software && SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight) == 0 &&
+                      outputWidth == clientWidth && outputHeight == clientHeight;
+    if (!drawingToWindow)
+    {
+        SDL_SetRenderTarget(handle, frame);
+    }
     return renderer->Clear({0, 0, 0, 255}) == 0;
 }
 

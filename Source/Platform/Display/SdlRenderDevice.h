@@ -43,13 +43,12 @@ public:
     std::string GetError() const override;
 
 private:
-    bool DrawsStraightToWindow() const;
-
     SDL_Window* window; // not owned
     std::unique_ptr<SdlRenderer> renderer;
     SDL_Texture* frame = nullptr;
     int clientWidth = 0;
     int clientHeight = 0;
+    bool software = false;        // the renderer is SDL's software one
     bool drawingToWindow = false; // this frame skips the frame texture
 };
 
