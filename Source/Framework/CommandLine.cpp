@@ -60,6 +60,39 @@ bool ParseMilliseconds(const std::string& text, int& milliseconds)
            milliseconds <= kLimit;
 }
 
+bool IsWholeNumber(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The run-mode switches and flags: anything else, and a switch without its window handle, is a
+// mistake that would otherwise start the game as if it had not been given.
+std::string CheckRunArguments(const std::vector<std::string>& arguments)
+{
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        if (EqualsIgnoringCase(argument, "/c") || EqualsIgnoringCase(argument, "/s") || argument == "-cheat" ||
+            argument == "/cheat" || argument == "-no3d" || argument == "/no3d")
+            continue;
+        if (argument.compare(0, 3, "/c:") == 0)
+        {
+            if (!IsWholeNumber(argument.substr(3)))
+                return "'/c:' needs a window handle, a whole number, not '" + argument.substr(3) + "'";
+            continue;
+        }
+        if (EqualsIgnoringCase(argument, "/a") || EqualsIgnoringCase(argument, "/p"))
+        {
+            if (i + 1 >= arguments.size() || !IsWholeNumber(arguments[i + 1]))
+                return "'" + argument + "' needs a window handle, a whole number";
+            ++i;
+            continue;
+        }
+        return "unknown argument '" + argument + "'";
+    }
+    return {};
+}
+
 bool ParseRounds(const std::string& text, int& rounds)
 {
     constexpr int kLimit = 10000;
@@ -279,6 +312,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
     }
     if (options.windowed && options.fullscreen)
         result.error = "options '--windowed' and '--fullscreen' exclude each other";
+    else
+        result.error = CheckRunArguments(options.arguments);
     return result;
 }
 

@@ -70,7 +70,9 @@ struct ParsedOptions
     std::string error; // empty when the command line was understood
 };
 
-// Reads argv[1...]. Accepts "--name value" and "--name=value"; "--" ends the options.
+// Reads argv[1...]. Accepts "--name value" and "--name=value"; "--" ends the options. Of the
+// other arguments only the run-mode switches (/s, /c, /c:HANDLE, /p HANDLE, /a HANDLE) and the
+// flags -cheat and -no3d (or /cheat, /no3d) are understood; anything else is an error.
 ParsedOptions ParseProgramOptions(int argc, const char* const* argv);
 
 // The arguments joined by blanks: what the flag tests look at.

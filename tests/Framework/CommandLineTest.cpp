@@ -133,11 +133,13 @@ TEST(ProgramOptionsTest, ReadsTheScriptFile)
 
 TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgument)
 {
-    const ParsedOptions parsed = Parse({"--autoplay", "100"});
+    const ParsedOptions parsed = Parse({"--autoplay", "/s"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.autoplayMs, 0);
-    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"100"});
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"/s"});
     EXPECT_FALSE(Parse({"--headless"}).options.autoplayMs.has_value());
+    // A delay given as a separate argument is not taken for the delay, and not dropped either.
+    EXPECT_EQ(Parse({"--autoplay", "100"}).error, "unknown argument '100'");
 }
 
 TEST(ProgramOptionsTest, PlayAllPlaysOneRoundUnlessToldHowMany)
@@ -145,9 +147,10 @@ TEST(ProgramOptionsTest, PlayAllPlaysOneRoundUnlessToldHowMany)
     EXPECT_EQ(Parse({"--play-all"}).options.playAllRounds, 1);
     EXPECT_EQ(Parse({"--play-all=3"}).options.playAllRounds, 3);
     // Like --autoplay, the value only in the "=N" form: the next argument stays an argument.
-    const ParsedOptions parsed = Parse({"--play-all", "5"});
+    const ParsedOptions parsed = Parse({"--play-all", "-cheat"});
     EXPECT_EQ(parsed.options.playAllRounds, 1);
-    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"5"});
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"-cheat"});
+    EXPECT_EQ(Parse({"--play-all", "5"}).error, "unknown argument '5'");
     EXPECT_FALSE(Parse({"--headless"}).options.playAllRounds.has_value());
 }
 
@@ -159,11 +162,34 @@ TEST(ProgramOptionsTest, HelpAndVersion)
 
 TEST(ProgramOptionsTest, ADoubleDashEndsTheOptions)
 {
-    const ParsedOptions parsed = Parse({"--", "--version"});
+    const ParsedOptions parsed = Parse({"--", "/s"});
     EXPECT_EQ(parsed.error, "");
-    EXPECT_FALSE(parsed.options.version);
-    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"--version"});
+    EXPECT_EQ(parsed.options.arguments, std::vector<std::string>{"/s"});
+    // After it an option is an argument like any other, and no argument the game understands.
+    const ParsedOptions late = Parse({"--", "--version"});
+    EXPECT_FALSE(late.options.version);
+    EXPECT_EQ(late.error, "unknown argument '--version'");
 }
+
+// Every run-mode switch and flag the game understands, with their handles.
+class KnownArgumentsTest : public ::testing::TestWithParam<std::vector<const char*>>
+{
+};
+
+TEST_P(KnownArgumentsTest, AreAccepted)
+{
+    std::vector<const char*> argv{"zembrala"};
+    argv.insert(argv.end(), GetParam().begin(), GetParam().end());
+    EXPECT_EQ(ParseProgramOptions(static_cast<int>(argv.size()), argv.data()).error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, KnownArgumentsTest,
+                         ::testing::Values(std::vector<const char*>{"/s"}, std::vector<const char*>{"/S"},
+                                           std::vector<const char*>{"/c"}, std::vector<const char*>{"/C"},
+                                           std::vector<const char*>{"/c:1234"}, std::vector<const char*>{"/p", "42"},
+                                           std::vector<const char*>{"/P", "0"}, std::vector<const char*>{"/a", "77"},
+                                           std::vector<const char*>{"-cheat", "/no3d"},
+                                           std::vector<const char*>{"/cheat", "-no3d", "/s"}));
 
 struct BadOptionCase
 {
@@ -219,7 +245,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--script="}, "'--script' needs a file name"},
                       BadOptionCase{{"--edit"}, "'--edit' needs a value"},
                       BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
-                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"}),
+                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"},
+                      // Arguments the game does not understand are refused, not ignored.
+                      BadOptionCase{{"/x"}, "unknown argument '/x'"}, BadOptionCase{{"-x"}, "unknown argument '-x'"},
+                      BadOptionCase{{"foo"}, "unknown argument 'foo'"},
+                      BadOptionCase{{"-no3dx"}, "unknown argument '-no3dx'"},
+                      BadOptionCase{{"-NO3D"}, "unknown argument '-NO3D'"},
+                      BadOptionCase{{"/s/s"}, "unknown argument '/s/s'"},
+                      BadOptionCase{{"-"}, "unknown argument '-'"},
+                      BadOptionCase{{"/c:12abc"}, "'/c:' needs a window handle"},
+                      BadOptionCase{{"/c:"}, "'/c:' needs a window handle"},
+                      // A switch without its handle is refused rather than run with a handle of 0.
+                      BadOptionCase{{"/p"}, "'/p' needs a window handle"},
+                      BadOptionCase{{"/a"}, "'/a' needs a window handle"},
+                      BadOptionCase{{"/A", "x"}, "'/A' needs a window handle"},
+                      BadOptionCase{{"--headless", "/p", "-cheat"}, "'/p' needs a window handle"}),
                          DescribedCaseName());
 
 TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)

@@ -111,6 +111,14 @@ help)
   status=$?
   [ $status -eq 2 ] || fail "an unknown option gave status $status"
   grep -q "unknown option '--no-such-option'" "$work/err" || fail "no clear error: $(cat "$work/err")"
+  # Arguments that are not options are refused too: none starts the game or ends it quietly.
+  for argument in /x -x foo -no3dx /s/s /p /a; do
+    timeout 20 "$exe" --headless --quit-after 1 --user-dir "$work/user" "$argument" >/dev/null 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] || fail "'$argument' gave status $status"
+    grep -qF -- "$argument" "$work/err" || fail "the error for '$argument' does not name it: $(cat "$work/err")"
+    grep -q -- "--help" "$work/err" || fail "the error for '$argument' does not point to --help"
+  done
   ;;
 window_close)
   start_windowed
