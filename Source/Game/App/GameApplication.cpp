@@ -272,22 +272,25 @@ void GameApplication::QueuePlaylist()
         return;
     }
     LOG("Playing %zu levels, %d round(s)\n", playlist->GetLevelCount(), playlist->GetRounds());
-    ReportResidentMemory("round 1", GetGameTime());
+    // Before anything of a level is loaded: what the program itself holds.
+    ReportResidentMemory("start", GetGameTime());
     GetWindow()->QueueModeOperation(MakeGameMode(playlist->GetCurrent(), true), ModeOperation::Replace);
 }
 
 void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
 {
     playlistAllWon = playlistAllWon && result.won;
-    if (!playlist->Advance())
+    const int round = playlist->GetRound();
+    const bool more = playlist->Advance();
+    // Each round ends with a figure, so a run of one round shows what its levels left behind.
+    if (!more || playlist->IsFirstOfRound())
+        ReportResidentMemory("after round " + std::to_string(round), GetGameTime());
+    if (!more)
     {
-        ReportResidentMemory("end", GetGameTime());
         playlistEnded = true;
         EndRun(playlistAllWon ? 0 : kLostStatus, 0.0);
         return;
     }
-    if (playlist->IsFirstOfRound())
-        ReportResidentMemory("round " + std::to_string(playlist->GetRound()), GetGameTime());
     const LevelChoice& next = playlist->GetCurrent();
     LOG("Starting level %s\n", next.name.GetText());
     // The results of the level before and its game mode go: the stack holds one play at a time.
