@@ -954,6 +954,24 @@ locked_free_play_script)
   check_pictures locks_3_free_play
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/locks_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+name_taken_script)
+  # The first run's name dialog with the stand-in profile's own name typed: OK stays grey and the
+  # warning says why.
+  {
+    echo "0 wait female_new_profile 40"
+    echo "0 click female_new_profile"
+    echo "0 wait name 5"
+    echo "0 type Player"
+    echo "0 wait text_name_taken 5"
+    echo "0 screenshot $work/name_taken.png"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  check_pictures name_taken
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/name_taken.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 *)
   fail "unknown case"
   ;;
