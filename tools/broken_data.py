@@ -219,7 +219,8 @@ class Game:
         (work / "editor.txt").write_text(EDITOR_SCRIPT)
         self.runs = [("menu", ["--script", str(self.menu_script)]),
                      ("screens", ["--script", str(work / "screens.txt")]),
-                     ("intro and loss", ["--script", str(work / "intro_and_loss.txt")]),
+                     # A new player's second podium is locked; -cheat opens it.
+                     ("intro and loss", ["-cheat", "--script", str(work / "intro_and_loss.txt")]),
                      ("editor", ["--edit", EDITED_LEVEL, "--script", str(work / "editor.txt")])]
         for level, items_file in LESSONS:
             lesson = dist / "data" / items_file

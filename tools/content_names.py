@@ -68,7 +68,8 @@ SCREEN_LAYOUTS = {
                                     for prefix in ("profile_slot_", "text_name_", "portrait_")]
                        + ["New", "Delete", "OK", "Cancel"]),
     "new_profileLayout": ("profiles", ["name", "button_ok", "button_cancel", "male_new_profile",
-                                       "female_new_profile", "text_instruction_2", "insert_field"]),
+                                       "female_new_profile", "text_instruction_2", "insert_field",
+                                       "text_name_taken"]),
     "delete_profileLayout": ("profiles", ["button_yes"]),
     "OptionsLayout": ("options", ["FullScreen", "MuteSound", "MuteMusic", "Sound", "Music", "button_ok",
                                   "button_cancel"]),

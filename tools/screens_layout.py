@@ -12,6 +12,7 @@ TITLE_FONT = "font_ui_title"
 NAME_FONT = "ui_truetype"
 SOFT = "#D8D0FFFF"
 WHITE = "#FFFFFFFF"
+WARNING = "#FF8C7AFF"
 def radio(name, label, x, y, group_name, width=120, **attrs):
     """A tab with its label on it; checking one unchecks the others of its group."""
     return plain_node("radiobuttonnode", name, x, y, images="ui_tab", text=label, font=FONT, group=group_name,
@@ -70,6 +71,9 @@ def new_profile_layout():
         plain_node("texteditnode", "name", 30, 172, fieldImages="ui_text_field", font=NAME_FONT, width="380",
                    maxCharacters="12"),
         text("insert_field", "Up to 12 letters, digits or signs.", FONT, 30, 266, color=SOFT),
+        # Shown by the dialog while the name typed is already a profile's.
+        text("text_name_taken", "That name is taken: choose another.", FONT, 30, 288, color=WARNING,
+             visible="false"),
         push("button_ok", "OK", 50, 310), push("button_cancel", "CANCEL", 230, 310),
     ]
     return layout("new_profileLayout", group("new_profile", (800 - w) // 2, (600 - h) // 2, children,

@@ -21,6 +21,9 @@ SOUND_EXT = {".ogg", ".mp3", ".wav", ".aif", ".mod", ".s3m", ".xm", ".it", ".mo3
 BEAT_WORDS = {"none", "plain", "", "score", "keyboard", "star", "shoe", "square", "cassette", "cube", "circle",
               "boombox", "glasses", "heart", "guitar", "diamond", "super"}
 TASK_TYPES = {"combo", "grade", "sets", "sets_all", "set_types", "sets_of_type"}
+# A trophy counts its task only on a won level that lists the task among its goals; its texts
+# must say so, or the player is promised more than is counted.
+TROPHY_GOAL_WORDS = "with this goal"
 SET_SYMBOLS = ["keyboard", "star", "shoe", "square", "cassette", "cube", "circle", "boombox", "glasses", "heart",
                "guitar", "diamond"]
 FRAME_LIST = re.compile(r"^\s*(\d+\s*(-\s*\d+\s*)?(,\s*\d+\s*(-\s*\d+\s*)?)*)?$")
@@ -342,6 +345,10 @@ class Validator:
 
     def check_trophy(self, res):
         self.ref(res.node, "task_name", {"trophy_task"})
+        for attr in ("text_complete", "text_incomplete"):
+            if TROPHY_GOAL_WORDS not in res.node.get(attr, ""):
+                self.report.error(res.node.where(), f'trophy "{res.name}": {attr} does not say "{TROPHY_GOAL_WORDS}": '
+                                                    "it counts only on levels whose goals list its task")
 
     def check_trophy_task(self, res):
         if res.node.get("type") not in TASK_TYPES:

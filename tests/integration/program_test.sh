@@ -66,6 +66,25 @@ make_existing_profile() {
     || fail "the first run failed: $(cat "$work/err")"
 }
 
+# Gives the profile made by make_existing_profile a progress file; each argument is one <level>
+# or <unlockedSong> element of it.
+write_progress() {
+  local profile
+  profile=$(ls -d "$work"/user/USR*.TMP | head -1)
+  [ -d "$profile" ] || fail "no profile to write the progress of"
+  {
+    echo '<LevelProgress><tutorials/><stages><stage unlocked="1" seen="1"/></stages><levels>'
+    printf '%s\n' "$@" | grep '^<level '
+    echo '</levels><unlockedSongs>'
+    printf '%s\n' "$@" | grep '^<unlockedSong '
+    echo '</unlockedSongs></LevelProgress>'
+  } >"$profile/LevelProgress.uad"
+}
+
+# The progress of a player who has won the game's first level: the second is unlocked.
+FIRST_WIN=('<level name="ny_midnight_taxi_1" completed="1" grade="2" score="100" seenCompleted="1"/>'
+           '<level name="ny_neon_avenue_1" unlocked="1"/>' '<unlockedSong name="song_midnight_taxi"/>')
+
 # Each named picture ($work/NAME.png) is a whole 800x600 frame, not blank.
 check_pictures() {
   local shot
@@ -653,8 +672,10 @@ story_script)
   # The city tour end to end: the menu, New York, the second podium (the first while the beginner
   # tutorial waits in front of it), the intro, the level played by the autoplayer, the results, the
   # celebrations of the trophies the win completed, and Continue back to the level selection,
-  # which must have unlocked the level after the one played.
+  # which must have unlocked the level after the one played. The player has won the first level,
+  # which opened the second.
   make_existing_profile
+  write_progress "${FIRST_WIN[@]}"
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -700,8 +721,10 @@ story_script)
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/story_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 lose_script)
-  # A level nobody plays is lost: the lose screen, then Try again starts the same level anew.
+  # A level nobody plays is lost: the lose screen, then Try again starts the same level anew. The
+  # player has won the first level, which opened the second.
   make_existing_profile
+  write_progress "${FIRST_WIN[@]}"
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -743,7 +766,9 @@ lose_script)
   ;;
 free_play_script)
   # Two free-play rounds in a row: the mode stack is as deep after the second as after the first.
+  # Free play offers the songs of the story levels won: here the first two.
   make_existing_profile
+  write_progress '<unlockedSong name="song_midnight_taxi"/>' '<unlockedSong name="song_neon_avenue"/>'
   {
     echo "0 wait button_play 30"
     echo "7 click button_play"
@@ -879,6 +904,81 @@ tutorial_cheat_finish)
   grep -q '<tutorial name="tutorial_level_beginner" completed="1"' "$work"/user/USR*.TMP/LevelProgress.uad \
     || fail "the tutorial is not completed in the profile"
   ! grep -q "^Tutorial arrow " "$work/user/LOG.TXT" || fail "a pop-up opened before the cheat"
+  ;;
+locked_levels_script)
+  # A new player: of the city map only New York's stage is open, and of its podiums only the
+  # first. The locked stage's dancer and the locked podium's play button and cassette are clicked
+  # where they stand (a click by name would wait for them to be enabled) and do nothing; the first
+  # podium starts the game (its lesson first).
+  make_existing_profile
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_play_city_mode 10"
+    echo "10 click button_play_city_mode"
+    echo "10 wait NewYork/dancer_1 10"
+    echo "11 screenshot $work/locks_1_stages.png"
+    # Los Angeles' first dancer: stage 2.
+    echo "11 click 258 426"
+    echo "11 click NewYork/dancer_1"
+    echo "11 wait podium_1_playbutton 10"
+    echo "13 screenshot $work/locks_2_levels.png"
+    # The second podium's play button, then its closed cassette.
+    echo "13 click 400 490"
+    echo "13 click 400 310"
+    echo "13 click podium_1_playbutton"
+    echo "13 wait button_pause 20"
+    echo "13 quit"
+  } >"$work/script"
+  "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^Level selection of stage 1" "$work/user/LOG.TXT" || fail "New York's levels were not shown"
+  ! grep -q "^Level selection of stage 2" "$work/user/LOG.TXT" || fail "the locked stage 2 opened"
+  grep -q "^The beginner tutorial is played before ny_midnight_taxi_1" "$work/user/LOG.TXT" \
+    || fail "the first podium did not start the game's first level"
+  ! grep -q "^Song song_neon_avenue" "$work/user/LOG.TXT" || fail "the locked second podium started its level"
+  check_pictures locks_1_stages locks_2_levels
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/locks_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+locked_free_play_script)
+  # A new player has won no story level, so free play has no song to offer: every tape stays in
+  # its case, and a click on one leaves Play disabled.
+  make_existing_profile
+  {
+    echo "0 wait button_play 30"
+    echo "7 click button_play"
+    echo "7 wait button_play_freeplay_mode 10"
+    echo "10 click button_play_freeplay_mode"
+    echo "10 wait MenuButton 10"
+    echo "12 click tapes/song_midnight_taxi"
+    echo "12 screenshot $work/locks_3_free_play.png"
+    echo "12 quit"
+  } >"$work/script"
+  "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  grep -q "^Free play offers 0 of its [1-9][0-9]* songs" "$work/user/LOG.TXT" || fail "free play offered songs"
+  check_pictures locks_3_free_play
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/locks_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+name_taken_script)
+  # The first run's name dialog with the stand-in profile's own name typed: OK stays grey and the
+  # warning says why.
+  {
+    echo "0 wait female_new_profile 40"
+    echo "0 click female_new_profile"
+    echo "0 wait name 5"
+    echo "0 type Player"
+    echo "0 wait text_name_taken 5"
+    echo "0 screenshot $work/name_taken.png"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  check_pictures name_taken
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/name_taken.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 *)
   fail "unknown case"

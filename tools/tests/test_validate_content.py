@@ -229,7 +229,14 @@ def break_trophy_task_name(d):
     return 'task_name="sets_55"'
 
 
-CASES = [break_tutorial_text, break_tutorial_point, break_tutorial_arrow_spots, break_trophy_task_type, break_trophy_set_type, break_trophy_task_name, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
+def break_trophy_text(d):
+    path = d / "trophies.xml"
+    line = line_of(path, 'name="trophy_top_grade"')
+    replace_once(path, "Top Grade: win a level with this goal at grade A", "Top Grade: win a level with grade A")
+    return f'trophies.xml:{line}: trophy "trophy_top_grade": text_incomplete does not say "with this goal"'
+
+
+CASES = [break_tutorial_text, break_tutorial_point, break_tutorial_arrow_spots, break_trophy_task_type, break_trophy_set_type, break_trophy_task_name, break_trophy_text, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
          break_base_name, break_named_file, break_board_node, break_name_conflict, break_png_format, break_font_metrics,
          break_constant_type, break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock,
          break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]

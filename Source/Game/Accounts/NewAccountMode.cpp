@@ -19,6 +19,7 @@ const Name kButtonClick("ButtonClick");
 const Name kRadioButtonClick("RadioButtonClick");
 // The name entry appears once a gender is chosen.
 constexpr const char* kNameEntryNodes[] = {"name", "text_instruction_2", "insert_field"};
+constexpr const char* kNameTakenNode = "text_name_taken";
 } // namespace
 
 NewAccountMode::NewAccountMode(bool replacing, AccountManager& accounts) : replacing(replacing), accounts(accounts)
@@ -73,15 +74,28 @@ MessageResult NewAccountMode::KeyDown(int key)
 
 void NewAccountMode::UpdateOkButton()
 {
+    const std::string name = GetName();
+    const bool available = accounts.IsNameAvailable(name);
     if (auto* ok = dynamic_cast<IEnable*>(FindNode(layoutNode, "button_ok")))
-        ok->SetEnabled(accounts.IsNameAvailable(GetName()));
+        ok->SetEnabled(available);
+    // A greyed OK says nothing by itself: a name some profile has gets its word why.
+    if (SceneNode* taken = FindNode(layoutNode, kNameTakenNode))
+        taken->SetVisible(nameEntryShown && !name.empty() && !available);
+}
+
+bool NewAccountMode::IsNameTakenShown() const
+{
+    const SceneNode* taken = FindNode(layoutNode, kNameTakenNode);
+    return taken != nullptr && taken->GetLocal().visible;
 }
 
 void NewAccountMode::ShowNameEntry(bool shown)
 {
+    nameEntryShown = shown;
     for (const char* name : kNameEntryNodes)
         if (SceneNode* node = FindNode(layoutNode, name))
             node->SetVisible(shown);
+    UpdateOkButton();
 }
 
 void NewAccountMode::OnMale(const ObjectMessage& message)

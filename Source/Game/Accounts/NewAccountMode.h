@@ -1,6 +1,6 @@
 #pragma once
 // The new-profile dialog: the player picks male or female, which reveals the name field, and
-// types a name; OK is enabled only for a name no profile has. In the first run it replaces the
+// types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it replaces the
 // stand-in profile made at start-up and cannot be cancelled.
 #include "Framework/MessageRouter.h"
 #include "Game/Scene/SceneApplicationMode.h"
@@ -28,6 +28,8 @@ public:
     // The name field's text, or "" without a field.
     std::string GetName() const;
     SceneNode* GetLayoutNode() const { return layoutNode; }
+    // The warning that the name typed is a profile's already.
+    bool IsNameTakenShown() const;
 
 private:
     void UpdateOkButton();
@@ -43,4 +45,5 @@ private:
     int gender = kFemale;
     SceneNode* layoutNode = nullptr;
     TextEditNode* nameField = nullptr;
+    bool nameEntryShown = false;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Game/Progress/LevelRecord.h"
+#include "Game/Progress/Unlocks.h"
 
 class AccountManager;
 class ILevelDirectory;
@@ -54,6 +55,9 @@ public:
     // Values outside 1 ... 7 are ignored.
     void SetCurrentStage(int stage);
     const ProgressState& GetState() const { return state; }
+    // What the profile may open; everything when `everything` (the -cheat flag). Follows the
+    // progress as it changes, for as long as this progress lives.
+    Unlocks GetUnlocks(bool everything = false) const { return Unlocks(state, levels, everything); }
 
     // Writes "LevelProgress.uad" into the current profile's folder; false (logged) when it could
     // not be written.

@@ -1,6 +1,7 @@
 #include "Game/Script/ShownTarget.h"
 
 #include "Framework/ApplicationMode.h"
+#include "Framework/Components.h"
 #include "Framework/Object.h"
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
@@ -67,6 +68,26 @@ bool IsShown(SceneNode& node)
     return node.IsWorldVisible() && scale.x > 0.0f && scale.y > 0.0f;
 }
 
+// The control wrapping the node (a sprite button) carries its name and its enabled state. Names
+// repeat across a layout (every city's "dancer_1"), so the control is the one of that name whose
+// area holds the node's centre; null when none does.
+const Object* WrapperOf(ApplicationMode& mode, const SceneNode& node, const Vector2f& centre)
+{
+    const auto holds = [&centre](const Object* object)
+    {
+        const auto* bounds = dynamic_cast<const IBounds*>(object);
+        return bounds == nullptr || bounds->GetBounds().Contains(centre.x, centre.y);
+    };
+    const Object* named = mode.FindByName(node.GetName());
+    if (named == nullptr || holds(named))
+        return named;
+    for (const int handle : mode.GetDrawList())
+        if (const Object* object = mode.GetObject(handle);
+            object != nullptr && object->GetName() == node.GetName() && holds(object))
+            return object;
+    return nullptr;
+}
+
 // Depth first in drawing order, so the last match is the one drawn on top.
 void Collect(SceneNode& node, const std::vector<Name>& parts, SceneNode*& found)
 {
@@ -88,9 +109,7 @@ std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::str
         {
             ShownTarget target;
             target.centre = CentreOf(*found);
-            // A control wrapping the node (a sprite button) carries its name and its enabled state.
-            const Object* named = mode.FindByName(found->GetName());
-            target.enabled = IsEnabledObject(found) && IsEnabledObject(named);
+            target.enabled = IsEnabledObject(found) && IsEnabledObject(WrapperOf(mode, *found, target.centre));
             return target;
         }
     }

@@ -20,6 +20,7 @@
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
 
 namespace
@@ -55,10 +56,18 @@ void ChooseFreeLevelMode::Enter()
         TryLoadGroup(resources, kLayoutFile);
     SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
     SetUpBoomBox(layout);
-    // Tapes are named by song; a free-play level names its song in its records.
+    // Tapes are named by song; a free-play level names its song in its records. Only the songs
+    // the profile has unlocked are offered.
+    const Unlocks unlocks = SelectionUnlocks(edit);
+    size_t songs = 0;
     for (FreeLevelData* level : FreeLevelData::GetHeld())
-        if (const GameLevelDataBase* record = level->GetRecord(0))
-            levelOfSong[record->song.GetString()] = level;
+        if (const GameLevelDataBase* record = level->GetRecord(0); record != nullptr)
+        {
+            ++songs;
+            if (unlocks.IsSongOpen(record->song.GetString()))
+                levelOfSong[record->song.GetString()] = level;
+        }
+    LOG("Free play offers %zu of its %zu songs.\n", levelOfSong.size(), songs);
     tapes = std::make_unique<CassetteButtonGroup>([this](const std::string& song) { SelectSong(song); });
     SetUpTapes(layout);
     RouteObjectMessage(Name("MenuButton"), kButtonClick, &ChooseFreeLevelMode::OnMenu);

@@ -1,6 +1,7 @@
 #include "Game/Selection/ChooseLevelMode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Audio/MixerSoundManager.h"
 #include "Base/Log.h"
@@ -24,6 +25,7 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/LevelStartRule.h"
+#include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 #include "Game/Trophies/TrophyManager.h"
@@ -84,6 +86,7 @@ void ChooseLevelMode::Enter()
 {
     SceneApplicationMode::Enter();
     UseMenuCursor();
+    LOG("Level selection of stage %d\n", stage);
     ResourceManager& resources = ResourceManager::Instance();
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
@@ -147,6 +150,11 @@ void ChooseLevelMode::ShowStageTitles(SceneNode* layout)
         ShowAndEnable(next);
         SetFrameBelow(layout, "Title_next", std::clamp(stage, 0, kTitleFrames - 1));
     }
+    // A locked neighbour is named but cannot be entered, as on the city map.
+    const Unlocks unlocks = SelectionUnlocks(edit);
+    for (const auto& [button, neighbour] : {std::pair{prev, stage - 1}, std::pair{next, stage + 1}})
+        if (auto* enable = dynamic_cast<IEnable*>(button); enable != nullptr && !unlocks.IsStageOpen(neighbour))
+            enable->SetEnabled(false);
 }
 
 void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
@@ -201,13 +209,18 @@ void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
     for (int i : plan.markSeenUnlocked)
         progress.MarkSeenUnlocked(levels[static_cast<size_t>(i)]->name.GetString());
 
-    // Every level of the game can be played; the progress decides the highlight and the reveals.
+    // The progress decides which podiums are open, the highlight and the reveals; a locked podium
+    // keeps its closed cassette until a win unlocks it.
+    const Unlocks unlocks = SelectionUnlocks(edit);
     for (size_t i = 0; i < podiums.size(); ++i)
     {
         const int index = static_cast<int>(i);
         if (index == plan.completion || index == plan.unlock)
             continue;
-        podiums[i]->ShowUnlocked(records[i]);
+        if (unlocks.IsLevelOpen(levels[i]->name.GetString()))
+            podiums[i]->ShowUnlocked(records[i]);
+        else
+            podiums[i]->ShowLocked();
         podiums[i]->SetHighlighted(plan.IsHighlightedAtOnce(index));
     }
     // The completion plays first, and the unlock after it.
@@ -255,6 +268,11 @@ void ChooseLevelMode::GoToStage(int next)
 {
     if (next < kFirstStage || next > kLastStage)
         return;
+    if (!SelectionUnlocks(edit).IsStageOpen(next))
+    {
+        LOG("Stage %d is locked: it is not opened.\n", next);
+        return;
+    }
     LevelProgress::Instance().SetCurrentStage(next);
     if (Application::Exists() && Application::GetWindow() != nullptr)
         Application::GetWindow()->QueueModeOperation(std::make_unique<ChooseLevelMode>(next, edit, false),
@@ -272,6 +290,11 @@ void ChooseLevelMode::OnAnyButton(const ObjectMessage& message)
 
 void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
 {
+    if (!SelectionUnlocks(edit).IsLevelOpen(level.name.GetString()))
+    {
+        LOG("The level %s is locked: it is not started.\n", level.name.GetText());
+        return;
+    }
     ResourceManager& resources = ResourceManager::Instance();
     if (edit)
     {

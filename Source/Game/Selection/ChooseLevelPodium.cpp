@@ -98,6 +98,27 @@ void ChooseLevelPodium::ShowUnlocked(const LevelRecord& record)
     ShowRecord(record);
 }
 
+void ChooseLevelPodium::ShowLocked()
+{
+    for (const char* name : {"cassette", "text_song_title", "completed"})
+        if (SceneNode* node = Child(podium, name))
+            node->SetVisible(false);
+    // The goals come in with the unlock, as the song does.
+    for (int k = 1; k <= kGoals; ++k)
+        if (SceneNode* goal = Child(podium, ("goal_" + std::to_string(k)).c_str()))
+            goal->SetVisible(false);
+    if (SceneNode* locked = Child(podium, "cassette_locked"))
+    {
+        locked->SetVisible(true);
+        locked->SetAlpha(1.0f);
+    }
+    if (playButton != nullptr)
+    {
+        SetButtonEnabled(playButton, false);
+        playButton->SetVisible(true);
+    }
+}
+
 void ChooseLevelPodium::ShowGoals()
 {
     // A goal for each of the level's trophy tasks, with the task's icon and its stamp.

@@ -27,6 +27,9 @@ public:
 
     // The cassette, the title, the goals and the record at once, the play button enabled.
     void ShowUnlocked(const LevelRecord& record);
+    // The closed cassette alone, as before the unlock reveals the song: no title, goals or record,
+    // and the play button (and so the cassette) disabled.
+    void ShowLocked();
     // The completed group pops up with its grade and a sparkle; then `then` runs (may be empty).
     void PlayCompletion(const LevelRecord& record, std::function<void()> then);
     // The closed cassette fades out while the song's cassette, its title and the goals come in;

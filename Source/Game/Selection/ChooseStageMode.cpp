@@ -17,6 +17,7 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Selection/SelectionLocks.h"
 
 namespace
 {
@@ -24,6 +25,8 @@ const Name kButtonClick("ButtonClick");
 constexpr const char* kLayout = "StageSelectLayout";
 constexpr const char* kLayoutFile = "stage_select";
 constexpr const char* kCityNodes[] = {"NewYork", "LosAngeles", "Miami", "London"};
+// A locked stage's dancer stands in the dark: the share of its light it keeps.
+constexpr float kLockedDancerLight = 0.3f;
 } // namespace
 
 ChooseStageMode::ChooseStageMode(bool edit) : edit(edit)
@@ -58,11 +61,11 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
     SceneNode* node = FindNodeBelow(layout, nodeName);
     if (node == nullptr)
         return;
-    // The city itself: its glow shown and its stage sprite animating, as every city is open.
-    ShowBelow(node, "glow", true);
     if (AnimatedSpriteNode* sprite = FindAnimBelow(node, "stage"))
         sprite->SetVisible(true);
+    bool anyOpen = false;
     const LevelTable* table = LoadedLevels::Table();
+    const Unlocks unlocks = SelectionUnlocks(edit);
     SceneNode* lights = FindNodeBelow(layout, "NeonLights");
     for (int dancer = 1; dancer <= 2; ++dancer)
     {
@@ -73,8 +76,9 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
         view.stage = StageOf(city, dancer);
         view.dancer = sprite;
         view.light = lights != nullptr && view.stage >= 2 ? lights->ChildAt(view.stage - 2) : nullptr;
-        view.enabled = table != nullptr && table->GetStageSize(view.stage) > 0;
-        if (!view.enabled)
+        const bool hasLevels = table != nullptr && table->GetStageSize(view.stage) > 0;
+        view.enabled = hasLevels && unlocks.IsStageOpen(view.stage);
+        if (!hasLevels)
             LOG("Stage %d has no levels: it is shown locked.\n", view.stage);
         auto button = std::make_unique<AnimatedSpriteNodeButton>(sprite);
         if (SceneNode* mask = sprite->FindChild(Name("mousemask")))
@@ -83,14 +87,26 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
             button->AddHitNode(mask);
         }
         button->SetEnabled(view.enabled);
+        if (!view.enabled)
+        {
+            // The city's tint stays, in the dark.
+            ColorF dimmed = sprite->GetLocal().color;
+            dimmed.r *= kLockedDancerLight;
+            dimmed.g *= kLockedDancerLight;
+            dimmed.b *= kLockedDancerLight;
+            sprite->SetColor(dimmed);
+        }
         const int stage = view.stage;
         connections.emplace_back(button->clicked.connect([this, stage] { ChooseStage(stage); }));
         view.button = button.get();
         Add(std::move(button));
         if (view.light != nullptr)
             view.light->SetVisible(view.enabled);
+        anyOpen = anyOpen || view.enabled;
         stages.push_back(view);
     }
+    // A city glows while one of its stages is open.
+    ShowBelow(node, "glow", anyOpen);
 }
 
 void ChooseStageMode::Exit()
@@ -106,7 +122,10 @@ void ChooseStageMode::ChooseStage(int stage)
 {
     for (const StageView& view : stages)
         if (view.stage == stage && !view.enabled)
+        {
+            LOG("Stage %d is locked: it is not opened.\n", stage);
             return;
+        }
     LevelProgress::Instance().SetCurrentStage(stage);
     FadeTo(std::make_unique<ChooseLevelMode>(stage, edit, false), ModeOperation::Replace);
 }

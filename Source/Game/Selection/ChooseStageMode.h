@@ -1,6 +1,6 @@
 #pragma once
-// The city map: four cities carry the seven stages, each stage a dancer to click. A stage whose
-// levels are missing is shown locked (its dancer dark and deaf) rather than ending the program.
+// The city map: four cities carry the seven stages, each stage a dancer to click. A stage the
+// profile has not unlocked, or whose levels are missing, is shown locked: its dancer dark and deaf.
 #include <vector>
 
 #include "Framework/MessageRouter.h"

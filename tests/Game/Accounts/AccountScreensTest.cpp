@@ -273,6 +273,36 @@ TEST_F(AccountScreensTest, OkIsEnabledOnlyForAnAvailableNameAfterEveryCharacter)
     EXPECT_EQ(accounts.Accounts().size(), 2u);
 }
 
+TEST_F(AccountScreensTest, ATakenNameIsNamedAsSuchUntilTheNameIsFreeAgain)
+{
+    AddProfiles({"Ann"});
+    Push(std::make_unique<NewAccountMode>(false, accounts));
+    SceneNode* warning = Node("text_name_taken");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->GetLocal().visible);
+    Send("female_new_profile", "RadioButtonClick");
+    const struct
+    {
+        int key; // a typed character, or VirtualKey::Back
+        char32_t character;
+        bool enabled;
+        bool warned;
+    } steps[] = {{VirtualKey::Packet, U'A', true, false},  {VirtualKey::Packet, U'n', true, false},
+                 {VirtualKey::Packet, U'n', false, true},  {VirtualKey::Packet, U'a', true, false},
+                 {VirtualKey::Back, 0, false, true},        {VirtualKey::Back, 0, true, false},
+                 {VirtualKey::Back, 0, true, false},        {VirtualKey::Back, 0, false, false}};
+    for (const auto& step : steps)
+    {
+        typed = step.character;
+        Key(step.key);
+        typed = 0;
+        const std::string name = TopAs<NewAccountMode>()->GetName();
+        EXPECT_EQ(IsEnabled(Node("button_ok")), step.enabled) << '"' << name << '"';
+        EXPECT_EQ(warning->GetLocal().visible, step.warned) << '"' << name << '"';
+        EXPECT_EQ(TopAs<NewAccountMode>()->IsNameTakenShown(), step.warned) << '"' << name << '"';
+    }
+}
+
 TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
 {
     Push(std::make_unique<NewAccountMode>(false, accounts));

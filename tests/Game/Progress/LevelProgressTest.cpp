@@ -121,6 +121,30 @@ TEST_F(LevelProgressTest, TheStageAfterTheCurrentOneIsUnlockedWithItsFirstLevel)
     EXPECT_EQ(Progress().GetState(), before);
 }
 
+TEST_F(LevelProgressTest, TheFirstWinOpensTheNextLevelTheNextStageAndItsSongOnly)
+{
+    const Unlocks unlocks = Progress().GetUnlocks();
+    EXPECT_TRUE(unlocks.IsLevelOpen("1-1"));
+    EXPECT_FALSE(unlocks.IsLevelOpen("1-2"));
+    EXPECT_FALSE(unlocks.IsStageOpen(2));
+    EXPECT_FALSE(unlocks.IsSongOpen("song1-1"));
+    Progress().SetCurrentStage(1);
+    Progress().RecordLevelWon("1-1", 3, 500);
+    EXPECT_TRUE(unlocks.IsLevelOpen("1-2"));
+    EXPECT_FALSE(unlocks.IsLevelOpen("1-3"));
+    EXPECT_TRUE(unlocks.IsStageOpen(2));
+    EXPECT_TRUE(unlocks.IsLevelOpen("2-1"));
+    EXPECT_FALSE(unlocks.IsStageOpen(3));
+    EXPECT_TRUE(unlocks.IsSongOpen("song1-1"));
+    EXPECT_FALSE(unlocks.IsSongOpen("song1-2"));
+    // Read back from the file, the same locks hold.
+    Progress().Reload();
+    EXPECT_TRUE(unlocks.IsLevelOpen("1-2"));
+    EXPECT_TRUE(unlocks.IsStageOpen(2));
+    EXPECT_FALSE(unlocks.IsStageOpen(3));
+    EXPECT_TRUE(unlocks.IsSongOpen("song1-1"));
+}
+
 TEST_F(LevelProgressTest, AWorseWinKeepsTheBestValuesAndSubmitsNothing)
 {
     Progress().RecordLevelWon("1-1", 4, 900);

@@ -17,6 +17,25 @@ class Control : public SceneNode, public EnableComponent
 {
 };
 
+// A control over a scene node of its own name, as a sprite button is: its area is the node's.
+class Wrapper : public Object, public EnableComponent, public IBounds, public IDrawable
+{
+public:
+    Wrapper(const char* name, Rectf area) : name(name), area(area) {}
+    Name GetName() const override { return name; }
+    Vector2f GetLocation() const override { return {area.x, area.y}; }
+    void SetLocation(const Vector2f&) override {}
+    Rectf GetBounds() const override { return area; }
+    void SetBounds(const Rectf&) override {}
+    bool Contains(float x, float y) const override { return area.Contains(x, y); }
+    float GetDepth() const override { return 0.0f; }
+    void Draw() override {}
+
+private:
+    Name name;
+    Rectf area;
+};
+
 // Records what the script does; game time is set by the test.
 class FakeHost : public IScriptHost
 {
@@ -222,6 +241,26 @@ TEST_F(ScriptRunnerTest, AControlIsWaitedForUntilEnabled)
     control->SetEnabled(true);
     runner.Update();
     EXPECT_EQ(host.events.size(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, TheControlOverTheNodeDecidesNotAnotherOfTheSameName)
+{
+    SceneNode* newYork = AddNode("NewYork", mode.GetRoot(), 0, 0, 400, 600);
+    SceneNode* london = AddNode("London", mode.GetRoot(), 400, 0, 400, 600);
+    AddNode("dancer_1", newYork, 10, 10, 20, 20);
+    AddNode("dancer_1", london, 10, 10, 20, 20);
+    auto open = std::make_unique<Wrapper>("dancer_1", Rectf{10, 10, 20, 20});
+    auto locked = std::make_unique<Wrapper>("dancer_1", Rectf{410, 10, 20, 20});
+    locked->SetEnabled(false);
+    mode.Add(std::move(open));
+    // Added last, the locked one is what the name alone finds.
+    mode.Add(std::move(locked));
+    ScriptRunner runner = Runner("0 click NewYork/dancer_1\n0 wait London/dancer_1 1\n");
+    RunFor(runner, 2.0);
+    ASSERT_EQ(host.events.size(), 3u);
+    EXPECT_EQ(host.events[0], "move 20 20");
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_NE(host.message.find("London/dancer_1"), std::string::npos) << host.message;
 }
 
 TEST_F(ScriptRunnerTest, NothingShownInTimeEndsTheRunNamingLineAndMode)

@@ -11,10 +11,13 @@
 #include "Audio/MixerSoundManager.h"
 #include "Framework/WindowFakes.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/LevelProgress.h"
+#include "Game/Progress/PlayerProfiles.h"
 #include "Game/Results/LoseLevelMode.h"
 #include "Game/Results/WinLevelMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
+#include "Platform/TempTree.h"
 
 namespace
 {
@@ -28,11 +31,12 @@ protected:
         const std::string dist = FindDist();
         if (dist.empty())
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
-        const auto userDir = std::filesystem::temp_directory_path() / "zembrala-free-play-rounds-test";
-        std::filesystem::create_directories(userDir);
-        data = std::make_unique<DistResources>(dist, userDir.string(), MixerSoundManager::Instance());
+        data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
         LoadLevelLists(data->GetResources());
+        // The player has won the song's story level, which opens the song for free play.
+        StartPlayerProfiles(user.Root());
+        LevelProgress::Instance().RecordLevelWon("ny_midnight_taxi_1", 2, 100);
         // A game is a screen that records itself; the real one needs a whole application.
         SetGameModeMaker([this](const LevelChoice& choice)
                          {
@@ -53,6 +57,7 @@ protected:
                 fixture.window->QueueModeOperation(nullptr, ModeOperation::Pop);
                 fixture.window->Update(kStep);
             }
+            ReleasePlayerProfiles();
             MixerSoundManager::Instance().ShutdownSound();
             data.reset();
         }
@@ -80,6 +85,7 @@ protected:
         return played;
     }
 
+    TempTree user;
     WindowFixture fixture;
     std::unique_ptr<DistResources> data;
     int games = 0;

@@ -14,6 +14,7 @@
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
+#include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
@@ -125,12 +126,109 @@ TEST_F(SelectionScreensTest, TheMapCarriesTheSevenStagesOnTheirCitiesDancers)
     map.Enter();
     ASSERT_EQ(map.GetStages().size(), 7u);
     for (const ChooseStageMode::StageView& view : map.GetStages())
-    {
-        EXPECT_TRUE(view.enabled) << view.stage;
-        EXPECT_TRUE(view.button->IsEnabled()) << view.stage;
         EXPECT_EQ(view.light != nullptr, view.stage >= 2) << view.stage;
-    }
     map.Exit();
+}
+
+TEST_F(SelectionScreensTest, AFreshPlayersMapOpensTheFirstStageOnlyAndAWinOpensTheNext)
+{
+    const auto expectOpen = [](const ChooseStageMode& map, int openStages)
+    {
+        ASSERT_EQ(map.GetStages().size(), 7u);
+        for (const ChooseStageMode::StageView& view : map.GetStages())
+        {
+            const bool open = view.stage <= openStages;
+            EXPECT_EQ(view.enabled, open) << view.stage;
+            EXPECT_EQ(view.button->IsEnabled(), open) << view.stage;
+            // A locked dancer stands in the dark; an open one in full light.
+            EXPECT_EQ(view.dancer->GetLocal().color.r < 0.5f, !open) << view.stage;
+            if (view.light != nullptr)
+            {
+                EXPECT_EQ(view.light->GetLocal().visible, open) << view.stage;
+            }
+        }
+    };
+    {
+        ChooseStageMode map(false);
+        map.Enter();
+        expectOpen(map, 1);
+        // A locked stage's dancer does not open it.
+        map.ChooseStage(2);
+        EXPECT_EQ(LevelProgress::Instance().CurrentStage(), 0);
+        map.Exit();
+    }
+    LevelProgress::Instance().SetCurrentStage(1);
+    LevelProgress::Instance().RecordLevelWon(data->GetLevels().GetStage(1)[0]->name.GetString(), 2, 100);
+    ChooseStageMode map(false);
+    map.Enter();
+    expectOpen(map, 2);
+    map.Exit();
+}
+
+TEST_F(SelectionScreensTest, AFreshPlayersLockedPodiumsShowTheirClosedCassetteAndStartNothing)
+{
+    int games = 0;
+    SetGameModeMaker([&games](const LevelChoice&)
+                     {
+                         ++games;
+                         return std::unique_ptr<ApplicationMode>();
+                     });
+    ChooseLevelMode first(1, false, false);
+    first.Enter();
+    SceneNode* root = first.GetRoot();
+    ASSERT_GE(first.GetPodiums().size(), 3u);
+    for (size_t i = 1; i < first.GetPodiums().size(); ++i)
+    {
+        const ChooseLevelPodium& podium = *first.GetPodiums()[i];
+        const std::string n = std::to_string(i + 1);
+        EXPECT_TRUE(Shown(podium.GetNode(), "cassette_locked")) << n;
+        EXPECT_FALSE(Shown(podium.GetNode(), "cassette")) << n;
+        EXPECT_FALSE(Shown(podium.GetNode(), "text_song_title")) << n;
+        EXPECT_FALSE(Shown(podium.GetNode(), "completed")) << n;
+        EXPECT_FALSE(Shown(podium.GetNode(), "goal_1")) << n;
+        auto* button = dynamic_cast<IEnable*>(FindNodeBelow(root, "podium_" + n + "_playbutton"));
+        ASSERT_NE(button, nullptr) << n;
+        EXPECT_FALSE(button->IsEnabled()) << n;
+        // Played anyway (as a click that slipped through would), it starts nothing.
+        first.PlayLevel(podium.GetLevel());
+        EXPECT_EQ(games, 0) << n;
+    }
+    // The first level is open: its play button starts a game (its tutorial, first).
+    auto* button = dynamic_cast<IEnable*>(FindNodeBelow(root, "podium_1_playbutton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsEnabled());
+    first.PlayLevel(first.GetPodiums()[0]->GetLevel());
+    EXPECT_EQ(games, 1);
+    // The next stage is locked too: its arrow is shown but cannot be used.
+    EXPECT_TRUE(Shown(root, "button_next_stage"));
+    EXPECT_FALSE(dynamic_cast<IEnable*>(FindNodeBelow(root, "button_next_stage"))->IsEnabled());
+    first.Exit();
+    SetGameModeMaker({});
+}
+
+TEST_F(SelectionScreensTest, AfterTheFirstWinOnlyTheLevelItUnlockedIsRevealed)
+{
+    const std::vector<GameLevelData*> levels = data->GetLevels().GetStage(1);
+    ASSERT_GE(levels.size(), 3u);
+    {
+        ChooseLevelMode first(1, false, false);
+        first.Enter();
+        first.Exit();
+    }
+    LevelProgress::Instance().SetCurrentStage(1);
+    LevelProgress::Instance().RecordLevelWon(levels[0]->name.GetString(), 2, 100);
+    ChooseLevelMode after(1, false, true);
+    after.Enter();
+    EXPECT_EQ(after.GetPlan().completion, 0);
+    EXPECT_EQ(after.GetPlan().unlock, 1);
+    EXPECT_EQ(after.GetPlan().newest, 1);
+    // The third podium is still locked and waits for its own unlock.
+    EXPECT_TRUE(Shown(after.GetPodiums()[2]->GetNode(), "cassette_locked"));
+    EXPECT_FALSE(dynamic_cast<IEnable*>(after.GetPodiums()[2]->GetPlayButton())->IsEnabled());
+    // The revealed podium can be played at once.
+    EXPECT_TRUE(dynamic_cast<IEnable*>(after.GetPodiums()[1]->GetPlayButton())->IsEnabled());
+    EXPECT_TRUE(dynamic_cast<IEnable*>(FindNodeBelow(after.GetRoot(), "button_next_stage"))->IsEnabled());
+    after.Exit();
 }
 
 TEST_F(SelectionScreensTest, AStageWithoutLevelsIsShownLockedAndCannotBeChosen)

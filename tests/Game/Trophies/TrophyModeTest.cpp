@@ -81,7 +81,7 @@ TEST_F(TrophyModeTest, TheFirstVisitShowsEveryTrophyIncompleteAndIsRemembered)
     auto* caption = dynamic_cast<TextSpriteNode*>(Find(room.GetRoot(), "roll_over_description"));
     ASSERT_NE(caption, nullptr);
     room.GetPanels()[0]->ShowCaption();
-    EXPECT_EQ(caption->GetText(), "Groove Starter: get a combo of 25 on a level (0/1)");
+    EXPECT_EQ(caption->GetText(), "Groove Starter: get a combo of 25 on a won level with this goal (0/1)");
     room.Exit();
 }
 
@@ -148,7 +148,7 @@ TEST_F(TrophyModeTest, TheCelebrationShowsOnlyItsTrophyAndItsText)
     EXPECT_EQ(shown, 1);
     auto* message = dynamic_cast<TextSpriteNode*>(Find(win.GetRoot(), "text_message"));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->GetText(), "Groove Starter: a combo of 25 on a level");
+    EXPECT_EQ(message->GetText(), "Groove Starter: a combo of 25 on a won level with this goal");
     win.Exit();
 }
 
