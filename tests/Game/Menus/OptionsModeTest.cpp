@@ -5,9 +5,9 @@
 
 #include "../MenuScreenFixture.h"
 #include "Audio/MixerSoundManager.h"
-#include "Game/Progress/ProgressTestSupport.h"
 #include "Framework/ResourceManager.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
+#include "Game/Progress/ProgressTestSupport.h"
 #include "Game/Scene/CheckBoxNode.h"
 #include "Game/Scene/SliderNode.h"
 #include "Game/Scene/TextSpriteNode.h"

@@ -266,7 +266,7 @@ TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfASetOf
 
 struct SetBoxCase
 {
-    Vector2f node;  // the top-left corner of the set's box, 92 x 48 on the test floors
+    Vector2f node;   // the top-left corner of the set's box, 92 x 48 on the test floors
     ArrowCall arrow; // at the side facing the middle, the pop-up beyond it
 };
 
@@ -291,7 +291,10 @@ TEST_F(TutorialItemKindsTest, SetCompletePointsAtTheSideOfTheSetsBoxFacingTheMid
         item->Arm();
         const int handle =
             mode.Add(std::make_unique<DanceSpotSet>(&Floor(0), static_cast<int>(BeatType::Shoe), test.node, 3));
-        GenericMessage(&mode, Name("SetComplete")).Add(static_cast<int>(BeatType::Shoe)).Add(ObjectHandle{handle}).Send();
+        GenericMessage(&mode, Name("SetComplete"))
+            .Add(static_cast<int>(BeatType::Shoe))
+            .Add(ObjectHandle{handle})
+            .Send();
         item->ShowPointer(shown);
         EXPECT_EQ(shown.arrows, std::vector<ArrowCall>{test.arrow}) << test.node.x << ", " << test.node.y;
         item->DisconnectAll();

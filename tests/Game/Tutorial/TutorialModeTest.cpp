@@ -104,8 +104,8 @@ TEST_F(TutorialModeTest, ATargetOffTheScreenGetsNoArrow)
     data.text = "Here comes a dot!";
     TutorialMode& mode = Enter(Item(data));
     const Rectf before = PopupRect();
-    for (const Vector2f at : {Vector2f{513.0f, -31.0f}, Vector2f{-1.0f, 300.0f}, Vector2f{400.0f, 601.0f},
-                              Vector2f{801.0f, 300.0f}})
+    for (const Vector2f at :
+         {Vector2f{513.0f, -31.0f}, Vector2f{-1.0f, 300.0f}, Vector2f{400.0f, 601.0f}, Vector2f{801.0f, 300.0f}})
     {
         mode.ShowArrow(ITutorialPopup::kAutomatic, at.x, at.y);
         EXPECT_FALSE(mode.GetArrow()->GetLocal().visible) << at.x << ", " << at.y;
