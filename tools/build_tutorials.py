@@ -51,10 +51,11 @@ LEVELS = [
 ]
 GRADES = (100, 300, 600, 1000)
 
-# The pop-up: a panel with the text and OK, and one arrow frame per direction the size of the
-# whole layout, its tip on the spot of that direction (up, left, down, right).
-LAYOUT_W, LAYOUT_H = 460, 320
-POPUP_X, POPUP_Y, POPUP_W, POPUP_H = 60, 60, 340, 200
+# The pop-up: a panel with the item's caption, its text and OK, and one arrow frame per direction
+# the size of the whole layout, its tip on the spot of that direction (up, left, down, right).
+LAYOUT_W, LAYOUT_H = 460, 340
+POPUP_X, POPUP_Y, POPUP_W, POPUP_H = 60, 60, 340, 220
+CAPTION_Y, TEXT_Y = 14, 44
 SPOTS = [(LAYOUT_W // 2, 0), (0, LAYOUT_H // 2), (LAYOUT_W // 2, LAYOUT_H), (LAYOUT_W, LAYOUT_H // 2)]
 FILE = "tutorial"
 
@@ -161,7 +162,8 @@ def tutorial_layout():
                                         zip(("spot_up", "spot_left", "spot_down", "spot_right"), SPOTS)])
     popup = group("popup", POPUP_X, POPUP_Y, [
         spr("panel", "tutorial_panel", 0, 0),
-        text("text", "", "font_ui", 22, 20, width=str(POPUP_W - 44), color="#F2ECFFFF"),
+        text("caption", "", "Verdana12", 22, CAPTION_Y, width=str(POPUP_W - 44), color="#7FF6FFFF"),
+        text("text", "", "font_ui", 22, TEXT_Y, width=str(POPUP_W - 44), color="#F2ECFFFF"),
         button("button_ok", "ui_push_button", (POPUP_W - 160) // 2, POPUP_H - 56, text="OK", font="font_ui",
                keyCode="VK_RETURN"),
     ], width=POPUP_W, height=POPUP_H)

@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import content_names as names  # noqa: E402
 import pngio  # noqa: E402
+import tutorial_popups  # noqa: E402
 import validate_levels  # noqa: E402
 from content_model import NODE_TAGS, DataSet, Report  # noqa: E402
 
@@ -330,6 +331,9 @@ class Validator:
                 self.report.error(item.where(), "a tutorial item without itemName waits for nothing")
             if item.get("silent") != "true" and not any(c.tag == "text" for c in item.children):
                 self.report.error(item.where(), f'tutorial item "{item.get("itemName")}" shows a pop-up without text')
+            if item.get("silent") != "true" and not any(c.tag == "caption" for c in item.children):
+                self.report.error(item.where(), f'tutorial item "{item.get("itemName")}" shows a pop-up without '
+                                                "caption")
             if item.get("point") == "true":
                 for attr, limit in (("pointx", 800), ("pointy", 600)):
                     value = self.number(item, attr)
@@ -506,10 +510,38 @@ class Validator:
                 for t in ("keyboard", "shoe", "cube", "glasses", "guitar") if icon else []:
                     self.child(icon, t, icon.where())
 
+    def check_tutorial_popups(self):
+        """Every pop-up whose arrow the data aims lies on the screen and leaves the target in sight."""
+        root = self.layout_root("TutorialLayout")
+        popup = self.below(root, "popup") if root is not None else None
+        spots = self.below(root, "arrow_spots") if root is not None else None
+        if popup is None or spots is None:
+            return
+        for child in ("caption", "text", "button_ok"):
+            if self.below(popup, child) is None:
+                self.report.error(popup.where(), f'TutorialLayout: the pop-up has no "{child}"')
+        numbers = [self.number(popup, attr) for attr in ("x", "y", "width", "height")]
+        origin = [self.number(spots, attr) for attr in ("x", "y")]
+        places = [(self.number(n, "x"), self.number(n, "y")) for n in spots.children if n.tag in NODE_TAGS]
+        if None in numbers or None in origin or any(None in p for p in places):
+            return
+        places = [(origin[0] + x, origin[1] + y) for x, y in places]
+        for res in (r for r in self.data.resources.values() if r.tag == "tutorialItemList"):
+            for item in (n for n in res.node.iter() if n.tag == "item" and n.get("silent") != "true"):
+                point = [self.number(item, attr) for attr in ("pointx", "pointy")]
+                if None in point:
+                    continue
+                target = tutorial_popups.fixed_target(item.get("itemName", ""), item.get("point") == "true", *point)
+                if target is None or not tutorial_popups.on_screen(*target):
+                    continue
+                for problem in tutorial_popups.problems(target, places, tuple(numbers)):
+                    self.report.error(item.where(), f'tutorial item "{item.get("itemName")}": {problem}')
+
     def run(self):
         self.check_files()
         self.check_resources()
         self.check_code_names()
+        self.check_tutorial_popups()
         validate_levels.run(self)
         return self.report
 

@@ -329,6 +329,27 @@ void ResourceManager::UnloadFile(const std::string& baseName)
     removed.clear();
 }
 
+bool ResourceManager::IsFileLoaded(const std::string& baseName) const
+{
+    std::shared_lock<std::shared_mutex> lock(tableMutex);
+    bool found = false;
+    table.ForEach(
+        [&](const Name&, const ResourceTable::Descriptor& descriptor)
+        {
+            if (!found && descriptor && descriptor->GetFileName() == baseName)
+                found = true;
+        });
+    return found;
+}
+
+bool ResourceManager::LoadUnlessLoaded(const std::string& baseName, IResourceLoadProgress* progress)
+{
+    if (IsFileLoaded(baseName))
+        return false;
+    Load(baseName, progress);
+    return true;
+}
+
 std::shared_ptr<IResourceDescriptor> ResourceManager::Find(const Name& name) const
 {
     std::shared_lock<std::shared_mutex> lock(tableMutex);

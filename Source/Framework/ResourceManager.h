@@ -56,6 +56,12 @@ public:
                         IResourceLoadProgress* progress = nullptr);
     // Removes every resource that baseName defined (nothing when no such file exists).
     void UnloadFile(const std::string& baseName);
+    // Whether some resource that baseName defined is in the table.
+    bool IsFileLoaded(const std::string& baseName) const;
+    // Loads baseName only when none of its resources is in the table, and says whether it loaded.
+    // Screens load the groups they need this way: a second Load would replace objects (fonts,
+    // images, sounds) that the screens below still hold and draw.
+    bool LoadUnlessLoaded(const std::string& baseName, IResourceLoadProgress* progress = nullptr);
 
     // Null when the name is not in the table.
     std::shared_ptr<IResourceDescriptor> Find(const Name& name) const;

@@ -80,6 +80,32 @@ TEST_F(ResourceManagerTest, ReloadReplacesEachResourceAndLogsIt)
     EXPECT_NE(log.find("reload of existing resource: b\n"), std::string::npos) << log;
 }
 
+TEST_F(ResourceManagerTest, LoadUnlessLoadedKeepsTheObjectsOthersHold)
+{
+    WriteResources("club", R"(
+  <tracked name="a" value="1"/>
+  <tracked name="b" value="2"/>)");
+    EXPECT_FALSE(manager->IsFileLoaded("club"));
+    EXPECT_TRUE(manager->LoadUnlessLoaded("club"));
+    EXPECT_TRUE(manager->IsFileLoaded("club"));
+    const auto held = manager->Find(Name("a"));
+    ASSERT_NE(held, nullptr);
+
+    CaptureLog();
+    EXPECT_FALSE(manager->LoadUnlessLoaded("club"));
+    EXPECT_EQ(manager->Find(Name("a")), held) << "a second screen's load replaced what the first one draws";
+    EXPECT_EQ(Tracked::alive, 2);
+    EXPECT_EQ(CapturedLog().find("reload of existing resource"), std::string::npos);
+
+    // Unloaded, the file loads again; a file that was never there stays not loaded.
+    manager->UnloadFile("club");
+    EXPECT_FALSE(manager->IsFileLoaded("club"));
+    EXPECT_TRUE(manager->LoadUnlessLoaded("club"));
+    EXPECT_EQ(manager->GetObject<Tracked>(Name("b"))->value, 2);
+    EXPECT_TRUE(manager->LoadUnlessLoaded("missing"));
+    EXPECT_FALSE(manager->IsFileLoaded("missing"));
+}
+
 TEST_F(ResourceManagerTest, AliasKeepsAReloadedObjectAlive)
 {
     WriteResources("club", R"(

@@ -980,6 +980,77 @@ name_taken_script)
   check_pictures name_taken
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/name_taken.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+options_timing_script)
+  # OPTIONS, then TIMING... opens the play settings over the options, from the main menu and from
+  # the pause menu of a level (the lesson started from the menu, its first two pop-ups closed). The
+  # screens below keep drawing with the fonts they were made with.
+  make_existing_profile
+  {
+    echo "0 wait button_play 30"
+    echo "0 click button_play"
+    echo "0 wait button_options 10"
+    echo "0 click button_options"
+    echo "0 wait button_more 10"
+    echo "0 click button_more"
+    echo "0 wait play_settings_panel 10"
+    echo "0 screenshot $work/timing_from_menu.png"
+    echo "0 key Escape"
+    echo "0 wait button_cancel 10"
+    echo "0 screenshot $work/timing_back_to_options.png"
+    echo "0 click button_cancel"
+    echo "0 wait button_play_tutorial 10"
+    echo "0 click button_play_tutorial"
+    echo "0 wait button_ok 60"
+    echo "0 click button_ok"
+    echo "0 wait gameboard 10"
+    echo "0 wait button_ok 60"
+    echo "0 click button_ok"
+    echo "0 wait gameboard 10"
+    echo "0 click button_pause"
+    echo "0 wait button_resume 10"
+    echo "0 click button_options"
+    echo "0 wait button_more 10"
+    echo "0 click button_more"
+    echo "0 wait play_settings_panel 10"
+    echo "0 screenshot $work/timing_from_pause.png"
+    echo "0 key Escape"
+    echo "0 wait button_cancel 10"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q "^reload of existing resource: font_ui$" "$work/user/LOG.TXT" || fail "the shared fonts were loaded again"
+  check_pictures timing_from_menu timing_back_to_options timing_from_pause
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/timing_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+editor_levels_script)
+  # From --edit, the editor's "Levels" opens the stage map in edit mode without the loading screen;
+  # the first podium (a level never locked) then opens the editor on its level.
+  {
+    echo "0 wait EditSave 30"
+    echo "0 click EditLoad"
+    echo "0 wait NewYork/dancer_1 30"
+    echo "0 screenshot $work/editor_stage_map.png"
+    echo "0 click NewYork/dancer_1"
+    echo "0 wait podium_1_playbutton 10"
+    echo "0 screenshot $work/editor_levels.png"
+    echo "0 click podium_1_playbutton"
+    echo "0 wait EditSave 30"
+    echo "0 screenshot $work/editor_reopened.png"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --edit ny_midnight_taxi_1 --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q "^Loading screen$" "$work/user/LOG.TXT" || fail "Levels went through the loading screen"
+  [ "$(grep "^Editing level " "$work/user/LOG.TXT" | tr '\n' ' ')" = "Editing level ny_midnight_taxi_1 Editing level ny_midnight_taxi_1 " ] \
+    || fail "the editor did not open on the --edit level and then on the podium's: $(grep "^Editing level " "$work/user/LOG.TXT")"
+  check_pictures editor_stage_map editor_levels editor_reopened
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/editor_stage_map.png "$work"/editor_levels.png \
+    "$work"/editor_reopened.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 *)
   fail "unknown case"
   ;;

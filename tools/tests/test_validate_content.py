@@ -203,6 +203,43 @@ def break_tutorial_point(d):
     return f'beginner_tutorial.xml:{line}: pointy="660" points off the screen'
 
 
+def break_tutorial_caption(d):
+    path = d / "beginner_tutorial.xml"
+    line = line_of(path, '<item itemName="SetComplete">')
+    text = path.read_text(encoding="utf-8")
+    start = text.index('<item itemName="SetComplete">')
+    end = text.index("</item>", start)
+    body = text[start:end]
+    path.write_text(text[:start] + re.sub(r"<caption>.*?</caption>", "", body, flags=re.S) + text[end:],
+                    encoding="utf-8")
+    return f'beginner_tutorial.xml:{line}: tutorial item "SetComplete" shows a pop-up without caption'
+
+
+def break_tutorial_popup_place(d):
+    # The pop-up laid over its own arrow's tip: the first lesson's welcome would hide the ring.
+    path = d / "tutorial.xml"
+    text = path.read_text(encoding="utf-8")
+    text = re.sub(r'(<scenenode name="popup" nodeName="popup") x="\d+" y="\d+"', r'\1 x="0" y="0"', text, count=1)
+    path.write_text(text, encoding="utf-8")
+    line = line_of(d / "beginner_tutorial.xml", '<item itemName="LevelStart"')
+    return f'beginner_tutorial.xml:{line}: tutorial item "LevelStart": its pop-up covers the arrow\'s target (400, 281)'
+
+
+def break_tutorial_popup_size(d):
+    path = d / "tutorial.xml"
+    text = path.read_text(encoding="utf-8")
+    text = re.sub(r'(<scenenode name="popup" nodeName="popup" x="\d+" y="\d+") width="\d+"', r'\1 width="900"',
+                  text, count=1)
+    path.write_text(text, encoding="utf-8")
+    return 'tutorial item "LevelStart": its pop-up at (-102, 171) does not fit on the screen'
+
+
+def break_tutorial_caption_node(d):
+    path = d / "tutorial.xml"
+    replace_once(path, 'name="caption" nodeName="caption"', 'name="title" nodeName="title"')
+    return 'TutorialLayout: the pop-up has no "caption"'
+
+
 def break_tutorial_arrow_spots(d):
     path = d / "tutorial.xml"
     text = path.read_text(encoding="utf-8")
@@ -236,7 +273,8 @@ def break_trophy_text(d):
     return f'trophies.xml:{line}: trophy "trophy_top_grade": text_incomplete does not say "with this goal"'
 
 
-CASES = [break_tutorial_text, break_tutorial_point, break_tutorial_arrow_spots, break_trophy_task_type, break_trophy_set_type, break_trophy_task_name, break_trophy_text, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
+CASES = [break_tutorial_text, break_tutorial_caption, break_tutorial_popup_place, break_tutorial_popup_size,
+         break_tutorial_caption_node, break_tutorial_point, break_tutorial_arrow_spots, break_trophy_task_type, break_trophy_set_type, break_trophy_task_name, break_trophy_text, break_menu_button, break_loading_bar, break_image_src, break_sceneref, break_frame_range, break_whitespace,
          break_base_name, break_named_file, break_board_node, break_name_conflict, break_png_format, break_font_metrics,
          break_constant_type, break_empty_stage, break_stand_in, break_free_play_triple, break_free_play_unlock,
          break_beat_floor, break_random_weights, break_city_layout, break_city_light_layer, break_menu_loop]

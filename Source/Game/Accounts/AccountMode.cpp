@@ -47,7 +47,7 @@ AccountMode::~AccountMode() = default;
 void AccountMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().Load(kProfilesFile);
+    ResourceManager::Instance().LoadUnlessLoaded(kProfilesFile);
     layoutNode = InstantiateRequired(*this, kProfilesLayout, kProfilesFile);
     for (int slot = 1; slot <= kSlotCount; ++slot)
         if (SceneNode* radio = FindNode(layoutNode, SlotNode("profile_slot_", slot)))

@@ -136,11 +136,12 @@ void GameApplication::Initialize(const std::string& commandLine)
             return std::make_unique<MainMenuMode>();
         });
     // Its "Levels" leaves for the stage map in edit mode, where a podium opens the editor again.
+    // An editor opened by --edit came without the loading screen: what the selection screens
+    // draw and play is loaded here instead, as the editor's own groups stay in use.
     EditMode::SetLevelSelectMaker(
         []() -> std::unique_ptr<ApplicationMode>
         {
-            if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
-                return std::make_unique<LoadingMode>();
+            LoadMissingStartupGroups(ResourceManager::Instance());
             return std::make_unique<ChooseStageMode>(true);
         });
     SetEditorMaker(
@@ -316,7 +317,6 @@ void GameApplication::QueueEditor()
         EndRun(kFailedStatus, 0.0);
         return;
     }
-    LOG("Editing level %s\n", choice.name.GetText());
     GetWindow()->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
 }
 

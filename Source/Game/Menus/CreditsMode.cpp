@@ -30,7 +30,7 @@ CreditsMode::~CreditsMode() = default;
 void CreditsMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().Load(kCreditsFile);
+    ResourceManager::Instance().LoadUnlessLoaded(kCreditsFile);
     layoutNode = InstantiateRequired(*this, kCreditsLayout, kCreditsFile);
     for (int i = 0; i < kPageCount; ++i)
         pages[static_cast<size_t>(i)] = FindNode(layoutNode, kPageNames[i]);

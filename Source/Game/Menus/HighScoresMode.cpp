@@ -47,7 +47,7 @@ HighScoresMode::~HighScoresMode() = default;
 void HighScoresMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().Load(kHighScoresFile);
+    ResourceManager::Instance().LoadUnlessLoaded(kHighScoresFile);
     layoutNode = InstantiateOptional(*this, kHighScoresLayout);
     if (layoutNode == nullptr)
     {

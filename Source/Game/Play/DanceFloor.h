@@ -35,6 +35,8 @@ struct DanceFloorLayout
     // "wait_1", "wait_2" ... and "set_1", "set_2" ..., as many as exist in a row.
     std::vector<Vector2f> waitNodes;
     std::vector<Vector2f> setNodes;
+    // The size of the box a set is shown in at its "set_N" node (the first one's); none without.
+    Vector2f setSize{0.0f, 0.0f};
     // The "multiset_score" node, when the floor has one.
     std::optional<Rectf> multisetScore;
 };
@@ -71,6 +73,7 @@ public:
     int GetIndex() const { return index; }
     ColorF GetTint() const { return GetTint(index); }
     Vector2f GetCentre() const { return layout.centre; }
+    Vector2f GetSetSize() const { return layout.setSize; }
     PlayContext& GetContext() const { return context; }
     // The crowd's size; the front dancer is not counted.
     int GetDancerCount() const { return static_cast<int>(crowd.size()); }

@@ -8,6 +8,8 @@
 
 DanceSpotSet::DanceSpotSet(DanceFloor* floor, int type, Vector2f nodeLocation, int spotCount) : floor(floor), type(type)
 {
+    const Vector2f size = floor != nullptr ? floor->GetSetSize() : Vector2f{0.0f, 0.0f};
+    area = {nodeLocation.x, nodeLocation.y, size.x, size.y};
     for (int i = 0; i < spotCount; ++i)
     {
         spots.push_back(std::make_unique<DanceSpot>(floor, i, DanceSpot::kSet, nodeLocation));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/Geometry.h"
 #include "Framework/Object.h"
 #include "Game/Play/DanceSpot.h"
 
@@ -18,6 +19,8 @@ public:
     int GetType() const { return type; }
     const std::vector<Dancer*>& GetDancers() const { return dancers; }
     const std::vector<std::unique_ptr<DanceSpot>>& GetSpots() const { return spots; }
+    // The box the set is shown in: from its node, the floor's set size (empty when unknown).
+    Rectf GetArea() const { return area; }
     // Takes the dancer onto its next free spot; it walks to the group's node.
     void AddDancer(Dancer* dancer);
     // Sends "SetComplete" (type, this set) through the game mode's sender.
@@ -28,4 +31,5 @@ private:
     int type;
     std::vector<std::unique_ptr<DanceSpot>> spots;
     std::vector<Dancer*> dancers; // not owned
+    Rectf area;
 };

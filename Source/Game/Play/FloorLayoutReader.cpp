@@ -46,6 +46,8 @@ DanceFloorLayout ReadFloorLayout(SceneNode& floor)
     layout.frontNode = WorldPoint(dancers, "1");
     layout.waitNodes = NumberedPoints(floor, "wait_");
     layout.setNodes = NumberedPoints(floor, "set_");
+    if (SceneNode* set = floor.FindChild(Name("set_1")))
+        layout.setSize = {set->GetWorldRect().width, set->GetWorldRect().height};
     if (SceneNode* multiset = floor.FindChild(Name("multiset_score")))
         layout.multisetScore = multiset->GetWorldRect();
     return layout;

@@ -35,8 +35,10 @@ void PlayOptionsMode::Enter()
 {
     MyApplicationMode::Enter();
     ResourceManager& resources = ResourceManager::Instance();
-    resources.Load("shared_ui");
-    resources.Load("game_sounds");
+    // Loaded once for the run: loading them again would replace the fonts, images and sounds
+    // that the screens below this one still draw and play.
+    resources.LoadUnlessLoaded("shared_ui");
+    resources.LoadUnlessLoaded("game_sounds");
     click = resources.GetObject<MixerSound>(Name("sfx_beat_match_correct"));
     auto panel = std::make_unique<PlaySettingsPanel>(resources.GetObject<Graphics::Font>(Name("Verdana12")),
                                                      [this] { return GetLines(); });

@@ -1,6 +1,7 @@
 #include "Game/Screens/StartupLoading.h"
 
 #include "Framework/ResourceManager.h"
+#include "Game/Levels/LevelResources.h"
 #include "Game/Screens/ScreenLayouts.h"
 
 namespace
@@ -39,6 +40,15 @@ void LoadStartupGroups(ResourceManager& resources, IResourceLoadProgress& progre
     if (loaded)
         loaded("game_sounds");
     ReloadLevelData(resources);
+}
+
+void LoadMissingStartupGroups(ResourceManager& resources)
+{
+    std::vector<std::string> groups = StartupGroups();
+    groups.emplace_back("game_sounds");
+    for (const std::string& group : groups)
+        if (!resources.IsFileLoaded(group))
+            TryLoadGroup(resources, group);
 }
 
 void ReloadLevelData(ResourceManager& resources)

@@ -22,6 +22,10 @@ const SceneLayout& LoadMenuLayout(ResourceManager& resources);
 // reload. Each step reports its group through `loaded` (for a terminal without a screen).
 void LoadStartupGroups(ResourceManager& resources, IResourceLoadProgress& progress,
                        const std::function<void(const std::string&)>& loaded);
+// The start-up groups not loaded yet, "game_sounds" among them, each on its own so that a broken
+// file keeps no other out (logged): for a front-end screen reached without the loading screen, as
+// the stage map is from a beat editor opened on the command line. Loaded groups stay as they are.
+void LoadMissingStartupGroups(ResourceManager& resources);
 // Unloads free play, random beats and tutorial levels, then loads the tutorials before the
 // tutorial levels, and the random beats before the beat lines that use them.
 void ReloadLevelData(ResourceManager& resources);

@@ -1,10 +1,12 @@
 #pragma once
 // The text of the play settings screen on a dark panel, one line after another, refreshed every
-// frame from whoever owns the settings.
+// frame from whoever owns the settings. Named, with the whole screen as its bounds, so that a
+// script can wait for the screen.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Framework/Components.h"
 #include "Framework/Object.h"
 #include "Framework/ObjectInterfaces.h"
 
@@ -13,13 +15,19 @@ namespace Graphics
 class Font;
 }
 
-class PlaySettingsPanel : public Object, public IDrawable
+class PlaySettingsPanel : public Object, public IDrawable, public BoundsComponent
 {
 public:
     using Lines = std::function<std::vector<std::string>()>;
+    static constexpr const char* kName = "play_settings_panel";
 
     // Without a font only the panel is drawn.
-    PlaySettingsPanel(Graphics::Font* font, Lines lines) : font(font), lines(std::move(lines)) {}
+    PlaySettingsPanel(Graphics::Font* font, Lines lines) : font(font), lines(std::move(lines))
+    {
+        SetBounds(Rectf{0.0f, 0.0f, 800.0f, 600.0f});
+    }
+
+    Name GetName() const override { return Name(kName); }
 
     float GetDepth() const override { return 10.0f; }
     void Draw() override;

@@ -7,6 +7,11 @@
 
 namespace ArrowPlacement
 {
+bool IsOnScreen(float x, float y)
+{
+    return x >= 0.0f && x <= kScreenWidth && y >= 0.0f && y <= kScreenHeight;
+}
+
 int DirectionFor(float x, float y)
 {
     if (y < 100.0f)

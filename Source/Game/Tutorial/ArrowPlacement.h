@@ -9,6 +9,8 @@ constexpr float kScreenWidth = 800.0f;
 constexpr float kScreenHeight = 600.0f;
 constexpr float kMargin = 2.0f;
 
+// Whether an arrow's tip there shows the player something: within the screen, edges included.
+bool IsOnScreen(float x, float y);
 // Up near the top, down near the bottom, else right on the right half and left on the left.
 int DirectionFor(float x, float y);
 // The spot of the direction among spotCount spots; a layout with fewer spots uses its last one.

@@ -11,8 +11,10 @@
 #include "Game/Play/DanceFloor.h"
 #include "Game/Play/DanceSpotSet.h"
 #include "Game/Play/Dancer.h"
+#include "Game/Tutorial/ArrowPlacement.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/ITutorialScript.h"
+#include "Graphics/Image.h"
 
 namespace
 {
@@ -39,6 +41,17 @@ std::optional<Vector2f> CentreOf(const DanceSpotSet& set)
     }
     return Vector2f{(left + right) * 0.5f, (top + bottom) * 0.5f};
 }
+
+// The whole dot within the screen (its centre, when its image is unknown).
+bool IsInSight(const BeatDot& dot)
+{
+    const Vector2f at = dot.GetLocation();
+    const Graphics::Image* image = dot.GetImage();
+    const float halfWidth = image != nullptr ? static_cast<float>(image->GetWidth()) * 0.5f : 0.0f;
+    const float halfHeight = image != nullptr ? static_cast<float>(image->GetHeight()) * 0.5f : 0.0f;
+    return ArrowPlacement::IsOnScreen(at.x - halfWidth, at.y - halfHeight) &&
+           ArrowPlacement::IsOnScreen(at.x + halfWidth, at.y + halfHeight);
+}
 } // namespace
 
 // --- dots -------------------------------------------------------------------------------------
@@ -59,7 +72,12 @@ void DotTutorial::HandleSubscribed(const GenericMessage& message)
     if (IsTriggered() || !Accepts(IntOf(message, 0, -1), IntOf(message, 1, -1)))
         return;
     if (const auto* dot = dynamic_cast<const BeatDot*>(ObjectOf(message, 2)))
+    {
+        // The dot sends again every update while it falls; one in sight comes soon.
+        if (!IsInSight(*dot))
+            return;
         target = dot->GetLocation();
+    }
     Trigger();
 }
 
@@ -144,7 +162,7 @@ bool SetItemClickedTutorial::Accepts(int, int, int type)
 
 void SetCompleteTutorial::ShowPointer(ITutorialPopup& popup)
 {
-    popup.ShowArrow(ITutorialPopup::kAutomatic, target.x, target.y);
+    popup.ShowArrow(direction, target.x, target.y);
 }
 
 void SetCompleteTutorial::HandleSubscribed(const GenericMessage& message)
@@ -152,10 +170,34 @@ void SetCompleteTutorial::HandleSubscribed(const GenericMessage& message)
     if (!script.IsCurrent(*this))
         return;
     if (const auto* set = dynamic_cast<const DanceSpotSet*>(ObjectOf(message, 1)))
-        if (const auto centre = CentreOf(*set))
-            target = *centre;
+        AimAt(*set);
     // Straight to the pop-up, without the delay.
     OpenNow();
+}
+
+void SetCompleteTutorial::AimAt(const DanceSpotSet& set)
+{
+    const Rectf area = set.GetArea();
+    if (area.width > 0.0f && area.height > 0.0f)
+    {
+        const float middle = area.y + area.height * 0.5f;
+        if (area.x + area.width * 0.5f < ArrowPlacement::kScreenWidth * 0.5f)
+        {
+            target = {area.x + area.width, middle};
+            direction = ITutorialPopup::kLeft;
+        }
+        else
+        {
+            target = {area.x, middle};
+            direction = ITutorialPopup::kRight;
+        }
+        return;
+    }
+    if (const auto centre = CentreOf(set))
+    {
+        target = *centre;
+        direction = ITutorialPopup::kAutomatic;
+    }
 }
 
 // --- closed pop-ups ---------------------------------------------------------------------------

@@ -4,10 +4,14 @@
 #include <map>
 #include <memory>
 
+#include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/TutorialObject.h"
 
+class DanceSpotSet;
+
 // The kinds that wait for a falling dot to come within calling distance of the ring; the arrow
-// points at that dot (at the default when the message names none).
+// points at that dot (at the default when the message names none). A dot not yet wholly on the
+// screen (the ring high up) does not count yet: the arrow would point at what the player cannot see.
 class DotTutorial : public TutorialObject
 {
 public:
@@ -138,8 +142,9 @@ protected:
     bool Accepts(int floor, int color, int type) override;
 };
 
-// "SetComplete": every finished set, opening at once whatever the delay; the arrow points at the
-// middle of the set.
+// "SetComplete": every finished set, opening at once whatever the delay. The arrow points at the
+// side of the set's box that faces the middle of the screen, the pop-up lying beyond it, so that
+// the set stays in sight; a set of unknown size is pointed at in its middle.
 class SetCompleteTutorial : public TutorialObject
 {
 public:
@@ -150,7 +155,10 @@ protected:
     void HandleSubscribed(const GenericMessage& message) override;
 
 private:
+    void AimAt(const DanceSpotSet& set);
+
     Vector2f target = DotTutorial::kDefaultTarget;
+    int direction = ITutorialPopup::kAutomatic;
 };
 
 // The kinds that follow the closing of an earlier pop-up ("TutorialClosed" with its item name).

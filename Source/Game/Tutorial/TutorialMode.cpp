@@ -74,6 +74,9 @@ void TutorialMode::Enter()
     if (arrow != nullptr)
         arrow->SetVisible(false);
     TutorialObject* shown = LiveItem();
+    if (auto* caption = dynamic_cast<TextSpriteNode*>(FindNodeBelow(popup, "caption"));
+        caption != nullptr && shown != nullptr)
+        caption->SetText(shown->ItemCaption());
     if (auto* text = dynamic_cast<TextSpriteNode*>(FindNodeBelow(popup, "text")); text != nullptr && shown != nullptr)
         text->SetText(shown->ItemText());
     if (shown != nullptr)
@@ -135,6 +138,12 @@ void TutorialMode::ShowArrow(int wanted, float x, float y)
 {
     if (layout == nullptr)
         return;
+    if (!ArrowPlacement::IsOnScreen(x, y))
+    {
+        // An arrow must show the player something: the pop-up stays where it is, without one.
+        LOG("Tutorial arrow target (%.0f, %.0f) is off the screen: no arrow\n", x, y);
+        return;
+    }
     direction = wanted == kAutomatic ? ArrowPlacement::DirectionFor(x, y) : wanted;
     LOG("Tutorial arrow %d at (%.0f, %.0f)\n", direction, x, y);
     if (arrow != nullptr)

@@ -5,9 +5,14 @@
 
 #include "../MenuScreenFixture.h"
 #include "Audio/MixerSoundManager.h"
+#include "Framework/ResourceManager.h"
+#include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/ProgressTestSupport.h"
 #include "Game/Scene/CheckBoxNode.h"
 #include "Game/Scene/SliderNode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Game/Screens/ScreenOpeners.h"
+#include "Graphics/Font.h"
 
 #include <filesystem>
 
@@ -36,6 +41,7 @@ protected:
     {
         sound.SetProfileDirectory("");
         sound.GetSettings() = SoundSettings{};
+        ClearScreens();
         MenuScreenFixture::TearDown();
     }
 
@@ -123,5 +129,25 @@ TEST_F(OptionsModeTest, OkWithTheFullScreenBoxChangedSwitchesTheDisplay)
     Step();
     EXPECT_GT(fixture->display.opened, opened);
     EXPECT_EQ(fixture->window->GetWindowMode(), 1);
+}
+TEST_F(OptionsModeTest, TimingOpensThePlaySettingsAndLeavesTheFontsBelowLoaded)
+{
+    RegisterScreen(ScreenNames::kPlayOptions, [this](MainMenuMode*)
+                   { return std::make_unique<PlayOptionsMode>(nullptr, user.Root(), [] { return 0.0; }); });
+    Push(std::make_unique<OptionsMode>(sound));
+    auto* label = NodeAs<TextSpriteNode>("text_sound");
+    ASSERT_NE(label, nullptr);
+    ResourceManager& resources = ResourceManager::Instance();
+    const auto font = resources.Find(Name("font_ui"));
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(label->GetFont(), resources.GetObject<Graphics::Font>(Name("font_ui")));
+
+    Click("button_more");
+    Step();
+    EXPECT_NE(dynamic_cast<PlayOptionsMode*>(Top()), nullptr);
+    EXPECT_EQ(ModeCount(), 2u);
+    // The options stay underneath and are drawn with the font their labels were made with.
+    EXPECT_EQ(resources.Find(Name("font_ui")), font) << "the shared fonts were loaded again";
+    EXPECT_EQ(label->GetFont(), resources.GetObject<Graphics::Font>(Name("font_ui")));
 }
 } // namespace

@@ -158,6 +158,7 @@ protected:
             layout.waitNodes.push_back({300.0f + 20.0f * static_cast<float>(i), 100.0f});
             layout.setNodes.push_back({100.0f, 60.0f + 30.0f * static_cast<float>(i)});
         }
+        layout.setSize = {92.0f, 48.0f};
         layout.multisetScore = Rectf{50.0f, 50.0f, 100.0f, 40.0f};
         return layout;
     }

@@ -236,7 +236,7 @@ TEST_F(TutorialItemKindsTest, DancerKindsPointAtTheItemsPoint)
     EXPECT_EQ(popup.arrows, (std::vector<ArrowCall>{{ITutorialPopup::kAutomatic, 600.0f, 550.0f}}));
 }
 
-TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfTheSet)
+TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfASetOfUnknownSize)
 {
     Start();
     TutorialItemData item = Item("SetComplete");
@@ -244,8 +244,8 @@ TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfTheSet
     TutorialObject& set = Make(item);
     set.ShowPointer(popup);
     EXPECT_EQ(popup.arrows.back(), (ArrowCall{ITutorialPopup::kAutomatic, 400.0f, 175.0f}));
-    auto spots =
-        std::make_unique<DanceSpotSet>(&Floor(0), static_cast<int>(BeatType::Shoe), Vector2f{100.0f, 60.0f}, 3);
+    // Without a floor nothing tells the size of the set's box.
+    auto spots = std::make_unique<DanceSpotSet>(nullptr, static_cast<int>(BeatType::Shoe), Vector2f{100.0f, 60.0f}, 3);
     Rectf bounds{FLT_MAX, FLT_MAX, 0.0f, 0.0f};
     float right = -FLT_MAX, bottom = -FLT_MAX;
     for (const auto& spot : spots->GetSpots())
@@ -262,6 +262,73 @@ TEST_F(TutorialItemKindsTest, SetCompleteOpensAtOnceAndPointsAtTheMiddleOfTheSet
     set.ShowPointer(popup);
     EXPECT_EQ(popup.arrows.back(),
               (ArrowCall{ITutorialPopup::kAutomatic, (bounds.x + right) * 0.5f, (bounds.y + bottom) * 0.5f}));
+}
+
+struct SetBoxCase
+{
+    Vector2f node;   // the top-left corner of the set's box, 92 x 48 on the test floors
+    ArrowCall arrow; // at the side facing the middle, the pop-up beyond it
+};
+
+TEST_F(TutorialItemKindsTest, SetCompletePointsAtTheSideOfTheSetsBoxFacingTheMiddle)
+{
+    // The first lesson's set box stood at the left edge, and the pop-up, pointing at its corner,
+    // covered the set it was about.
+    Start();
+    const SetBoxCase cases[] = {
+        {{4.0f, 352.0f}, {ITutorialPopup::kLeft, 96.0f, 376.0f}},
+        {{700.0f, 100.0f}, {ITutorialPopup::kRight, 700.0f, 124.0f}},
+        {{300.0f, 500.0f}, {ITutorialPopup::kLeft, 392.0f, 524.0f}},
+        {{360.0f, 20.0f}, {ITutorialPopup::kRight, 360.0f, 44.0f}},
+    };
+    for (const SetBoxCase& test : cases)
+    {
+        RecordingScript local;
+        RecordingPopup shown;
+        auto object = MakeTutorialObject(Item("SetComplete"), local, mode, nullptr);
+        TutorialObject* item = object.get();
+        mode.Add(std::move(object));
+        item->Arm();
+        const int handle =
+            mode.Add(std::make_unique<DanceSpotSet>(&Floor(0), static_cast<int>(BeatType::Shoe), test.node, 3));
+        GenericMessage(&mode, Name("SetComplete"))
+            .Add(static_cast<int>(BeatType::Shoe))
+            .Add(ObjectHandle{handle})
+            .Send();
+        item->ShowPointer(shown);
+        EXPECT_EQ(shown.arrows, std::vector<ArrowCall>{test.arrow}) << test.node.x << ", " << test.node.y;
+        item->DisconnectAll();
+    }
+}
+
+TEST_F(TutorialItemKindsTest, ADotAboveTheScreenTriggersOnceItComesInSight)
+{
+    TutorialObject& halfway = Make("ThreeBeatsVisible");
+    // The ring high up: three steps before it lands, the dot is still above the screen.
+    LocationComponent ring;
+    ring.SetLocation({520.0f, 40.0f});
+    auto falling = std::make_unique<BeatDot>(2, 0, BeatType::Plain, &context, &ring, 12);
+    BeatDot* dot = falling.get();
+    const int handle = mode.Add(std::move(falling));
+    const auto halfwayNow = [&]
+    {
+        GenericMessage(&mode, Name("DancerHalfwayToTarget"))
+            .Add(0)
+            .Add(static_cast<int>(BeatType::Plain))
+            .Add(ObjectHandle{handle})
+            .Send();
+    };
+    dot->Place();
+    ASSERT_LT(dot->GetLocation().y, 0.0f);
+    halfwayNow();
+    EXPECT_TRUE(script.opened.empty()) << "an arrow would point above the screen";
+    ring.SetLocation({520.0f, 260.0f});
+    dot->Place();
+    ASSERT_GE(dot->GetLocation().y, 0.0f);
+    halfwayNow();
+    EXPECT_EQ(script.opened, std::vector<std::string>{"ThreeBeatsVisible"});
+    halfway.ShowPointer(popup);
+    EXPECT_EQ(popup.arrows.back(), (ArrowCall{ITutorialPopup::kAutomatic, dot->GetLocation().x, dot->GetLocation().y}));
 }
 
 TEST_F(TutorialItemKindsTest, SetCompleteWaitsWhileItIsNotCurrent)

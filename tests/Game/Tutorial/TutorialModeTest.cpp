@@ -27,6 +27,7 @@ std::string Layout(int spots = 4)
            list +
            "</scenenode>\n"
            "  <scenenode name=\"popup\" nodeName=\"popup\" x=\"50\" y=\"50\" width=\"200\" height=\"100\">\n"
+           "    <textspritenode name=\"caption\" nodeName=\"caption\" font=\"font\" text=\"\"/>\n"
            "    <textspritenode name=\"text\" nodeName=\"text\" font=\"font\" text=\"\"/>\n"
            "    <buttonnode name=\"button_ok\" nodeName=\"button_ok\"/>\n"
            "  </scenenode>\n"
@@ -79,6 +80,41 @@ TEST_F(TutorialModeTest, ShowsTheItemsTextWithoutAnArrowWhenItPointsNowhere)
     EXPECT_EQ(text->GetText(), "Welcome to the club!");
     EXPECT_FALSE(mode.GetArrow()->GetLocal().visible);
     EXPECT_EQ(mode.GetDirection(), -1);
+}
+
+TEST_F(TutorialModeTest, ShowsTheItemsCaptionOverItsText)
+{
+    // The lesson file's captions were read and never shown.
+    Load(Layout());
+    TutorialItemData data = ::Item("SetComplete");
+    data.caption = "A set!";
+    data.text = "You made a set!";
+    TutorialMode& mode = Enter(Item(data));
+    auto* caption = dynamic_cast<TextSpriteNode*>(mode.GetPopup()->FindChild(Name("caption")));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetText(), "A set!");
+    EXPECT_EQ(dynamic_cast<TextSpriteNode*>(mode.GetPopup()->FindChild(Name("text")))->GetText(), "You made a set!");
+}
+
+TEST_F(TutorialModeTest, ATargetOffTheScreenGetsNoArrow)
+{
+    // A dot above the screen once drew the arrow at (513, -31), where nobody could see what it meant.
+    Load(Layout());
+    TutorialItemData data = ::Item("ThreeBeatsVisible");
+    data.text = "Here comes a dot!";
+    TutorialMode& mode = Enter(Item(data));
+    const Rectf before = PopupRect();
+    for (const Vector2f at :
+         {Vector2f{513.0f, -31.0f}, Vector2f{-1.0f, 300.0f}, Vector2f{400.0f, 601.0f}, Vector2f{801.0f, 300.0f}})
+    {
+        mode.ShowArrow(ITutorialPopup::kAutomatic, at.x, at.y);
+        EXPECT_FALSE(mode.GetArrow()->GetLocal().visible) << at.x << ", " << at.y;
+        EXPECT_EQ(mode.GetDirection(), -1);
+        EXPECT_FLOAT_EQ(PopupRect().x, before.x);
+        EXPECT_FLOAT_EQ(PopupRect().y, before.y);
+    }
+    mode.ShowArrow(ITutorialPopup::kAutomatic, 800.0f, 0.0f); // the corner is still on it
+    EXPECT_TRUE(mode.GetArrow()->GetLocal().visible);
 }
 
 struct ArrowCase
