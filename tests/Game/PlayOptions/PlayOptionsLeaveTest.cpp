@@ -2,7 +2,7 @@
 // closes the window when the screen was opened alone (--play-options), never emptying the stack.
 #include "Game/PlayOptions/PlayOptionsMode.h"
 
-#include "MenuScreenFixture.h"
+#include "../MenuScreenFixture.h"
 #include "Platform/VirtualKeys.h"
 
 namespace

@@ -2,7 +2,7 @@
 // nobody loaded for it (a level started from the command line), and Escape or RESUME closes it.
 #include "Game/Results/InGameMenuMode.h"
 
-#include "MenuScreenFixture.h"
+#include "../MenuScreenFixture.h"
 #include "Platform/VirtualKeys.h"
 
 namespace
