@@ -56,7 +56,8 @@ Window::~Window()
     // Modes queued but never carried out still belong to the window.
     std::set<ApplicationMode*> released;
     for (auto& [mode, operation] : pendingOperations)
-        if (mode != nullptr && onStack.count(mode) == 0 && released.insert(mode).second)
+        if (mode != nullptr && operation != ModeOperation::Pop && onStack.count(mode) == 0 &&
+            released.insert(mode).second)
             delete mode;
     pendingOperations.clear();
     if (ObjectDatabase::GetHost() == this)
@@ -270,7 +271,7 @@ void Window::OnKey(const WindowEvent& event)
             break;
         }
     }
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode(event.type == WindowEvent::Type::KeyDown ? "A key" : "A key release"))
     {
         if (event.type == WindowEvent::Type::KeyDown)
             top->KeyDown(event.key);
@@ -288,7 +289,7 @@ void Window::OnSysKey(const WindowEvent& event)
     }
     if (event.type == WindowEvent::Type::KeyDown && event.key == VirtualKey::Return && !event.repeat)
         SwitchDisplayMode(windowMode == 0 ? 1 : 0);
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode(event.type == WindowEvent::Type::KeyDown ? "A key" : "A key release"))
     {
         if (event.type == WindowEvent::Type::KeyDown)
             top->KeyDown(event.key);
@@ -321,7 +322,7 @@ void Window::OnLeftButtonDown(int x, int y)
 {
     if (GetRunMode() == RunMode::ScreenSaver)
         return Destroy();
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode("A button press"))
         top->MouseDown(MouseButton::Left, x, y);
 }
 
@@ -329,7 +330,7 @@ void Window::OnLeftButtonUp(int x, int y)
 {
     if (GetRunMode() == RunMode::ScreenSaver)
         return Destroy();
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode("A button release"))
         top->MouseUp(MouseButton::Left, x, y);
 }
 
@@ -337,7 +338,7 @@ void Window::OnRightButtonDown(int x, int y)
 {
     if (GetRunMode() == RunMode::ScreenSaver)
         return Destroy();
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode("A button press"))
         top->MouseDown(MouseButton::Right, x, y);
 }
 
@@ -345,7 +346,7 @@ void Window::OnRightButtonUp(int x, int y)
 {
     if (GetRunMode() == RunMode::ScreenSaver)
         return Destroy();
-    if (ApplicationMode* top = GetTopMode())
+    if (ApplicationMode* top = InputMode("A button release"))
         top->MouseUp(MouseButton::Right, x, y);
 }
 

@@ -23,13 +23,13 @@ class Image;
 }
 
 // Mode-stack operations, queued with Window::QueueModeOperation and carried out at the start of
-// the next update.
+// the next update. None of them leaves the stack empty: only closing the window ends the program.
 enum class ModeOperation : int
 {
     Replace = 0, // pop the top mode when there is one, then push
     Push = 1,    // push above the current top
     PopTo = 2,   // pop until the mode is on top; push it when the stack runs empty without it
-    Pop = 3,     // pop the top mode; the mode argument is ignored
+    Pop = 3,     // pop the given mode (null: the current mode when queued), with any mode above it
 };
 
 class Window : public IDatabaseHost
@@ -91,9 +91,14 @@ public:
     // Ends the native window; the main loop then returns.
     void Destroy();
 
-    // The mode becomes owned by the stack when the operation is carried out.
+    // The mode becomes owned by the stack when the operation is carried out (a popped mode is
+    // only named). A second pop of a mode that has already left is ignored, as is a pop of the
+    // last mode that nothing queued after it replaces.
     void QueueModeOperation(ApplicationMode* mode, ModeOperation operation);
     void QueueModeOperation(std::unique_ptr<ApplicationMode> mode, ModeOperation operation);
+    // Operations wait for the next update. Meanwhile no key or click reaches any mode: it was
+    // meant for a screen that is leaving or about to be covered.
+    bool IsChangingModes() const { return !pendingOperations.empty(); }
     // The mode set as current, else the top of the stack, else null.
     ApplicationMode* GetCurrentMode() const;
     void SetCurrentMode(ApplicationMode* mode);
@@ -153,7 +158,12 @@ private:
     void CarryOut(ApplicationMode* mode, ModeOperation operation, ApplicationMode*& topAtStart);
     void PushMode(ApplicationMode* mode, ApplicationMode*& topAtStart);
     void PopMode(ApplicationMode*& topAtStart);
+    void PopDownTo(ApplicationMode* mode, ApplicationMode*& topAtStart);
     bool IsOnStack(const ApplicationMode* mode) const;
+    bool IsModeQueued() const;
+    // The top mode when it may take a key or click now, else null (after a log line naming what
+    // was dropped).
+    ApplicationMode* InputMode(const char* input);
     void BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused);
     void UpdateCursorShape();
 
@@ -181,6 +191,7 @@ private:
     std::vector<std::unique_ptr<ApplicationMode>> modeStack; // front is the bottom
     // The database on whose behalf code runs outside the top mode; not owned.
     ObjectDatabase* currentMode = nullptr;
+    // The mode of a push is owned until it is carried out; the mode of a pop is only named.
     std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
     int errorCount = 0; // failed frames since the last one presented
     uint32_t keyCharacter = 0;

@@ -7,7 +7,10 @@
 
 void Window::QueueModeOperation(ApplicationMode* mode, ModeOperation operation)
 {
-    pendingOperations.emplace_back(operation == ModeOperation::Pop ? nullptr : mode, operation);
+    // A pop names its mode now: by the time it is carried out the top may be another one.
+    if (operation == ModeOperation::Pop && mode == nullptr)
+        mode = GetCurrentMode() != nullptr ? GetCurrentMode() : GetTopMode();
+    pendingOperations.emplace_back(mode, operation);
 }
 
 void Window::QueueModeOperation(std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
@@ -56,6 +59,23 @@ bool Window::IsOnStack(const ApplicationMode* mode) const
     return std::any_of(modeStack.begin(), modeStack.end(), [mode](const auto& entry) { return entry.get() == mode; });
 }
 
+bool Window::IsModeQueued() const
+{
+    return std::any_of(pendingOperations.begin(), pendingOperations.end(), [](const auto& entry)
+                       { return entry.first != nullptr && entry.second != ModeOperation::Pop; });
+}
+
+ApplicationMode* Window::InputMode(const char* input)
+{
+    ApplicationMode* top = GetTopMode();
+    if (top != nullptr && IsChangingModes())
+    {
+        LOG("%s dropped: the screen is changing.\n", input);
+        return nullptr;
+    }
+    return top;
+}
+
 void Window::Update(float step)
 {
     if (deactivateCountdown > 0 && --deactivateCountdown == 0)
@@ -86,6 +106,11 @@ void Window::CarryOut(ApplicationMode* mode, ModeOperation operation, Applicatio
     switch (operation)
     {
     case ModeOperation::Replace:
+        if (mode == nullptr)
+        {
+            LOG("A screen was to be replaced by none; it stays.\n");
+            break;
+        }
         if (!modeStack.empty())
             PopMode(topAtStart);
         PushMode(mode, topAtStart);
@@ -94,15 +119,42 @@ void Window::CarryOut(ApplicationMode* mode, ModeOperation operation, Applicatio
         PushMode(mode, topAtStart);
         break;
     case ModeOperation::Pop:
-        if (!modeStack.empty())
-            PopMode(topAtStart);
+        // A second OK, or a timer after a click: the mode has gone already.
+        if (mode == nullptr || !IsOnStack(mode))
+        {
+            LOG("A screen that has already left was asked to leave again; ignored.\n");
+            break;
+        }
+        if (modeStack.front().get() == mode && !IsModeQueued())
+        {
+            LOG("The last screen asked to leave with no screen to follow; it stays.\n");
+            break;
+        }
+        PopDownTo(mode, topAtStart);
         break;
     case ModeOperation::PopTo:
+        if (mode == nullptr)
+        {
+            LOG("The screens were to be popped down to none; they stay.\n");
+            break;
+        }
         while (!modeStack.empty() && modeStack.back().get() != mode)
             PopMode(topAtStart);
         if (modeStack.empty())
             PushMode(mode, topAtStart);
         break;
+    }
+}
+
+void Window::PopDownTo(ApplicationMode* mode, ApplicationMode*& topAtStart)
+{
+    // The modes above were opened over it after it asked to leave, and cannot stay without it.
+    while (!modeStack.empty())
+    {
+        const bool last = modeStack.back().get() == mode;
+        PopMode(topAtStart);
+        if (last)
+            break;
     }
 }
 
@@ -139,5 +191,14 @@ void Window::PopMode(ApplicationMode*& topAtStart)
     // Out of the stack before it is destroyed, so its destructor sees the stack without it.
     std::unique_ptr<ApplicationMode> popped = std::move(modeStack.back());
     modeStack.pop_back();
+    // Further pops of it would name a freed mode, whose address a new mode may take.
+    const auto stale = std::remove_if(pendingOperations.begin(), pendingOperations.end(),
+                                      [gone = popped.get()](const auto& entry)
+                                      { return entry.second == ModeOperation::Pop && entry.first == gone; });
+    if (stale != pendingOperations.end())
+    {
+        LOG("A screen that has already left was asked to leave again; ignored.\n");
+        pendingOperations.erase(stale, pendingOperations.end());
+    }
     popped.reset();
 }

@@ -369,3 +369,63 @@ TEST_F(UserDataDirectoryTest, AnExceptionThatEndsTheRunStillShutsTheApplicationD
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("The scene layout 'Loading' is missing"), std::string::npos) << text;
 }
+
+namespace
+{
+// A run whose window holds two modes, the top one failing in its first update; everything it
+// logs goes into a log that outlives the application.
+struct FailingModeRun
+{
+    FakeDisplayControl display;
+    EventLog log;
+
+    class FailingApplication : public TestApplication
+    {
+    public:
+        explicit FailingApplication(FailingModeRun& run) : run(run) {}
+        std::unique_ptr<Window> CreateMainWindow() override
+        {
+            auto window = std::make_unique<Window>(std::make_unique<FakeNativeWindow>(),
+                                                   [this] { return std::make_unique<FakeDisplay>(run.display); });
+            window->QueueModeOperation(std::make_unique<RecordingMode>("menu", run.log), ModeOperation::Push);
+            auto failing = std::make_unique<RecordingMode>("level", run.log);
+            failing->onUpdate = [] { THROW_ENGINE_ERROR("The level's beat line ran out"); };
+            window->QueueModeOperation(std::move(failing), ModeOperation::Push);
+            return window;
+        }
+
+    private:
+        FailingModeRun& run;
+    };
+
+    // The process's exit status: 42 after a run that failed with status 1 and shut down in order.
+    [[noreturn]] void RunAndExit(const std::string& userDirectory)
+    {
+        int status = 0;
+        {
+            FailingApplication application(*this);
+            std::vector<std::string> arguments{"zembrala", "--headless", "--user-dir", userDirectory};
+            std::vector<char*> argv;
+            for (std::string& argument : arguments)
+                argv.push_back(argument.data());
+            status = ApplicationMain(static_cast<int>(argv.size()), argv.data());
+            const bool inOrder = std::find(log.begin(), log.end(), "level exit") != log.end() &&
+                                 std::find(log.begin(), log.end(), "menu destroyed") != log.end();
+            status = status == 1 && inOrder ? 42 : 43;
+        }
+        // Static objects go now, as after main: a sanitizer or the allocator stops the process
+        // on a bad free, and the status tells.
+        std::exit(status);
+    }
+};
+} // namespace
+
+TEST_F(UserDataDirectoryTest, AnExceptionFromAModeWithModesOnTheStackShutsDownCleanly)
+{
+    // In a forked child: the real shutdown releases the process's name table.
+    EXPECT_EXIT(FailingModeRun().RunAndExit(root.string()), ::testing::ExitedWithCode(42), "");
+    std::ifstream log(root / "LOG.TXT");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("The level's beat line ran out"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shut down"), std::string::npos) << text;
+}

@@ -81,8 +81,9 @@ TEST_F(WindowModesTest, AModePushedAndPoppedInOneUpdateIsNeitherActivatedNorDeac
 {
     Queue(NewMode("game"), ModeOperation::Push);
     Settle();
-    Queue(NewMode("flash"), ModeOperation::Push);
-    Queue(nullptr, ModeOperation::Pop);
+    RecordingMode* flash = NewMode("flash");
+    Queue(flash, ModeOperation::Push);
+    Queue(flash, ModeOperation::Pop);
     fixture.window->Update(0.02f);
     const EventLog expected{"game deactivate", "flash enter",   "flash exit",
                             "flash destroyed", "game activate", "game update"};

@@ -1051,6 +1051,76 @@ editor_levels_script)
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/editor_stage_map.png "$work"/editor_levels.png \
     "$work"/editor_reopened.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+popup_double_ok)
+  # OK given twice to one lesson pop-up, by two clicks and by two Return keys: the second reaches
+  # nothing, the pop-up closes once and the lesson goes on to its next pop-up.
+  {
+    echo "0 wait button_ok 120"
+    echo "0 click button_ok"
+    echo "0 click button_ok"
+    echo "0 wait gameboard 10"
+    echo "0 wait button_ok 120"
+    echo "0 key Return"
+    echo "0 key Return"
+    echo "0 wait gameboard 10"
+    echo "0 wait button_ok 120"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \
+    --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tr '\n' ' ')
+  [ "$depths" = "1 2 1 2 1 2 " ] || fail "the mode stack went through $depths"
+  [ "$(grep -c 'dropped: the screen is changing' "$work/user/LOG.TXT")" -ge 2 ] \
+    || fail "the second OKs were not dropped"
+  ;;
+play_options_escape)
+  # Opened alone, the play settings screen is the whole run: Escape ends it as closing the window
+  # does, and never leaves an empty, dead window.
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+    "\"$exe\" --play-options --user-dir \"$work/user\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
+  xvfb=$!
+  children+=($xvfb)
+  for _ in $(seq 1 300); do
+    grep -q '^\*\*\* Modes on stack: 1$' "$work/user/LOG.TXT" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q '^\*\*\* Modes on stack: 1$' "$work/user/LOG.TXT" || fail "the play settings screen did not open"
+  # The key goes to the program's window through the X server of its own run.
+  display=$(tr '\0' '\n' <"/proc/$(cat "$work/pid")/environ" | sed -n 's/^DISPLAY=//p')
+  auth=$(tr '\0' '\n' <"/proc/$(cat "$work/pid")/environ" | sed -n 's/^XAUTHORITY=//p')
+  wid=$(DISPLAY=$display XAUTHORITY=$auth xdotool search --sync --pid "$(cat "$work/pid")" 2>/dev/null | head -n 1)
+  [ -n "$wid" ] || fail "no window found"
+  DISPLAY=$display XAUTHORITY=$auth xdotool windowfocus --sync "$wid" key Escape 2>/dev/null
+  wait_for_exit
+  [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+  grep -q "^Shut down$" "$work/user/LOG.TXT" || fail "no shut-down line in LOG.TXT"
+  ! grep -q '^\*\*\* Modes on stack: 0$' "$work/user/LOG.TXT" || fail "the mode stack ran empty"
+  ;;
+pause_escape)
+  # A level started from the command line pauses with Escape and with its pause button, and
+  # Escape or RESUME on the pause menu resumes it.
+  {
+    echo "0 wait button_pause 30"
+    echo "0 key Escape"
+    echo "0 wait button_resume 10"
+    echo "0 key Escape"
+    echo "0 wait button_pause 10"
+    echo "0 click button_pause"
+    echo "0 wait button_resume 10"
+    echo "0 click button_resume"
+    echo "0 wait button_pause 10"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --level ny_midnight_taxi_1 --seed 1 --user-dir "$work/user" \
+    --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q "is missing" "$work/user/LOG.TXT" || fail "a layout was missing: $(grep "is missing" "$work/user/LOG.TXT")"
+  depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tr '\n' ' ')
+  [ "$depths" = "1 2 1 2 1 " ] || fail "the mode stack went through $depths"
+  ;;
 *)
   fail "unknown case"
   ;;

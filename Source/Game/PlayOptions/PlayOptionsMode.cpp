@@ -104,6 +104,16 @@ void PlayOptionsMode::Update(float step)
             sounds->Play(click, true);
 }
 
+void PlayOptionsMode::Leave(Window& window)
+{
+    // Opened alone from the command line, the screen is the whole run: leaving it closes the
+    // window, as its close button does.
+    if (window.GetModeCount() == 1 && window.GetMode(0) == this)
+        window.RequestClose();
+    else
+        window.QueueModeOperation(this, ModeOperation::Pop);
+}
+
 MessageResult PlayOptionsMode::KeyDown(int key)
 {
     const Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
@@ -114,7 +124,7 @@ MessageResult PlayOptionsMode::KeyDown(int key)
     {
     case kKeyEscape:
         if (window != nullptr)
-            Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+            Leave(*Application::GetWindow());
         return MessageResult::Handled;
     case 'C':
         IsCalibrating() ? StopCalibration() : StartCalibration();

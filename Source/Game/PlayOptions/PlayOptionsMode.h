@@ -19,6 +19,7 @@
 
 class MixerSound;
 class MixerSoundManager;
+class Window;
 
 class PlayOptionsMode : public MyApplicationMode
 {
@@ -54,6 +55,8 @@ public:
 
 private:
     double EventSeconds() const;
+    // Back to the screen below, or the end of the run when there is none.
+    void Leave(Window& window);
 
     MixerSoundManager* sounds; // not owned; null plays nothing
     MixerSound* click = nullptr;

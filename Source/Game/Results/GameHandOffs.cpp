@@ -34,7 +34,7 @@ void ConnectGameScreens(GameMode& mode)
     {
         Window* window = TheWindow();
         if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
-            window->QueueModeOperation(nullptr, ModeOperation::Pop);
+            window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
     };
 }
 

@@ -3,12 +3,15 @@
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
+#include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Results/InGameQuitConfirmMode.h"
+#include "Game/Scene/SceneLayout.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenOpeners.h"
+#include "Platform/VirtualKeys.h"
 
 namespace
 {
@@ -30,12 +33,15 @@ void InGameMenuMode::Enter()
 {
     SceneApplicationMode::Enter();
     UseMenuCursor();
+    // A level started from the command line never passed the loading screen that loads it.
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
+        resources.Load(kLayoutFile);
     // Without the layout the menu cannot be left: the pause ends at once instead.
     if (InstantiateOptional(*this, kLayout) == nullptr)
     {
-        LOG("The scene layout '%s' is missing: the pause menu closes.\n", kLayout);
-        if (Application::Exists() && Application::GetWindow() != nullptr)
-            Application::GetWindow()->QueueModeOperation(nullptr, ModeOperation::Pop);
+        LOG("The scene layout '%s' is missing from %s: the pause menu closes.\n", kLayout, kLayoutFile);
+        Resume();
         return;
     }
     RouteObjectMessage(Name("button_resume"), kButtonClick, &InGameMenuMode::OnResume);
@@ -45,10 +51,26 @@ void InGameMenuMode::Enter()
     RouteObjectMessage(Name("button_trophy"), kButtonClick, &InGameMenuMode::OnTrophy);
 }
 
-void InGameMenuMode::OnResume(const ObjectMessage&)
+MessageResult InGameMenuMode::KeyDown(int key)
+{
+    // Escape paused the level and Escape resumes it.
+    if (key == VirtualKey::Escape)
+    {
+        Resume();
+        return MessageResult::Handled;
+    }
+    return MessageRouter::KeyDown(key);
+}
+
+void InGameMenuMode::Resume()
 {
     if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(nullptr, ModeOperation::Pop);
+        Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+}
+
+void InGameMenuMode::OnResume(const ObjectMessage&)
+{
+    Resume();
 }
 
 void InGameMenuMode::OnOptions(const ObjectMessage&)

@@ -34,13 +34,25 @@ void FadeInMode::Enter()
         [this](Object*, float)
         {
             Window* window = Application::GetWindow();
+            // A close names the screen it closes, the one under the cover, before the cover goes.
+            ApplicationMode* closing = operation == ModeOperation::Pop ? ModeBelow(*window) : nullptr;
             window->QueueModeOperation(this, ModeOperation::Pop);
-            if (fadingOut)
+            if (fadingOut && operation == ModeOperation::Pop)
+                window->QueueModeOperation(closing, ModeOperation::Pop);
+            else if (fadingOut)
                 window->QueueModeOperation(std::move(target), operation);
             handedOver = true;
             return TaskStatus::Done;
         }));
     cover->AddTask(std::move(fade));
+}
+
+ApplicationMode* FadeInMode::ModeBelow(const Window& window) const
+{
+    for (size_t index = 1; index < window.GetModeCount(); ++index)
+        if (window.GetMode(index) == this)
+            return window.GetMode(index - 1);
+    return nullptr;
 }
 
 void FadeInMode::Exit()

@@ -24,6 +24,8 @@ public:
     bool IsFadingOut() const { return fadingOut; }
 
 private:
+    ApplicationMode* ModeBelow(const Window& window) const;
+
     std::unique_ptr<ApplicationMode> target; // handed to the stack under the cover
     ModeOperation operation;
     float duration;

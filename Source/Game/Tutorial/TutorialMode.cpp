@@ -131,7 +131,7 @@ void TutorialMode::Exit()
 void TutorialMode::OnOk(const ObjectMessage&)
 {
     if (Window* window = MainWindow())
-        window->QueueModeOperation(static_cast<ApplicationMode*>(nullptr), ModeOperation::Pop);
+        window->QueueModeOperation(this, ModeOperation::Pop);
 }
 
 void TutorialMode::ShowArrow(int wanted, float x, float y)

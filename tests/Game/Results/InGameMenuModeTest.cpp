@@ -1,0 +1,61 @@
+// The pause menu on the built data, over a stand-in for the paused level: it opens on resources
+// nobody loaded for it (a level started from the command line), and Escape or RESUME closes it.
+#include "Game/Results/InGameMenuMode.h"
+
+#include "../MenuScreenFixture.h"
+#include "Platform/VirtualKeys.h"
+
+namespace
+{
+class InGameMenuModeTest : public MenuScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuScreenFixture::SetUp();
+        if (IsSkipped())
+            return;
+        Push(std::make_unique<RecordingMode>("level", fixture->log));
+        Push(std::make_unique<InGameMenuMode>());
+        Step();
+    }
+    void PressKey(int key)
+    {
+        WindowEvent event;
+        event.type = WindowEvent::Type::KeyDown;
+        event.key = key;
+        fixture->window->HandleMessage(event);
+        event.type = WindowEvent::Type::KeyUp;
+        fixture->window->HandleMessage(event);
+    }
+};
+
+TEST_F(InGameMenuModeTest, OpensOnResourcesNobodyLoadedForIt)
+{
+    ASSERT_EQ(ModeCount(), 2u);
+    EXPECT_NE(TopAs<InGameMenuMode>(), nullptr);
+    for (const char* button : {"button_resume", "button_options", "button_menu", "button_quit", "button_trophy"})
+        EXPECT_NE(Node(button), nullptr) << button;
+}
+
+TEST_F(InGameMenuModeTest, EscapeOrResumeClosesItOverTheLevel)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Escape", [this] { PressKey(VirtualKey::Escape); }},
+        {"RESUME", [this] { Click("button_resume"); }},
+    };
+    for (const auto& [way, resume] : ways)
+    {
+        SCOPED_TRACE(way);
+        if (TopAs<InGameMenuMode>() == nullptr)
+            Push(std::make_unique<InGameMenuMode>());
+        ASSERT_EQ(ModeCount(), 2u);
+        resume();
+        // A second press reaches nothing: the menu is leaving, and the level stays.
+        PressKey(VirtualKey::Escape);
+        Step();
+        ASSERT_EQ(ModeCount(), 1u);
+        EXPECT_NE(dynamic_cast<RecordingMode*>(Top()), nullptr);
+    }
+}
+} // namespace
