@@ -19,9 +19,9 @@ SdlNativeWindow::SdlNativeWindow(bool headless) : headless(headless) {}
 
 SdlNativeWindow::~SdlNativeWindow()
 {
-    if (X11DisplayWatch::IsDisplayLost())
+    if (X11DisplayWatch::IsWindowGone())
     {
-        // Nothing can be freed on a dead connection; the process ends right after.
+        // Nothing of the window's can be freed safely any more; the process ends right after.
         stamps.Remove();
         return;
     }

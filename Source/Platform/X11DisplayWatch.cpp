@@ -75,6 +75,10 @@ void X11DisplayWatch::Remove()
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!installed)
         return;
+    // After a loss the errors of the requests that free the window arrive late, as late as the
+    // closing of the connection: Xlib's handlers would still end the process on them.
+    if (GetLoss() != Loss::Intact)
+        return;
     XSetErrorHandler(previousErrorHandler);
     XSetIOErrorHandler(previousIoErrorHandler);
     SDL_EventState(SDL_SYSWMEVENT, SDL_IGNORE);

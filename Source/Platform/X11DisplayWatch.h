@@ -22,7 +22,7 @@ public:
     // Installs the handlers for the window's X display and asks SDL for the raw X events that
     // report a destroyed window. Does nothing for a window on another video driver.
     static void Install(SDL_Window* window);
-    // Restores Xlib's handlers.
+    // Restores Xlib's handlers, unless something was lost: then they stay to the end.
     static void Remove();
     static bool IsInstalled();
     // Follows the window's X window: SDL makes a new one when a renderer needs other visuals, and
@@ -31,9 +31,10 @@ public:
 
     // What was lost since Install, the worst first.
     static Loss GetLoss();
-    // The X server is gone: whatever would talk to it (freeing windows, renderers, textures) is
-    // left to the end of the process, since the libraries may crash on a dead connection.
-    static bool IsDisplayLost() { return GetLoss() == Loss::DisplayLost; }
+    // The X server or our window is gone: whatever would talk to it about the window (freeing
+    // windows, renderers, textures) is left to the end of the process, since the libraries may
+    // crash on a dead connection or corrupt memory over a destroyed drawable.
+    static bool IsWindowGone() { return GetLoss() != Loss::Intact; }
     // Checks a raw X event SDL passes on: the destruction of the watched window counts.
     static void Inspect(const SDL_Event& event);
 

@@ -60,11 +60,12 @@ TEST_F(X11DisplayWatchTest, OnlyAMissingWatchedWindowCountsAsDestroyed)
 TEST_F(X11DisplayWatchTest, ALostConnectionOutranksADestroyedWindow)
 {
     EXPECT_EQ(X11DisplayWatch::GetLoss(), X11DisplayWatch::Loss::Intact);
-    EXPECT_FALSE(X11DisplayWatch::IsDisplayLost());
+    EXPECT_FALSE(X11DisplayWatch::IsWindowGone());
     X11DisplayWatch::OnProtocolError(9, kWatched);
+    EXPECT_TRUE(X11DisplayWatch::IsWindowGone());
     X11DisplayWatch::OnConnectionLost();
     EXPECT_EQ(X11DisplayWatch::GetLoss(), X11DisplayWatch::Loss::DisplayLost);
-    EXPECT_TRUE(X11DisplayWatch::IsDisplayLost());
+    EXPECT_TRUE(X11DisplayWatch::IsWindowGone());
     X11DisplayWatch::Reset();
     EXPECT_EQ(X11DisplayWatch::GetLoss(), X11DisplayWatch::Loss::Intact);
 }

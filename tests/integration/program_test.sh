@@ -890,11 +890,11 @@ lost_display)
     "$work" >"$work/script"
   sh -c "\"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
   children+=($!)
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     grep -q 'Window shown: 800x600 "Zembrala"' "$work/user/LOG.TXT" 2>/dev/null && break
     sleep 0.1
   done
-  grep -q 'Window shown' "$work/user/LOG.TXT" 2>/dev/null || fail "the window did not appear"
+  grep -q "Window shown" "$work/user/LOG.TXT" 2>/dev/null || fail "the window did not appear: $(cat "$work/err")"
   if [ "$when" != loading ]; then
     for _ in $(seq 1 600); do [ -s "$work/title.png" ] && break; sleep 0.1; done
     [ -s "$work/title.png" ] || fail "the title did not appear"

@@ -236,7 +236,7 @@ void SdlRenderDevice::Release()
 {
     if (frame != nullptr)
     {
-        if (!X11DisplayWatch::IsDisplayLost())
+        if (!X11DisplayWatch::IsWindowGone())
             SDL_DestroyTexture(frame);
         frame = nullptr;
     }

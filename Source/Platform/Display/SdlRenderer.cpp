@@ -16,7 +16,7 @@ public:
     explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
     ~SdlTexture() override
     {
-        if (!X11DisplayWatch::IsDisplayLost())
+        if (!X11DisplayWatch::IsWindowGone())
             SDL_DestroyTexture(texture);
     }
     SdlTexture(const SdlTexture&) = delete;
@@ -57,7 +57,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
 
 SdlRenderer::~SdlRenderer()
 {
-    if (X11DisplayWatch::IsDisplayLost())
+    if (X11DisplayWatch::IsWindowGone())
         return;
     if (renderer != nullptr)
     {
