@@ -879,12 +879,20 @@ lost_display)
   when=$level
   make_existing_profile
   (cd "$work/user" && find . -path './USR*' -type f | sort) >"$work/files-before"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-  xserver=$!
+  # A server of its own, to kill; on a display number of its own, far from those of xvfb-run -a.
+  xserver=
+  for _ in $(seq 1 20); do
+    number=$((200 + RANDOM % 800))
+    [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 1 100); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+    kill -0 "$xserver" 2>/dev/null && [ -S "/tmp/.X11-unix/X$number" ] && break
+    xserver=
+  done
+  [ -n "$xserver" ] || fail "Xvfb did not start"
   children+=($xserver)
-  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$work/display")"
+  export DISPLAY=":$number"
   # The title waits here until the test takes the window or the display away.
   printf '0 wait button_play 60\n0 screenshot %s/title.png\n0 wait never_shown_while_the_window_lives 60\n' \
     "$work" >"$work/script"
