@@ -879,25 +879,19 @@ lost_display)
   when=$level
   make_existing_profile
   (cd "$work/user" && find . -path './USR*' -type f | sort) >"$work/files-before"
-  # A server of its own, to kill; on a display number of its own, far from those of xvfb-run -a.
-  xserver=
-  for _ in $(seq 1 20); do
-    number=$((200 + RANDOM % 800))
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xserver=$!
-    for _ in $(seq 1 100); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-    kill -0 "$xserver" 2>/dev/null && [ -S "/tmp/.X11-unix/X$number" ] && break
-    xserver=
-  done
-  [ -n "$xserver" ] || fail "Xvfb did not start"
-  children+=($xserver)
-  export DISPLAY=":$number"
   # The title waits here until the test takes the window or the display away.
   printf '0 wait button_play 60\n0 screenshot %s/title.png\n0 wait never_shown_while_the_window_lives 60\n' \
     "$work" >"$work/script"
-  sh -c "\"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+    "echo \$XAUTHORITY >\"$work/xauthority\"; echo \$DISPLAY >\"$work/display\"; \"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
   children+=($!)
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "xvfb-run did not start"
+  DISPLAY=$(cat "$work/display")
+  XAUTHORITY=$(cat "$work/xauthority")
+  export DISPLAY XAUTHORITY
+  # The X server's pid, from its lock file.
+  xserver=$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")
   for _ in $(seq 1 600); do
     grep -q 'Window shown: 800x600 "Zembrala"' "$work/user/LOG.TXT" 2>/dev/null && break
     sleep 0.1
@@ -937,7 +931,7 @@ lost_display)
   (cd "$work/user" && find . -path './USR*' -type f | sort) >"$work/files-after"
   cmp -s "$work/files-before" "$work/files-after" || fail "the profile's files changed: $(diff "$work/files-before" "$work/files-after")"
   while read -r file; do [ -s "$work/user/$file" ] || fail "$file is empty"; done <"$work/files-after"
-  unset DISPLAY
+  unset DISPLAY XAUTHORITY
   echo "0 quit" >"$work/again"
   "$exe" --headless --user-dir "$work/user" --script "$work/again" >/dev/null 2>"$work/err2" \
     || fail "the next run failed: $(cat "$work/err2")"
