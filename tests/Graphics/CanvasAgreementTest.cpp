@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 using namespace Graphics;
@@ -73,9 +72,8 @@ void ExpectSamePixel(const BothPixels& pixels, const std::string& what)
     {
         const int software = static_cast<int>((pixels.software >> shift) & 0xFF);
         const int threeD = static_cast<int>((pixels.threeD >> shift) & 0xFF);
-        EXPECT_NEAR(software, threeD, kTolerance)
-            << what << ", channel at bit " << shift << ": software " << std::hex << pixels.software << ", 3D "
-            << pixels.threeD;
+        EXPECT_NEAR(software, threeD, kTolerance) << what << ", channel at bit " << shift << ": software " << std::hex
+                                                  << pixels.software << ", 3D " << pixels.threeD;
     }
 }
 
@@ -102,19 +100,19 @@ TEST(CanvasAgreementTest, TranslucentFillsDimAlike)
 TEST(CanvasAgreementTest, ImagesFadeByTheirTintAlike)
 {
     // An opaque image (a logo fading in) and one with its own alpha (a glow).
-    const Image opaque(kSize, kSize, std::vector<uint32_t>(kSize * kSize, 0xFF20C0F0u), false);
-    const Image glow(kSize, kSize, std::vector<uint32_t>(kSize * kSize, 0x80F0E020u), true);
+    Image opaque(kSize, kSize, std::vector<uint32_t>(kSize * kSize, 0xFF20C0F0u), false);
+    Image glow(kSize, kSize, std::vector<uint32_t>(kSize * kSize, 0x80F0E020u), true);
     for (float alpha : kAlphas)
     {
-        for (const Image* image : {&opaque, &glow})
+        for (Image* image : {&opaque, &glow})
         {
             const auto draw = [alpha, image](ICanvas* canvas)
             {
                 DrawParameters parameters;
                 parameters.imageColor = ColorF(1.0f, 1.0f, 1.0f, alpha);
-                DrawImage(const_cast<Image*>(image), 0, 0, parameters, canvas);
+                DrawImage(image, 0, 0, parameters, canvas);
                 parameters.imageColor = ColorF(1.0f, 0.5f, 0.5f, alpha);
-                DrawStretchedImage(const_cast<Image*>(image), Recti(8, 8, 8, 8), parameters, canvas);
+                DrawStretchedImage(image, Recti(8, 8, 8, 8), parameters, canvas);
             };
             const std::string what = std::string(image == &opaque ? "opaque" : "translucent") + " image, tint alpha " +
                                      std::to_string(alpha);

@@ -188,8 +188,8 @@ TEST_F(EditModeTest, ShowsAPointerInTheWindow)
     window.window->HandleMessage(WindowEvent{WindowEvent::Type::MouseMove, 0, false, false, 0, 120, 80});
     window.display.log.clear();
     window.window->Draw();
-    const bool drawnPointer = std::find(window.display.log.begin(), window.display.log.end(), "image at 120,80") !=
-                              window.display.log.end();
+    const bool drawnPointer =
+        std::find(window.display.log.begin(), window.display.log.end(), "image at 120,80") != window.display.log.end();
     const bool platformPointer = window.native->cursor != CursorShape::None;
     EXPECT_TRUE(drawnPointer || platformPointer) << "no pointer at all";
     EXPECT_FALSE(drawnPointer && platformPointer) << "two pointers";

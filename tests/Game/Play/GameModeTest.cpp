@@ -12,8 +12,8 @@
 
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
-#include "Framework/WindowFakes.h"
 #include "Framework/ObjectMessage.h"
+#include "Framework/WindowFakes.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
