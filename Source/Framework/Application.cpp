@@ -12,6 +12,7 @@
 #include "Platform/MonotonicClock.h"
 #include "Platform/PosixFileSystem.h"
 #include "Platform/SystemPaths.h"
+#include "Platform/X11DisplayWatch.h"
 
 #include "InstallLayout.h"
 
@@ -31,6 +32,7 @@ constexpr uint32_t kDrawStarvationMilliseconds = 200;
 constexpr uint32_t kMaxCatchUpUpdates = 5;
 // Far enough from 0 that the first clock reset does not wrap below it.
 constexpr uint32_t kHeadlessClockStart = 1000000;
+constexpr int kLostDisplayStatus = 1;
 
 // Folder names keep letters, digits, blanks and apostrophes only.
 std::string FolderName(const std::string& name)
@@ -51,6 +53,19 @@ std::string JoinPath(const std::string& directory, const std::string& fileName)
     if (!directory.empty() && directory.back() == '/')
         return directory + fileName;
     return directory + "/" + fileName;
+}
+
+// Nobody can be asked any more: the run ends as a failure, and the usual shut-down still stops
+// the loader and writes the player's files.
+int EndForLostDisplay(Application& application, X11DisplayWatch::Loss loss)
+{
+    if (loss == X11DisplayWatch::Loss::DisplayLost)
+        LOG("The connection to the display was lost: the program ends.\n");
+    else
+        LOG("The window was destroyed by another program: the program ends.\n");
+    FlushLog();
+    application.SetExitStatus(kLostDisplayStatus);
+    return kLostDisplayStatus;
 }
 
 // Exponential smoothing of a measured rate, as the rates line shows it.
@@ -237,7 +252,11 @@ int Application::Run()
         if (native.PollEvent(event))
         {
             if (event.type == WindowEvent::Type::Quit)
+            {
+                if (X11DisplayWatch::GetLoss() != X11DisplayWatch::Loss::Intact)
+                    return EndForLostDisplay(*this, X11DisplayWatch::GetLoss());
                 return 0;
+            }
             window->HandleMessage(event);
         }
         else if (window->IsActive())

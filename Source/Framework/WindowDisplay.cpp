@@ -242,7 +242,9 @@ void Window::DrawModeStack()
     for (size_t i = first; i < modeStack.size(); ++i)
     {
         ApplicationMode* mode = modeStack[i].get();
-        if (mode == dimmingPoint && display->RunsIn3D())
+        // Every canvas dims: the software one blends the fill as the 3D one does, so a window,
+        // the 2D fall-back and a headless screenshot show the same picture.
+        if (mode == dimmingPoint)
         {
             Graphics::DrawingContext dimmed = Graphics::GetDrawingContext();
             dimmed.parameters.color = ColorF(0.0f, 0.0f, 0.0f, 0.5f);

@@ -21,9 +21,11 @@ Recti SourceOf(const Image& image, const DrawParameters& parameters)
     return whole;
 }
 
-bool Blends(const Image& image, const DrawParameters& parameters)
+// A tint that is not fully opaque fades the image in or out: it blends like the 3D canvas's
+// vertex alpha does, whatever the image's own alpha.
+bool Blends(const Image& image, uint32_t tint, const DrawParameters& parameters)
 {
-    return image.HasAlpha() && (parameters.flags & DrawParameters::kBlendAlpha) != 0;
+    return PackedAlpha(tint) < 255 || (image.HasAlpha() && (parameters.flags & DrawParameters::kBlendAlpha) != 0);
 }
 
 // Also false for NaN, so the truncation that follows is always defined.
@@ -55,7 +57,7 @@ int SoftwareBlitter::BlitImage(const PixelTarget& target, const Image& image, in
     {
         return kNothingToDraw;
     }
-    const bool blend = Blends(image, parameters);
+    const bool blend = Blends(image, tint, parameters);
     const int offsetX = source.x + (area.x - x);
     const int offsetY = source.y + (area.y - y);
     for (int row = 0; row < area.height; ++row)
@@ -102,7 +104,7 @@ int SoftwareBlitter::BlitStretchedImage(const PixelTarget& target, const Image& 
     {
         return kNothingToDraw;
     }
-    const bool blend = Blends(image, parameters);
+    const bool blend = Blends(image, tint, parameters);
     for (int dy = area.y; dy < area.Bottom(); ++dy)
     {
         const int64_t sy = source.y + int64_t{dy - destination.y} * source.height / destination.height;
@@ -150,10 +152,12 @@ int SoftwareBlitter::DrawEllipse(const PixelTarget& target, float centerX, float
     }
     const int rx = static_cast<int>(std::lround(radiusX));
     const int ry = static_cast<int>(std::lround(radiusY));
-    if (rx <= 0 || ry <= 0 || parameters.color.a < 0.5f)
+    const uint32_t packed = PackColor(parameters.color);
+    if (rx <= 0 || ry <= 0 || PackedAlpha(packed) == 0)
     {
         return kNothingToDraw;
     }
+    const bool blend = PackedAlpha(packed) < 255;
     const int cx = static_cast<int>(std::floor(centerX));
     const int cy = static_cast<int>(std::floor(centerY));
     const Recti box{cx - rx, cy - ry, 2 * rx + 1, 2 * ry + 1};
@@ -173,7 +177,6 @@ int SoftwareBlitter::DrawEllipse(const PixelTarget& target, float centerX, float
         const double t = 1.0 - (static_cast<double>(dy) * dy) / (static_cast<double>(ry) * ry);
         return static_cast<int>(std::floor(rx * std::sqrt(std::max(t, 0.0)) + 0.5));
     };
-    const uint32_t packed = PackColor(parameters.color);
     for (int y = area.y; y < area.Bottom(); ++y)
     {
         const int dy = y - cy;
@@ -187,7 +190,7 @@ int SoftwareBlitter::DrawEllipse(const PixelTarget& target, float centerX, float
             // A pixel is on the outline when it ends its row or a neighbouring row is narrower.
             if (filled || dx == span || dx > above || dx > below)
             {
-                row[x] = packed;
+                row[x] = blend ? Blend(packed, row[x]) : packed;
             }
         }
     }

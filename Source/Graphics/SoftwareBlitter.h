@@ -27,8 +27,8 @@ public:
     // s over d by s's alpha: c = alpha + 1, k = 256 - c, each channel (s x c + d x k) >> 8.
     static uint32_t Blend(uint32_t source, uint32_t destination);
 
-    // Image (or its sourceRect) at (x, y), tinted, blended when the image has alpha and the
-    // parameters ask for it; clipped to the target and the parameters' clip.
+    // Image (or its sourceRect) at (x, y), tinted, blended when the tint is translucent or the
+    // image has alpha and the parameters ask for it; clipped to the target and the parameters' clip.
     static int BlitImage(const PixelTarget& target, const Image& image, int x, int y, const DrawParameters& parameters);
     // Nearest-neighbour stretch of the image (or its sourceRect) onto destination.
     static int BlitStretchedImage(const PixelTarget& target, const Image& image, const Recti& destination,
@@ -37,8 +37,8 @@ public:
     static int FillRect(const PixelTarget& target, const Recti& rect, uint32_t packed, bool blend,
                         const DrawParameters& parameters);
 
-    // Filled or outlined ellipse inside the bounds, in the parameters' colour. Radii are rounded
-    // to whole pixels; nothing is drawn for a radius below 1 or a colour alpha below 0.5.
+    // Filled or outlined ellipse inside the bounds, in the parameters' colour, blended by its alpha.
+    // Radii are rounded to whole pixels; nothing is drawn for a radius below 1 or a colour alpha of 0.
     static int DrawEllipse(const PixelTarget& target, float centerX, float centerY, float radiusX, float radiusY,
                            bool filled, const DrawParameters& parameters);
 

@@ -7,12 +7,15 @@
 #include "Graphics/Image.h"
 #include "Graphics/PngWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Graphics
 {
 namespace
 {
+constexpr uint32_t kBlack = 0xFF000000u;
+
 struct Layout16
 {
     uint32_t red, green, blue;
@@ -46,7 +49,7 @@ uint16_t cScreenCanvas2d::Pack16(uint32_t pixel, int layoutNumber)
 
 cScreenCanvas2d::cScreenCanvas2d(CDisplay* display, int width, int height, const Kestrum::PixelFormat& pixelFormat)
     : display(display), width(std::max(width, 0)), height(std::max(height, 0)),
-      buffer(static_cast<size_t>(this->width) * this->height, 0xFF000000u), format(pixelFormat)
+      buffer(static_cast<size_t>(this->width) * this->height, kBlack), format(pixelFormat)
 {
     bits = format.bits;
     LOG("Canvas2d: %dx%dx%d - ", this->width, this->height, bits);
@@ -104,12 +107,9 @@ PixelTarget cScreenCanvas2d::GetTarget() const
 
 int cScreenCanvas2d::FillRect(const Recti& rect, const DrawParameters& parameters)
 {
+    // Translucent fills dim or tint what lies below, as on the 3D canvas.
     const uint32_t packed = PackColor(parameters.color);
-    if (PackedAlpha(packed) < 255)
-    {
-        return kNothingToDraw;
-    }
-    return SoftwareBlitter::FillRect(GetTarget(), rect, packed, false, parameters);
+    return SoftwareBlitter::FillRect(GetTarget(), rect, packed, PackedAlpha(packed) < 255, parameters);
 }
 
 int cScreenCanvas2d::DrawRotatedWithoutCache(Image& image, float centerX, float centerY, float angle,
@@ -132,7 +132,10 @@ int cScreenCanvas2d::DrawRotatedWithoutCache(Image& image, float centerX, float 
 
 int cScreenCanvas2d::BeginFrame()
 {
-    dirty = false;
+    // Every frame starts black, as the 3D display clears its frame: a screen that does not cover
+    // every pixel (the beat editor) must not keep what earlier frames left there.
+    std::fill(buffer.begin(), buffer.end(), kBlack);
+    dirty = true;
     return kDrawn;
 }
 

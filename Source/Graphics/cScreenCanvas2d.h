@@ -22,7 +22,7 @@ public:
     Recti GetBounds() const override { return cSoftwareCanvas::GetBounds(); }
     bool QueryInterface(const Name& interfaceName, void** result) override;
 
-    // Clears the dirty flag.
+    // Clears the buffer to black; the cleared frame counts as a change.
     int BeginFrame() override;
     // When dirty: converts the buffer and copies it to the back buffer. Always 0.
     int EndFrame() override;
@@ -43,7 +43,7 @@ public:
 protected:
     PixelTarget GetTarget() const override;
     void OnChanged() override { dirty = true; }
-    // Only fully opaque fills are drawn; the pixels take the colour with alpha 255.
+    // Fills blend by the colour's alpha, as the 3D canvas's do.
     int FillRect(const Recti& rect, const DrawParameters& parameters) override;
     // Rotates a copy on the spot, after a one-time warning.
     int DrawRotatedWithoutCache(Image& image, float centerX, float centerY, float angle,

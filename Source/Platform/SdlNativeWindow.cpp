@@ -4,20 +4,30 @@
 #include "Base/Utf8.h"
 #include "Platform/Display/Letterbox.h"
 #include "Platform/VirtualKeys.h"
+#include "Platform/X11DisplayWatch.h"
 
 #include <SDL2/SDL.h>
 
 namespace
 {
 constexpr uint32_t kFocusSettleMilliseconds = 500;
+// A wait for events looks this often whether the display is still there.
+constexpr int kWaitCheckMilliseconds = 250;
 } // namespace
 
 SdlNativeWindow::SdlNativeWindow(bool headless) : headless(headless) {}
 
 SdlNativeWindow::~SdlNativeWindow()
 {
+    if (X11DisplayWatch::IsWindowGone())
+    {
+        // Nothing of the window's can be freed safely any more; the process ends right after.
+        stamps.Remove();
+        return;
+    }
     if (window != nullptr)
         SDL_DestroyWindow(window);
+    X11DisplayWatch::Remove();
     if (arrowCursor != nullptr)
         SDL_FreeCursor(arrowCursor);
     stamps.Remove();
@@ -50,6 +60,7 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
     if (window == nullptr)
         throw os_error(__FILE__, __LINE__, "Creating the main window failed. " + std::string(SDL_GetError()), 0);
     windowId = SDL_GetWindowID(window);
+    X11DisplayWatch::Install(window);
     clientWidth = width;
     clientHeight = height;
     destroyed = false;
@@ -79,6 +90,8 @@ bool SdlNativeWindow::PollEvent(WindowEvent& event)
         event = WindowEvent{WindowEvent::Type::Quit};
         return true;
     }
+    if (ReportLoss(event))
+        return true;
     if (!videoStarted)
         return false;
     if (!pendingCharacters.empty())
@@ -89,22 +102,33 @@ bool SdlNativeWindow::PollEvent(WindowEvent& event)
         pendingCharacters.erase(0, 1);
         return true;
     }
+    X11DisplayWatch::Refresh();
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent))
     {
         if (Translate(sdlEvent, event))
             return true;
     }
-    return false;
+    return ReportLoss(event);
+}
+
+bool SdlNativeWindow::ReportLoss(WindowEvent& event)
+{
+    // The main loop ends; the watch tells it why.
+    if (X11DisplayWatch::GetLoss() == X11DisplayWatch::Loss::Intact)
+        return false;
+    event = WindowEvent{WindowEvent::Type::Quit};
+    return true;
 }
 
 void SdlNativeWindow::WaitEvent()
 {
     if (destroyed || !videoStarted)
         return;
-    // Wait without taking the event: the main loop takes it on its next pass.
+    // Wait without taking the event: the main loop takes it on its next pass. The wait ends now
+    // and then, so a display that went away is noticed rather than waited on for ever.
     SDL_Event sdlEvent;
-    if (SDL_WaitEvent(&sdlEvent))
+    if (SDL_WaitEventTimeout(&sdlEvent, kWaitCheckMilliseconds))
         SDL_PushEvent(&sdlEvent);
 }
 
@@ -128,6 +152,9 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
     }
     switch (sdlEvent.type)
     {
+    case SDL_SYSWMEVENT:
+        X11DisplayWatch::Inspect(sdlEvent);
+        return false;
     case SDL_WINDOWEVENT:
         if (sdlEvent.window.windowID != windowId)
             return false;

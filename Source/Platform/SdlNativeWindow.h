@@ -50,6 +50,8 @@ private:
     // Between window and client coordinates while the window is not of the client size.
     void WindowToClient(int& x, int& y) const;
     void ClientToWindow(int& x, int& y) const;
+    // A destroyed window or a lost display ends the main loop like a destroyed window of ours.
+    bool ReportLoss(WindowEvent& event);
 
     bool headless;
     bool videoStarted = false;

@@ -221,10 +221,10 @@ TEST_F(OrderedDrawingTest, AnOpaquePauseHidesTheGame)
     EXPECT_EQ(DrawOnce(), EventLog{"draw pause"});
 }
 
-TEST_F(OrderedDrawingTest, TheDimmingIsDoneIn3DOnly)
+TEST_F(OrderedDrawingTest, TheDimmingIsDoneIn2DToo)
 {
     Build({{"game", 0}, {"pause", 0}}, false);
-    const EventLog expected{"draw game", "draw pause"};
+    const EventLog expected{"draw game", "fill 800x600 alpha 0.5 black yes", "draw pause"};
     EXPECT_EQ(DrawOnce(), expected);
 }
 

@@ -240,15 +240,19 @@ TEST(cImageCanvasTest, PixelsAreSetAndReadAsIsInsideTheBounds)
     EXPECT_EQ(GetPixel(1.0f, 2.0f, &canvas), 0x12345678u);
 }
 
-TEST(cImageCanvasTest, CirclesNeedARadiusAndAnOpaqueEnoughColour)
+TEST(cImageCanvasTest, CirclesNeedARadiusAndAVisibleColourAndBlendByItsAlpha)
 {
     Image target(21, 21);
     cImageCanvas canvas(&target);
     DrawParameters parameters;
     parameters.color = ColorF(0, 1, 0, 1);
     EXPECT_EQ(canvas.DrawFilledCircle(10, 10, 0.4f, parameters), kNothingToDraw);
-    parameters.color.a = 0.4f;
+    parameters.color.a = 0.0f;
     EXPECT_EQ(canvas.DrawFilledCircle(10, 10, 5, parameters), kNothingToDraw);
+    // A translucent circle blends as it does on the 3D canvas.
+    parameters.color.a = 0.4f;
+    EXPECT_EQ(canvas.DrawFilledCircle(10, 10, 5, parameters), kDrawn);
+    EXPECT_NEAR(static_cast<int>((target.GetPixel(10, 10) >> 8) & 0xFF), 102, 1);
     parameters.color.a = 1.0f;
     parameters.clip = Recti(0, 0, 3, 3);
     EXPECT_EQ(canvas.DrawFilledCircle(15, 15, 2, parameters), kNothingToDraw);

@@ -48,22 +48,36 @@ TEST(cScreenCanvas2dTest, LacksLinesTextSpritesAndStrips)
     EXPECT_EQ(GetPixel(1, 1, &canvas), 0xFF123456u);
 }
 
-TEST(cScreenCanvas2dTest, OnlyOpaqueFillsAreDrawn)
+TEST(cScreenCanvas2dTest, FillsBlendByTheirAlpha)
 {
     cScreenCanvas2d canvas(nullptr, 8, 8, kArgb8888);
     canvas.BeginFrame();
     DrawParameters parameters;
-    parameters.color = ColorF(1, 0, 0, 0.99f);
+    parameters.color = ColorF(1, 0, 0, 0);
     EXPECT_EQ(canvas.DrawFilledRect(Recti(0, 0, 8, 8), parameters), kNothingToDraw);
-    EXPECT_FALSE(canvas.IsDirty());
     EXPECT_EQ(canvas.GetPixel(3, 3), 0xFF000000u);
     parameters.color = ColorF(1, 0, 0, 1);
     EXPECT_EQ(canvas.DrawFilledRect(Recti(0, 0, 4, 4), parameters), kDrawn);
-    EXPECT_TRUE(canvas.IsDirty());
     EXPECT_EQ(canvas.GetPixel(3, 3), 0xFFFF0000u);
     EXPECT_EQ(canvas.GetPixel(4, 4), 0xFF000000u);
+    // Half-transparent black halves what lies below.
+    parameters.color = ColorF(0, 0, 0, 0.5f);
+    EXPECT_EQ(canvas.DrawFilledRect(Recti(0, 0, 8, 8), parameters), kDrawn);
+    EXPECT_NEAR(static_cast<int>((canvas.GetPixel(3, 3) >> 16) & 0xFF), 128, 1);
+    EXPECT_EQ(canvas.GetPixel(4, 4) & 0x00FFFFFFu, 0u);
+}
+
+TEST(cScreenCanvas2dTest, EveryFrameStartsBlackAndIsPresented)
+{
+    // A screen that leaves pixels undrawn must not show the last frame's there.
+    cScreenCanvas2d canvas(nullptr, 8, 8, kArgb8888);
     canvas.BeginFrame();
-    EXPECT_FALSE(canvas.IsDirty());
+    canvas.SetPixel(2, 2, 0xFF123456u);
+    canvas.EndFrame();
+    EXPECT_EQ(canvas.GetPixel(2, 2), 0xFF123456u) << "the presented frame is kept between frames";
+    canvas.BeginFrame();
+    EXPECT_EQ(canvas.GetPixel(2, 2), 0xFF000000u);
+    EXPECT_TRUE(canvas.IsDirty()) << "the cleared frame must reach the screen";
 }
 
 TEST(cScreenCanvas2dTest, SixteenBitLayoutsTakeTheTopBitsOfEachChannel)

@@ -1121,6 +1121,105 @@ pause_escape)
   depths=$(sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$work/user/LOG.TXT" | tr '\n' ' ')
   [ "$depths" = "1 2 1 2 1 " ] || fail "the mode stack went through $depths"
   ;;
+lost_display)
+  # The window destroyed by another program at the title ($3 = title) or while loading (loading),
+  # or the X server gone at the title (server): the run ends at once, without a crash, with
+  # status 1 and a log line saying why, and the player's files stay whole.
+  when=$level
+  make_existing_profile
+  (cd "$work/user" && find . -path './USR*' -type f | sort) >"$work/files-before"
+  # The title waits here until the test takes the window or the display away.
+  printf '0 wait button_play 60\n0 screenshot %s/title.png\n0 wait never_shown_while_the_window_lives 60\n' \
+    "$work" >"$work/script"
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+    "echo \$XAUTHORITY >\"$work/xauthority\"; echo \$DISPLAY >\"$work/display\"; \"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
+  children+=($!)
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "xvfb-run did not start"
+  DISPLAY=$(cat "$work/display")
+  XAUTHORITY=$(cat "$work/xauthority")
+  export DISPLAY XAUTHORITY
+  # The X server's pid, from its lock file.
+  xserver=$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")
+  for _ in $(seq 1 600); do
+    grep -q 'Window shown: 800x600 "Zembrala"' "$work/user/LOG.TXT" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q "Window shown" "$work/user/LOG.TXT" 2>/dev/null || fail "the window did not appear: $(cat "$work/err")"
+  if [ "$when" != loading ]; then
+    for _ in $(seq 1 600); do [ -s "$work/title.png" ] && break; sleep 0.1; done
+    [ -s "$work/title.png" ] || fail "the title did not appear"
+  fi
+  case $when in
+  title | loading)
+    window=
+    for _ in $(seq 1 50); do
+      window=$(xdotool search --name '^Zembrala$' 2>/dev/null | head -n 1)
+      [ -n "$window" ] && break
+      sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window to destroy"
+    xdotool windowclose "$window"
+    ;;
+  server) kill "$xserver" ;;
+  *) fail "unknown moment $when" ;;
+  esac
+  wait_for_exit
+  status=$(cat "$work/status")
+  [ "$status" = 1 ] || fail "exit status $status, not 1: $(cat "$work/err")"
+  if [ "$when" = server ]; then
+    grep -q "^The connection to the display was lost: the program ends.$" "$work/user/LOG.TXT" \
+      || fail "no log line for the lost display"
+  else
+    grep -q "^The window was destroyed by another program: the program ends.$" "$work/user/LOG.TXT" \
+      || fail "no log line for the destroyed window"
+  fi
+  [ "$when" != loading ] || grep -q "^Loading screen$" "$work/user/LOG.TXT" || fail "not destroyed while loading"
+  grep -q "^Shut down$" "$work/user/LOG.TXT" || fail "no orderly shut-down"
+  [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
+  (cd "$work/user" && find . -path './USR*' -type f | sort) >"$work/files-after"
+  cmp -s "$work/files-before" "$work/files-after" || fail "the profile's files changed: $(diff "$work/files-before" "$work/files-after")"
+  while read -r file; do [ -s "$work/user/$file" ] || fail "$file is empty"; done <"$work/files-after"
+  unset DISPLAY XAUTHORITY
+  echo "0 quit" >"$work/again"
+  "$exe" --headless --user-dir "$work/user" --script "$work/again" >/dev/null 2>"$work/err2" \
+    || fail "the next run failed: $(cat "$work/err2")"
+  [ "$(grep -c '^Player profiles: 1, current "Player"' "$work/user/LOG.TXT")" -eq 1 ] \
+    || fail "the next run did not find the profile"
+  ;;
+editor_software_canvas_clears)
+  # The software canvas (headless) draws the beat editor afresh every frame: its clock's digits
+  # do not pile up while the song plays.
+  {
+    echo "0 wait EditPause 30"
+    echo "0 screenshot $work/editor1.png"
+    echo "3 screenshot $work/editor2.png"
+    echo "3 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --edit ny_midnight_taxi_1 --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  check_pictures editor1 editor2
+  python3 "$(dirname "$0")/lit_pixels.py" "$work/editor1.png" "$work/editor2.png" 0 45 90 75 \
+    || fail "the editor's clock smears"
+  ;;
+tutorial_popup_dims_headless)
+  # A headless screenshot shows a lesson pop-up over a dimmed board, as a window does: the
+  # software canvas draws the dimming too.
+  {
+    echo "0 wait button_ok 60"
+    echo "0 screenshot $work/popup.png"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --level tutorial_level_beginner --seed 1 --user-dir "$work/user" --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  check_pictures popup
+  # The same frame drawn by the 3D canvas in a window measures 0.113; undimmed it is near 0.19.
+  python3 "$(dirname "$0")/mean_luminance.py" "$work/popup.png" 0.09 0.14 || fail "the board is not dimmed"
+  ;;
 *)
   fail "unknown case"
   ;;

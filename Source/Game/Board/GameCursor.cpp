@@ -54,7 +54,7 @@ void GameCursor::Draw()
     {
         return;
     }
-    Graphics::DrawImage(image, std::floor(location.x - static_cast<float>(image->GetWidth()) / 2.0f),
-                        std::floor(location.y - static_cast<float>(image->GetHeight()) / 2.0f),
-                        Graphics::DrawParameters::Default(), Graphics::GetDrawingContext().canvas);
+    // The images are an arrow whose tip is their top-left pixel, with the symbol beside it.
+    Graphics::DrawImage(image, std::floor(location.x), std::floor(location.y), Graphics::DrawParameters::Default(),
+                        Graphics::GetDrawingContext().canvas);
 }

@@ -25,7 +25,7 @@ public:
     Name GetImageName() const { return imageName; }
 
     float GetDepth() const override { return kDepth; }
-    // Centred on the mouse.
+    // The image's top-left pixel, the tip of its arrow, at the mouse.
     void Draw() override;
 
 private:

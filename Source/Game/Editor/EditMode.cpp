@@ -29,6 +29,7 @@
 #include "Game/Scene/RadioButtonNode.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Screens/MainMenuMode.h"
+#include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
@@ -194,6 +195,8 @@ void EditMode::ShowTexts()
 
 void EditMode::Activate()
 {
+    // Opened from the command line no screen has set a pointer yet.
+    UseMenuCursor();
     ShowTexts();
     MusicManager& music = services.music;
     music.SetWindows(definition.clickWindowMS);

@@ -409,8 +409,13 @@ void GameMode::AddCrowdSounds()
 void GameMode::Activate()
 {
     MyApplicationMode::Activate();
+    // The game cursor is the only pointer in play: neither the platform's arrow nor the menus'
+    // drawn one may show beside it.
     if (Application::Exists() && Application::GetWindow() != nullptr)
+    {
+        Application::GetWindow()->SetCursor(CursorShape::None, nullptr, 0, 0);
         Application::GetWindow()->SetUseSystemCursor(false);
+    }
     // Whatever paused the level is over once this mode is on top again.
     pausedForFocus = false;
     if (started && level)

@@ -4,6 +4,8 @@
 #include "Platform/Display/SdlFormats.h"
 #include "Platform/INativeWindow.h"
 
+#include "Platform/X11DisplayWatch.h"
+
 #include <SDL2/SDL.h>
 
 namespace Kestrum
@@ -234,7 +236,8 @@ void SdlRenderDevice::Release()
 {
     if (frame != nullptr)
     {
-        SDL_DestroyTexture(frame);
+        if (!X11DisplayWatch::IsWindowGone())
+            SDL_DestroyTexture(frame);
         frame = nullptr;
     }
     renderer.reset();

@@ -1,6 +1,7 @@
 #include "Platform/Display/SdlRenderer.h"
 
 #include "Platform/Display/SdlFormats.h"
+#include "Platform/X11DisplayWatch.h"
 
 #include <SDL2/SDL.h>
 #include <cstddef>
@@ -13,7 +14,11 @@ class SdlTexture : public IDeviceTexture
 {
 public:
     explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture); }
+    ~SdlTexture() override
+    {
+        if (!X11DisplayWatch::IsWindowGone())
+            SDL_DestroyTexture(texture);
+    }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
@@ -52,6 +57,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
 
 SdlRenderer::~SdlRenderer()
 {
+    if (X11DisplayWatch::IsWindowGone())
+        return;
     if (renderer != nullptr)
     {
         SDL_DestroyRenderer(renderer);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
+#include "Framework/WindowFakes.h"
 #include "Game/Editor/EditBeatMeter.h"
 #include "Game/Editor/EditorState.h"
 #include "Game/LegacyLayout/LayoutResourceFactory.h"
@@ -171,4 +173,24 @@ TEST_F(EditModeTest, GridChangesKeepTheMusicUnderTheLine)
     mode->HalveResolution();
     EXPECT_EQ(music.GetRowsPerBeat(), rows);
     EXPECT_EQ(music.GetStepOffset(), offset);
+}
+
+TEST_F(EditModeTest, ShowsAPointerInTheWindow)
+{
+    // Opened from the command line, no screen before the editor chose a pointer.
+    WindowFixture window;
+    window.window->SetDisplayMode(0);
+    window.window->HandleMessage(WindowEvent{WindowEvent::Type::Activate});
+    mode->Deactivate();
+    mode->Activate();
+    window.native->mouseX = 120;
+    window.native->mouseY = 80;
+    window.window->HandleMessage(WindowEvent{WindowEvent::Type::MouseMove, 0, false, false, 0, 120, 80});
+    window.display.log.clear();
+    window.window->Draw();
+    const bool drawnPointer =
+        std::find(window.display.log.begin(), window.display.log.end(), "image at 120,80") != window.display.log.end();
+    const bool platformPointer = window.native->cursor != CursorShape::None;
+    EXPECT_TRUE(drawnPointer || platformPointer) << "no pointer at all";
+    EXPECT_FALSE(drawnPointer && platformPointer) << "two pointers";
 }

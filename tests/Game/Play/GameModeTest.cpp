@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectMessage.h"
+#include "Framework/WindowFakes.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
@@ -345,4 +347,25 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
         << shown;
     Run(10);
     EXPECT_EQ(endings, 0);
+}
+
+TEST_F(GameModeTest, InPlayTheGameCursorIsTheOnlyPointer)
+{
+    WindowFixture window;
+    window.window->SetDisplayMode(0);
+    window.window->HandleMessage(WindowEvent{WindowEvent::Type::Activate});
+    // The screens before the level leave their drawn arrow set.
+    auto* arrow = reinterpret_cast<Graphics::Image*>(0x10); // only passed through to the canvas
+    window.window->SetCursor(CursorShape::Arrow, arrow, 0, 0);
+    window.window->SetUseSystemCursor(false);
+    Start("ny_midnight_taxi_1");
+    window.native->mouseX = 300;
+    window.native->mouseY = 200;
+    window.window->HandleMessage(WindowEvent{WindowEvent::Type::MouseMove, 0, false, false, 0, 300, 200});
+    window.display.log.clear();
+    window.window->Draw();
+    EXPECT_EQ(std::count(window.display.log.begin(), window.display.log.end(), "image at 300,200"), 0)
+        << "the menus' arrow is drawn beside the game cursor";
+    EXPECT_EQ(window.native->cursor, CursorShape::None) << "the platform's arrow shows beside the game cursor";
+    mode.reset();
 }
