@@ -48,6 +48,16 @@ protected:
             fixture->window->Update(kStep);
     }
 
+    // A stand-in for the screen a test's screen was opened from: the stack never empties by input,
+    // so a screen that closes goes back to this one.
+    void PushScreenBelow()
+    {
+        auto mode = std::make_unique<RecordingMode>("below", belowLog, ApplicationMode::kOpaque);
+        below = mode.get();
+        Push(std::move(mode));
+    }
+    bool IsBackOnTheScreenBelow() const { return below != nullptr && ModeCount() == 1 && Top() == below; }
+
     // Lets a fade run out (both halves).
     void Settle() { Step(40); }
 
@@ -85,6 +95,8 @@ protected:
     }
 
     TempTree user;
+    EventLog belowLog;
+    ApplicationMode* below = nullptr;
     std::unique_ptr<DistResources> data;
     std::unique_ptr<WindowFixture> fixture;
 };

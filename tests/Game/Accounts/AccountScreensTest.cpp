@@ -134,25 +134,27 @@ TEST_F(AccountScreensTest, SlotsShowTheProfilesInOrderAndTheCurrentOneIsChosen)
 
 TEST_F(AccountScreensTest, ChoosingASlotThenCancelChangesNothing)
 {
+    PushScreenBelow();
     AddProfiles({"Ann", "Bo"});
     OpenProfiles();
     Send("profile_slot_3", "RadioButtonClick");
     EXPECT_EQ(TopAs<AccountMode>()->GetSelected()->Name(), "Bo");
     Click("Cancel");
     Settle();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(CurrentName(), "Player");
 }
 
 TEST_F(AccountScreensTest, ChoosingASlotThenOkMakesItCurrent)
 {
+    PushScreenBelow();
     AddProfiles({"Ann", "Bo"});
     OpenProfiles();
     Send("profile_slot_2", "RadioButtonClick");
     Click("OK");
     EXPECT_EQ(CurrentName(), "Ann");
     Settle();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
 }
 
 TEST_F(AccountScreensTest, OkWithoutAChosenSlotDoesNothing)
@@ -208,10 +210,11 @@ TEST_F(AccountScreensTest, TheOtherButtonOfTheDeleteDialogKeepsTheProfile)
 
 TEST_F(AccountScreensTest, TheLastProfileIsNeverDeleted)
 {
+    PushScreenBelow();
     Push(std::make_unique<AccountDeleteMode>(*accounts.Current(), accounts));
     Click("button_yes");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(Names(), std::vector<std::string>{"Player"});
     EXPECT_EQ(ProfileFolders(), 1u);
 }
@@ -305,6 +308,7 @@ TEST_F(AccountScreensTest, ATakenNameIsNamedAsSuchUntilTheNameIsFreeAgain)
 
 TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
 {
+    PushScreenBelow();
     Push(std::make_unique<NewAccountMode>(false, accounts));
     Send("female_new_profile", "RadioButtonClick");
     Type(U"\u0141ucja A\u011fr\u0131 Zo\u00eb");
@@ -316,7 +320,7 @@ TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
     EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "\u0141ucja A\u011fr\u0131\u00df");
     Click("button_ok");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "\u0141ucja A\u011fr\u0131\u00df"}));
     // Made from the profile screen, the new profile becomes current.
     EXPECT_EQ(CurrentName(), "\u0141ucja A\u011fr\u0131\u00df");
@@ -325,17 +329,19 @@ TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
 
 TEST_F(AccountScreensTest, CancelMakesNoProfile)
 {
+    PushScreenBelow();
     Push(std::make_unique<NewAccountMode>(false, accounts));
     Send("male_new_profile", "RadioButtonClick");
     Type(U"Kai");
     Click("button_cancel");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(Names(), std::vector<std::string>{"Player"});
 }
 
 TEST_F(AccountScreensTest, TheFirstRunsDialogReplacesTheStandInProfileAndCannotBeCancelled)
 {
+    PushScreenBelow();
     ASSERT_TRUE(accounts.Current()->CreatedThisRun());
     Push(std::make_unique<NewAccountMode>(true, accounts));
     EXPECT_FALSE(Node("button_cancel")->GetLocal().visible);
@@ -351,7 +357,7 @@ TEST_F(AccountScreensTest, TheFirstRunsDialogReplacesTheStandInProfileAndCannotB
     Type(U"Zo\u00eb");
     Click("button_ok");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(Names(), std::vector<std::string>{"Zo\u00eb"});
     EXPECT_EQ(CurrentName(), "Zo\u00eb");
     EXPECT_EQ(accounts.Current()->Gender(), NewAccountMode::kFemale);

@@ -94,6 +94,7 @@ TEST_F(HighScoresModeTest, APlayerListedTwiceInTheCityTourIsShownOnce)
 
 TEST_F(HighScoresModeTest, FreePlayShowsEachDifficultyWithItsSongs)
 {
+    PushScreenBelow();
     Submit("freeplay.easy", "Ann", 700, "song", "song_midnight_taxi");
     Submit("freeplay.hard", "Zo\u00eb", 900, "song", "song_neon_avenue");
     Open();
@@ -128,6 +129,6 @@ TEST_F(HighScoresModeTest, FreePlayShowsEachDifficultyWithItsSongs)
     EXPECT_EQ(Screen()->GetShownTable(), "Normal");
     Click("button_menu");
     Settle();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
 }
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(OptionsModeTest, TheControlsShowTheSavedSettings)
 
 TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
 {
+    PushScreenBelow();
     Push(std::make_unique<OptionsMode>(sound));
     Toggle("MuteSound");
     EXPECT_FALSE(sound.GetSettings().effectsMuted);
@@ -94,7 +95,7 @@ TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
     EXPECT_NE(ReadBytes(SettingsFile()), before);
     Click("button_cancel");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(ReadBytes(SettingsFile()), before);
     EXPECT_FLOAT_EQ(sound.GetSettings().effectsVolume, 0.25f);
     EXPECT_FLOAT_EQ(sound.GetSettings().musicVolume, 0.75f);
@@ -104,6 +105,7 @@ TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
 
 TEST_F(OptionsModeTest, OkKeepsTheChangesAndLeavesAnUnchangedDisplayAlone)
 {
+    PushScreenBelow();
     Push(std::make_unique<OptionsMode>(sound));
     const int opened = fixture->display.opened;
     Toggle("MuteSound");
@@ -111,7 +113,7 @@ TEST_F(OptionsModeTest, OkKeepsTheChangesAndLeavesAnUnchangedDisplayAlone)
     MoveSlider("Music", 0.5f);
     Click("button_ok");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(fixture->display.opened, opened);
     const SoundSettings saved = SoundSettings::Load(user.Root());
     EXPECT_FALSE(saved.effectsMuted);

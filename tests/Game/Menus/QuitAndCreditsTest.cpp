@@ -13,6 +13,7 @@ using CreditsModeTest = MenuScreenFixture;
 
 TEST_F(QuitConfirmModeTest, AsksInTheGamesWordsAndCancelGoesBack)
 {
+    PushScreenBelow();
     Push(std::make_unique<QuitConfirmMode>());
     auto* text = NodeAs<TextSpriteNode>("text");
     ASSERT_NE(text, nullptr);
@@ -20,7 +21,7 @@ TEST_F(QuitConfirmModeTest, AsksInTheGamesWordsAndCancelGoesBack)
     EXPECT_NE(text->GetText(), "text.quit_confirm");
     Click("button_cancel");
     Step();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(fixture->native->closePosts, 0);
 }
 
@@ -33,6 +34,7 @@ TEST_F(QuitConfirmModeTest, OkClosesTheWindowAsTheUserWould)
 
 TEST_F(CreditsModeTest, PagesTurnWithinTheThreeAndTheirButtonsFollow)
 {
+    PushScreenBelow();
     Push(std::make_unique<CreditsMode>());
     auto* credits = TopAs<CreditsMode>();
     ASSERT_NE(credits, nullptr);
@@ -55,7 +57,7 @@ TEST_F(CreditsModeTest, PagesTurnWithinTheThreeAndTheirButtonsFollow)
     }
     Click("button_menu");
     Settle();
-    EXPECT_EQ(ModeCount(), 0u);
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
 }
 
 TEST_F(CreditsModeTest, NameTheMakerAndTheLicences)
