@@ -45,7 +45,9 @@ public:
 
     static HeldSet& GetHeld()
     {
-        static HeldSet held;
+        // Never destroyed: an instance that outlives main (its owner cut short by an exception
+        // and left to the destruction of static objects) still finds the set whole when it leaves.
+        static HeldSet& held = *new HeldSet;
         return held;
     }
 

@@ -47,3 +47,28 @@ TEST(GenericHeldObjectTest, LiveInstancesAreEnumeratedInOrder)
     b.reset();
     EXPECT_TRUE(Level::GetHeld().empty());
 }
+
+namespace
+{
+class LateLevel : public GenericHeldObject<LateLevel>
+{
+public:
+    LateLevel() { Hold(); }
+};
+} // namespace
+
+// A run cut short by an exception can leave held objects to the destruction of static objects
+// after main, in an owner made before the first instance was held: the set must still be whole
+// when they release themselves.
+TEST(GenericHeldObjectDeathTest, AnInstanceReleasedAfterMainFindsItsSetWhole)
+{
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<LateLevel> owner;
+            for (int i = 0; i < 64; ++i)
+                new LateLevel(); // held for good, so the set has nodes to free twice
+            owner = std::make_unique<LateLevel>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
