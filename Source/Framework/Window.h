@@ -100,6 +100,8 @@ public:
     void ClearCurrentMode() { currentMode = nullptr; }
     void RunInMode(ApplicationMode* mode, const std::function<void()>& function);
     ApplicationMode* GetTopMode() const;
+    // Whether stack operations wait for the next update: the top mode may be on its way out.
+    bool HasPendingModeOperations() const { return !pendingOperations.empty(); }
     size_t GetModeCount() const { return modeStack.size(); }
     ApplicationMode* GetMode(size_t indexFromBottom) const;
 
