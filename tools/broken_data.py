@@ -225,7 +225,7 @@ class Game:
             lesson = dist / "data" / items_file
             items = lesson.read_text("utf-8").count("<item ") if lesson.exists() else 0
             script = work / f"{level}.txt"
-            script.write_text("0 wait button_ok 120\n0 click button_ok\n0 wait gameboard 10\n" * items + "0 quit\n")
+            script.write_text("0 wait button_ok 120\n0 click button_ok\n" * items + "0 quit\n")
             self.runs.append((level, ["--level", level, "--autoplay", "--script", str(script)]))
         self.known = {}  # file stem -> run index, from the level definitions
         # The runs above, and the first level of each level file.

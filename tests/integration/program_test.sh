@@ -801,7 +801,6 @@ tutorial_autoplay)
       echo "0 wait button_ok 120"
       echo "0 screenshot $work/popup_$i.png"
       echo "0 click button_ok"
-      echo "0 wait gameboard 10"
     done
     # The story level opens with its intro; its Play starts the board.
     echo "0 wait button_play 30"
@@ -840,7 +839,6 @@ tutorial_from_menu)
     for i in $(seq 1 "$items"); do
       echo "0 wait button_ok 120"
       echo "0 click button_ok"
-      echo "0 wait gameboard 10"
     done
     echo "0 wait button_quit 30"
     echo "0 quit"
