@@ -872,6 +872,42 @@ tutorial_cheat_finish)
     || fail "the tutorial is not completed in the profile"
   ! grep -q "^Tutorial arrow " "$work/user/LOG.TXT" || fail "a pop-up opened before the cheat"
   ;;
+script_waits_for_controls)
+  # A click right after the wait for the title's play button is taken, though the button is still
+  # popping up; a control shown but disabled (the first run's OK before a name) is reported so.
+  make_existing_profile
+  printf '0 wait button_play 30\n0 click button_play\n0 wait button_quit 5\n0 quit\n' >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "the title's click was lost: status $status: $(cat "$work/err")"
+  printf '0 wait female_new_profile 40\n0 wait button_ok 1\n' >"$work/disabled"
+  "$exe" --headless --user-dir "$work/fresh" --script "$work/disabled" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "a disabled control gave status $status"
+  grep -q "$work/disabled:2: 'button_ok' was shown but disabled in NewAccountMode within 1 s" "$work/err" \
+    || fail "not said to be disabled: $(cat "$work/err")"
+  ;;
+monkey_walk)
+  # A short monkey walk passes, prints its steps as a script and the screens it visited, and the
+  # script replays with the same seed.
+  "$exe" --headless --seed 4 --user-dir "$work/user" --monkey 60 -cheat >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "the walk failed with $status: $(tail -3 "$work/err")"
+  grep -q '^# screens visited: .*MainMenuMode' "$work/out" || fail "no screens listed: $(tail -3 "$work/out")"
+  grep -q '^# monkey: passed' "$work/out" || fail "the walk did not pass: $(tail -3 "$work/out")"
+  grep -E '^[0-9.]+ |^#' "$work/out" >"$work/walk"
+  [ "$(grep -cE '^[0-9.]+ ' "$work/walk")" -gt 20 ] || fail "too few steps: $(cat "$work/walk")"
+  "$exe" --headless --seed 4 --user-dir "$work/replay" --script "$work/walk" -cheat >"$work/out2" 2>"$work/err2"
+  status=$?
+  [ $status -eq 0 ] || fail "the replay failed with $status: $(cat "$work/err2")"
+  # The replay went through the same screens: the same stack depths in the same order, up to its
+  # last step (the walk went on waiting after it).
+  depths() { sed -n 's/^\*\*\* Modes on stack: \([0-9]*\).*/\1/p' "$1/LOG.TXT" | tr '\n' ' '; }
+  walked=$(depths "$work/user")
+  replayed=$(depths "$work/replay")
+  [ "${#replayed}" -gt 10 ] && [ "${walked#"$replayed"}" != "$walked" ] \
+    || fail "the replay went elsewhere: walked $walked, replayed $replayed"
+  ;;
 *)
   fail "unknown case"
   ;;
