@@ -30,28 +30,28 @@ from pathlib import Path
 TIMEOUT_SECONDS = 60
 ACCEPTED_STATUS = {0, 1, 3}  # won or quit, a reported error, a lost level
 # A first run: the new player's name, then the title.
-FIRST_RUN = ("0 wait female_new_profile 40\n15 click female_new_profile\n16 type Kim\n17 click button_ok\n"
-             "18 wait button_play 10\n")
+FIRST_RUN = ("0 wait female_new_profile 40\n0 click female_new_profile\n0 type Kim\n0 click button_ok\n"
+             "0 wait button_play 10\n")
 # Up to the main menu.
-MENU_SCRIPT = FIRST_RUN + "25 click button_play\n25 wait button_quit\n28 quit\n"
+MENU_SCRIPT = FIRST_RUN + "0 click button_play\n0 wait button_quit\n0 quit\n"
 # Every screen of the main menu and back: high scores, credits, the trophy room, profiles,
 # options, free play and the city tour.
 SCREENS_SCRIPT = FIRST_RUN + (
-    "20 click button_play\n20 wait button_high_scores 10\n22 click button_high_scores\n22 wait button_menu 5\n"
-    "23 click button_menu\n23 wait button_credits 5\n24 click button_credits\n24 wait Next 5\n24 click Next\n"
-    "24 click Next\n24 wait button_menu 5\n25 click button_menu\n25 wait button_trophy 5\n26 click button_trophy\n26 wait MainMenu 10\n"
-    "28 click MainMenu\n28 wait button_change 10\n29 click button_change\n29 wait Cancel 5\n30 click Cancel\n"
-    "30 wait button_options 5\n31 click button_options\n31 wait button_cancel 5\n32 click button_cancel\n"
-    "32 wait button_play_freeplay_mode 5\n33 click button_play_freeplay_mode\n33 wait MenuButton 10\n"
-    "35 click MenuButton\n35 wait button_play_city_mode 10\n36 click button_play_city_mode\n"
-    "36 wait button_mainmenu 10\n38 quit\n")
+    "0 click button_play\n0 wait button_high_scores 10\n0 click button_high_scores\n0 wait button_menu 5\n"
+    "0 click button_menu\n0 wait button_credits 5\n0 click button_credits\n0 wait Next 5\n0 click Next\n"
+    "0 click Next\n0 wait button_menu 5\n0 click button_menu\n0 wait button_trophy 5\n0 click button_trophy\n0 wait MainMenu 10\n"
+    "0 click MainMenu\n0 wait button_change 10\n0 click button_change\n0 wait Cancel 5\n0 click Cancel\n"
+    "0 wait button_options 5\n0 click button_options\n0 wait button_cancel 5\n0 click button_cancel\n"
+    "0 wait button_play_freeplay_mode 5\n0 click button_play_freeplay_mode\n0 wait MenuButton 10\n"
+    "0 click MenuButton\n0 wait button_play_city_mode 10\n0 click button_play_city_mode\n"
+    "0 wait button_mainmenu 10\n0 quit\n")
 # The city tour to a level's intro, then the level unplayed, lost, to its lose screen.
 INTRO_AND_LOSS_SCRIPT = FIRST_RUN + (
-    "20 click button_play\n20 wait button_play_city_mode 10\n21 click button_play_city_mode\n"
-    "21 wait NewYork/dancer_1 10\n22 click NewYork/dancer_1\n22 wait podium_2_playbutton 10\n"
-    "24 click podium_2_playbutton\n24 wait button_play 10\n25 click button_play\n25 wait TryAgain 400\n0 quit\n")
+    "0 click button_play\n0 wait button_play_city_mode 10\n0 click button_play_city_mode\n"
+    "0 wait NewYork/dancer_1 10\n0 click NewYork/dancer_1\n0 wait podium_2_playbutton 10\n"
+    "0 click podium_2_playbutton\n0 wait button_play 10\n0 click button_play\n0 wait TryAgain 400\n0 quit\n")
 # The beat editor on the first story level, and its question before a change of resolution.
-EDITOR_SCRIPT = "0 wait EditSave 30\n1 click EditDoubleRes\n1 wait YesNoNo 5\n2 click YesNoNo\n2 quit\n"
+EDITOR_SCRIPT = "0 wait EditSave 30\n0 click EditDoubleRes\n0 wait YesNoNo 5\n0 click YesNoNo\n0 quit\n"
 # The two lessons (level, file of its pop-ups), each pop-up read and closed, as many as the
 # shipped lesson has.
 LESSONS = [("tutorial_level_beginner", "beginner_tutorial.xml"), ("tutorial_level_advanced", "advanced_tutorial.xml")]
@@ -226,7 +226,7 @@ class Game:
             lesson = dist / "data" / items_file
             items = lesson.read_text("utf-8").count("<item ") if lesson.exists() else 0
             script = work / f"{level}.txt"
-            script.write_text("0 wait button_ok 120\n0 click button_ok\n0 wait gameboard 10\n" * items + "0 quit\n")
+            script.write_text("0 wait button_ok 120\n0 click button_ok\n" * items + "0 quit\n")
             self.runs.append((level, ["--level", level, "--autoplay", "--script", str(script)]))
         self.known = {}  # file stem -> run index, from the level definitions
         # The runs above, and the first level of each level file.

@@ -177,7 +177,7 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         }
         const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
-                                name == "--script" || name == "--edit";
+                                name == "--script" || name == "--edit" || name == "--monkey";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -295,6 +295,16 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             options.screenshotPath = *value;
         }
+        else if (name == "--monkey")
+        {
+            double seconds = 0.0;
+            if (!ParseSeconds(*value, seconds) || seconds <= 0.0)
+            {
+                result.error = "option '--monkey' needs a number of seconds above 0, not '" + *value + "'";
+                return result;
+            }
+            options.monkeySeconds = seconds;
+        }
         else if (name == "--script")
         {
             if (value->empty())
@@ -312,6 +322,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
     }
     if (options.windowed && options.fullscreen)
         result.error = "options '--windowed' and '--fullscreen' exclude each other";
+    else if (options.monkeySeconds && options.scriptPath)
+        result.error = "options '--monkey' and '--script' exclude each other";
     else
         result.error = CheckRunArguments(options.arguments);
     return result;
@@ -354,6 +366,8 @@ std::string UsageText(const std::string& programName)
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"
+           "  --monkey SECS       walk the game at random for SECS seconds of game time (with\n"
+           "                      --seed), printing each step as a script line; fails on a fault\n"
            "\n"
            "  -no3d               draw with the software canvas\n"
            "  -cheat              enable the cheat keys (F2: slow motion)\n"

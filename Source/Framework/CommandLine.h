@@ -60,6 +60,8 @@ struct ProgramOptions
     std::optional<int> playAllRounds;
     // A file of timed commands that drives the game through its screens.
     std::optional<std::string> scriptPath;
+    // Walk the game at random for this much game time, checking for faults.
+    std::optional<double> monkeySeconds;
     // Everything that is not a "--" option: the run-mode switches and the flags, as given.
     std::vector<std::string> arguments;
 };

@@ -264,9 +264,10 @@ void Window::DrawCursor()
 {
     if (useSystemCursor || cursorImage == nullptr || !mouseInside)
         return;
-    int x = 0;
-    int y = 0;
-    nativeWindow->GetMousePosition(x, y);
+    // Where the last pointer event put it: a script's pointer moves it too, and a headless window
+    // has no pointer of its own.
+    const int x = lastMouseX;
+    const int y = lastMouseY;
     const Graphics::DrawingContext& context = Graphics::GetDrawingContext();
     Graphics::ICanvas* canvas = context.canvas != nullptr ? context.canvas : GetCanvas();
     Graphics::DrawImage(cursorImage, static_cast<float>(x - cursorHotspotX), static_cast<float>(y - cursorHotspotY),

@@ -131,6 +131,13 @@ TEST(ProgramOptionsTest, ReadsTheScriptFile)
     EXPECT_FALSE(Parse({"--headless"}).options.scriptPath.has_value());
 }
 
+TEST(ProgramOptionsTest, ReadsTheMonkeysGameTime)
+{
+    EXPECT_EQ(Parse({"--monkey", "90"}).options.monkeySeconds, 90.0);
+    EXPECT_EQ(Parse({"--monkey=2.5"}).options.monkeySeconds, 2.5);
+    EXPECT_FALSE(Parse({"--headless"}).options.monkeySeconds.has_value());
+}
+
 TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgument)
 {
     const ParsedOptions parsed = Parse({"--autoplay", "/s"});
@@ -243,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{{"--screenshot="}, "needs a file name"},
                       BadOptionCase{{"--script"}, "'--script' needs a value"},
                       BadOptionCase{{"--script="}, "'--script' needs a file name"},
+                      BadOptionCase{{"--monkey"}, "'--monkey' needs a value"},
+                      BadOptionCase{{"--monkey=0"}, "'--monkey' needs a number of seconds above 0, not '0'"},
+                      BadOptionCase{{"--monkey", "long"}, "not 'long'"},
+                      BadOptionCase{{"--monkey", "9", "--script", "a.txt"}, "'--monkey' and '--script' exclude each other"},
                       BadOptionCase{{"--edit"}, "'--edit' needs a value"},
                       BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
                       BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"},
@@ -277,7 +288,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryOption)
     const std::string usage = UsageText("zembrala");
     for (const char* option :
          {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
-          "--level", "--edit", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "-no3d", "-cheat",
+          "--level", "--edit", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "--monkey", "-no3d", "-cheat",
           "/s", "/p", "/c", "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -378,6 +378,20 @@ TEST_F(WindowTest, TheSoftwareCursorIsDrawnAtTheMouseMinusItsHotspot)
     EXPECT_TRUE(fixture.display.log.empty()) << "drawn while the mouse is outside";
 }
 
+TEST_F(WindowTest, TheSoftwareCursorFollowsPointerEventsTheNativeWindowNeverSaw)
+{
+    // A script's pointer reaches the window as events only; a headless native window keeps (0,0).
+    fixture.window->SetDisplayMode(0);
+    auto* image = reinterpret_cast<Graphics::Image*>(0x10); // only passed through to the canvas
+    fixture.window->SetCursor(CursorShape::None, image, 0, 0);
+    fixture.window->SetUseSystemCursor(false);
+    fixture.window->HandleMessage(WindowEvent{Type::MouseMove, 0, false, false, 0, 321, 234});
+    fixture.display.log.clear();
+    fixture.window->Draw();
+    const EventLog expected{"image at 321,234"};
+    EXPECT_EQ(fixture.display.log, expected);
+}
+
 // ---- closing
 
 TEST_F(WindowTest, AModeThatRefusesTheCloseKeepsTheWindowOpen)

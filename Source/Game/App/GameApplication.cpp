@@ -1,6 +1,7 @@
 #include "Game/App/GameApplication.h"
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "Audio/MixerSoundManager.h"
@@ -43,6 +44,7 @@
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
 #include "Game/Selection/SelectionScreens.h"
+#include "Game/Script/Monkey.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
@@ -171,6 +173,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     else
         GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
     StartScript();
+    StartMonkey();
 }
 
 std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
@@ -212,6 +215,30 @@ void GameApplication::StartScript()
         *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
     scriptRunner = std::make_unique<ScriptRunner>(std::move(*script), *scriptHost);
     script.reset();
+}
+
+void GameApplication::StartMonkey()
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    if (!options.monkeySeconds)
+        return;
+    scriptHost = std::make_unique<WindowScriptHost>(
+        *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+    MonkeyOptions walk;
+    walk.seconds = *options.monkeySeconds;
+    walk.seed = options.seed ? *options.seed : std::random_device()();
+    walk.cheats = IsCheatEnabled();
+    walk.logPath = GetUserDataDirectory("LOG.TXT");
+    // Loading and a running level take no clicks by right: the one waits for its files, the other
+    // for the song.
+    const auto busy = [](ApplicationMode& mode)
+    { return dynamic_cast<LoadingMode*>(&mode) != nullptr || dynamic_cast<GameMode*>(&mode) != nullptr; };
+    const auto print = [](const std::string& line)
+    {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    monkey = std::make_unique<Monkey>(walk, *scriptHost, busy, print);
 }
 
 namespace
@@ -383,8 +410,9 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
         PlayNextOfPlaylist(result);
         return;
     }
-    // A script decides itself when the run ends, and a player leaves the results screen.
-    if (scriptRunner || !IsHeadless())
+    // A script or the monkey decides itself when the run ends, and a player leaves the results
+    // screen.
+    if (scriptRunner || monkey || !IsHeadless())
         return;
     // The results open first, so a won story level's trophies are recorded before the end.
     EndRun(result.won ? 0 : kLostStatus, kResultsOpenSeconds);
@@ -402,6 +430,8 @@ void GameApplication::Idle()
     ShowPendingMessageBoxes();
     if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
         scriptRunner->Update();
+    if (monkey && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
+        monkey->Update();
     if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&
         GetWindow()->GetNativeWindow().IsCreated())
     {
@@ -419,6 +449,10 @@ void GameApplication::Shutdown()
     if (soundStarted)
         MixerSoundManager::Instance().ShutdownSound();
     soundStarted = false;
+    // A walk cut short by the game's own end: a quit, or the stack gone.
+    if (monkey)
+        monkey->OnGameEnding();
+    monkey.reset();
     scriptRunner.reset();
     scriptHost.reset();
     Application::Shutdown();

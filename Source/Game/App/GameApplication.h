@@ -13,6 +13,7 @@ class ImageManager;
 
 class LevelTable;
 class MusicManager;
+class Monkey;
 class ScriptRunner;
 class WindowScriptHost;
 
@@ -54,6 +55,8 @@ private:
     // Reads the --script file; false (after saying why) when it is missing or malformed.
     bool LoadScriptFile();
     void StartScript();
+    // --monkey: the random walk from the first screen.
+    void StartMonkey();
 
     std::unique_ptr<Graphics::ImageManager> images;
     std::unique_ptr<LevelTable> levels;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<struct Script> script;
     std::unique_ptr<WindowScriptHost> scriptHost;
     std::unique_ptr<ScriptRunner> scriptRunner;
+    std::unique_ptr<Monkey> monkey;
     std::unique_ptr<class LevelPlaylist> playlist;
     bool playlistAllWon = true;
     bool playlistEnded = false;

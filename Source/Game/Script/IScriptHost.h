@@ -15,7 +15,7 @@ public:
     virtual double GetGameTime() const = 0;
     // Input as a person's would arrive.
     virtual void SendEvent(const WindowEvent& event) = 0;
-    // Null while the stack is empty.
+    // Null while the stack is empty, or about to change.
     virtual ApplicationMode* GetTopMode() const = 0;
     // A readable name of the top mode for messages ("MainMenuMode").
     virtual std::string DescribeTopMode() const = 0;

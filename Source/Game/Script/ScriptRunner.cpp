@@ -3,12 +3,13 @@
 #include "Base/Log.h"
 #include "Framework/ApplicationMode.h"
 #include "Game/Script/IScriptHost.h"
+#include "Game/Script/ScriptInput.h"
 #include "Game/Script/ScriptKeys.h"
 #include "Game/Script/ShownTarget.h"
-#include "Platform/WindowEvent.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -48,23 +49,23 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
     switch (command.kind)
     {
     case Kind::Move:
-        MoveTo(command.x, command.y);
+        SendMove(host, command.x, command.y);
         return true;
     case Kind::ClickAt:
-        Click(command.x, command.y);
+        SendClick(host, command.x, command.y);
         return true;
     case Kind::Drag:
-        Drag(command.x, command.y, command.x2, command.y2);
+        SendDrag(host, command.x, command.y, command.x2, command.y2);
         return true;
     case Kind::ClickName:
     case Kind::Wait:
         return RunFind(command, now);
     case Kind::Key:
-        Key(command.key, 0);
+        SendKey(host, command.key, 0);
         return true;
     case Kind::Type:
         for (const char32_t character : command.text)
-            Key(KeyForCharacter(character), character);
+            SendKey(host, KeyForCharacter(character), character);
         return true;
     case Kind::Screenshot:
         if (!host.SaveScreenshot(command.name))
@@ -80,74 +81,27 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
 bool ScriptRunner::RunFind(const ScriptCommand& command, double now)
 {
     ApplicationMode* top = host.GetTopMode();
+    std::optional<ShownTarget> target;
     if (top != nullptr)
+        target = FindShownTarget(*top, command.name);
+    if (target && target->IsReady())
     {
-        if (const auto target = FindShownTarget(*top, command.name); target && target->enabled)
-        {
-            if (command.kind == ScriptCommand::Kind::ClickName)
-                Click(static_cast<int>(std::lround(target->centre.x)), static_cast<int>(std::lround(target->centre.y)));
-            return true;
-        }
+        if (command.kind == ScriptCommand::Kind::ClickName)
+            SendClick(host, static_cast<int>(std::lround(target->centre.x)),
+                      static_cast<int>(std::lround(target->centre.y)));
+        return true;
     }
     // Half an update of slack, so that "wait X 1" looks for a whole second of updates.
     if (now - lineStarted + 0.01 >= command.seconds)
     {
-        Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' was not shown in " + host.DescribeTopMode() +
-                                    " within " + Seconds(command.seconds));
+        const char* what = !target             ? "was not shown"
+                           : !target->enabled ? "was shown but disabled"
+                                              : "was shown but took no clicks";
+        Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' " + what + " in " +
+                                    host.DescribeTopMode() + " within " + Seconds(command.seconds));
         return true;
     }
     return false;
-}
-
-void ScriptRunner::MoveTo(int x, int y)
-{
-    WindowEvent event;
-    event.type = WindowEvent::Type::MouseMove;
-    event.x = x;
-    event.y = y;
-    host.SendEvent(event);
-}
-
-void ScriptRunner::Click(int x, int y)
-{
-    // The pointer arrives first, so the control under it is hovered when the button goes down.
-    MoveTo(x, y);
-    WindowEvent event;
-    event.type = WindowEvent::Type::ButtonDown;
-    event.button = 0;
-    event.x = x;
-    event.y = y;
-    host.SendEvent(event);
-    event.type = WindowEvent::Type::ButtonUp;
-    host.SendEvent(event);
-}
-
-void ScriptRunner::Drag(int x, int y, int x2, int y2)
-{
-    MoveTo(x, y);
-    WindowEvent event;
-    event.type = WindowEvent::Type::ButtonDown;
-    event.button = 0;
-    event.x = x;
-    event.y = y;
-    host.SendEvent(event);
-    MoveTo(x2, y2);
-    event.type = WindowEvent::Type::ButtonUp;
-    event.x = x2;
-    event.y = y2;
-    host.SendEvent(event);
-}
-
-void ScriptRunner::Key(int key, char32_t character)
-{
-    WindowEvent event;
-    event.type = WindowEvent::Type::KeyDown;
-    event.key = key;
-    event.character = static_cast<uint32_t>(character);
-    host.SendEvent(event);
-    event.type = WindowEvent::Type::KeyUp;
-    event.character = 0;
-    host.SendEvent(event);
 }
 
 void ScriptRunner::Finish(int status, const std::string& message)

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a script against the host: each line at its time or as soon as the line before it is
 // done, whichever is later. A run ends at `quit` or after the last line, with status 0; a NAME
-// that is not shown in time ends it with status 1.
+// that is not ready in time (shown, enabled and, for a control, taking clicks) ends it with
+// status 1.
 #include "Game/Script/ScriptCommand.h"
 
 #include "Base/Geometry.h"
@@ -25,11 +26,6 @@ private:
     // Whether the line is done.
     bool Run(const ScriptCommand& command, double now);
     bool RunFind(const ScriptCommand& command, double now);
-    void MoveTo(int x, int y);
-    void Click(int x, int y);
-    // Moves a slider's thumb, say: pressed at one point, released at another.
-    void Drag(int x, int y, int x2, int y2);
-    void Key(int key, char32_t character);
     void Finish(int status, const std::string& message);
     std::string Where(const ScriptCommand& command) const;
 

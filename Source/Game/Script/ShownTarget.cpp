@@ -6,6 +6,7 @@
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -52,6 +53,12 @@ bool IsEnabledObject(const Object* object)
     return enable == nullptr || enable->IsEnabled();
 }
 
+// An object the database hovers and presses: it takes input and has an area.
+bool IsInputObject(const Object* object)
+{
+    return dynamic_cast<const IInputHandler*>(object) != nullptr && dynamic_cast<const IBounds*>(object) != nullptr;
+}
+
 Vector2f CentreOf(SceneNode& node)
 {
     Rectf rect = node.GetWorldRect();
@@ -88,6 +95,14 @@ const Object* WrapperOf(ApplicationMode& mode, const SceneNode& node, const Vect
     return nullptr;
 }
 
+bool IsBelow(const SceneNode* node, const SceneNode& ancestor)
+{
+    for (; node != nullptr; node = node->GetParent())
+        if (node == &ancestor)
+            return true;
+    return false;
+}
+
 // Depth first in drawing order, so the last match is the one drawn on top.
 void Collect(SceneNode& node, const std::vector<Name>& parts, SceneNode*& found)
 {
@@ -95,6 +110,79 @@ void Collect(SceneNode& node, const std::vector<Name>& parts, SceneNode*& found)
         found = &node;
     for (SceneNode* child : node.GetChildren())
         Collect(*child, parts, found);
+}
+
+// The object the pointer at (x, y) hovers, which a button press there goes to: the topmost one
+// taking input (enabled, visible) whose area contains the point, as the mode's database picks it.
+const Object* InputTargetAt(const ApplicationMode& mode, int x, int y)
+{
+    const std::vector<int>& order = mode.GetDrawList();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    {
+        const Object* object = mode.GetObject(*it);
+        if (object == nullptr || dynamic_cast<const IInputHandler*>(object) == nullptr)
+            continue;
+        if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
+            continue;
+        if (!IsEnabledObject(object))
+            continue;
+        const auto* bounds = dynamic_cast<const IBounds*>(object);
+        if (bounds != nullptr && bounds->Contains(static_cast<float>(x), static_cast<float>(y)))
+            return object;
+    }
+    return nullptr;
+}
+
+int Pixel(float coordinate)
+{
+    return static_cast<int>(std::lround(coordinate));
+}
+
+// What a click at the node's centre reaches: the node itself when it is a control, the control
+// that wraps it (a sprite button carries the node's name), or the node's own hit area when it
+// takes clicks through the scene.
+ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
+{
+    ShownTarget target;
+    target.centre = CentreOf(node);
+    const Object* wrapper = WrapperOf(mode, node, target.centre);
+    const bool wrapped = wrapper != nullptr && wrapper != &node && IsInputObject(wrapper);
+    target.control = IsInputObject(&node) || wrapped || node.GetHitTest();
+    const int x = Pixel(target.centre.x);
+    const int y = Pixel(target.centre.y);
+    const Object* hovered = InputTargetAt(mode, x, y);
+    const bool reachesIt = hovered != nullptr && (hovered == &node || hovered->GetName() == node.GetName());
+    target.enabled = IsEnabledObject(&node) && (reachesIt ? IsEnabledObject(hovered) : IsEnabledObject(wrapper));
+    if (!target.control)
+        return target;
+    if (IsInputObject(&node) || wrapped)
+        target.takesInput = reachesIt;
+    else
+    {
+        // Taken through the scene: nothing hovered above it, and the scene's hit test lands on it.
+        auto* scene = dynamic_cast<SceneApplicationMode*>(&mode);
+        const SceneNode* hit = scene != nullptr ? HitTest(scene->GetRoot(), {static_cast<float>(x), static_cast<float>(y)}) : nullptr;
+        target.takesInput = (hovered == nullptr || reachesIt) && IsBelow(hit, node);
+    }
+    return target;
+}
+
+std::optional<ShownTarget> FindObjectTarget(ApplicationMode& mode, const Name& name)
+{
+    Object* object = mode.FindByName(name);
+    auto* bounds = dynamic_cast<IBounds*>(object);
+    if (bounds == nullptr)
+        return std::nullopt;
+    if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
+        return std::nullopt;
+    const Rectf rect = bounds->GetBounds();
+    ShownTarget target;
+    target.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    target.enabled = IsEnabledObject(object);
+    target.control = IsInputObject(object);
+    if (target.control)
+        target.takesInput = InputTargetAt(mode, Pixel(target.centre.x), Pixel(target.centre.y)) == object;
+    return target;
 }
 } // namespace
 
@@ -106,24 +194,43 @@ std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::str
         SceneNode* found = nullptr;
         Collect(*scene->GetRoot(), parts, found);
         if (found != nullptr)
-        {
-            ShownTarget target;
-            target.centre = CentreOf(*found);
-            target.enabled = IsEnabledObject(found) && IsEnabledObject(WrapperOf(mode, *found, target.centre));
-            return target;
-        }
+            return Judge(mode, *found);
     }
     if (parts.size() != 1)
         return std::nullopt;
-    Object* object = mode.FindByName(parts.front());
-    auto* bounds = dynamic_cast<IBounds*>(object);
-    if (bounds == nullptr)
-        return std::nullopt;
-    if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
-        return std::nullopt;
-    const Rectf rect = bounds->GetBounds();
-    ShownTarget target;
-    target.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-    target.enabled = IsEnabledObject(object);
-    return target;
+    return FindObjectTarget(mode, parts.front());
+}
+
+std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode)
+{
+    std::vector<ClickableControl> controls;
+    // A sprite button and its node share the name and the place: one control.
+    const auto add = [&controls](const std::string& name, const ShownTarget& target)
+    {
+        if (!target.control || !target.IsReady())
+            return;
+        for (const ClickableControl& known : controls)
+            if (known.name == name && Pixel(known.centre.x) == Pixel(target.centre.x) &&
+                Pixel(known.centre.y) == Pixel(target.centre.y))
+                return;
+        controls.push_back({name, target.centre});
+    };
+    for (const int handle : mode.GetDrawList())
+    {
+        Object* object = mode.GetObject(handle);
+        if (object == nullptr || object->GetName().IsEmpty())
+            continue;
+        const std::string name = object->GetName().GetString();
+        if (auto* node = dynamic_cast<SceneNode*>(object))
+        {
+            if (IsShown(*node))
+                add(name, Judge(mode, *node));
+        }
+        else if (IsInputObject(object))
+        {
+            if (const auto target = FindObjectTarget(mode, object->GetName()); target && mode.FindByName(object->GetName()) == object)
+                add(name, *target);
+        }
+    }
+    return controls;
 }

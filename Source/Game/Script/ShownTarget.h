@@ -1,10 +1,13 @@
 #pragma once
 // Finds what a script names on the screen: a scene node or an object of a mode, by its name or by
-// a path "parent/child" whose parts are ancestors of it, nearest last.
+// a path "parent/child" whose parts are ancestors of it, nearest last. A control (a button, a
+// dancer, a podium) is ready only when a click at its centre reaches it; a picture or a text is
+// ready when shown.
 #include "Base/Geometry.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ApplicationMode;
 
@@ -12,8 +15,27 @@ struct ShownTarget
 {
     Vector2f centre; // the middle of its hit area, in screen pixels
     bool enabled = true;
+    // Whether it takes clicks at all (a control, or a node that takes clicks itself).
+    bool control = false;
+    // For a control: a click at the centre reaches it now (nothing above it, no entrance that
+    // swallows clicks). Always true for a picture or a text.
+    bool takesInput = true;
+
+    // Ready for `wait` and `click`.
+    bool IsReady() const { return enabled && takesInput; }
 };
 
 // The topmost match that is shown (visible through all its ancestors, and not scaled to nothing);
 // nothing when none is.
 std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::string& path);
+
+// A control of the mode that a click reaches now, with the name a script finds it by.
+struct ClickableControl
+{
+    std::string name;
+    Vector2f centre;
+};
+
+// Every named control of the mode that is shown, enabled and reached by a click at its centre,
+// in drawing order.
+std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode);

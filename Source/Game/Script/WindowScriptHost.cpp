@@ -29,6 +29,10 @@ void WindowScriptHost::SendEvent(const WindowEvent& event)
 
 ApplicationMode* WindowScriptHost::GetTopMode() const
 {
+    // While the stack is about to change, what is on top now may be leaving: nothing takes input
+    // until the change is made (a click and the wait after it run in the same pause between updates).
+    if (window.IsChangingModes())
+        return nullptr;
     return window.GetTopMode();
 }
 

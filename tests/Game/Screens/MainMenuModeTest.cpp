@@ -9,6 +9,7 @@
 
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
+#include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectMessage.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Scene/SceneNode.h"
@@ -96,6 +97,31 @@ TEST_F(MainMenuModeTest, TheTitlesPlayButtonShowsTheMenu)
     // The logo has risen to its place in the layout, 225 above where the title showed it.
     EXPECT_NEAR(logo->GetLocal().y, titleY - 225.0f, 0.5f);
     EXPECT_NE(Find(menu.GetRoot(), "button_quit"), nullptr);
+    menu.Exit();
+}
+
+TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
+{
+    MainMenuMode menu;
+    menu.Enter();
+    ObjectDatabase::SetCurrent(&menu);
+    SceneNode* play = Find(menu.GetTitleNode(), "button_play");
+    ASSERT_NE(play, nullptr);
+    // Where the button stands once it has popped up.
+    play->SetScale(1.0f, 1.0f);
+    const Rectf home = play->GetWorldRect();
+    play->SetScale(0.0f, 0.0f);
+    const int x = static_cast<int>(home.x + home.width * 0.5f);
+    const int y = static_cast<int>(home.y + home.height * 0.5f);
+    // Two updates into its pop-up: drawn small, and no click there reached it.
+    menu.Update(0.02f);
+    menu.Update(0.02f);
+    ASSERT_LT(play->GetWorldScale().x, 0.5f);
+    menu.MouseMove(x, y);
+    menu.MouseDown(MouseButton::Left, x, y);
+    menu.MouseUp(MouseButton::Left, x, y);
+    EXPECT_TRUE(menu.IsMenuShown());
+    ObjectDatabase::ClearCurrent();
     menu.Exit();
 }
 

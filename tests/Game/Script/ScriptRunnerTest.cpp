@@ -3,13 +3,11 @@
 #include "Framework/Components.h"
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
-#include "Game/Script/IScriptHost.h"
 #include "Game/Script/ScriptParser.h"
-#include "Platform/WindowEvent.h"
+#include "FakeScriptHost.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace
 {
@@ -36,58 +34,21 @@ private:
     Rectf area;
 };
 
-// Records what the script does; game time is set by the test.
-class FakeHost : public IScriptHost
+// A control the mode's database hovers and presses, as buttons are: it has an area, and may
+// refuse the pointer while it enters (a button that pops up takes clicks only once it has).
+class Button : public SceneNode, public EnableComponent, public IBounds
 {
 public:
-    double GetGameTime() const override { return time; }
-    void SendEvent(const WindowEvent& event) override
+    Vector2f GetLocation() const override { return {}; }
+    void SetLocation(const Vector2f&) override {}
+    Rectf GetBounds() const override { return const_cast<Button*>(this)->GetWorldRect(); }
+    void SetBounds(const Rectf&) override {}
+    bool Contains(float x, float y) const override
     {
-        std::ostringstream text;
-        switch (event.type)
-        {
-        case WindowEvent::Type::MouseMove:
-            text << "move " << event.x << " " << event.y;
-            break;
-        case WindowEvent::Type::ButtonDown:
-            text << "down " << event.x << " " << event.y;
-            break;
-        case WindowEvent::Type::ButtonUp:
-            text << "up " << event.x << " " << event.y;
-            break;
-        case WindowEvent::Type::KeyDown:
-            text << "keydown " << event.key << " " << event.character;
-            break;
-        case WindowEvent::Type::KeyUp:
-            text << "keyup " << event.key;
-            break;
-        default:
-            text << "other";
-        }
-        events.push_back(text.str());
-    }
-    ApplicationMode* GetTopMode() const override { return top; }
-    std::string DescribeTopMode() const override { return "MenuMode"; }
-    bool SaveScreenshot(const std::string& path) override
-    {
-        screenshots.push_back(path);
-        return screenshotWorks;
-    }
-    void Finish(int status, const std::string& message) override
-    {
-        ++finishes;
-        this->status = status;
-        this->message = message;
+        return !entering && const_cast<Button*>(this)->IsWorldVisible() && GetBounds().Contains(x, y);
     }
 
-    double time = 0.0;
-    ApplicationMode* top = nullptr;
-    std::vector<std::string> events;
-    std::vector<std::string> screenshots;
-    bool screenshotWorks = true;
-    int finishes = 0;
-    int status = -1;
-    std::string message;
+    bool entering = false;
 };
 
 class ScriptRunnerTest : public ::testing::Test
@@ -127,7 +88,7 @@ protected:
     }
 
     SceneApplicationMode mode;
-    FakeHost host;
+    FakeScriptHost host;
 };
 
 TEST_F(ScriptRunnerTest, EachLineWaitsForItsTime)
@@ -261,6 +222,66 @@ TEST_F(ScriptRunnerTest, TheControlOverTheNodeDecidesNotAnotherOfTheSameName)
     EXPECT_EQ(host.events[0], "move 20 20");
     EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
     EXPECT_NE(host.message.find("London/dancer_1"), std::string::npos) << host.message;
+}
+
+TEST_F(ScriptRunnerTest, AControlIsReadyOnlyWhenAClickAtItsCentreReachesIt)
+{
+    // Three ways a shown, enabled button misses a click: another control above it, an entrance
+    // that swallows clicks, and a disabled one; the script waits through each.
+    auto* ok = AddNode<Button>("ok", mode.GetRoot(), 100, 100, 40, 20);
+    auto* cover = AddNode<Button>("cover", mode.GetRoot(), 0, 0, 800, 600);
+    cover->SetLayer(1.0f);
+    ok->entering = true;
+    mode.Update(0.0f);
+    ScriptRunner runner = Runner("0 wait ok\n0 click ok\n");
+    RunFor(runner, 1.0);
+    EXPECT_EQ(runner.GetNext(), 0u) << "ready below another control";
+    cover->SetVisible(false);
+    RunFor(runner, 1.0);
+    EXPECT_EQ(runner.GetNext(), 0u) << "ready while entering";
+    ok->entering = false;
+    ok->SetEnabled(false);
+    RunFor(runner, 1.0);
+    EXPECT_EQ(runner.GetNext(), 0u) << "ready while disabled";
+    ok->SetEnabled(true);
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 120 110", "down 120 110", "up 120 110"}));
+}
+
+TEST_F(ScriptRunnerTest, APictureOrATextIsReadyWhenShownWhateverIsAboveIt)
+{
+    AddNode("title", mode.GetRoot(), 100, 100, 40, 20);
+    AddNode<Button>("cover", mode.GetRoot(), 0, 0, 800, 600)->SetLayer(1.0f);
+    mode.Update(0.0f);
+    ScriptRunner runner = Runner("0 wait title 1\n");
+    runner.Update();
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(host.status, 0);
+}
+
+TEST_F(ScriptRunnerTest, AShownButDisabledControlIsReportedSo)
+{
+    struct Case
+    {
+        const char* script;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"# waits\n0 wait ok 1\n", "s.txt:2: 'ok' was shown but disabled in MenuMode within 1 s"},
+        {"0 click ok\n", "s.txt:1: 'ok' was shown but disabled in MenuMode within 10 s"},
+    };
+    auto* ok = AddNode<Button>("ok", mode.GetRoot(), 0, 0, 10, 10);
+    ok->SetEnabled(false);
+    for (const Case& test : cases)
+    {
+        host = FakeScriptHost();
+        host.top = &mode;
+        ScriptRunner runner = Runner(test.script);
+        RunFor(runner, 11.0);
+        EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus) << test.script;
+        EXPECT_EQ(host.message, test.said);
+        EXPECT_TRUE(host.events.empty());
+    }
 }
 
 TEST_F(ScriptRunnerTest, NothingShownInTimeEndsTheRunNamingLineAndMode)
