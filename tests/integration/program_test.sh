@@ -1002,10 +1002,9 @@ options_timing_script)
     echo "0 click button_play_tutorial"
     echo "0 wait button_ok 60"
     echo "0 click button_ok"
-    echo "0 wait gameboard 10"
     echo "0 wait button_ok 60"
     echo "0 click button_ok"
-    echo "0 wait gameboard 10"
+    echo "0 wait button_pause 30"
     echo "0 click button_pause"
     echo "0 wait button_resume 10"
     echo "0 click button_options"
@@ -1052,17 +1051,17 @@ editor_levels_script)
     "$work"/editor_reopened.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 popup_double_ok)
-  # OK given twice to one lesson pop-up, by two clicks and by two Return keys: the second reaches
-  # nothing, the pop-up closes once and the lesson goes on to its next pop-up.
+  # OK given twice to one lesson pop-up, by a click and a Return key, and by two Return keys: the
+  # second reaches nothing, the pop-up closes once and the lesson goes on to its next pop-up. (A
+  # script's second `click button_ok` would wait for the next pop-up, as the closing one is no
+  # longer shown to it; two clicks are the window's unit tests'.)
   {
     echo "0 wait button_ok 120"
     echo "0 click button_ok"
-    echo "0 click button_ok"
-    echo "0 wait gameboard 10"
+    echo "0 key Return"
     echo "0 wait button_ok 120"
     echo "0 key Return"
     echo "0 key Return"
-    echo "0 wait gameboard 10"
     echo "0 wait button_ok 120"
     echo "0 quit"
   } >"$work/script"
