@@ -3,6 +3,7 @@
 #include "Framework/ApplicationMode.h"
 #include "Framework/Components.h"
 #include "Framework/Object.h"
+#include "Framework/Window.h"
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
 
@@ -138,6 +139,12 @@ int Pixel(float coordinate)
     return static_cast<int>(std::lround(coordinate));
 }
 
+// A pointer cannot go there: a control sliding in from beyond the edge is not clickable yet.
+bool OnScreen(int x, int y)
+{
+    return x >= 0 && y >= 0 && x < Window::kClientWidth && y < Window::kClientHeight;
+}
+
 // What a click at the node's centre reaches: the node itself when it is a control, the control
 // that wraps it (a sprite button carries the node's name), or the node's own hit area when it
 // takes clicks through the scene.
@@ -150,7 +157,7 @@ ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
     target.control = IsInputObject(&node) || wrapped || node.GetHitTest();
     const int x = Pixel(target.centre.x);
     const int y = Pixel(target.centre.y);
-    const Object* hovered = InputTargetAt(mode, x, y);
+    const Object* hovered = OnScreen(x, y) ? InputTargetAt(mode, x, y) : nullptr;
     const bool reachesIt = hovered != nullptr && (hovered == &node || hovered->GetName() == node.GetName());
     target.enabled = IsEnabledObject(&node) && (reachesIt ? IsEnabledObject(hovered) : IsEnabledObject(wrapper));
     if (!target.control)
@@ -162,7 +169,7 @@ ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
         // Taken through the scene: nothing hovered above it, and the scene's hit test lands on it.
         auto* scene = dynamic_cast<SceneApplicationMode*>(&mode);
         const SceneNode* hit = scene != nullptr ? HitTest(scene->GetRoot(), {static_cast<float>(x), static_cast<float>(y)}) : nullptr;
-        target.takesInput = (hovered == nullptr || reachesIt) && IsBelow(hit, node);
+        target.takesInput = OnScreen(x, y) && (hovered == nullptr || reachesIt) && IsBelow(hit, node);
     }
     return target;
 }
@@ -181,7 +188,11 @@ std::optional<ShownTarget> FindObjectTarget(ApplicationMode& mode, const Name& n
     target.enabled = IsEnabledObject(object);
     target.control = IsInputObject(object);
     if (target.control)
-        target.takesInput = InputTargetAt(mode, Pixel(target.centre.x), Pixel(target.centre.y)) == object;
+    {
+        const int x = Pixel(target.centre.x);
+        const int y = Pixel(target.centre.y);
+        target.takesInput = OnScreen(x, y) && InputTargetAt(mode, x, y) == object;
+    }
     return target;
 }
 } // namespace

@@ -248,6 +248,21 @@ TEST_F(ScriptRunnerTest, AControlIsReadyOnlyWhenAClickAtItsCentreReachesIt)
     EXPECT_EQ(host.events, (std::vector<std::string>{"move 120 110", "down 120 110", "up 120 110"}));
 }
 
+TEST_F(ScriptRunnerTest, AControlBeyondTheScreensEdgeIsNotReadyUntilItComesIn)
+{
+    // A tape sliding in from the left: no pointer can reach it there, so neither may a script.
+    auto* tape = AddNode<Button>("tape", mode.GetRoot(), -440, 300, 40, 20);
+    mode.Update(0.0f);
+    ScriptRunner runner = Runner("0 click tape\n");
+    RunFor(runner, 1.0);
+    EXPECT_EQ(runner.GetNext(), 0u);
+    EXPECT_TRUE(host.events.empty());
+    tape->SetPosition(100, 300);
+    mode.Update(0.0f);
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 120 310", "down 120 310", "up 120 310"}));
+}
+
 TEST_F(ScriptRunnerTest, APictureOrATextIsReadyWhenShownWhateverIsAboveIt)
 {
     AddNode("title", mode.GetRoot(), 100, 100, 40, 20);
