@@ -230,9 +230,12 @@ void GameApplication::StartMonkey()
     walk.cheats = IsCheatEnabled();
     walk.logPath = GetUserDataDirectory("LOG.TXT");
     // Loading and a running level take no clicks by right: the one waits for its files, the other
-    // for the song.
+    // for the song. The play settings have no controls either: they take keys and taps.
     const auto busy = [](ApplicationMode& mode)
-    { return dynamic_cast<LoadingMode*>(&mode) != nullptr || dynamic_cast<GameMode*>(&mode) != nullptr; };
+    {
+        return dynamic_cast<LoadingMode*>(&mode) != nullptr || dynamic_cast<GameMode*>(&mode) != nullptr ||
+               dynamic_cast<PlayOptionsMode*>(&mode) != nullptr;
+    };
     const auto print = [](const std::string& line)
     {
         std::printf("%s\n", line.c_str());
