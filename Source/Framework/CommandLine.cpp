@@ -97,8 +97,7 @@ bool ParseRounds(const std::string& text, int& rounds)
 {
     constexpr int kLimit = 10000;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounds);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && rounds >= 1 &&
-           rounds <= kLimit;
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && rounds >= 1 && rounds <= kLimit;
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "Framework/CommandLine.h"
 
-#include <gtest/gtest.h>
 #include "Support/CaseNames.h"
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunModeCase{{"/c", "-no3d", "/s"}, RunMode::ScreenSaver, 0},
                       RunModeCase{{"/c:12abc"}, RunMode::Configure, 12}, RunModeCase{{"/sx"}, RunMode::Normal, 0},
                       RunModeCase{{"cheat", "-cheat"}, RunMode::Normal, 0}),
-                         DescribedCaseName());
+    DescribedCaseName());
 
 struct FlagCase
 {
@@ -230,48 +230,42 @@ TEST_P(BadOptionTest, GivesAClearError)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadOptionTest,
-    ::testing::Values(BadOptionCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-                      BadOptionCase{{"--user-dir"}, "'--user-dir' needs a value"},
-                      BadOptionCase{{"--user-dir="}, "needs a directory"},
-                      BadOptionCase{{"--seed", "-1"}, "'--seed' needs a whole number"},
-                      BadOptionCase{{"--seed", "4294967296"}, "'--seed' needs a whole number"},
-                      BadOptionCase{{"--seed", "12x"}, "not '12x'"},
-                      BadOptionCase{{"--quit-after", "soon"}, "'--quit-after' needs a number of seconds"},
-                      BadOptionCase{{"--quit-after", "-1"}, "'--quit-after' needs a number of seconds"},
-                      BadOptionCase{{"--headless=yes"}, "takes no value"},
-                      BadOptionCase{{"--level"}, "'--level' needs a value"},
-                      BadOptionCase{{"--level="}, "needs a level name"},
-                      BadOptionCase{{"--difficulty", "3"}, "'--difficulty' needs 0, 1 or 2, not '3'"},
-                      BadOptionCase{{"--difficulty", "1x"}, "needs 0, 1 or 2"},
-                      BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
-                      BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
-                      BadOptionCase{{"--play-all=0"}, "'--play-all' needs a number of rounds from 1 to 10000, not '0'"},
-                      BadOptionCase{{"--play-all=many"}, "not 'many'"},
-                      BadOptionCase{{"--screenshot="}, "needs a file name"},
-                      BadOptionCase{{"--script"}, "'--script' needs a value"},
-                      BadOptionCase{{"--script="}, "'--script' needs a file name"},
-                      BadOptionCase{{"--monkey"}, "'--monkey' needs a value"},
-                      BadOptionCase{{"--monkey=0"}, "'--monkey' needs a number of seconds above 0, not '0'"},
-                      BadOptionCase{{"--monkey", "long"}, "not 'long'"},
-                      BadOptionCase{{"--monkey", "9", "--script", "a.txt"}, "'--monkey' and '--script' exclude each other"},
-                      BadOptionCase{{"--edit"}, "'--edit' needs a value"},
-                      BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
-                      BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"},
-                      // Arguments the game does not understand are refused, not ignored.
-                      BadOptionCase{{"/x"}, "unknown argument '/x'"}, BadOptionCase{{"-x"}, "unknown argument '-x'"},
-                      BadOptionCase{{"foo"}, "unknown argument 'foo'"},
-                      BadOptionCase{{"-no3dx"}, "unknown argument '-no3dx'"},
-                      BadOptionCase{{"-NO3D"}, "unknown argument '-NO3D'"},
-                      BadOptionCase{{"/s/s"}, "unknown argument '/s/s'"},
-                      BadOptionCase{{"-"}, "unknown argument '-'"},
-                      BadOptionCase{{"/c:12abc"}, "'/c:' needs a window handle"},
-                      BadOptionCase{{"/c:"}, "'/c:' needs a window handle"},
-                      // A switch without its handle is refused rather than run with a handle of 0.
-                      BadOptionCase{{"/p"}, "'/p' needs a window handle"},
-                      BadOptionCase{{"/a"}, "'/a' needs a window handle"},
-                      BadOptionCase{{"/A", "x"}, "'/A' needs a window handle"},
-                      BadOptionCase{{"--headless", "/p", "-cheat"}, "'/p' needs a window handle"}),
-                         DescribedCaseName());
+    ::testing::Values(
+        BadOptionCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        BadOptionCase{{"--user-dir"}, "'--user-dir' needs a value"},
+        BadOptionCase{{"--user-dir="}, "needs a directory"},
+        BadOptionCase{{"--seed", "-1"}, "'--seed' needs a whole number"},
+        BadOptionCase{{"--seed", "4294967296"}, "'--seed' needs a whole number"},
+        BadOptionCase{{"--seed", "12x"}, "not '12x'"},
+        BadOptionCase{{"--quit-after", "soon"}, "'--quit-after' needs a number of seconds"},
+        BadOptionCase{{"--quit-after", "-1"}, "'--quit-after' needs a number of seconds"},
+        BadOptionCase{{"--headless=yes"}, "takes no value"}, BadOptionCase{{"--level"}, "'--level' needs a value"},
+        BadOptionCase{{"--level="}, "needs a level name"},
+        BadOptionCase{{"--difficulty", "3"}, "'--difficulty' needs 0, 1 or 2, not '3'"},
+        BadOptionCase{{"--difficulty", "1x"}, "needs 0, 1 or 2"},
+        BadOptionCase{{"--autoplay=late"}, "'--autoplay' needs a whole number of milliseconds"},
+        BadOptionCase{{"--autoplay=20000"}, "not '20000'"},
+        BadOptionCase{{"--play-all=0"}, "'--play-all' needs a number of rounds from 1 to 10000, not '0'"},
+        BadOptionCase{{"--play-all=many"}, "not 'many'"}, BadOptionCase{{"--screenshot="}, "needs a file name"},
+        BadOptionCase{{"--script"}, "'--script' needs a value"},
+        BadOptionCase{{"--script="}, "'--script' needs a file name"},
+        BadOptionCase{{"--monkey"}, "'--monkey' needs a value"},
+        BadOptionCase{{"--monkey=0"}, "'--monkey' needs a number of seconds above 0, not '0'"},
+        BadOptionCase{{"--monkey", "long"}, "not 'long'"},
+        BadOptionCase{{"--monkey", "9", "--script", "a.txt"}, "'--monkey' and '--script' exclude each other"},
+        BadOptionCase{{"--edit"}, "'--edit' needs a value"}, BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
+        BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"},
+        // Arguments the game does not understand are refused, not ignored.
+        BadOptionCase{{"/x"}, "unknown argument '/x'"}, BadOptionCase{{"-x"}, "unknown argument '-x'"},
+        BadOptionCase{{"foo"}, "unknown argument 'foo'"}, BadOptionCase{{"-no3dx"}, "unknown argument '-no3dx'"},
+        BadOptionCase{{"-NO3D"}, "unknown argument '-NO3D'"}, BadOptionCase{{"/s/s"}, "unknown argument '/s/s'"},
+        BadOptionCase{{"-"}, "unknown argument '-'"}, BadOptionCase{{"/c:12abc"}, "'/c:' needs a window handle"},
+        BadOptionCase{{"/c:"}, "'/c:' needs a window handle"},
+        // A switch without its handle is refused rather than run with a handle of 0.
+        BadOptionCase{{"/p"}, "'/p' needs a window handle"}, BadOptionCase{{"/a"}, "'/a' needs a window handle"},
+        BadOptionCase{{"/A", "x"}, "'/A' needs a window handle"},
+        BadOptionCase{{"--headless", "/p", "-cheat"}, "'/p' needs a window handle"}),
+    DescribedCaseName());
 
 TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
 {
@@ -286,10 +280,10 @@ TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
-    for (const char* option :
-         {"--help", "--version", "--user-dir", "--seed", "--windowed", "--fullscreen", "--headless", "--quit-after",
-          "--level", "--edit", "--difficulty", "--autoplay", "--play-all", "--screenshot", "--script", "--monkey", "-no3d", "-cheat",
-          "/s", "/p", "/c", "/a"})
+    for (const char* option : {"--help",     "--version",    "--user-dir", "--seed",   "--windowed",   "--fullscreen",
+                               "--headless", "--quit-after", "--level",    "--edit",   "--difficulty", "--autoplay",
+                               "--play-all", "--screenshot", "--script",   "--monkey", "-no3d",        "-cheat",
+                               "/s",         "/p",           "/c",         "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

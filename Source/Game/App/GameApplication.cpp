@@ -10,6 +10,7 @@
 #include "Base/Log.h"
 #include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
+#include "Game/Accounts/AccountScreens.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
 #include "Game/App/ProfileListeners.h"
@@ -21,18 +22,17 @@
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
+#include "Game/Menus/MenuScreens.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
-#include "Game/Accounts/AccountScreens.h"
-#include "Game/Menus/MenuScreens.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
+#include "Game/Progress/PlayerProfiles.h"
 #include "Game/Results/GameHandOffs.h"
 #include "Game/Results/Tip.h"
-#include "Game/Progress/PlayerProfiles.h"
 #include "Game/Scene/SceneLayout.h"
 #include "Game/Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
@@ -41,23 +41,23 @@
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Game/Screens/StartupLoading.h"
-#include "Game/Selection/ChooseFreeLevelMode.h"
-#include "Game/Selection/ChooseStageMode.h"
-#include "Game/Selection/SelectionScreens.h"
 #include "Game/Script/Monkey.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
 #include "Game/Script/WindowScriptHost.h"
+#include "Game/Selection/ChooseFreeLevelMode.h"
+#include "Game/Selection/ChooseStageMode.h"
+#include "Game/Selection/SelectionScreens.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/TrophyMode.h"
 #include "Game/Trophies/TrophyResourceFactories.h"
 #include "Game/Tutorial/TutorialFlow.h"
 #include "Game/Tutorial/TutorialResources.h"
 #include "Graphics/CDisplay.h"
-#include "Platform/ResidentMemory.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
 #include "Platform/MessageBox.h"
+#include "Platform/ResidentMemory.h"
 #include "Platform/SdlNativeWindow.h"
 
 GameApplication::GameApplication() = default;
@@ -178,7 +178,8 @@ void GameApplication::Initialize(const std::string& commandLine)
 
 std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
 {
-    return std::make_unique<PlayOptionsMode>(&MixerSoundManager::Instance(), AccountManager::Instance().CurrentDirectory(),
+    return std::make_unique<PlayOptionsMode>(&MixerSoundManager::Instance(),
+                                             AccountManager::Instance().CurrentDirectory(),
                                              [this] { return GetClock().NowSeconds(); });
 }
 

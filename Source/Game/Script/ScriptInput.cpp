@@ -14,33 +14,32 @@ void SendMove(IScriptHost& host, int x, int y)
     host.SendEvent(event);
 }
 
-void SendClick(IScriptHost& host, int x, int y)
+namespace
 {
-    SendMove(host, x, y);
+void SendButton(IScriptHost& host, WindowEvent::Type type, int x, int y)
+{
     WindowEvent event;
-    event.type = WindowEvent::Type::ButtonDown;
+    event.type = type;
     event.button = 0;
     event.x = x;
     event.y = y;
     host.SendEvent(event);
-    event.type = WindowEvent::Type::ButtonUp;
-    host.SendEvent(event);
+}
+} // namespace
+
+void SendClick(IScriptHost& host, int x, int y)
+{
+    SendMove(host, x, y);
+    SendButton(host, WindowEvent::Type::ButtonDown, x, y);
+    SendButton(host, WindowEvent::Type::ButtonUp, x, y);
 }
 
 void SendDrag(IScriptHost& host, int x, int y, int x2, int y2)
 {
     SendMove(host, x, y);
-    WindowEvent event;
-    event.type = WindowEvent::Type::ButtonDown;
-    event.button = 0;
-    event.x = x;
-    event.y = y;
-    host.SendEvent(event);
+    SendButton(host, WindowEvent::Type::ButtonDown, x, y);
     SendMove(host, x2, y2);
-    event.type = WindowEvent::Type::ButtonUp;
-    event.x = x2;
-    event.y = y2;
-    host.SendEvent(event);
+    SendButton(host, WindowEvent::Type::ButtonUp, x2, y2);
 }
 
 void SendKey(IScriptHost& host, int key, char32_t character)

@@ -168,7 +168,8 @@ ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
     {
         // Taken through the scene: nothing hovered above it, and the scene's hit test lands on it.
         auto* scene = dynamic_cast<SceneApplicationMode*>(&mode);
-        const SceneNode* hit = scene != nullptr ? HitTest(scene->GetRoot(), {static_cast<float>(x), static_cast<float>(y)}) : nullptr;
+        const SceneNode* hit =
+            scene != nullptr ? HitTest(scene->GetRoot(), {static_cast<float>(x), static_cast<float>(y)}) : nullptr;
         target.takesInput = OnScreen(x, y) && (hovered == nullptr || reachesIt) && IsBelow(hit, node);
     }
     return target;
@@ -239,7 +240,8 @@ std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode)
         }
         else if (IsInputObject(object))
         {
-            if (const auto target = FindObjectTarget(mode, object->GetName()); target && mode.FindByName(object->GetName()) == object)
+            if (const auto target = FindObjectTarget(mode, object->GetName());
+                target && mode.FindByName(object->GetName()) == object)
                 add(name, *target);
         }
     }

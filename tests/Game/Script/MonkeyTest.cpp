@@ -1,11 +1,12 @@
 #include "Game/Script/Monkey.h"
 
+#include "FakeButton.h"
+#include "FakeScriptHost.h"
 #include "Framework/Components.h"
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
-#include "FakeScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@
 
 namespace
 {
-class Button : public SceneNode, public EnableComponent, public IBounds
-{
-public:
-    Vector2f GetLocation() const override { return {}; }
-    void SetLocation(const Vector2f&) override {}
-    Rectf GetBounds() const override { return const_cast<Button*>(this)->GetWorldRect(); }
-    void SetBounds(const Rectf&) override {}
-    bool Contains(float x, float y) const override
-    {
-        return const_cast<Button*>(this)->IsWorldVisible() && GetBounds().Contains(x, y);
-    }
-};
-
 // Names its class as the game's modes do in messages.
 class MenuScreen : public SceneApplicationMode
 {
@@ -42,10 +30,10 @@ protected:
         host.top = &menu;
     }
 
-    Button* AddButton(const char* name, float x, float y)
+    FakeButton* AddButton(const char* name, float x, float y)
     {
-        auto made = std::make_unique<Button>();
-        Button* button = made.get();
+        auto made = std::make_unique<FakeButton>();
+        FakeButton* button = made.get();
         button->SetName(Name(name));
         button->SetNodeName(Name(name));
         menu.Add(std::move(made));
@@ -150,7 +138,7 @@ TEST_F(MonkeyTest, AStackEmptyWithoutAQuitFails)
 
 TEST_F(MonkeyTest, AScreenTakingNoInputFailsUnlessItLoadsOrPlays)
 {
-    Button* only = AddButton("button_a", 100, 100);
+    FakeButton* only = AddButton("button_a", 100, 100);
     auto monkey = Walk(200.0, 2);
     RunFor(*monkey, 5.0);
     only->SetEnabled(false);

@@ -1,13 +1,13 @@
 #include "Game/Script/ScriptRunner.h"
 
+#include "FakeButton.h"
+#include "FakeScriptHost.h"
 #include "Framework/Components.h"
 #include "Game/Scene/SceneApplicationMode.h"
 #include "Game/Scene/SceneNode.h"
 #include "Game/Script/ScriptParser.h"
-#include "FakeScriptHost.h"
 
 #include <gtest/gtest.h>
-
 
 namespace
 {
@@ -32,23 +32,6 @@ public:
 private:
     Name name;
     Rectf area;
-};
-
-// A control the mode's database hovers and presses, as buttons are: it has an area, and may
-// refuse the pointer while it enters (a button that pops up takes clicks only once it has).
-class Button : public SceneNode, public EnableComponent, public IBounds
-{
-public:
-    Vector2f GetLocation() const override { return {}; }
-    void SetLocation(const Vector2f&) override {}
-    Rectf GetBounds() const override { return const_cast<Button*>(this)->GetWorldRect(); }
-    void SetBounds(const Rectf&) override {}
-    bool Contains(float x, float y) const override
-    {
-        return !entering && const_cast<Button*>(this)->IsWorldVisible() && GetBounds().Contains(x, y);
-    }
-
-    bool entering = false;
 };
 
 class ScriptRunnerTest : public ::testing::Test
@@ -228,8 +211,8 @@ TEST_F(ScriptRunnerTest, AControlIsReadyOnlyWhenAClickAtItsCentreReachesIt)
 {
     // Three ways a shown, enabled button misses a click: another control above it, an entrance
     // that swallows clicks, and a disabled one; the script waits through each.
-    auto* ok = AddNode<Button>("ok", mode.GetRoot(), 100, 100, 40, 20);
-    auto* cover = AddNode<Button>("cover", mode.GetRoot(), 0, 0, 800, 600);
+    auto* ok = AddNode<FakeButton>("ok", mode.GetRoot(), 100, 100, 40, 20);
+    auto* cover = AddNode<FakeButton>("cover", mode.GetRoot(), 0, 0, 800, 600);
     cover->SetLayer(1.0f);
     ok->entering = true;
     mode.Update(0.0f);
@@ -251,7 +234,7 @@ TEST_F(ScriptRunnerTest, AControlIsReadyOnlyWhenAClickAtItsCentreReachesIt)
 TEST_F(ScriptRunnerTest, AControlBeyondTheScreensEdgeIsNotReadyUntilItComesIn)
 {
     // A tape sliding in from the left: no pointer can reach it there, so neither may a script.
-    auto* tape = AddNode<Button>("tape", mode.GetRoot(), -440, 300, 40, 20);
+    auto* tape = AddNode<FakeButton>("tape", mode.GetRoot(), -440, 300, 40, 20);
     mode.Update(0.0f);
     ScriptRunner runner = Runner("0 click tape\n");
     RunFor(runner, 1.0);
@@ -266,7 +249,7 @@ TEST_F(ScriptRunnerTest, AControlBeyondTheScreensEdgeIsNotReadyUntilItComesIn)
 TEST_F(ScriptRunnerTest, APictureOrATextIsReadyWhenShownWhateverIsAboveIt)
 {
     AddNode("title", mode.GetRoot(), 100, 100, 40, 20);
-    AddNode<Button>("cover", mode.GetRoot(), 0, 0, 800, 600)->SetLayer(1.0f);
+    AddNode<FakeButton>("cover", mode.GetRoot(), 0, 0, 800, 600)->SetLayer(1.0f);
     mode.Update(0.0f);
     ScriptRunner runner = Runner("0 wait title 1\n");
     runner.Update();
@@ -285,7 +268,7 @@ TEST_F(ScriptRunnerTest, AShownButDisabledControlIsReportedSo)
         {"# waits\n0 wait ok 1\n", "s.txt:2: 'ok' was shown but disabled in MenuMode within 1 s"},
         {"0 click ok\n", "s.txt:1: 'ok' was shown but disabled in MenuMode within 10 s"},
     };
-    auto* ok = AddNode<Button>("ok", mode.GetRoot(), 0, 0, 10, 10);
+    auto* ok = AddNode<FakeButton>("ok", mode.GetRoot(), 0, 0, 10, 10);
     ok->SetEnabled(false);
     for (const Case& test : cases)
     {
