@@ -25,7 +25,7 @@ CONSTANTS = {
     "BooIntervalRandomAddon": "float",
 }
 
-FIXED_STRINGS = ["text.quit_confirm", "text.unlock_song", "COMPLETE", "DURATION"]
+FIXED_STRINGS = ["text.quit_confirm", "text.leave_level_confirm", "text.unlock_song", "COMPLETE", "DURATION"]
 
 SYMBOLS = ["score", "keyboard", "shoe", "cube", "glasses", "guitar"]
 CODE_IMAGES = (

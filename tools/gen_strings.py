@@ -10,6 +10,7 @@ from resdefs import element, write_resource_file
 
 TEXTS = [
     ("text.quit_confirm", "Do you really want to leave the club?"),
+    ("text.leave_level_confirm", "Leave this level for the main menu?"),
     ("text.unlock_song", "New song unlocked!"),
     ("COMPLETE", "COMPLETE"),
     ("DURATION", "DURATION"),

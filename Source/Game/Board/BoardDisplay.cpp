@@ -143,6 +143,11 @@ void BoardDisplay::OnMouseMoved(int x, int y)
     cursor->OnMouseMoved(x, y);
 }
 
+void BoardDisplay::SetPointerShown(bool shown)
+{
+    cursor->SetShown(shown);
+}
+
 Vector2f BoardDisplay::GetBeatCenterPosition() const
 {
     return beatCenter->GetLocation();

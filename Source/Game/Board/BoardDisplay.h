@@ -47,6 +47,7 @@ public:
     // The game mode's mouseMoved signal: the beat center (and its ring light) and the cursor follow.
     void OnMouseMoved(int x, int y) override;
     Vector2f GetBeatCenterPosition() const override;
+    void SetPointerShown(bool shown) override;
 
     // IPlayFeedback
     void PlaySound(Name sound) override;

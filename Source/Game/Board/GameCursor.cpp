@@ -50,7 +50,7 @@ void GameCursor::SetNextBeatType(BeatType type)
 
 void GameCursor::Draw()
 {
-    if (image == nullptr)
+    if (image == nullptr || !shown)
     {
         return;
     }

@@ -23,6 +23,8 @@ public:
     void OnMouseMoved(int x, int y) { SetLocation({static_cast<float>(x), static_cast<float>(y)}); }
     void SetNextBeatType(BeatType type);
     Name GetImageName() const { return imageName; }
+    void SetShown(bool value) { shown = value; }
+    bool IsShown() const { return shown; }
 
     float GetDepth() const override { return kDepth; }
     // The image's top-left pixel, the tip of its arrow, at the mouse.
@@ -30,5 +32,6 @@ public:
 
 private:
     Name imageName;
+    bool shown = true;
     Graphics::Image* image = nullptr; // not owned: a resource
 };

@@ -416,6 +416,8 @@ void GameMode::Activate()
         Application::GetWindow()->SetCursor(CursorShape::None, nullptr, 0, 0);
         Application::GetWindow()->SetUseSystemCursor(false);
     }
+    if (display)
+        display->SetPointerShown(true);
     // Whatever paused the level is over once this mode is on top again.
     pausedForFocus = false;
     if (started && level)
@@ -442,6 +444,8 @@ void GameMode::Deactivate()
         window.SetCursor(CursorShape::Arrow, arrow, 0, 0);
         window.SetUseSystemCursor(true);
     }
+    if (display)
+        display->SetPointerShown(false);
     MyApplicationMode::Deactivate();
 }
 

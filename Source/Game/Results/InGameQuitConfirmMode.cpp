@@ -2,11 +2,14 @@
 
 #include "Base/Log.h"
 #include "Framework/Application.h"
+#include "Framework/LookupText.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Scene/SceneLayout.h"
+#include "Game/Scene/TextSpriteNode.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 
 namespace
@@ -29,12 +32,16 @@ void InGameQuitConfirmMode::Enter()
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         resources.Load(kLayoutFile);
     // Without the dialog there is nothing to confirm with: it closes at once.
-    if (InstantiateOptional(*this, kLayout) == nullptr)
+    SceneNode* layout = InstantiateOptional(*this, kLayout);
+    if (layout == nullptr)
     {
         LOG("The scene layout '%s' is missing: the quit confirmation closes.\n", kLayout);
         Queue(nullptr, ModeOperation::Pop);
         return;
     }
+    // The dialog is the quit dialog's: its question is this one's own.
+    if (auto* text = FindNodeAs<TextSpriteNode>(layout, "text"))
+        text->SetText(LookupText(kQuestion));
     RouteObjectMessage(Name("button_cancel"), kButtonClick, &InGameQuitConfirmMode::OnCancel);
     RouteObjectMessage(Name("button_ok"), kButtonClick, &InGameQuitConfirmMode::OnOk);
 }

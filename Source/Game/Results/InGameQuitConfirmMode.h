@@ -8,6 +8,8 @@ class InGameQuitConfirmMode : public MessageRouter<InGameQuitConfirmMode, SceneA
 {
 public:
     static constexpr const char* kLayout = "QuitLayout";
+    // The text resource of the question.
+    static constexpr const char* kQuestion = "text.leave_level_confirm";
 
     void Enter() override;
 

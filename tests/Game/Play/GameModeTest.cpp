@@ -2,6 +2,8 @@
 // offline sound device: the set-up, pausing by Escape, by the pause button and by the loss of the
 // foreground, the cheat keys, and the end of the play. The test makes the services the application
 // would make and hands them to the mode; it sets no global of its own.
+#include "Game/Board/BoardDisplay.h"
+#include "Game/Board/GameCursor.h"
 #include "Game/Play/GameMode.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +349,30 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
         << shown;
     Run(10);
     EXPECT_EQ(endings, 0);
+}
+
+TEST_F(GameModeTest, ABoardUnderAnotherScreenHidesItsPointer)
+{
+    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_midnight_taxi_1", 0), false, services);
+    BoardDisplay* board = nullptr;
+    mode->SetDisplayFactory(
+        [&board](ObjectDatabase& database, SceneNode* node, GameLevel& level)
+        {
+            auto made = std::make_unique<BoardDisplay>(database, node, level);
+            board = made.get();
+            return made;
+        });
+    mode->Enter();
+    mode->Activate();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->GetCursor()->IsShown());
+    // The pause menu over the level: its arrow is the pointer, not the board's frozen one.
+    mode->Deactivate();
+    EXPECT_FALSE(board->GetCursor()->IsShown());
+    mode->Activate();
+    EXPECT_TRUE(board->GetCursor()->IsShown());
+    mode.reset();
 }
 
 TEST_F(GameModeTest, InPlayTheGameCursorIsTheOnlyPointer)

@@ -1,6 +1,9 @@
 // The pause menu on the built data, over a stand-in for the paused level: it opens on resources
 // nobody loaded for it (a level started from the command line), and Escape or RESUME closes it.
 #include "Game/Results/InGameMenuMode.h"
+#include "Game/Results/InGameQuitConfirmMode.h"
+#include "Game/Scene/TextSpriteNode.h"
+#include "Framework/LookupText.h"
 
 #include "../MenuScreenFixture.h"
 #include "Platform/VirtualKeys.h"
@@ -57,5 +60,15 @@ TEST_F(InGameMenuModeTest, EscapeOrResumeClosesItOverTheLevel)
         ASSERT_EQ(ModeCount(), 1u);
         EXPECT_NE(dynamic_cast<RecordingMode*>(Top()), nullptr);
     }
+}
+TEST_F(InGameMenuModeTest, MainMenuAsksWhetherToLeaveTheLevel)
+{
+    Click("button_menu");
+    Step();
+    ASSERT_NE(TopAs<InGameQuitConfirmMode>(), nullptr);
+    auto* text = NodeAs<TextSpriteNode>("text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), LookupText(InGameQuitConfirmMode::kQuestion));
+    EXPECT_EQ(text->GetText(), "Leave this level for the main menu?");
 }
 } // namespace
