@@ -1,7 +1,7 @@
 // The rules that keep the mode stack whole: no key or click reaches a mode while the stack is
 // about to change, a mode that has left is not popped again, and the last mode does not leave
 // unless another one follows it. Only closing the window ends the program.
-#include "WindowFakes.h"
+#include "ModeStackFixture.h"
 
 #include "Platform/VirtualKeys.h"
 
@@ -54,29 +54,13 @@ WindowEvent Button(Type type, int button = 0)
     return event;
 }
 
-class ModeStackRulesTest : public ::testing::Test
+class ModeStackRulesTest : public ModeStackFixture
 {
 protected:
-    RecordingMode* NewMode(const std::string& name) { return new RecordingMode(name, fixture.log); }
-    void Queue(ApplicationMode* mode, ModeOperation operation) { fixture.window->QueueModeOperation(mode, operation); }
-    void Settle()
-    {
-        fixture.window->Update(0.02f);
-        fixture.log.clear();
-    }
-    std::vector<std::string> StackNames() const
-    {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < fixture.window->GetModeCount(); ++i)
-            names.push_back(static_cast<RecordingMode*>(fixture.window->GetMode(i))->name);
-        return names;
-    }
     int Count(const std::string& entry) const
     {
         return static_cast<int>(std::count(fixture.log.begin(), fixture.log.end(), entry));
     }
-
-    WindowFixture fixture;
 };
 
 // ---- input to a stack that is about to change

@@ -1,6 +1,6 @@
 // The mode stack of the window: queued operations with their enter, exit, activate and deactivate
 // calls, and the drawing walk with its dimming.
-#include "WindowFakes.h"
+#include "ModeStackFixture.h"
 
 #include "Framework/Canvas/DrawingContext.h"
 
@@ -8,30 +8,7 @@
 
 namespace
 {
-class WindowModesTest : public ::testing::Test
-{
-protected:
-    RecordingMode* NewMode(const std::string& name, int drawMode = ApplicationMode::kTranslucent)
-    {
-        return new RecordingMode(name, fixture.log, drawMode);
-    }
-    void Queue(ApplicationMode* mode, ModeOperation operation) { fixture.window->QueueModeOperation(mode, operation); }
-    // Carries out what is queued, then starts the log afresh.
-    void Settle()
-    {
-        fixture.window->Update(0.02f);
-        fixture.log.clear();
-    }
-    std::vector<std::string> StackNames() const
-    {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < fixture.window->GetModeCount(); ++i)
-            names.push_back(static_cast<RecordingMode*>(fixture.window->GetMode(i))->name);
-        return names;
-    }
-
-    WindowFixture fixture;
-};
+using WindowModesTest = ModeStackFixture;
 
 TEST_F(WindowModesTest, ReplaceOnAnEmptyStackPushesAndActivates)
 {
