@@ -17,7 +17,9 @@ using Type = WindowEvent::Type;
 class ClosingMode : public RecordingMode
 {
 public:
-    ClosingMode(std::string name, EventLog& log, Window& window) : RecordingMode(std::move(name), log), window(window) {}
+    ClosingMode(std::string name, EventLog& log, Window& window) : RecordingMode(std::move(name), log), window(window)
+    {
+    }
 
     MessageResult KeyDown(int key) override
     {
@@ -82,7 +84,8 @@ TEST(ModeStackInputTest, ASecondOkOnAPopUpReachesNothingAndTheLevelStays)
         {"two clicks",
          {Button(Type::ButtonDown), Button(Type::ButtonUp), Button(Type::ButtonDown), Button(Type::ButtonUp)},
          {"popup down 0", "popup up 0"}},
-        {"a click after a key", {Key(Type::KeyDown, VirtualKey::Return), Button(Type::ButtonDown), Button(Type::ButtonUp)},
+        {"a click after a key",
+         {Key(Type::KeyDown, VirtualKey::Return), Button(Type::ButtonDown), Button(Type::ButtonUp)},
          {"popup keydown 13"}},
         {"a right click after a click",
          {Button(Type::ButtonDown), Button(Type::ButtonUp), Button(Type::ButtonDown, 1), Button(Type::ButtonUp, 1)},
@@ -163,7 +166,7 @@ TEST_F(ModeStackRulesTest, APoppedModeTakesTheModesOpenedOverItWithIt)
     Queue(NewMode("pause"), ModeOperation::Push);
     fixture.window->Update(0.02f);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"menu", "pause"}));
-    const EventLog expected{"game deactivate", "game exit",     "game destroyed",
+    const EventLog expected{"game deactivate", "game exit",      "game destroyed",
                             "pause enter",     "pause activate", "pause update"};
     EXPECT_EQ(fixture.log, expected);
 }
