@@ -85,6 +85,12 @@ write_progress() {
 FIRST_WIN=('<level name="ny_midnight_taxi_1" completed="1" grade="2" score="100" seenCompleted="1"/>'
            '<level name="ny_neon_avenue_1" unlocked="1"/>' '<unlockedSong name="song_midnight_taxi"/>')
 
+# The script lines that take a run from the loading screen through the title to the main menu.
+title_to_menu() {
+  echo "0 wait button_play 30"
+  echo "0 click button_play"
+}
+
 # Each named picture ($work/NAME.png) is a whole 800x600 frame, not blank.
 check_pictures() {
   local shot
@@ -401,8 +407,7 @@ done = {(g.get("name"), t.get("name")) for g in root.iter("TrophyGroup") for t i
 sys.exit(0 if ("combo_25", "ny_midnight_taxi_1") in done else 1)
 PY
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_trophy"
     echo "0 click button_trophy"
     echo "0 wait MainMenu 10"
@@ -452,8 +457,7 @@ profiles_script)
   "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
     || fail "the first run failed: $(cat "$work/err")"
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_change 10"
     echo "0 click button_change"
     echo "0 wait New 10"
@@ -514,8 +518,7 @@ options_cancel_script)
   settings=$(ls "$work"/user/USR*.TMP/MixerSoundManager.uad) || fail "OK saved no settings"
   cp "$settings" "$work/settings-before"
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_options 10"
     echo "0 click button_options"
     echo "0 wait Music 5"
@@ -560,8 +563,7 @@ menu_screens_script)
     echo "</highscorestable>"
   } >"$work/user/freeplay.easy.uhst"
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_high_scores 10"
     echo "0 click button_high_scores"
     echo "0 wait FreePlayButton 5"
@@ -679,8 +681,7 @@ story_script)
   make_existing_profile
   write_progress "${FIRST_WIN[@]}"
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_play_city_mode 10"
     echo "0 click button_play_city_mode"
     echo "0 wait NewYork/dancer_1 10"
@@ -728,8 +729,7 @@ lose_script)
   make_existing_profile
   write_progress "${FIRST_WIN[@]}"
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_play_city_mode 10"
     echo "0 click button_play_city_mode"
     echo "0 wait NewYork/dancer_1 10"
@@ -772,8 +772,7 @@ free_play_script)
   make_existing_profile
   write_progress '<unlockedSong name="song_midnight_taxi"/>' '<unlockedSong name="song_neon_avenue"/>'
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_play_freeplay_mode 10"
     echo "0 click button_play_freeplay_mode"
     echo "0 wait MenuButton 10"
@@ -836,8 +835,7 @@ tutorial_autoplay)
       echo "0 click button_ok"
     done
     # The story level opens with its intro; its Play starts the board.
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait Title 30"
     echo "0 wait text_duration_number 10"
     echo "0 screenshot $work/first_level.png"
@@ -865,8 +863,7 @@ tutorial_from_menu)
   make_existing_profile
   items=$(grep -c '<item ' "$(dirname "$exe")/data/beginner_tutorial.xml")
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_quit 10"
     echo "0 click button_play_tutorial"
     for i in $(seq 1 "$items"); do
@@ -890,8 +887,7 @@ tutorial_cheat_finish)
     echo "0 key C"
     echo "0 key W"
     # The story level opens with its intro; its Play starts the board.
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait Title 30"
     echo "0 wait text_duration_number 10"
     echo "0 screenshot $work/first_level.png"
@@ -912,8 +908,7 @@ locked_levels_script)
   # podium starts the game (its lesson first).
   make_existing_profile
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_play_city_mode 10"
     echo "0 click button_play_city_mode"
     echo "0 wait NewYork/dancer_1 10"
@@ -946,8 +941,7 @@ locked_free_play_script)
   # its case, and a click on one leaves Play disabled.
   make_existing_profile
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_play_freeplay_mode 10"
     echo "0 click button_play_freeplay_mode"
     echo "0 wait MenuButton 10"
@@ -986,8 +980,7 @@ options_timing_script)
   # screens below keep drawing with the fonts they were made with.
   make_existing_profile
   {
-    echo "0 wait button_play 30"
-    echo "0 click button_play"
+    title_to_menu
     echo "0 wait button_options 10"
     echo "0 click button_options"
     echo "0 wait button_more 10"
