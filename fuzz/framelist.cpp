@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Scene/AnimationParseError.h"
-#include "Game/Scene/FrameListParser.h"
+#include "Scene/AnimationParseError.h"
+#include "Scene/FrameListParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

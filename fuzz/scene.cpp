@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "FuzzDataFolder.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/SceneRegistration.h"
-#include "Game/Scene/SpriteType.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/SceneRegistration.h"
+#include "Scene/SpriteType.h"
 
 namespace
 {

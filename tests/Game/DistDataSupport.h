@@ -14,7 +14,7 @@
 #include "Framework/ValueResources.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
-#include "Game/Scene/SceneRegistration.h"
+#include "Scene/SceneRegistration.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
 #include "Platform/PosixFileSystem.h"

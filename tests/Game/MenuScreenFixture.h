@@ -10,8 +10,8 @@
 #include "Framework/ObjectMessage.h"
 #include "Framework/WindowFakes.h"
 #include "Game/Progress/AccountManager.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Platform/TempTree.h"
 

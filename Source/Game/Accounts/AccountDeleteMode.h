@@ -2,7 +2,7 @@
 // The delete confirmation: any of its buttons closes it; "button_yes" deletes the profile first,
 // unless it is the only one left.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // current, New and Delete open their dialogs above it. It lists the profiles anew whenever it
 // is on top again.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "Game/Accounts/AccountMode.h"
 #include "Game/Accounts/NewAccountMode.h"
 #include "Game/Progress/AccountManager.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/ScreenOpeners.h"
 
 void RegisterAccountScreens()

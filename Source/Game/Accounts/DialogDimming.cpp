@@ -1,7 +1,7 @@
 #include "Game/Accounts/DialogDimming.h"
 
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/FillScreenNode.h"
 
 #include <memory>

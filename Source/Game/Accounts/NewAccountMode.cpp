@@ -7,9 +7,9 @@
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextEditNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextEditNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

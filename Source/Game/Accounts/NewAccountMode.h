@@ -3,7 +3,7 @@
 // types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it replaces the
 // stand-in profile made at start-up and cannot be cancelled.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <string>
 

@@ -18,8 +18,8 @@
 #include "Game/Effects/ParticleSystemObject.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Graphics/Image.h"
 
 namespace

@@ -13,9 +13,9 @@
 #include "Game/Play/DanceSpotSetGroup.h"
 #include "Game/Play/PlayMessages.h"
 #include "Game/Play/SpotQueue.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

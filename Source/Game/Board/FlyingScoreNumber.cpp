@@ -6,7 +6,7 @@
 #include "Framework/CompositeTasks.h"
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
-#include "Game/Scene/NodeTasks.h"
+#include "Scene/NodeTasks.h"
 
 FlyingScoreNumber::FlyingScoreNumber(Graphics::Font* font, int points, Vector2f at, Vector2f target)
     : TextSpriteNode(font, TextOf(points), 0.0f, kAlignCenter)

@@ -1,7 +1,7 @@
 #pragma once
 // One change of the score, shown where it happened: it drops in while it fades in, waits, then
 // flies half see-through to the score total and removes itself.
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 
 class FlyingScoreNumber : public TextSpriteNode
 {

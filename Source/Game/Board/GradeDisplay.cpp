@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Framework/CompositeTasks.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/StaticSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
 
 namespace

@@ -7,8 +7,8 @@
 #include "Framework/ResourceManager.h"
 #include "Game/Board/FlyingScoreNumber.h"
 #include "Game/Play/PlayMessages.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/TextSpriteNode.h"
 #include "Graphics/Font.h"
 
 ScoreDisplay::ScoreDisplay(ObjectDatabase& mode, GenericMessageSender* levelSender, TextSpriteNode* totalNode,

@@ -1,7 +1,7 @@
 #include "Game/Effects/ComboEffect.h"
 
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/TextSpriteNode.h"
 
 #include "Framework/CompositeTasks.h"
 #include "Framework/SimpleTasks.h"

@@ -1,6 +1,6 @@
 #include "Game/Effects/ConformingSpoutEmitter.h"
 
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 ConformingSpoutEmitter::~ConformingSpoutEmitter() = default;
 

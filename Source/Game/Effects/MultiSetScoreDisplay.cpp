@@ -1,9 +1,9 @@
 #include "Game/Effects/MultiSetScoreDisplay.h"
 
 #include "Game/Levels/BeatType.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 #include "Framework/CompositeTasks.h"
 #include "Framework/CuePoint.h"

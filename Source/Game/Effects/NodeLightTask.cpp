@@ -1,7 +1,7 @@
 #include "Game/Effects/NodeLightTask.h"
 
 #include "Game/Effects/LightObject.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A scene node held by plain pointer that turns null when the node is removed from its mode.
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -4,8 +4,8 @@
 #include "Game/Effects/NodeLightTask.h"
 #include "Game/Effects/NodeRef.h"
 #include "Game/Effects/RadialLight.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneNode.h"
 
 #include "Framework/CompositeTasks.h"
 #include "Framework/GenericMessage.h"

@@ -2,7 +2,7 @@
 // The icon of a beat's symbol, carried by beat dots and dancers: the symbol's image list looped
 // at ten frames a second, tinted by the beat's colour. The owner places it and removes it.
 #include "Game/Levels/BeatType.h"
-#include "Game/Scene/MySimpleAnim.h"
+#include "Scene/MySimpleAnim.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // A spout of particles as part of a scene tree: the emitter sits at the node's world position and
 // follows the node's world visibility and alpha.
 #include "Game/Effects/ConformingSpoutEmitter.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 class SpoutEmitterNode : public SceneNode
 {

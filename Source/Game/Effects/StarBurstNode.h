@@ -2,7 +2,7 @@
 // The star burst as part of a scene tree: two stars turning in opposite directions that flash on
 // every "Beat" while the node is visible in the world.
 #include "Game/Effects/Star.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 #include "Framework/GenericMessageReceiver.h"
 

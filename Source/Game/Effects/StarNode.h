@@ -2,7 +2,7 @@
 // A turning star drawn as part of a scene tree, placed, scaled and coloured by the node's world
 // state.
 #include "Game/Effects/Star.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 class StarNode : public SceneNode
 {

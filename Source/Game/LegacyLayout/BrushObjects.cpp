@@ -1,6 +1,6 @@
 #include "Game/LegacyLayout/BrushObjects.h"
 
-#include "Game/Scene/SliceDrawing.h"
+#include "Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
 
 SlicedBrushNode::SlicedBrushNode(Graphics::IImageList* images, Slices slices) : images(images), slices(slices) {}

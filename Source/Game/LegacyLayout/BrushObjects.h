@@ -2,7 +2,7 @@
 // The decorations of legacy layouts: a nine-slice panel over its size, a three-slice bar across
 // its width, and a background image (frame 0 of its list) at its location.
 #include "Game/LegacyLayout/LegacyObject.h"
-#include "Game/Scene/DrawableNode.h"
+#include "Scene/DrawableNode.h"
 
 namespace Graphics
 {

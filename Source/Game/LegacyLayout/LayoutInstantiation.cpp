@@ -14,7 +14,7 @@
 #include "Game/LegacyLayout/ListObject.h"
 #include "Game/LegacyLayout/ScrollBarObject.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Game/Scene/SceneResources.h"
+#include "Scene/SceneResources.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"

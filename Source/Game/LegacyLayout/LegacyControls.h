@@ -2,11 +2,11 @@
 // The input controls of legacy layouts, built on the scene's node controls: the same pictures,
 // hit tests, capture and messages, placed by their own location instead of a parent.
 #include "Game/LegacyLayout/LegacyObject.h"
-#include "Game/Scene/ButtonNode.h"
-#include "Game/Scene/CheckBoxNode.h"
-#include "Game/Scene/RadioButtonNode.h"
-#include "Game/Scene/SliderNode.h"
-#include "Game/Scene/TextEditNode.h"
+#include "Scene/ButtonNode.h"
+#include "Scene/CheckBoxNode.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/SliderNode.h"
+#include "Scene/TextEditNode.h"
 
 // Broadcasts "ButtonClick".
 class ButtonObject : public LegacyObject<ButtonNode>

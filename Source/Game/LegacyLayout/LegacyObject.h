@@ -3,7 +3,7 @@
 // mode's database, drawn by the database in depth order rather than by a tree walk, and reporting
 // its visibility so that a hidden one takes no input.
 #include "Framework/ObjectInterfaces.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 template <typename Node> class LegacyObject : public Node, public IVisible
 {

@@ -3,7 +3,7 @@
 #include "Framework/ObjectInterfaces.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Menus/MenuFiles.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The credits: three pages turned with Next and Previous; the menu button leaves with a fade.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The high-score screen: the city tour's table ("Normal", each player once, with the average
 // grade) or a free-play table by difficulty, ten rows each.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <string>
 

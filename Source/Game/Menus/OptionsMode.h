@@ -4,7 +4,7 @@
 // setting as it was when the dialog opened.
 #include "Audio/SoundSettings.h"
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class MixerSoundManager;
 

@@ -5,9 +5,9 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Menus/MenuFiles.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 

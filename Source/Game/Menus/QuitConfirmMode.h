@@ -2,7 +2,7 @@
 // "Do you really want to leave?": OK closes the window the way the user's close does, Cancel
 // goes back.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class QuitConfirmMode : public MessageRouter<QuitConfirmMode, SceneApplicationMode>
 {

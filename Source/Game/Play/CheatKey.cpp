@@ -5,9 +5,9 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Play/GameLevel.h"
-#include "Game/Scene/MyApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/MyApplicationMode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Graphics/Font.h"
 
 namespace

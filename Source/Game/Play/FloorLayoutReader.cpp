@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
-#include "Game/Scene/MyApplicationMode.h"
+#include "Scene/MyApplicationMode.h"
 #include "Game/Timing/PlaySettings.h"
 
 class IBoardDisplay;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Scene/MyApplicationMode.h"
+#include "Scene/MyApplicationMode.h"
 #include "Game/Timing/OffsetCalibration.h"
 #include "Game/Timing/PlaySettings.h"
 

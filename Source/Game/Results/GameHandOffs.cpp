@@ -10,6 +10,7 @@
 #include "Game/Results/LevelWinOrder.h"
 #include "Game/Results/LoseLevelMode.h"
 #include "Game/Results/PlayedLevel.h"
+#include "Game/Results/WinFreeLevelMode.h"
 #include "Game/Results/WinLevelMode.h"
 
 namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Trophies/RollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyCaption.h"

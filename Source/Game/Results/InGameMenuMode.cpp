@@ -6,7 +6,7 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Results/InGameQuitConfirmMode.h"
-#include "Game/Scene/SceneLayout.h"
+#include "Scene/SceneLayout.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"

@@ -4,7 +4,7 @@
 // level (the game mode below does that when it is on top again). It loads its own layout, so it
 // opens however the level was started.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class InGameMenuMode : public MessageRouter<InGameMenuMode, SceneApplicationMode>
 {

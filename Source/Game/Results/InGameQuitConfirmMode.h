@@ -2,7 +2,7 @@
 // "Leave the level?" over the pause menu: cancel closes it, OK leaves the level for the main
 // menu, emptying the screen stack.
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class InGameQuitConfirmMode : public MessageRouter<InGameQuitConfirmMode, SceneApplicationMode>
 {

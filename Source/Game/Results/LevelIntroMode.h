@@ -6,7 +6,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class GameMode;
 

@@ -3,7 +3,7 @@
 // long, the score, and the ways on: try again, the main menu, or another song.
 #include "Framework/MessageRouter.h"
 #include "Game/Results/PlayedLevel.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class LoseLevelMode : public MessageRouter<LoseLevelMode, SceneApplicationMode>
 {

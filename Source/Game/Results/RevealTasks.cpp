@@ -4,9 +4,9 @@
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
-#include "Game/Scene/NodeTasks.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/FillScreenNode.h"
 
 namespace

@@ -1,42 +1,10 @@
 #pragma once
-// The results of a won level over its game mode: the final score and grade, the previous best,
-// the biggest combo, whether the win entered the high-score table, and (for a story level) the
-// level's goals. A story win announces "LevelWon" so the trophies mark their tasks, and leads
-// back to the stage's level selection; a free-play win leads back to free play.
-#include <set>
+// The results of a won story level: the common parts and the level's goals. The win announces
+// "LevelWon" so the trophies mark their tasks, celebrates each trophy it completed, and leads back
+// to the stage's level selection.
 #include <vector>
 
-#include "Framework/MessageRouter.h"
-#include "Game/Results/PlayedLevel.h"
-#include "Game/Scene/SceneApplicationMode.h"
-
-class WinResultsMode : public MessageRouter<WinResultsMode, SceneApplicationMode>
-{
-public:
-    explicit WinResultsMode(PlayedLevel played);
-
-    void Enter() override;
-
-    const PlayedLevel& GetPlayed() const { return played; }
-    // Where "Continue" leads.
-    virtual void Continue() = 0;
-    // Leaves for the main menu, the game mode below included.
-    void LeaveToMainMenu();
-
-protected:
-    virtual const char* ResultsLayout() const = 0;
-    // After the common reveal: the screen's own parts.
-    virtual void ShowOwnParts(SceneNode* layout) = 0;
-
-    PlayedLevel played;
-
-private:
-    // The play's hit-error graph (how early or late its clicks were), when it has clicks.
-    void AddHitErrorGraph();
-    void OnContinue(const ObjectMessage& message);
-    void OnMainMenu(const ObjectMessage& message);
-    bool leaving = false;
-};
+#include "Game/Results/WinResultsMode.h"
 
 class Trophy;
 
@@ -63,19 +31,4 @@ protected:
 private:
     std::vector<Name> newTasks;
     std::vector<Trophy*> toCelebrate; // not owned: the trophies are resources
-};
-
-class WinFreeLevelMode : public WinResultsMode
-{
-public:
-    static constexpr const char* kLayout = "freeplay_win_normalLayout";
-
-    explicit WinFreeLevelMode(PlayedLevel played) : WinResultsMode(std::move(played)) {}
-
-    // Back to free play, alone on the screen stack, so rounds never pile up.
-    void Continue() override;
-
-protected:
-    const char* ResultsLayout() const override { return kLayout; }
-    void ShowOwnParts(SceneNode* layout) override;
 };

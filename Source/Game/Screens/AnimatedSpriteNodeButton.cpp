@@ -1,7 +1,7 @@
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 
 #include "Framework/ObjectDatabase.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
 
 namespace
 {

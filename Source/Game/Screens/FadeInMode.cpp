@@ -4,7 +4,7 @@
 #include "Framework/CompositeTasks.h"
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
-#include "Game/Scene/NodeTasks.h"
+#include "Scene/NodeTasks.h"
 #include "Game/Screens/FillScreenNode.h"
 
 FadeInMode::FadeInMode(std::unique_ptr<ApplicationMode> target, ModeOperation operation, float duration,

@@ -5,7 +5,7 @@
 // below get no input.
 #include "Base/Geometry.h"
 #include "Framework/Window.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A cover over the whole 800 x 600 screen in the node's colour, alpha included, drawn at its
 // place in the scene order. Fades and the loading screen's black cover are made of it.
-#include "Game/Scene/DrawableNode.h"
+#include "Scene/DrawableNode.h"
 
 class FillScreenNode : public DrawableNode
 {

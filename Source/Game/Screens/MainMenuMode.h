@@ -3,7 +3,7 @@
 // time in a run, then the menu's buttons. It plays the menu music while it lives.
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
-#include "Game/Scene/StaticSpriteNode.h"
+#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
 
 MenuLoadingScreen::MenuLoadingScreen(SceneNode* segmentParent)

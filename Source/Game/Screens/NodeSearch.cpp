@@ -1,6 +1,6 @@
 #include "Game/Screens/NodeSearch.h"
 
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 SceneNode* FindNode(SceneNode* node, const std::string& name)
 {

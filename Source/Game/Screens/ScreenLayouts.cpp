@@ -2,9 +2,9 @@
 
 #include "Base/Errors.h"
 #include "Framework/ResourceManager.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 const SceneLayout& RequireLayout(const std::string& layoutName, const std::string& fileName)
 {

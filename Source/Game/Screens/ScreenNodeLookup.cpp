@@ -1,8 +1,8 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 
 TextSpriteNode* FindTextBelow(SceneNode* parent, const std::string& name)
 {

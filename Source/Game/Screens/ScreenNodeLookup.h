@@ -3,7 +3,7 @@
 // a missing node quietly: screens skip the optional nodes their layout lacks.
 #include <string>
 
-#include "Game/Scene/FindNodeBelow.h"
+#include "Scene/FindNodeBelow.h"
 
 class AnimatedSpriteNode;
 class SceneNode;

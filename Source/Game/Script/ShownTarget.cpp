@@ -4,8 +4,8 @@
 #include "Framework/Components.h"
 #include "Framework/Object.h"
 #include "Framework/Window.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Game/Selection/CassetteButton.h"
 
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 CassetteButton::CassetteButton(SceneNode* tape, CassetteButtonGroup& group)
     : tape(tape), hilite(tape != nullptr ? tape->FindChild(Name("hilite")) : nullptr), group(group)

@@ -8,7 +8,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 #include "Game/Selection/CassetteButton.h"
 
 class FreeLevelData;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 #include "Game/Selection/ChooseLevelPodium.h"
 #include "Game/Selection/PodiumPlan.h"
 

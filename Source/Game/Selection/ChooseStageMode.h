@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -4,7 +4,7 @@
 #include "Framework/ObjectDatabase.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Trophies/TrophyCaption.h"
 #include "Game/Trophies/TrophyTaskIcon.h"
 #include "Game/Trophies/TrophyTaskParams.h"

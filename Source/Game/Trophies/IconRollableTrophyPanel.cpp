@@ -2,7 +2,7 @@
 
 #include "Framework/CompositeTasks.h"
 #include "Game/Effects/ParticleBurst.h"
-#include "Game/Scene/NodeTasks.h"
+#include "Scene/NodeTasks.h"
 
 IconRollableTrophyPanel::IconRollableTrophyPanel(SceneNode* node, TrophyCaption caption)
     : TrophyInfoPanel(node, std::move(caption))

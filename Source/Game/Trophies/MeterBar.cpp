@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Effects/ParticleBurst.h"
-#include "Game/Scene/DrawableNode.h"
+#include "Scene/DrawableNode.h"
 
 namespace
 {

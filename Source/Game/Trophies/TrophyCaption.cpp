@@ -1,7 +1,7 @@
 #include "Game/Trophies/TrophyCaption.h"
 
-#include "Game/Scene/TextNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextNode.h"
+#include "Scene/TextSpriteNode.h"
 
 TrophyCaption::TrophyCaption(SceneNode* node, std::string restoreText) : node(node), restoreText(std::move(restoreText))
 {

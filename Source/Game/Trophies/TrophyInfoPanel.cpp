@@ -3,8 +3,8 @@
 #include "Base/Log.h"
 #include "Framework/CompositeTasks.h"
 #include "Game/Effects/ParticleBurst.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/NodeTasks.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/NodeTasks.h"
 #include "Game/Trophies/Trophy.h"
 
 TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption) : caption(std::move(caption))

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class IconRollableTrophyPanel;
 class TrophyCaption;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 
 class ITrophy;
 

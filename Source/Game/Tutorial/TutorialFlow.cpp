@@ -10,7 +10,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/Tutorial/TutorialMode.h"
 #include "Game/Tutorial/TutorialObject.h"

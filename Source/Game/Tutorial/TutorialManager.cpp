@@ -2,7 +2,7 @@
 
 #include "Base/Log.h"
 #include "Framework/GenericMessage.h"
-#include "Game/Scene/MyApplicationMode.h"
+#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/TutorialItemKinds.h"
 
 TutorialManager::TutorialManager(const TutorialResource& resource, MyApplicationMode& mode, TutorialHost host)

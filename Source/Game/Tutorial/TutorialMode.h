@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Framework/MessageRouter.h"
-#include "Game/Scene/SceneApplicationMode.h"
+#include "Scene/SceneApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 
 class SceneNode;

@@ -4,7 +4,7 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
-#include "Game/Scene/MyApplicationMode.h"
+#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/ITutorialScript.h"
 

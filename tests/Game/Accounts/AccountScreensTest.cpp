@@ -5,10 +5,10 @@
 #include "Game/Accounts/NewAccountMode.h"
 
 #include "../MenuScreenFixture.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/RadioButtonNode.h"
-#include "Game/Scene/TextEditNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/TextEditNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Platform/VirtualKeys.h"
 

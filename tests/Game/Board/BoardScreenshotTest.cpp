@@ -23,7 +23,7 @@
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
-#include "Game/Scene/SceneLayout.h"
+#include "Scene/SceneLayout.h"
 #include "Graphics/Image.h"
 #include "Graphics/PngWriter.h"
 #include "Graphics/cImageCanvas.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Framework/ObjectDatabase.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/StaticSpriteNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/StaticSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Graphics/Image.h"
 
 namespace BoardTest

@@ -9,7 +9,7 @@
 #include "Game/Levels/BeatRandomizer.h"
 #include "Game/Levels/RandomBeat.h"
 #include "Game/Play/IBeatClock.h"
-#include "Game/Scene/SceneTestSupport.h"
+#include "Scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Framework/WindowFakes.h"
 #include "Game/LegacyLayout/LayoutResourceFactory.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Game/Scene/SceneTestSupport.h"
+#include "Scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Game/Effects/ComboEffect.h"
 
 #include "EffectsTestSupport.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 
 #include <gtest/gtest.h>
 

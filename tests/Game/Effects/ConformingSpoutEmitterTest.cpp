@@ -1,7 +1,7 @@
 #include "Game/Effects/ConformingSpoutEmitter.h"
 
 #include "EffectsTestSupport.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "EffectsTestSupport.h"
 #include "Game/Levels/BeatType.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "EffectsTestSupport.h"
 #include "Game/Effects/LightObject.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "LightTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "EffectsTestSupport.h"
 #include "Game/Effects/CompositeLight.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 #include "Framework/GenericMessage.h"
 #include "Framework/GenericMessageSender.h"

@@ -8,7 +8,7 @@
 #include "Game/LegacyLayout/ListObject.h"
 #include "Game/LegacyLayout/ScrollBarObject.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Game/Scene/SceneTestSupport.h"
+#include "Scene/SceneTestSupport.h"
 #include "Graphics/cImageCanvas.h"
 #include "Support/LogCapture.h"
 

@@ -6,9 +6,9 @@
 #include "Framework/LookupText.h"
 #include "Game/Progress/HighScoreTable.h"
 #include "Game/Progress/ProgressTestSupport.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/RadioButtonNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include "Framework/ResourceManager.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/ProgressTestSupport.h"
-#include "Game/Scene/CheckBoxNode.h"
-#include "Game/Scene/SliderNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/CheckBoxNode.h"
+#include "Scene/SliderNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Graphics/Font.h"
 

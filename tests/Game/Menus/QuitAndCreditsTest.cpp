@@ -4,7 +4,7 @@
 
 #include "../MenuScreenFixture.h"
 #include "Framework/LookupText.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

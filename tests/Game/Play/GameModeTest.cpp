@@ -19,8 +19,8 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneNode.h"
 #include "Platform/MessageBox.h"
 #include "Platform/MonotonicClock.h"
 

@@ -2,7 +2,7 @@
 // nobody loaded for it (a level started from the command line), and Escape or RESUME closes it.
 #include "Game/Results/InGameMenuMode.h"
 #include "Game/Results/InGameQuitConfirmMode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Framework/LookupText.h"
 
 #include "../MenuScreenFixture.h"

@@ -4,10 +4,10 @@
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 
 #include "Framework/ObjectMessage.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SpriteType.h"
-#include "Game/Scene/StaticSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SpriteType.h"
+#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 

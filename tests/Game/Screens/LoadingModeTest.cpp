@@ -3,9 +3,9 @@
 // loader that fails.
 #include "Game/Screens/LoadingMode.h"
 
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/SceneLayout.h"
-#include "Game/Scene/StaticSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/StaticSpriteNode.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Game/Screens/MenuLoadingScreen.h"
 

@@ -12,7 +12,7 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectMessage.h"
 #include "Framework/ResourceManager.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

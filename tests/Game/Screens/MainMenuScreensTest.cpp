@@ -4,8 +4,8 @@
 
 #include "../MenuScreenFixture.h"
 #include "Framework/ResourceManager.h"
-#include "Game/Scene/AnimatedSpriteNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/ScreenOpeners.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Screens/MenuLoadingScreen.h"
 
 #include "Framework/ObjectDatabase.h"
-#include "Game/Scene/StaticSpriteNode.h"
+#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
 
 #include <gtest/gtest.h>

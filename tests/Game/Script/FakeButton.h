@@ -2,7 +2,7 @@
 // A control the mode's database hovers and presses, as buttons are: it has an area, and may
 // refuse the pointer while it enters (a button that pops up takes clicks only once it has).
 #include "Framework/Components.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 class FakeButton : public SceneNode, public EnableComponent, public IBounds
 {

@@ -3,8 +3,8 @@
 #include "FakeButton.h"
 #include "FakeScriptHost.h"
 #include "Framework/Components.h"
-#include "Game/Scene/SceneApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Script/ScriptParser.h"
 
 #include <gtest/gtest.h>

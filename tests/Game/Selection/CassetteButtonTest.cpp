@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

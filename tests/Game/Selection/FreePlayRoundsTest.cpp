@@ -14,7 +14,7 @@
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Results/LoseLevelMode.h"
-#include "Game/Results/WinLevelMode.h"
+#include "Game/Results/WinFreeLevelMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Platform/TempTree.h"

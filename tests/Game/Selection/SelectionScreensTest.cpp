@@ -12,7 +12,7 @@
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
-#include "Game/Scene/SceneNode.h"
+#include "Scene/SceneNode.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/ScreenNodeLookup.h"

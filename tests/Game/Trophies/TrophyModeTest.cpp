@@ -12,7 +12,7 @@
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Game/Progress/AccountManager.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Trophies/IconRollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyManager.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../Effects/EffectsTestSupport.h"
-#include "Game/Scene/DrawableNode.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/DrawableNode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "Game/Trophies/Trophy.h"
 
 namespace TrophyPanelTest

@@ -1,9 +1,9 @@
 #include "Game/Tutorial/TutorialMode.h"
 
 #include "../Scene/SceneTestSupport.h"
-#include "Game/Scene/MyApplicationMode.h"
-#include "Game/Scene/SceneNode.h"
-#include "Game/Scene/TextSpriteNode.h"
+#include "Scene/MyApplicationMode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 #include "TutorialTestSupport.h"
 
 using SceneTest::SceneFixture;

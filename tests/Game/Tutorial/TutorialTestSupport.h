@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Framework/GenericMessage.h"
-#include "Game/Scene/MyApplicationMode.h"
+#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/ITutorialScript.h"
 #include "Game/Tutorial/TutorialObject.h"
