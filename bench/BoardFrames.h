@@ -26,9 +26,6 @@
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Play/LevelAssembly.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
-#include "Scene/SceneRegistration.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageManager.h"
@@ -37,6 +34,9 @@
 #include "Graphics/cScreenCanvas3d.h"
 #include "Platform/Display/SdlRenderer.h"
 #include "Platform/PosixFileSystem.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/SceneRegistration.h"
 #include <functional>
 
 namespace

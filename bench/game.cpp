@@ -16,7 +16,6 @@
 #include "Base/Clock.h"
 #include "BenchSong.h"
 #include "BoardFrames.h"
-#include "ProgramRun.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/Beat.h"
@@ -27,6 +26,7 @@
 #include "Game/Play/IBeatClock.h"
 #include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelRun.h"
+#include "ProgramRun.h"
 
 #include <cstdlib>
 #include <filesystem>

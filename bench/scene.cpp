@@ -8,13 +8,13 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
-#include "Scene/SceneRegistration.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/cImageCanvas.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/SceneRegistration.h"
 
 #include <algorithm>
 #include <chrono>

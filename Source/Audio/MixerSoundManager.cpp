@@ -52,8 +52,8 @@ void MixerSoundManager::StartSound(Output output)
         }
         catch (const device_error& error)
         {
-            throw MixerSoundManagerException(error.GetCode(),
-                                             error.GetMessage() + ". Run the game with --headless to play without sound.");
+            throw MixerSoundManagerException(
+                error.GetCode(), error.GetMessage() + ". Run the game with --headless to play without sound.");
         }
         mixer->SetRealTimeDelivery(true);
     }

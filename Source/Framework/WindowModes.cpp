@@ -61,8 +61,8 @@ bool Window::IsOnStack(const ApplicationMode* mode) const
 
 bool Window::IsModeQueued() const
 {
-    return std::any_of(pendingOperations.begin(), pendingOperations.end(), [](const auto& entry)
-                       { return entry.first != nullptr && entry.second != ModeOperation::Pop; });
+    return std::any_of(pendingOperations.begin(), pendingOperations.end(),
+                       [](const auto& entry) { return entry.first != nullptr && entry.second != ModeOperation::Pop; });
 }
 
 ApplicationMode* Window::InputMode(const char* input)

@@ -1,11 +1,11 @@
 #include "Scene/AnimatedSpriteNode.h"
 
 #include "Framework/ObjectDatabase.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
 #include "Scene/AnimationController.h"
 #include "Scene/SpriteType.h"
 #include "Scene/StaticSpriteNode.h"
-#include "Graphics/Image.h"
-#include "Graphics/ImageList.h"
 
 AnimatedSpriteNode::AnimatedSpriteNode() = default;
 

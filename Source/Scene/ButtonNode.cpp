@@ -1,9 +1,9 @@
 #include "Scene/ButtonNode.h"
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/Font.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/TextDrawing.h"
+#include "Scene/SliceDrawing.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "Audio/SoundList.h"
 #include "Base/IAttributeContainer.h"
-#include "Scene/ButtonNode.h"
-#include "Scene/SceneResources.h"
 #include "Graphics/Font.h"
 #include "Graphics/ImageList.h"
+#include "Scene/ButtonNode.h"
+#include "Scene/SceneResources.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "Base/PixelCoordinate.h"
 #include "Framework/ObjectDatabase.h"
-#include "Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
+#include "Scene/SliceDrawing.h"
 
 Vector2f ControlNode::GetLocation() const
 {

@@ -3,8 +3,8 @@
 #include "Audio/SoundList.h"
 #include "Base/PixelCoordinate.h"
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/ImageList.h"
+#include "Scene/SliceDrawing.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "Audio/SoundList.h"
 #include "Base/IAttributeContainer.h"
+#include "Graphics/ImageList.h"
 #include "Scene/SceneResources.h"
 #include "Scene/SliderNode.h"
-#include "Graphics/ImageList.h"
 
 std::unique_ptr<SceneNodeDescriptor> SliderNodeFactory::CreateDescriptor(const IAttributeContainer& attributes)
 {

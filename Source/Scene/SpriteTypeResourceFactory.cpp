@@ -2,9 +2,9 @@
 
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
+#include "Graphics/ImageList.h"
 #include "Scene/AnimationParseError.h"
 #include "Scene/AnimationReader.h"
-#include "Graphics/ImageList.h"
 
 std::unique_ptr<SpriteType> SpriteTypeResourceFactory::Load(const IAttributeContainer& attributes, XMLParser& parser)
 {

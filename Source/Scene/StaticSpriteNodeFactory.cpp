@@ -3,9 +3,9 @@
 #include "Base/IAttributeContainer.h"
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
-#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Scene/StaticSpriteNode.h"
 
 std::unique_ptr<SceneNodeDescriptor> StaticSpriteNodeFactory::CreateDescriptor(const IAttributeContainer& attributes)
 {

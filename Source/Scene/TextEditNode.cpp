@@ -5,11 +5,11 @@
 #include "Framework/Application.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/Window.h"
-#include "Scene/SliceDrawing.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/TextDrawing.h"
+#include "Scene/SliceDrawing.h"
 
 #include <algorithm>
 #include <cmath>

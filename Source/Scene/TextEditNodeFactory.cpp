@@ -1,11 +1,11 @@
 #include "Scene/TextEditNodeFactory.h"
 
 #include "Base/IAttributeContainer.h"
-#include "Scene/SceneResources.h"
-#include "Scene/TextEditNode.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Scene/SceneResources.h"
+#include "Scene/TextEditNode.h"
 
 std::unique_ptr<SceneNodeDescriptor> TextEditNodeFactory::CreateDescriptor(const IAttributeContainer& attributes)
 {

@@ -1,9 +1,9 @@
 #include "Scene/TextSpriteNodeFactory.h"
 
 #include "Base/IAttributeContainer.h"
+#include "Graphics/Font.h"
 #include "Scene/SceneResources.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Font.h"
 
 std::unique_ptr<SceneNodeDescriptor> TextSpriteNodeFactory::CreateDescriptor(const IAttributeContainer& attributes)
 {

@@ -1,8 +1,8 @@
 #include "Scene/ToggleControlNode.h"
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/TextDrawing.h"
+#include "Scene/SliceDrawing.h"
 
 #include <cmath>
 

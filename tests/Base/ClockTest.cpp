@@ -27,10 +27,9 @@ TEST_P(SteppedSleepUntilTest, MovesToTheTargetOnlyWhenItLiesAhead)
     EXPECT_EQ(clock.Now(), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SteppedSleepUntilTest,
-    ::testing::Values(SleepUntilCase{"ahead", 100, 120, 120}, SleepUntilCase{"now", 100, 100, 100},
-                      SleepUntilCase{"behind", 100, 90, 100},
-                      SleepUntilCase{"ahead across the wrap", 0xFFFFFFF0u, 0x10u, 0x10u},
-                      SleepUntilCase{"behind across the wrap", 0x10u, 0xFFFFFFF0u, 0x10u}));
+INSTANTIATE_TEST_SUITE_P(Cases, SteppedSleepUntilTest,
+                         ::testing::Values(SleepUntilCase{"ahead", 100, 120, 120}, SleepUntilCase{"now", 100, 100, 100},
+                                           SleepUntilCase{"behind", 100, 90, 100},
+                                           SleepUntilCase{"ahead across the wrap", 0xFFFFFFF0u, 0x10u, 0x10u},
+                                           SleepUntilCase{"behind across the wrap", 0x10u, 0xFFFFFFF0u, 0x10u}));
 } // namespace

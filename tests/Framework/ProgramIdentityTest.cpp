@@ -1,7 +1,7 @@
 #include "Framework/ProgramIdentity.h"
 
-#include <gtest/gtest.h>
 #include "Support/CaseNames.h"
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -2,10 +2,10 @@
 // saved there by a switch of the user.
 #include "WindowFakes.h"
 
-#include "Support/LogCapture.h"
 #include "Framework/WindowModeFile.h"
 #include "Platform/TempTree.h"
 #include "Platform/VirtualKeys.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 #include "Framework/ValueResources.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
-#include "Scene/SceneRegistration.h"
 #include "Graphics/GraphicsResources.h"
 #include "Graphics/ImageManager.h"
 #include "Platform/PosixFileSystem.h"
+#include "Scene/SceneRegistration.h"
 
 inline std::string FindDist()
 {

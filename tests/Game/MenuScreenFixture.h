@@ -10,10 +10,10 @@
 #include "Framework/ObjectMessage.h"
 #include "Framework/WindowFakes.h"
 #include "Game/Progress/AccountManager.h"
-#include "Scene/SceneApplicationMode.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Platform/TempTree.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 
 class MenuScreenFixture : public ::testing::Test
 {

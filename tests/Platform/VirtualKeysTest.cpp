@@ -1,7 +1,7 @@
 #include "Platform/VirtualKeys.h"
 
-#include <gtest/gtest.h>
 #include "Support/CaseNames.h"
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -22,8 +22,8 @@ struct KeyCase
 
 std::string Describe(const KeyCase& c)
 {
-    return std::string("scancode ") + std::to_string(static_cast<int>(c.scancode)) + " key " +
-           SDL_GetKeyName(c.sym) + " is " + std::to_string(c.expected);
+    return std::string("scancode ") + std::to_string(static_cast<int>(c.scancode)) + " key " + SDL_GetKeyName(c.sym) +
+           " is " + std::to_string(c.expected);
 }
 void PrintTo(const KeyCase& c, std::ostream* os)
 {
@@ -63,5 +63,5 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_KP_9, SDLK_KP_9, 105}, KeyCase{SDL_SCANCODE_MINUS, SDLK_MINUS, 189},
                       KeyCase{SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, 222},
                       KeyCase{SDL_SCANCODE_APPLICATION, SDLK_APPLICATION, 0}),
-                         DescribedCaseName());
+    DescribedCaseName());
 } // namespace

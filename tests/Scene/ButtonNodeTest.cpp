@@ -43,7 +43,8 @@ protected:
     void Build(const std::string& attributes)
     {
         Load(std::string(kFourFrames) + "\n" + TwelveFrames() + "\n<testfont name=\"font\"/>\n" +
-             "<scenelayout name=\"l\">\n  <scenenode width=\"800\" height=\"600\">\n    <buttonnode name=\"ok_button\" " +
+             "<scenelayout name=\"l\">\n  <scenenode width=\"800\" height=\"600\">\n    <buttonnode "
+             "name=\"ok_button\" " +
              attributes + "/>\n  </scenenode>\n</scenelayout>");
         root = Instantiate("l");
         button = dynamic_cast<ButtonNode*>(root->ChildAt(0));

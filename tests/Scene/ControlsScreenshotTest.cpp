@@ -3,12 +3,12 @@
 #include "Base/ElementWalk.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
+#include "Graphics/PngWriter.h"
+#include "Graphics/cImageCanvas.h"
 #include "Scene/CheckBoxNode.h"
 #include "Scene/RadioButtonNode.h"
 #include "Scene/SliderNode.h"
 #include "Scene/TextEditNode.h"
-#include "Graphics/PngWriter.h"
-#include "Graphics/cImageCanvas.h"
 #include "SceneTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "Scene/SceneApplicationMode.h"
 
 #include "Framework/Canvas/DrawingContext.h"
-#include "Scene/SceneNode.h"
 #include "Graphics/Image.h"
 #include "Graphics/cImageCanvas.h"
+#include "Scene/SceneNode.h"
 
 #include <gtest/gtest.h>
 

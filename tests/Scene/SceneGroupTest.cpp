@@ -2,11 +2,11 @@
 
 #include "Base/Errors.h"
 #include "Framework/Canvas/DrawingContext.h"
+#include "Graphics/cImageCanvas.h"
 #include "Scene/ImageNode.h"
 #include "Scene/MySimpleAnim.h"
 #include "Scene/TextNode.h"
 #include "Scene/TextNodeResourceFactory.h"
-#include "Graphics/cImageCanvas.h"
 #include "SceneTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceFactory.h"
 #include "Framework/ResourceManager.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
-#include "Scene/SceneRegistration.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
+#include "Scene/SceneRegistration.h"
 
 #include <gtest/gtest.h>
 

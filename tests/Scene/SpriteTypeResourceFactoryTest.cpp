@@ -1,9 +1,9 @@
 #include "Scene/SpriteTypeResourceFactory.h"
 
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/AnimationController.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/AnimationController.h"
 #include "SceneTestSupport.h"
 #include "Support/LogCapture.h"
 

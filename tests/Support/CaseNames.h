@@ -33,8 +33,7 @@ inline std::string CaseName(std::size_t index, const std::string& description)
 // The name generator for a case type with a Describe(const Case&) overload.
 struct DescribedCaseName
 {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
     {
         return CaseName(info.index, Describe(info.param));
     }

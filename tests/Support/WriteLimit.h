@@ -27,7 +27,9 @@ public:
     bool IsActive() const { return active; }
 
 private:
-    struct rlimit saved{};
+    struct rlimit saved
+    {
+    };
     void (*previousHandler)(int) = SIG_DFL;
     bool active = false;
 };

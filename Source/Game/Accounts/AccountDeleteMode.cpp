@@ -6,12 +6,12 @@
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
 #include "Scene/ButtonNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Screens/NodeSearch.h"
-#include "Game/Screens/ScreenLayouts.h"
 
 AccountDeleteMode::AccountDeleteMode(const Account& account, AccountManager& accounts)
     : accounts(accounts), name(account.Name()), directory(account.Directory())

@@ -7,14 +7,14 @@
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/NewAccountMode.h"
 #include "Game/Progress/AccountManager.h"
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/RadioButtonNode.h"
-#include "Scene/SceneNode.h"
-#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 
 #include <string>
 

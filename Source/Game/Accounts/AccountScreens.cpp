@@ -3,8 +3,8 @@
 #include "Game/Accounts/AccountMode.h"
 #include "Game/Accounts/NewAccountMode.h"
 #include "Game/Progress/AccountManager.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/ScreenOpeners.h"
+#include "Scene/SceneNode.h"
 
 void RegisterAccountScreens()
 {

@@ -1,8 +1,8 @@
 #include "Game/Accounts/DialogDimming.h"
 
+#include "Game/Screens/FillScreenNode.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SceneNode.h"
-#include "Game/Screens/FillScreenNode.h"
 
 #include <memory>
 

@@ -7,11 +7,11 @@
 #include "Game/Accounts/AccountFiles.h"
 #include "Game/Accounts/DialogDimming.h"
 #include "Game/Progress/AccountManager.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextEditNode.h"
-#include "Game/Screens/NodeSearch.h"
-#include "Game/Screens/ScreenLayouts.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The new-profile dialog: the player picks male or female, which reveals the name field, and
-// types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it replaces the
-// stand-in profile made at start-up and cannot be cancelled.
+// types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it
+// replaces the stand-in profile made at start-up and cannot be cancelled.
 #include "Framework/MessageRouter.h"
 #include "Scene/SceneApplicationMode.h"
 

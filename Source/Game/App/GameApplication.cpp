@@ -33,8 +33,6 @@
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Results/GameHandOffs.h"
 #include "Game/Results/Tip.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneRegistration.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/LoadingMode.h"
@@ -59,6 +57,8 @@
 #include "Platform/MessageBox.h"
 #include "Platform/ResidentMemory.h"
 #include "Platform/SdlNativeWindow.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneRegistration.h"
 
 GameApplication::GameApplication() = default;
 

@@ -18,9 +18,9 @@
 #include "Game/Effects/ParticleSystemObject.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
+#include "Graphics/Image.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Image.h"
 
 namespace
 {

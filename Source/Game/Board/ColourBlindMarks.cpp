@@ -42,10 +42,10 @@ std::optional<MarkShape> ColourBlindMarks::ShapeOf(int color)
 
 const char* ColourBlindMarks::ImageName(int color, bool small)
 {
-    static constexpr std::array<const char*, kFloorCount> kLarge = {"cb_mark_green", "cb_mark_purple",
-                                                                    "cb_mark_yellow", "cb_mark_blue"};
-    static constexpr std::array<const char*, kFloorCount> kSmall = {
-        "cb_mark_green_small", "cb_mark_purple_small", "cb_mark_yellow_small", "cb_mark_blue_small"};
+    static constexpr std::array<const char*, kFloorCount> kLarge = {"cb_mark_green", "cb_mark_purple", "cb_mark_yellow",
+                                                                    "cb_mark_blue"};
+    static constexpr std::array<const char*, kFloorCount> kSmall = {"cb_mark_green_small", "cb_mark_purple_small",
+                                                                    "cb_mark_yellow_small", "cb_mark_blue_small"};
     if (!ShapeOf(color))
     {
         return nullptr;
@@ -125,8 +125,8 @@ void ColourBlindMarks::Draw()
         }
         if (const std::optional<Rectf> box = floor->GetOpenFloorRect())
         {
-            const Vector2f at = hub ? FloorMarkPlace(*box, *hub)
-                                    : Vector2f{box->x + box->width / 2.0f, box->y + box->height / 2.0f};
+            const Vector2f at =
+                hub ? FloorMarkPlace(*box, *hub) : Vector2f{box->x + box->width / 2.0f, box->y + box->height / 2.0f};
             DrawMark(floor->GetIndex(), false, at.x, at.y);
         }
         for (const Rectf& icon : floor->GetShownSetIconRects())

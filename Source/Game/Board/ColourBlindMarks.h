@@ -66,7 +66,7 @@ private:
     // The middle of the floors' boxes, where they meet at the hub.
     std::optional<Vector2f> Hub() const;
 
-    const BeatSpotMeter* meter; // not owned: the level's
+    const BeatSpotMeter* meter;          // not owned: the level's
     std::array<FloorDisplay*, 4> floors; // not owned: in the mode
-    Images images; // not owned: resources
+    Images images;                       // not owned: resources
 };

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Framework/CompositeTasks.h"
+#include "Graphics/Image.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/StaticSpriteNode.h"
-#include "Graphics/Image.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include "Framework/ResourceManager.h"
 #include "Game/Board/FlyingScoreNumber.h"
 #include "Game/Play/PlayMessages.h"
+#include "Graphics/Font.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Font.h"
 
 ScoreDisplay::ScoreDisplay(ObjectDatabase& mode, GenericMessageSender* levelSender, TextSpriteNode* totalNode,
                            SceneNode* rankPlateNode)

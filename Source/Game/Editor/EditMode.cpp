@@ -26,14 +26,14 @@
 #include "Game/Levels/LevelMusic.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/PlayTimer.h"
-#include "Scene/RadioButtonNode.h"
-#include "Scene/SceneLayout.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/StartupLoading.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Platform/MessageBox.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/SceneLayout.h"
 
 namespace
 {

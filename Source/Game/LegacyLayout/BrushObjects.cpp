@@ -1,7 +1,7 @@
 #include "Game/LegacyLayout/BrushObjects.h"
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
+#include "Scene/SliceDrawing.h"
 
 SlicedBrushNode::SlicedBrushNode(Graphics::IImageList* images, Slices slices) : images(images), slices(slices) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The object a layout file makes around its node (see the node's header).
-#include "Game/LegacyLayout/LegacyObject.h"
 #include "Game/LegacyLayout/ImageSpriteNodeBase.h"
+#include "Game/LegacyLayout/LegacyObject.h"
 
 class ImageSpriteObject : public LegacyObject<ImageSpriteNodeBase>
 {

@@ -14,10 +14,10 @@
 #include "Game/LegacyLayout/ListObject.h"
 #include "Game/LegacyLayout/ScrollBarObject.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Scene/SceneResources.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Scene/SceneResources.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/Font.h"
 #include "Graphics/IImageList.h"
 #include "Graphics/TextDrawing.h"
+#include "Scene/SliceDrawing.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Scene/SliceDrawing.h"
 #include "Graphics/IImageList.h"
+#include "Scene/SliceDrawing.h"
 
 namespace
 {

@@ -3,10 +3,10 @@
 #include "Framework/ObjectInterfaces.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Menus/MenuFiles.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

@@ -5,13 +5,13 @@
 #include "Framework/ResourceManager.h"
 #include "Game/Menus/MenuFiles.h"
 #include "Game/Progress/HighScoreTable.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/RadioButtonNode.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Screens/FadeInMode.h"
-#include "Game/Screens/NodeSearch.h"
-#include "Game/Screens/ScreenLayouts.h"
 
 #include <charconv>
 #include <set>

@@ -5,13 +5,13 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Menus/MenuFiles.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenOpeners.h"
 #include "Scene/CheckBoxNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/SliderNode.h"
-#include "Game/Screens/NodeSearch.h"
-#include "Game/Screens/ScreenLayouts.h"
-#include "Game/Screens/ScreenOpeners.h"
 
 namespace
 {

@@ -5,11 +5,11 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Menus/MenuFiles.h"
+#include "Game/Screens/NodeSearch.h"
+#include "Game/Screens/ScreenLayouts.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Screens/NodeSearch.h"
-#include "Game/Screens/ScreenLayouts.h"
 
 namespace
 {

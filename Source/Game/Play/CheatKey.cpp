@@ -5,10 +5,10 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Play/GameLevel.h"
+#include "Graphics/Font.h"
 #include "Scene/MyApplicationMode.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Font.h"
 
 namespace
 {

@@ -23,12 +23,12 @@
 #include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/PlayTimer.h"
 #include "Game/Play/WindowAutoplayer.h"
+#include "Graphics/Image.h"
+#include "Platform/MessageBox.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Image.h"
-#include "Platform/MessageBox.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
-#include "Scene/MyApplicationMode.h"
 #include "Game/Timing/PlaySettings.h"
+#include "Scene/MyApplicationMode.h"
 
 class IBoardDisplay;
 class LevelAssembly;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "Scene/MyApplicationMode.h"
 #include "Game/Timing/OffsetCalibration.h"
 #include "Game/Timing/PlaySettings.h"
+#include "Scene/MyApplicationMode.h"
 
 class MixerSound;
 class MixerSoundManager;

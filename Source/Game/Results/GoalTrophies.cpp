@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Game/Levels/GameLevelDataBase.h"
-#include "Scene/SceneApplicationMode.h"
-#include "Scene/SceneNode.h"
 #include "Game/Trophies/RollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyCaption.h"
 #include "Game/Trophies/TrophyManager.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

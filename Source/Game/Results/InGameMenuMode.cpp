@@ -6,12 +6,12 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Results/InGameQuitConfirmMode.h"
-#include "Scene/SceneLayout.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Platform/VirtualKeys.h"
+#include "Scene/SceneLayout.h"
 
 namespace
 {

@@ -5,12 +5,12 @@
 #include "Framework/LookupText.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

@@ -10,9 +10,6 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Results/PlayedTime.h"
 #include "Game/Results/RevealTasks.h"
-#include "Scene/NodeTasks.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
@@ -20,6 +17,9 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/SelectionScreens.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {
@@ -66,8 +66,8 @@ void LoseLevelMode::Enter()
         for (SceneNode* child : cassette->GetChildren())
             child->SetVisible(child->GetNodeName() == definition->song);
     const bool freePlay = played.choice.playKind == 1;
-    if (SceneNode* mode = InstantiateOptional(*this, freePlay ? "level_loss_freeplay_modeLayout"
-                                                               : "level_loss_city_modeLayout"))
+    if (SceneNode* mode =
+            InstantiateOptional(*this, freePlay ? "level_loss_freeplay_modeLayout" : "level_loss_city_modeLayout"))
     {
         if (freePlay)
             SetFrameBelow(mode, "difficulty", played.choice.selector);

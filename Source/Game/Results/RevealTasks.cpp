@@ -4,10 +4,10 @@
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
+#include "Game/Screens/FillScreenNode.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SceneNode.h"
-#include "Game/Screens/FillScreenNode.h"
 
 namespace
 {

@@ -18,8 +18,8 @@ void WinLevelMode::ShowOwnParts(SceneNode* layout)
     if (definition == nullptr)
         return;
     TrophyManager& manager = TrophyManager::Instance();
-    const GoalTrophies goals =
-        ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, manager, FindNodeBelow(layout, "text_tips"), "");
+    const GoalTrophies goals = ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, manager,
+                                                FindNodeBelow(layout, "text_tips"), "");
     // What this win may change: the level's tasks not yet met here, the trophies not yet complete.
     const Name level = played.choice.name;
     std::vector<Name> openTasks;

@@ -35,8 +35,8 @@ constexpr float kStepSeconds = 0.35f;
 constexpr float kOldScoreDelay = 0.25f;
 constexpr float kLightSeconds = 1.5f;
 
-const ColorF kLightColors[] = {{1.0f, 0.25f, 0.75f, 1.0f}, {0.2f, 0.9f, 1.0f, 1.0f}, {0.7f, 0.35f, 1.0f, 1.0f},
-                               {1.0f, 0.85f, 0.2f, 1.0f}};
+const ColorF kLightColors[] = {
+    {1.0f, 0.25f, 0.75f, 1.0f}, {0.2f, 0.9f, 1.0f, 1.0f}, {0.7f, 0.35f, 1.0f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}};
 } // namespace
 
 WinResultsMode::WinResultsMode(PlayedLevel played) : played(std::move(played))

@@ -4,8 +4,8 @@
 #include "Framework/CompositeTasks.h"
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
-#include "Scene/NodeTasks.h"
 #include "Game/Screens/FillScreenNode.h"
+#include "Scene/NodeTasks.h"
 
 FadeInMode::FadeInMode(std::unique_ptr<ApplicationMode> target, ModeOperation operation, float duration,
                        const ColorF& color)

@@ -2,8 +2,8 @@
 // The first screen of the program: the splash images, each revealed, held and covered again,
 // while a loader thread loads every start-up resource file; then the menu's background with the
 // loading bar until everything is loaded and the bar has risen for at least a second.
-#include "Scene/SceneApplicationMode.h"
 #include "Game/Screens/LoaderThread.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <atomic>
 #include <memory>

@@ -9,21 +9,21 @@
 #include "Framework/SimpleTasks.h"
 #include "Framework/Window.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Progress/AccountManager.h"
+#include "Game/Screens/AnimatedSpriteNodeButton.h"
+#include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/GameModeMaker.h"
+#include "Game/Screens/MenuCursor.h"
+#include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenOpeners.h"
+#include "Game/Screens/StartupLoading.h"
+#include "Game/Tutorial/TutorialResources.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/FindNodeBelow.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/StaticSpriteNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Progress/AccountManager.h"
-#include "Game/Screens/AnimatedSpriteNodeButton.h"
-#include "Game/Screens/GameModeMaker.h"
-#include "Game/Screens/FadeInMode.h"
-#include "Game/Screens/MenuCursor.h"
-#include "Game/Screens/ScreenLayouts.h"
-#include "Game/Screens/ScreenOpeners.h"
-#include "Game/Screens/StartupLoading.h"
-#include "Game/Tutorial/TutorialResources.h"
 
 namespace
 {
@@ -65,12 +65,9 @@ struct ScreenButton
     bool fade;
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"button_high_scores", ScreenNames::kHighScores, true},
-    {"button_credits", ScreenNames::kCredits, true},
-    {"button_trophy", ScreenNames::kTrophies, true},
-    {"button_change", ScreenNames::kAccounts, true},
-    {"button_options", ScreenNames::kOptions, false},
-    {"button_quit", ScreenNames::kQuitConfirm, false},
+    {"button_high_scores", ScreenNames::kHighScores, true}, {"button_credits", ScreenNames::kCredits, true},
+    {"button_trophy", ScreenNames::kTrophies, true},        {"button_change", ScreenNames::kAccounts, true},
+    {"button_options", ScreenNames::kOptions, false},       {"button_quit", ScreenNames::kQuitConfirm, false},
 };
 
 // Portrait frames of the menu: 1 female, 2 male.

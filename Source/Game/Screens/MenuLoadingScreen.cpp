@@ -2,8 +2,8 @@
 
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
-#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
+#include "Scene/StaticSpriteNode.h"
 
 MenuLoadingScreen::MenuLoadingScreen(SceneNode* segmentParent)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// Screens that live in libraries above the front end (profiles, options, credits, high scores, trophies, the ways to play)
-// are made here by name, so the menus and the loading screen can open them without linking them.
-// The application registers every maker at start-up; tests register what they need.
+// Screens that live in libraries above the front end (profiles, options, credits, high scores, trophies, the ways to
+// play) are made here by name, so the menus and the loading screen can open them without linking them. The application
+// registers every maker at start-up; tests register what they need.
 #include <functional>
 #include <memory>
 #include <string>

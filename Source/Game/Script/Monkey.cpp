@@ -126,7 +126,8 @@ void Monkey::Step(double now, ApplicationMode& top, const std::string& screen)
         SendKey(host, *KeyFromName(action.keyName), 0);
         break;
     case Kind::Type:
-        SendKey(host, KeyForCharacter(static_cast<char32_t>(action.character)), static_cast<char32_t>(action.character));
+        SendKey(host, KeyForCharacter(static_cast<char32_t>(action.character)),
+                static_cast<char32_t>(action.character));
         break;
     case Kind::Cheat:
         SendKey(host, *KeyFromName("C"), 0);

@@ -9,8 +9,8 @@
 namespace
 {
 // The keys a player reaches for; letters and digits are typed (with their character).
-constexpr std::array<const char*, 19> kKeys{"Escape", "Return", "Space", "Left", "Right", "Up",    "Down",
-                                            "F1",     "F2",     "F3",    "F4",   "F5",    "F6",    "F7",
+constexpr std::array<const char*, 19> kKeys{"Escape", "Return", "Space", "Left", "Right", "Up", "Down",
+                                            "F1",     "F2",     "F3",    "F4",   "F5",    "F6", "F7",
                                             "F8",     "F9",     "F10",   "F11",  "F12"};
 constexpr char kTyped[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 // One step in so many on the quit dialog may say yes: the walk rarely ends by itself.
@@ -130,7 +130,8 @@ MonkeyAction MonkeyChooser::ChooseKey(const MonkeyView& view)
     }
     action.kind = MonkeyAction::Kind::Key;
     // Escape, Return and Space do the most: a third of the keys pressed.
-    action.keyName = Uniform() < 0.35 ? kKeys[static_cast<size_t>(Below(3))] : kKeys[static_cast<size_t>(Below(kKeys.size()))];
+    action.keyName =
+        Uniform() < 0.35 ? kKeys[static_cast<size_t>(Below(3))] : kKeys[static_cast<size_t>(Below(kKeys.size()))];
     // Return or Space may answer the quit dialog's yes.
     if (OnQuitDialog(view.screen) && action.keyName != "Escape" && Uniform() > kQuitChance)
         action.keyName = "Escape";

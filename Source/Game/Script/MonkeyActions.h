@@ -15,11 +15,11 @@ struct MonkeyAction
     {
         ClickControl, // control: its name; x, y: its centre
         ClickAt,
-        Drag,     // from x, y to x2, y2
-        Key,      // keyName
-        Type,     // character: a letter or digit typed
-        Cheat,    // C, then keyName (W or L)
-        Wait,     // seconds
+        Drag,  // from x, y to x2, y2
+        Key,   // keyName
+        Type,  // character: a letter or digit typed
+        Cheat, // C, then keyName (W or L)
+        Wait,  // seconds
     };
     Kind kind = Kind::Wait;
     int x = 0;

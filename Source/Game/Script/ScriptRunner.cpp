@@ -94,11 +94,11 @@ bool ScriptRunner::RunFind(const ScriptCommand& command, double now)
     // Half an update of slack, so that "wait X 1" looks for a whole second of updates.
     if (now - lineStarted + 0.01 >= command.seconds)
     {
-        const char* what = !target             ? "was not shown"
+        const char* what = !target            ? "was not shown"
                            : !target->enabled ? "was shown but disabled"
                                               : "was shown but took no clicks";
-        Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' " + what + " in " +
-                                    host.DescribeTopMode() + " within " + Seconds(command.seconds));
+        Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' " + what + " in " + host.DescribeTopMode() +
+                                    " within " + Seconds(command.seconds));
         return true;
     }
     return false;

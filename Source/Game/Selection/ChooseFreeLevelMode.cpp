@@ -1,8 +1,8 @@
 #include "Game/Selection/ChooseFreeLevelMode.h"
 
 #include "Base/Log.h"
-#include "Framework/Interpolator.h"
 #include "Framework/CompositeTasks.h"
+#include "Framework/Interpolator.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/TimedTask.h"
 #include "Game/Levels/FreeLevelData.h"
@@ -10,11 +10,6 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/LevelChoice.h"
-#include "Scene/DrawableNode.h"
-#include "Scene/NodeTasks.h"
-#include "Scene/RadioButtonNode.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
@@ -22,6 +17,11 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
+#include "Scene/DrawableNode.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/RadioButtonNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {
@@ -111,7 +111,8 @@ void ChooseFreeLevelMode::SetUpTapes(SceneNode* layout)
         auto slide = std::make_unique<SerialTask>();
         const float wait = 0.3f - 0.0003f * home.x + 0.00075f * home.y;
         slide->Add(std::make_unique<TimedTask>(wait > 0.0f ? wait : 0.0f));
-        slide->Add(std::make_unique<NodeLocationTask>(home, kSlideSeconds, std::make_shared<SmoothInterpolator>(10.0f)));
+        slide->Add(
+            std::make_unique<NodeLocationTask>(home, kSlideSeconds, std::make_shared<SmoothInterpolator>(10.0f)));
         tape->AddTask(std::move(slide));
         if (levelOfSong.count(tape->GetNodeName().GetString()) == 0)
             continue;

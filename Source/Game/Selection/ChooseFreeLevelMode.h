@@ -8,8 +8,8 @@
 
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
-#include "Scene/SceneApplicationMode.h"
 #include "Game/Selection/CassetteButton.h"
+#include "Scene/SceneApplicationMode.h"
 
 class FreeLevelData;
 

@@ -15,9 +15,6 @@
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/MainMenuMode.h"
@@ -30,6 +27,9 @@
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Tutorial/TutorialResources.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {
@@ -103,8 +103,8 @@ void ChooseLevelMode::Enter()
     Add(std::make_unique<CaptionedTrophyPanel>(FindNodeBelow(layout, "goal_box"), TrophyCaption(rollover, "")));
     BuildPodiums(layout, rollover);
     const int current = LevelProgress::Instance().CurrentStage();
-    musicSlot = MixerSoundManager::Instance().PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)),
-                                                         false);
+    musicSlot =
+        MixerSoundManager::Instance().PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)), false);
 }
 
 void ChooseLevelMode::Exit()

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
-#include "Scene/SceneApplicationMode.h"
 #include "Game/Selection/ChooseLevelPodium.h"
 #include "Game/Selection/PodiumPlan.h"
+#include "Scene/SceneApplicationMode.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -1,21 +1,21 @@
 #include "Game/Selection/ChooseLevelPodium.h"
 
+#include "Framework/Components.h"
 #include "Framework/CompositeTasks.h"
 #include "Framework/Interpolator.h"
+#include "Framework/LookupText.h"
+#include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Progress/LevelRecord.h"
-#include "Scene/NodeTasks.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/ScreenNodeLookup.h"
-#include "Framework/LookupText.h"
-#include "Framework/Components.h"
-#include "Framework/ObjectDatabase.h"
 #include "Game/Trophies/TrophyTaskIcon.h"
 #include "Graphics/Font.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

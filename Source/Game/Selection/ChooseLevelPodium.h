@@ -21,8 +21,8 @@ public:
     // podium: the "podium_N" node; playButton: its play button's node (may be null). The goals'
     // task icons live in the screen's database and tell their tasks through the caption; without
     // a trophy manager the goals are shown without icons.
-    ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton,
-                      bool firstLevelOfGame, ObjectDatabase* screen = nullptr, TrophyManager* trophies = nullptr,
+    ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton, bool firstLevelOfGame,
+                      ObjectDatabase* screen = nullptr, TrophyManager* trophies = nullptr,
                       TrophyCaption caption = TrophyCaption(nullptr, ""));
 
     // The cassette, the title, the goals and the record at once, the play button enabled.

@@ -7,9 +7,6 @@
 #include "Game/Levels/LevelTable.h"
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MainMenuMode.h"
@@ -18,6 +15,9 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Selection/SelectionLocks.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

@@ -4,11 +4,11 @@
 #include "Framework/ObjectDatabase.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
-#include "Scene/SceneNode.h"
 #include "Game/Trophies/TrophyCaption.h"
 #include "Game/Trophies/TrophyTaskIcon.h"
 #include "Game/Trophies/TrophyTaskParams.h"
 #include "Game/Trophies/TrophyWatch.h"
+#include "Scene/SceneNode.h"
 
 void MakeGoalIcon(ObjectDatabase& mode, SceneNode* board, SceneNode* goal, Name task, Name level,
                   TrophyManager& manager)

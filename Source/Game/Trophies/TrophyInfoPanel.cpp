@@ -3,9 +3,9 @@
 #include "Base/Log.h"
 #include "Framework/CompositeTasks.h"
 #include "Game/Effects/ParticleBurst.h"
+#include "Game/Trophies/Trophy.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/NodeTasks.h"
-#include "Game/Trophies/Trophy.h"
 
 TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption) : caption(std::move(caption))
 {

@@ -7,15 +7,15 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
 #include "Game/Levels/LevelResources.h"
-#include "Scene/NodeTasks.h"
-#include "Scene/SceneLayout.h"
-#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Trophies/IconRollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyManager.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneLayout.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

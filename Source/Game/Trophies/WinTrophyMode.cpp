@@ -10,13 +10,13 @@
 #include "Game/Effects/SpoutEmitter.h"
 #include "Game/Effects/StarBurstLauncher.h"
 #include "Game/Levels/LevelResources.h"
-#include "Scene/NodeTasks.h"
-#include "Scene/SceneLayout.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyCaption.h"
 #include "Graphics/Image.h"
+#include "Scene/NodeTasks.h"
+#include "Scene/SceneLayout.h"
 
 namespace
 {

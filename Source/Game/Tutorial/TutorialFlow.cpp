@@ -10,12 +10,12 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Scene/SceneNode.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/Tutorial/TutorialMode.h"
 #include "Game/Tutorial/TutorialObject.h"
 #include "Game/Tutorial/TutorialResource.h"
 #include "Game/Tutorial/TutorialResources.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "Base/Log.h"
 #include "Framework/GenericMessage.h"
-#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/TutorialItemKinds.h"
+#include "Scene/MyApplicationMode.h"
 
 TutorialManager::TutorialManager(const TutorialResource& resource, MyApplicationMode& mode, TutorialHost host)
     : resource(resource), mode(mode), host(std::move(host)), nextLevel(resource.nextLevel)

@@ -4,14 +4,14 @@
 #include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Tutorial/ArrowPlacement.h"
+#include "Game/Tutorial/TutorialObject.h"
+#include "Graphics/Image.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/FindNodeBelow.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Tutorial/ArrowPlacement.h"
-#include "Game/Tutorial/TutorialObject.h"
-#include "Graphics/Image.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Framework/MessageRouter.h"
-#include "Scene/SceneApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
+#include "Scene/SceneApplicationMode.h"
 
 class SceneNode;
 class TutorialObject;

@@ -4,9 +4,9 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
-#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/ITutorialScript.h"
+#include "Scene/MyApplicationMode.h"
 
 TutorialObject::TutorialObject(TutorialItemData item, ITutorialScript& script, MyApplicationMode& mode,
                                const IBeatLine* beatLine)

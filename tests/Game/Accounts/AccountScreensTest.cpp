@@ -5,12 +5,12 @@
 #include "Game/Accounts/NewAccountMode.h"
 
 #include "../MenuScreenFixture.h"
+#include "Game/Screens/FillScreenNode.h"
+#include "Platform/VirtualKeys.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/RadioButtonNode.h"
 #include "Scene/TextEditNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Screens/FillScreenNode.h"
-#include "Platform/VirtualKeys.h"
 
 #include <filesystem>
 
@@ -290,10 +290,10 @@ TEST_F(AccountScreensTest, ATakenNameIsNamedAsSuchUntilTheNameIsFreeAgain)
         char32_t character;
         bool enabled;
         bool warned;
-    } steps[] = {{VirtualKey::Packet, U'A', true, false},  {VirtualKey::Packet, U'n', true, false},
-                 {VirtualKey::Packet, U'n', false, true},  {VirtualKey::Packet, U'a', true, false},
-                 {VirtualKey::Back, 0, false, true},        {VirtualKey::Back, 0, true, false},
-                 {VirtualKey::Back, 0, true, false},        {VirtualKey::Back, 0, false, false}};
+    } steps[] = {{VirtualKey::Packet, U'A', true, false}, {VirtualKey::Packet, U'n', true, false},
+                 {VirtualKey::Packet, U'n', false, true}, {VirtualKey::Packet, U'a', true, false},
+                 {VirtualKey::Back, 0, false, true},      {VirtualKey::Back, 0, true, false},
+                 {VirtualKey::Back, 0, true, false},      {VirtualKey::Back, 0, false, false}};
     for (const auto& step : steps)
     {
         typed = step.character;

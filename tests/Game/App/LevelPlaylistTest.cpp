@@ -60,8 +60,8 @@ TEST(LevelPlaylistTest, EveryLevelIsTheStoryByStageThenEachSongAtItsThreeDifficu
     auto song = Song("free_song");
 
     const std::vector<LevelChoice> every = LevelPlaylist::EveryLevel(table);
-    const std::vector<std::string> expected = {"first/0/1", "second/0/1", "third/0/3", "free_song/1/0",
-                                               "free_song/1/1", "free_song/1/2"};
+    const std::vector<std::string> expected = {"first/0/1",     "second/0/1",    "third/0/3",
+                                               "free_song/1/0", "free_song/1/1", "free_song/1/2"};
     EXPECT_EQ(Labels(every), expected);
     EXPECT_EQ(every[2].stage, 3);
     EXPECT_EQ(every[3].definition, song->GetRecord(0));

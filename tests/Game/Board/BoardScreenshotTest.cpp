@@ -23,10 +23,10 @@
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/IBeatClock.h"
-#include "Scene/SceneLayout.h"
 #include "Graphics/Image.h"
 #include "Graphics/PngWriter.h"
 #include "Graphics/cImageCanvas.h"
+#include "Scene/SceneLayout.h"
 
 namespace fs = std::filesystem;
 

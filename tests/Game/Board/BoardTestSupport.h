@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Framework/ObjectDatabase.h"
+#include "Graphics/Image.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneNode.h"
 #include "Scene/StaticSpriteNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Graphics/Image.h"
 
 namespace BoardTest
 {

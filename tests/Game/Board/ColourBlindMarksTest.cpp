@@ -56,15 +56,14 @@ TEST(ColourBlindMarksTest, OnlyDotsOfAFloorColourCarryAMark)
         bool marked;
     };
     const Case cases[] = {
-        {0, BeatType::Plain, true},      {1, BeatType::Score, true},  {2, BeatType::Keyboard, true},
-        {3, BeatType::Guitar, true},     {2, BeatType::Shoe, true},   {kAnyFloor, BeatType::Plain, false},
-        {kAnyFloor, BeatType::Cube, false}, {1, BeatType::Super, false}, {kAnyFloor, BeatType::Super, false},
-        {0, BeatType::None, false},      {-1, BeatType::Plain, false},
+        {0, BeatType::Plain, true},         {1, BeatType::Score, true},   {2, BeatType::Keyboard, true},
+        {3, BeatType::Guitar, true},        {2, BeatType::Shoe, true},    {kAnyFloor, BeatType::Plain, false},
+        {kAnyFloor, BeatType::Cube, false}, {1, BeatType::Super, false},  {kAnyFloor, BeatType::Super, false},
+        {0, BeatType::None, false},         {-1, BeatType::Plain, false},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(ColourBlindMarks::MarksDot(c.color, c.type), c.marked)
-            << c.color << " " << static_cast<int>(c.type);
+        EXPECT_EQ(ColourBlindMarks::MarksDot(c.color, c.type), c.marked) << c.color << " " << static_cast<int>(c.type);
     }
 }
 } // namespace

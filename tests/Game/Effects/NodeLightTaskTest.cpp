@@ -2,8 +2,8 @@
 
 #include "EffectsTestSupport.h"
 #include "Game/Effects/LightObject.h"
-#include "Scene/SceneNode.h"
 #include "LightTestSupport.h"
+#include "Scene/SceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Game/LegacyLayout/ListObject.h"
 #include "Game/LegacyLayout/ScrollBarObject.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
-#include "Scene/SceneTestSupport.h"
 #include "Graphics/cImageCanvas.h"
+#include "Scene/SceneTestSupport.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "LevelTestSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <sstream>
 
 #include "Base/Errors.h"
@@ -194,7 +194,8 @@ TEST_F(BeatLineWriterTest, FailedWriteLeavesTheOldFile)
         }
     }
     EXPECT_EQ(ReadFile(path), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "the temporary file is removed";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1)
+        << "the temporary file is removed";
 }
 
 TEST_F(BeatLineWriterTest, NamesThatAreNoPlainFileNameAreRefused)

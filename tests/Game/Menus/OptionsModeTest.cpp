@@ -8,11 +8,11 @@
 #include "Framework/ResourceManager.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/ProgressTestSupport.h"
+#include "Game/Screens/ScreenOpeners.h"
+#include "Graphics/Font.h"
 #include "Scene/CheckBoxNode.h"
 #include "Scene/SliderNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Screens/ScreenOpeners.h"
-#include "Graphics/Font.h"
 
 #include <filesystem>
 

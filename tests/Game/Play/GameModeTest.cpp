@@ -2,9 +2,9 @@
 // offline sound device: the set-up, pausing by Escape, by the pause button and by the loss of the
 // foreground, the cheat keys, and the end of the play. The test makes the services the application
 // would make and hands them to the mode; it sets no global of its own.
+#include "Game/Play/GameMode.h"
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Board/GameCursor.h"
-#include "Game/Play/GameMode.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/SceneNode.h"
 #include "Platform/MessageBox.h"
 #include "Platform/MonotonicClock.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {

@@ -111,7 +111,6 @@ TEST_F(LevelSongCheckTest, ASongOfNoLengthCannotPlay)
               "Level 'lvl_x': the song 'module_song' lasts 0.00 seconds.");
     EXPECT_EQ(Problem("module_song", [](uint32_t) { return -1.0; }),
               "Level 'lvl_x': the song 'module_song' lasts 0.00 seconds.");
-    EXPECT_EQ(
-        Problem("module_song", [this](uint32_t handle) { return MusicControl(sounds).GetLengthSeconds(handle); }),
-        "");
+    EXPECT_EQ(Problem("module_song", [this](uint32_t handle) { return MusicControl(sounds).GetLengthSeconds(handle); }),
+              "");
 }

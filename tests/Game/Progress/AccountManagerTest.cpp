@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Support/LogCapture.h"
 #include "Game/Progress/ProfileFolders.h"
 #include "ProgressTestSupport.h"
+#include "Support/LogCapture.h"
 
 namespace
 {

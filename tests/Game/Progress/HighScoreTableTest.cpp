@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "Support/LogCapture.h"
 #include "Base/Errors.h"
 #include "Game/Progress/HighScoreFile.h"
 #include "ProgressTestSupport.h"
+#include "Support/LogCapture.h"
 
 namespace
 {

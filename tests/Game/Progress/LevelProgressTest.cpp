@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "Support/LogCapture.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/HighScoreTable.h"
 #include "Game/Progress/LevelProgressDocument.h"
 #include "Game/Progress/LevelWin.h"
 #include "ProgressTestSupport.h"
+#include "Support/LogCapture.h"
 
 namespace
 {

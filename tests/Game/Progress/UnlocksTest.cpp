@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Podiums.
         LockCase{"a fresh profile plays the game's first level", kNothing, false, Kind::Level, "1-1", 0, true},
         LockCase{"a fresh profile's second level is locked", kNothing, false, Kind::Level, "1-2", 0, false},
-        LockCase{"a fresh profile's next stage's first level is locked", kNothing, false, Kind::Level, "2-1", 0,
-                 false},
+        LockCase{"a fresh profile's next stage's first level is locked", kNothing, false, Kind::Level, "2-1", 0, false},
         LockCase{"an unlocked level is open", [](ProgressState& s) { s.levels["1-2"] = Unlocked("1-2"); }, false,
                  Kind::Level, "1-2", 0, true},
         LockCase{"a completed level is open even without its unlocked flag",
@@ -117,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Free-play songs.
         LockCase{"a fresh profile has no song, not even the first level's", kNothing, false, Kind::Song, "song1-1", 0,
                  false},
-        LockCase{"a song a win opened is offered",
-                 [](ProgressState& s) { s.unlockedSongs.insert("song1-2"); }, false, Kind::Song, "song1-2", 0, true},
+        LockCase{"a song a win opened is offered", [](ProgressState& s) { s.unlockedSongs.insert("song1-2"); }, false,
+                 Kind::Song, "song1-2", 0, true},
         LockCase{"a completed level's song is offered though its entry is missing",
                  [](ProgressState& s) { s.levels["2-1"] = Completed("2-1"); }, false, Kind::Song, "song2-1", 0, true},
         LockCase{"an unlocked level not yet won keeps its song locked",

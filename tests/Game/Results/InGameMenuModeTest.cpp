@@ -1,9 +1,9 @@
 // The pause menu on the built data, over a stand-in for the paused level: it opens on resources
 // nobody loaded for it (a level started from the command line), and Escape or RESUME closes it.
 #include "Game/Results/InGameMenuMode.h"
+#include "Framework/LookupText.h"
 #include "Game/Results/InGameQuitConfirmMode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Framework/LookupText.h"
 
 #include "../MenuScreenFixture.h"
 #include "Platform/VirtualKeys.h"

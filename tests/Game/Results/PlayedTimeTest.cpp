@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayedPercentageTest,
                                            PercentageCase{30.0, 0.0, 0}, PercentageCase{0.0, 0.0, 0},
                                            PercentageCase{30.0, -5.0, 0},
                                            // A position past the end (the tail of the mix) stays at 100.
-                                           PercentageCase{130.0, 120.0, 100},
-                                           PercentageCase{-3.0, 120.0, 0},
+                                           PercentageCase{130.0, 120.0, 100}, PercentageCase{-3.0, 120.0, 0},
                                            PercentageCase{std::numeric_limits<double>::quiet_NaN(), 120.0, 0},
                                            PercentageCase{10.0, std::numeric_limits<double>::quiet_NaN(), 0},
                                            PercentageCase{std::numeric_limits<double>::infinity(), 120.0, 100}));

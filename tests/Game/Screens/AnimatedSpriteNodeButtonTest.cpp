@@ -4,12 +4,12 @@
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 
 #include "Framework/ObjectMessage.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SpriteType.h"
 #include "Scene/StaticSpriteNode.h"
-#include "Graphics/Image.h"
-#include "Graphics/ImageList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // loader that fails.
 #include "Game/Screens/LoadingMode.h"
 
+#include "Game/Screens/FillScreenNode.h"
+#include "Game/Screens/MenuLoadingScreen.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/StaticSpriteNode.h"
-#include "Game/Screens/FillScreenNode.h"
-#include "Game/Screens/MenuLoadingScreen.h"
 
 #include <gtest/gtest.h>
 

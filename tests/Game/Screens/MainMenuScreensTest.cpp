@@ -4,10 +4,10 @@
 
 #include "../MenuScreenFixture.h"
 #include "Framework/ResourceManager.h"
-#include "Scene/AnimatedSpriteNode.h"
-#include "Scene/TextSpriteNode.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/ScreenOpeners.h"
+#include "Scene/AnimatedSpriteNode.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {

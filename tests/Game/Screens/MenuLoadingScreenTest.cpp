@@ -1,8 +1,8 @@
 #include "Game/Screens/MenuLoadingScreen.h"
 
 #include "Framework/ObjectDatabase.h"
-#include "Scene/StaticSpriteNode.h"
 #include "Graphics/Image.h"
+#include "Scene/StaticSpriteNode.h"
 
 #include <gtest/gtest.h>
 

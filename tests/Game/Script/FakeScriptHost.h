@@ -61,4 +61,3 @@ public:
     int status = -1;
     std::string message;
 };
-

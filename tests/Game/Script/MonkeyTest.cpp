@@ -3,10 +3,10 @@
 #include "FakeButton.h"
 #include "FakeScriptHost.h"
 #include "Framework/Components.h"
-#include "Scene/SceneApplicationMode.h"
-#include "Scene/SceneNode.h"
 #include "Game/Script/ScriptParser.h"
 #include "Game/Script/ScriptRunner.h"
+#include "Scene/SceneApplicationMode.h"
+#include "Scene/SceneNode.h"
 
 #include <gtest/gtest.h>
 

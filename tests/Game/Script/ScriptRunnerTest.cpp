@@ -3,9 +3,9 @@
 #include "FakeButton.h"
 #include "FakeScriptHost.h"
 #include "Framework/Components.h"
+#include "Game/Script/ScriptParser.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SceneNode.h"
-#include "Game/Script/ScriptParser.h"
 
 #include <gtest/gtest.h>
 

@@ -38,12 +38,13 @@ protected:
         StartPlayerProfiles(user.Root());
         LevelProgress::Instance().RecordLevelWon("ny_midnight_taxi_1", 2, 100);
         // A game is a screen that records itself; the real one needs a whole application.
-        SetGameModeMaker([this](const LevelChoice& choice)
-                         {
-                             ++games;
-                             last = choice;
-                             return std::make_unique<RecordingMode>("game", fixture.log);
-                         });
+        SetGameModeMaker(
+            [this](const LevelChoice& choice)
+            {
+                ++games;
+                last = choice;
+                return std::make_unique<RecordingMode>("game", fixture.log);
+            });
     }
 
     void TearDown() override

@@ -12,7 +12,6 @@
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
-#include "Scene/SceneNode.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/ScreenNodeLookup.h"
@@ -20,6 +19,7 @@
 #include "Game/Selection/ChooseStageMode.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Platform/TempTree.h"
+#include "Scene/SceneNode.h"
 
 namespace
 {
@@ -168,11 +168,12 @@ TEST_F(SelectionScreensTest, AFreshPlayersMapOpensTheFirstStageOnlyAndAWinOpensT
 TEST_F(SelectionScreensTest, AFreshPlayersLockedPodiumsShowTheirClosedCassetteAndStartNothing)
 {
     int games = 0;
-    SetGameModeMaker([&games](const LevelChoice&)
-                     {
-                         ++games;
-                         return std::unique_ptr<ApplicationMode>();
-                     });
+    SetGameModeMaker(
+        [&games](const LevelChoice&)
+        {
+            ++games;
+            return std::unique_ptr<ApplicationMode>();
+        });
     ChooseLevelMode first(1, false, false);
     first.Enter();
     SceneNode* root = first.GetRoot();

@@ -12,7 +12,6 @@
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Game/Progress/AccountManager.h"
-#include "Scene/TextSpriteNode.h"
 #include "Game/Trophies/IconRollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyManager.h"
@@ -21,6 +20,7 @@
 #include "Graphics/Image.h"
 #include "Graphics/PngWriter.h"
 #include "Graphics/cImageCanvas.h"
+#include "Scene/TextSpriteNode.h"
 #include "TrophyPanelTestSupport.h"
 
 namespace

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../Effects/EffectsTestSupport.h"
+#include "Game/Trophies/Trophy.h"
 #include "Scene/DrawableNode.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
-#include "Game/Trophies/Trophy.h"
 
 namespace TrophyPanelTest
 {

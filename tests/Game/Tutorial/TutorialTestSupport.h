@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Framework/GenericMessage.h"
-#include "Scene/MyApplicationMode.h"
 #include "Game/Tutorial/ITutorialPopup.h"
 #include "Game/Tutorial/ITutorialScript.h"
 #include "Game/Tutorial/TutorialObject.h"
+#include "Scene/MyApplicationMode.h"
 
 class RecordingScript : public ITutorialScript
 {
