@@ -1,7 +1,13 @@
 # Every test file reads GoogleTest and much of the standard library: each test executable parses
 # them once, into a precompiled header. (The engine's files gain nothing from one: their time goes
-# to code generation.)
-option(ZEMBRALA_PCH "Precompile the headers every test file reads" ON)
+# to code generation.) Not with clang: CMake hands it the header by absolute paths that ccache
+# cannot make relative, so no other clone would reuse the test objects.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(ZEMBRALA_PCH "Precompile the headers every test file reads" ${pch_default})
 set(ZEMBRALA_TEST_PCH_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
                               <string_view> <vector> <gtest/gtest.h>)
 
