@@ -8,6 +8,8 @@ source=$3
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
+# The picture checks import the content tools' PNG reader from the source tree.
+export PYTHONPATH=$source
 
 fail() {
   echo "FAIL ($mode): $*" >&2
@@ -94,10 +96,9 @@ fi
 [ -s "$prefix/share/icons/hicolor/scalable/apps/zembrala.svg" ] || fail "no scalable icon"
 for size in 16 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zembrala.png
-  python3 - "$icon" "$size" "$source/tools" <<'PY' || fail "icon $icon is not a ${size}x${size} RGBA PNG"
+  python3 - "$icon" "$size" <<'PY' || fail "icon $icon is not a ${size}x${size} RGBA PNG"
 import sys
-sys.path.insert(0, sys.argv[3])
-import pngio
+from tools.common import pngio
 width, height, depth, colour, _ = pngio.read_header(sys.argv[1])
 sys.exit(0 if (width, height, depth, colour) == (int(sys.argv[2]),) * 2 + (8, 6) else 1)
 PY

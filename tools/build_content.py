@@ -1,28 +1,32 @@
-#!/usr/bin/env python3
 """Builds the game's data folder: copies hand-written data and runs the content generators.
 
-Each step is a module of this folder with build(data, out, work); they run in list order.
+Each step is a module of the tools packages with build(data, out, work); they run in list order.
 The finishing steps run last, because they look at what every other step produced.
+
+    python3 -m tools.build_content --data data --out build/dist/data --work build/content-work
 """
 import argparse
 import importlib
 import os
 import shutil
-import sys
 import time
 from pathlib import Path
 
 STEPS = [
-    "copy_data",
-    "gen_art",
-    "gen_fonts",
-    "gen_resources",
-    "build_music", "build_sounds", "build_levels", "build_tutorials",
+    "tools.copy_data",
+    "tools.art.gen_art",
+    "tools.art.gen_fonts",
+    "tools.screens.gen_resources",
+    "tools.music.build_music", "tools.music.build_sounds", "tools.levels.build_levels", "tools.levels.build_tutorials",
 ]
 FINISHING_STEPS = [
-    "gen_strings",
-    "preview_board",
+    "tools.screens.gen_strings",
+    "tools.art.preview_board",
 ]
+
+
+def step_name(module):
+    return module.rpartition(".")[2]
 
 
 def main():
@@ -31,14 +35,13 @@ def main():
     parser.add_argument("--out", required=True, type=Path, help="the data folder to fill")
     parser.add_argument("--work", required=True, type=Path, help="scratch folder for intermediate files")
     parser.add_argument("--font-baker", type=Path, help="the font_baker tool built by CMake")
-    parser.add_argument("--only", nargs="*", help="run only these steps (for working on one generator)")
+    parser.add_argument("--only", nargs="*", help="run only these steps, by module name (gen_art, build_music, ...)")
     args = parser.parse_args()
     if args.font_baker:
         os.environ["ZEMBRALA_FONT_BAKER"] = str(args.font_baker)
-    sys.path.insert(0, str(Path(__file__).resolve().parent))
     steps = STEPS + FINISHING_STEPS
     if args.only:
-        steps = [s for s in steps if s in args.only]
+        steps = [s for s in steps if step_name(s) in args.only]
     else:
         # A clean folder every time: stale files from renamed content would shadow or duplicate names.
         shutil.rmtree(args.out, ignore_errors=True)
@@ -47,7 +50,7 @@ def main():
     for name in steps:
         started = time.monotonic()
         importlib.import_module(name).build(args.data.resolve(), args.out.resolve(), args.work.resolve())
-        print(f"content: {name} done in {time.monotonic() - started:.1f} s", flush=True)
+        print(f"content: {step_name(name)} done in {time.monotonic() - started:.1f} s", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""check_screenshot.py FILE: the PNG is a full 800 x 600 frame with a picture on it, not one colour."""
+"""check_screenshot.py FILE: the PNG is a full 800 x 600 frame with a picture on it, not one colour.
+Runs with the repository root in PYTHONPATH."""
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-import pngio  # noqa: E402
+from tools.common import pngio
 
 width, height, rgba = pngio.read_rgba(sys.argv[1])
 if (width, height) != (800, 600):

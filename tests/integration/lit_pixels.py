@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """lit_pixels.py FIRST SECOND X0 Y0 X1 Y1: the bright pixels of the rectangle do not pile up from
 the first screenshot to the second. A screen that changes there (a clock) keeps about as many lit
-pixels; one drawn over its last frame gains the union of every state it showed."""
+pixels; one drawn over its last frame gains the union of every state it showed. Runs with the
+repository root in PYTHONPATH."""
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-import pngio  # noqa: E402
+from tools.common import pngio
 
 # A clock's digits change their shapes a little; piled-up digits add a third and more.
 ALLOWED_GROWTH = 0.15

@@ -1,11 +1,9 @@
 #!/usr/bin/env python3
 """mean_luminance.py FILE LOW HIGH: the picture's mean luminance (0..1, Rec. 709 weights) lies
-between LOW and HIGH."""
+between LOW and HIGH. Runs with the repository root in PYTHONPATH."""
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-import pngio  # noqa: E402
+from tools.common import pngio
 
 path, low, high = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
 width, height, rgba = pngio.read_rgba(path)

@@ -12,6 +12,9 @@ trap 'kill_children; rm -rf "$work"' EXIT
 # Test machines have no sound card; SDL's dummy driver is a real SDL audio device that plays
 # to nowhere. The no_sound_device case asks for a driver that does not exist.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The picture checks import the content tools' PNG reader from the repository root.
+export PYTHONPATH
+PYTHONPATH=$(cd "$(dirname "$0")/../.." && pwd)
 
 children=()
 # Lets xvfb-run finish its own clean-up (it stops its X server); only a hung one is killed, and

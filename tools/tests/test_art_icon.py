@@ -1,17 +1,13 @@
 """The application icon: a well-formed square SVG, rendered to every hicolor size as RGBA PNG with
 transparent rounded corners and a picture in the middle."""
 import shutil
-import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import art_icon  # noqa: E402
-import pngio  # noqa: E402
-import svgkit  # noqa: E402
+from tools.art import icon as art_icon
+from tools.common import pngio, svgkit
 
 
 class IconTest(unittest.TestCase):

@@ -1,15 +1,12 @@
 """The broken-data checker: its damages, and that it catches a program that crashes, hangs, writes
 where it must not or fails without naming the file (on stand-in programs, not the game)."""
 import shutil
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 from unittest import mock
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import broken_data  # noqa: E402
+from tools.checks import broken_data
 
 SAMPLE = (b'<?xml version="1.0"?>\n<resources>\n  <image name="a" src="pic_a" width="12"/>\n'
           b'  <image name="b" src="pic_b" width="7"/>\n  <int name="c" value="3"/>\n</resources>\n')

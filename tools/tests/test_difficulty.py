@@ -1,19 +1,11 @@
 """Players of graded skill: better players win more, and narrower click windows need more skill."""
 import json
-import sys
 import unittest
-from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-DATA = TOOLS.parent / "data"
-sys.path.insert(0, str(TOOLS))
-
-import beatlines  # noqa: E402
-import build_levels  # noqa: E402
-import build_music  # noqa: E402
-import composer  # noqa: E402
-import difficulty  # noqa: E402
-import scoring_sim as sim  # noqa: E402
+from tools.common.paths import DATA
+from tools.levels import beatlines, build_levels, difficulty
+from tools.levels import scoring_sim as sim
+from tools.music import build_music, composer
 
 STAGE = json.loads((DATA / "levels" / "stage_1.json").read_text())
 SHEETS = {s["name"]: s for s in build_music.song_sheets(DATA)}

@@ -1,14 +1,11 @@
 """PNG reading and writing used by the font baker step, the preview and the validator."""
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import pngio  # noqa: E402
+from tools.common import pngio
 
 
 class PngTest(unittest.TestCase):

@@ -1,12 +1,8 @@
 """The play model follows the game's rules for floors, queues, sets, points, grades and health."""
-import sys
 import unittest
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import scoring_sim as sim  # noqa: E402
-from scoring_sim import CUBE, KEYBOARD, PLAIN, SCORE, SHOE, SUPER  # noqa: E402
+from tools.levels import scoring_sim as sim
+from tools.levels.scoring_sim import CUBE, KEYBOARD, PLAIN, SCORE, SHOE, SUPER
 
 
 def play(beats=None, floors=((True, 5),) * 4, steps=200, constants=None, **changes):

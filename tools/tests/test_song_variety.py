@@ -1,14 +1,8 @@
 """The songs differ: no two share more than a small part of their bars, progressions or drum bars."""
-import sys
 import unittest
-from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-DATA = TOOLS.parent / "data"
-sys.path.insert(0, str(TOOLS))
-
-import build_music  # noqa: E402
-import song_variety  # noqa: E402
+from tools.common.paths import DATA
+from tools.music import build_music, song_variety
 
 SONGS = [s for s in build_music.song_sheets(DATA) if not s.get("loop")]
 
@@ -37,7 +31,7 @@ class Variety(unittest.TestCase):
     def test_progressions_count_in_any_key(self):
         moved = dict(SONGS[3], key="C#" if SONGS[3]["key"] != "C#" else "D")
         shift = {"C#": 1, "D": 2}[moved["key"]] - song_variety._tonic(SONGS[3])
-        import music_theory as mt
+        from tools.music import music_theory as mt
         names = ("C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B")
 
         def move(symbol):

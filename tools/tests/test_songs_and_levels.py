@@ -1,23 +1,15 @@
 """The songs obey the music clock's rules, and the levels' beat lines follow the songs and can be won."""
 import copy
 import json
-import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-DATA = TOOLS.parent / "data"
-sys.path.insert(0, str(TOOLS))
-
-import beatlines  # noqa: E402
-import build_levels  # noqa: E402
-import build_music  # noqa: E402
-import composer  # noqa: E402
-import music_theory  # noqa: E402
-import scoring_sim as sim  # noqa: E402
-import xm_writer  # noqa: E402
+from tools.common.paths import DATA
+from tools.levels import beatlines, build_levels
+from tools.levels import scoring_sim as sim
+from tools.music import build_music, composer, music_theory, xm_writer
 
 SHEETS = build_music.song_sheets(DATA)
 SONGS = [s for s in SHEETS if not s.get("loop")]

@@ -1,16 +1,10 @@
 """The song writer: chords from scale degrees, sheets the composer accepts, motifs that return,
 clear errors for bad briefs, and the same songs on every run."""
 import copy
-import sys
 import unittest
-from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-DATA = TOOLS.parent / "data"
-sys.path.insert(0, str(TOOLS))
-
-import composer  # noqa: E402
-import songwriter  # noqa: E402
+from tools.common.paths import DATA
+from tools.music import composer, songwriter
 
 BOOK = songwriter.load_songbook(DATA)
 SHEETS = songwriter.songbook_sheets(DATA)

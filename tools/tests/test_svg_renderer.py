@@ -1,15 +1,11 @@
 """The batched SVG renderer: identical drawings for several targets, and targets of one name in
 different folders, each get their own correct picture however the two workers interleave."""
 import shutil
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import pngio  # noqa: E402
-import svgkit  # noqa: E402
+from tools.common import pngio, svgkit
 
 
 def square(colour):

@@ -1,17 +1,11 @@
 """The tutorials' beat lines fit their lessons: every line a lesson names exists, and a lesson's
 dots fall only on the floors its level opens, so the autoplayer and a player can always go on."""
-import sys
 import unittest
 import xml.etree.ElementTree as ET
-from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(TOOLS))
-
-import build_tutorials  # noqa: E402
-from beatlines import SUPER  # noqa: E402
-
-DATA = TOOLS.parent / "data"
+from tools.common.paths import DATA
+from tools.levels import build_tutorials
+from tools.levels.beatlines import SUPER
 
 
 def lesson_lines(script: str):

@@ -8,11 +8,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(TOOLS))
-
-import pngio  # noqa: E402
-from validate_content import Validator  # noqa: E402
+from tools.checks.validate_content import Validator
+from tools.common import pngio
+from tools.common.paths import DATA, ROOT
 
 _built = None
 
@@ -26,8 +24,8 @@ def built_data():
             _built = Path(given)
         else:
             scratch = Path(tempfile.mkdtemp(prefix="zembrala-content-"))
-            subprocess.run([sys.executable, str(TOOLS / "build_content.py"), "--data", str(TOOLS.parent / "data"),
-                            "--out", str(scratch / "data"), "--work", str(scratch / "work")], check=True,
+            subprocess.run([sys.executable, "-m", "tools.build_content", "--data", str(DATA), "--out",
+                            str(scratch / "data"), "--work", str(scratch / "work")], check=True, cwd=ROOT,
                            stdout=subprocess.DEVNULL)
             _built = scratch / "data"
     return _built
@@ -319,14 +317,14 @@ class ValidatorTest(unittest.TestCase):
 
     def test_command_fails_on_a_dangling_reference(self):
         copy, expected = self.broken_copy(break_image_src)
-        result = subprocess.run([sys.executable, str(TOOLS / "validate_content.py"), "--data", str(copy)],
-                                capture_output=True, text=True)
+        result = subprocess.run([sys.executable, "-m", "tools.checks.validate_content", "--data", str(copy)],
+                                capture_output=True, text=True, cwd=ROOT)
         self.assertEqual(1, result.returncode)
         self.assertIn(expected, result.stdout)
 
     def test_command_refuses_a_missing_folder(self):
-        result = subprocess.run([sys.executable, str(TOOLS / "validate_content.py"), "--data", "/nonexistent/data"],
-                                capture_output=True, text=True)
+        result = subprocess.run([sys.executable, "-m", "tools.checks.validate_content", "--data", "/nonexistent/data"],
+                                capture_output=True, text=True, cwd=ROOT)
         self.assertEqual(2, result.returncode)
 
 

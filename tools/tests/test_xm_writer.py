@@ -3,15 +3,12 @@ import math
 import shutil
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-
-import xm_writer  # noqa: E402
-from xm_writer import Cell, Envelope, Instrument, Module, Pattern, Sample  # noqa: E402
+from tools.music import xm_writer
+from tools.music.xm_writer import Cell, Envelope, Instrument, Module, Pattern, Sample
 
 
 def small_module(rows=64, channels=4):
