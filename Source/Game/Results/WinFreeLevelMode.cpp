@@ -1,5 +1,6 @@
 #include "Game/Results/WinFreeLevelMode.h"
 
+#include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 
@@ -10,5 +11,5 @@ void WinFreeLevelMode::ShowOwnParts(SceneNode* layout)
 
 void WinFreeLevelMode::Continue()
 {
-    FadeTo(std::make_unique<ChooseFreeLevelMode>(false), ModeOperation::PopTo);
+    FadeTo(std::make_unique<ChooseFreeLevelMode>(services, false), ModeOperation::PopTo);
 }
