@@ -219,6 +219,7 @@ void Application::Initialize(const std::string& newCommandLine)
     resources.RegisterFactory("include", std::make_unique<RFDResourceFactory>(resources));
 
     window = CreateMainWindow();
+    window->SetApplication(this);
     if (launchOptions.windowed)
         window->SetWindowMode(0);
     else if (launchOptions.fullscreen)
@@ -399,4 +400,6 @@ void Application::ResetClock()
 void Application::SetWindow(std::unique_ptr<Window> newWindow)
 {
     window = std::move(newWindow);
+    if (window != nullptr)
+        window->SetApplication(this);
 }

@@ -53,6 +53,8 @@ public:
     static Window* GetWindow();
     static Kestrum::IFileSystem* GetFileSystem();
     static bool Exists() { return instance != nullptr; }
+    // This application's file system, for those it was handed to.
+    Kestrum::IFileSystem* GetFiles() const { return fileSystem.get(); }
 
     std::string GetVersion() const { return identity.version; }
     std::string GetProductName() const { return identity.productName; }

@@ -5,9 +5,7 @@
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
-#include "Framework/BasicDisplay.h"
 #include "Framework/CommandLine.h"
-#include "Platform/SdlNativeWindow.h"
 #include "Platform/VirtualKeys.h"
 
 #include <algorithm>
@@ -15,19 +13,16 @@
 
 #include "Platform/MonotonicClock.h"
 
-namespace
+Application& Window::App() const
 {
-// The frame loop's clock, on which input events are stamped.
-double NowSeconds()
-{
-    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+    if (application == nullptr)
+        THROW_ENGINE_ERROR("The window runs without an application.");
+    return *application;
 }
-} // namespace
 
-Window::Window()
-    : Window(std::make_unique<SdlNativeWindow>(Application::Exists() && Application::Instance().IsHeadless()),
-             [] { return std::make_unique<BasicDisplay>(); })
+double Window::NowSeconds() const
 {
+    return application != nullptr ? application->GetClock().NowSeconds() : MonotonicSeconds();
 }
 
 Window::Window(std::unique_ptr<INativeWindow> native, DisplayFactory factory)
@@ -66,12 +61,12 @@ Window::~Window()
 
 std::string Window::GetTitle() const
 {
-    return Application::Instance().GetProductName();
+    return App().GetProductName();
 }
 
 std::string Window::GetClassName() const
 {
-    return Application::Instance().GetProductName();
+    return App().GetProductName();
 }
 
 void Window::Create()
@@ -86,7 +81,7 @@ void Window::Show()
     if (windowMode == 0)
     {
         nativeWindow->Show();
-        Application::Instance().SetNeedsRedraw(true);
+        App().SetNeedsRedraw(true);
     }
     SetDisplayMode(windowMode);
     if (windowMode != 0)
@@ -101,9 +96,9 @@ void Window::Show()
 void Window::Destroy()
 {
     // The last frame is kept when asked for, whatever ends the run.
-    if (Application::Exists() && nativeWindow->IsCreated())
+    if (application != nullptr && nativeWindow->IsCreated())
     {
-        if (const auto& path = Application::Instance().GetLaunchOptions().screenshotPath)
+        if (const auto& path = application->GetLaunchOptions().screenshotPath)
             SaveScreenshot(*path);
     }
     nativeWindow->Destroy();
@@ -111,8 +106,7 @@ void Window::Destroy()
 
 bool Window::SaveScreenshot(const std::string& requestedPath)
 {
-    const std::string path =
-        Application::Exists() ? Application::Instance().ResolveStartPath(requestedPath) : requestedPath;
+    const std::string path = application != nullptr ? application->ResolveStartPath(requestedPath) : requestedPath;
     auto* screen = dynamic_cast<Graphics::IScreen*>(screenCanvas.get());
     if (screen == nullptr)
     {
@@ -151,7 +145,7 @@ void Window::HandleMessage(const WindowEvent& event)
         OnActivate(false);
         break;
     case Type::Paint:
-        Application::Instance().SetNeedsRedraw(true);
+        App().SetNeedsRedraw(true);
         break;
     case Type::Move:
         if (display != nullptr)
@@ -159,7 +153,7 @@ void Window::HandleMessage(const WindowEvent& event)
         break;
     case Type::Maximize:
         // The window may have any size: a maximised window stays a window, the frame scaled to fit.
-        Application::Instance().SetNeedsRedraw(true);
+        App().SetNeedsRedraw(true);
         break;
     case Type::KeyDown:
     case Type::KeyUp:
@@ -233,7 +227,7 @@ void Window::OnKey(const WindowEvent& event)
         Destroy();
         return;
     }
-    Application& application = Application::Instance();
+    Application& application = App();
     if (event.type == WindowEvent::Type::KeyDown)
     {
         switch (event.key)
@@ -354,7 +348,7 @@ void Window::UserClose()
 {
     bool refused = false;
     BroadcastToModes("ConfirmCloseMessage", true, &refused);
-    if (refused || !Application::Instance().CanClose())
+    if (refused || !App().CanClose())
         return;
     if (windowMode == 1)
         SetDisplayMode(0);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class Application;
 class ApplicationMode;
 
 namespace Graphics
@@ -40,9 +41,6 @@ public:
     static constexpr int kClientWidth = 800;
     static constexpr int kClientHeight = 600;
 
-    // Without arguments the window is a real SDL window (headless when the application runs so)
-    // with the basic display.
-    Window();
     Window(std::unique_ptr<INativeWindow> nativeWindow, DisplayFactory displayFactory);
     ~Window() override;
     Window(const Window&) = delete;
@@ -72,6 +70,11 @@ public:
     virtual void OnLeftButtonUp(int x, int y);
     virtual void OnRightButtonDown(int x, int y);
     virtual void OnRightButtonUp(int x, int y);
+
+    // The application that runs the window, set when it takes the window: the title, the frame
+    // loop's clock and settings, and whether the program may close come from it. A window without
+    // one stamps events by the monotonic clock and saves screenshots where it is told.
+    void SetApplication(Application* owner) { application = owner; }
 
     void Create();
     void Show();
@@ -149,6 +152,10 @@ protected:
     bool FallBack();
 
 private:
+    // The application; throws engine_error when the window runs without one.
+    Application& App() const;
+    // The frame loop's clock, on which input events are stamped.
+    double NowSeconds() const;
     void BuildDisplay();
     void ReleaseDisplay();
     void LogException(const engine_error& error);
@@ -167,6 +174,7 @@ private:
     void BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused);
     void UpdateCursorShape();
 
+    Application* application = nullptr; // not owned
     std::unique_ptr<INativeWindow> nativeWindow;
     DisplayFactory displayFactory;
     bool active = false;

@@ -29,7 +29,7 @@ void Window::LogException(const engine_error& error)
 
 bool Window::FallBack()
 {
-    Application& application = Application::Instance();
+    Application& application = App();
     if (!application.IsUsing2D())
     {
         LOG("Falling back to 2D\n");
@@ -62,7 +62,7 @@ void Window::BuildDisplay()
     if (fullScreen && nativeWindow->IsMinimized())
         nativeWindow->Restore();
     nativeWindow->SetFullScreen(fullScreen);
-    display->Open(*nativeWindow, GetClientWidth(), GetClientHeight(), fullScreen, !Application::Instance().IsUsing2D());
+    display->Open(*nativeWindow, GetClientWidth(), GetClientHeight(), fullScreen, !App().IsUsing2D());
     statsSurface = display->CreateTextSurface("100UPS/100DPS", kStatsBackground, kStatsForeground);
     screenCanvas = display->CreateScreenCanvas(GetClientWidth(), GetClientHeight());
     canvasProxy.SetCanvas(screenCanvas.get());
@@ -71,7 +71,7 @@ void Window::BuildDisplay()
 
 void Window::SetDisplayMode(int mode)
 {
-    if (Application::Instance().IsShuttingDown())
+    if (App().IsShuttingDown())
         return;
     windowMode = mode;
     for (;;)
@@ -100,7 +100,7 @@ void Window::SetDisplayMode(int mode)
         }
     }
     BroadcastToModes("WindowModeChange", false, nullptr);
-    Application::Instance().ResetClock();
+    App().ResetClock();
 }
 
 void Window::SwitchDisplayMode(int mode)
@@ -184,7 +184,7 @@ void Window::DrawFrame()
     const int32_t level = display->TestCooperativeLevel();
     if (level == kExclusiveModeAlreadySet || level == kNoExclusiveMode)
     {
-        Application::Instance().GetClock().Sleep(kExclusiveWaitMilliseconds);
+        App().GetClock().Sleep(kExclusiveWaitMilliseconds);
         return;
     }
     if (level != kDisplayOk)
@@ -207,7 +207,7 @@ void Window::DrawFrame()
     Graphics::EndFrame(canvas);
     if (showStats && statsSurface != nullptr)
     {
-        const Application& application = Application::Instance();
+        const Application& application = App();
         std::snprintf(statsText, sizeof statsText, "%iUPS/%iDPS", static_cast<int>(application.GetUpdatesPerSecond()),
                       static_cast<int>(application.GetDrawsPerSecond()));
         display->WriteSurfaceText(*statsSurface, statsText, 0, 0, kStatsBackground, kStatsForeground);
@@ -215,7 +215,7 @@ void Window::DrawFrame()
     }
     if (const int32_t result = display->Present(); result != kDisplayOk)
         THROW_DEVICE_ERROR("EndScene failed", result);
-    Application::Instance().SetNeedsRedraw(false);
+    App().SetNeedsRedraw(false);
     errorCount = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "WindowFakes.h"
 
 #include "Framework/CommandLine.h"
+#include "Platform/MonotonicClock.h"
 #include "Platform/VirtualKeys.h"
 #include "Support/LogCapture.h"
 
@@ -432,3 +433,26 @@ TEST_F(WindowTest, AnAgreedCloseLeavesFullScreenThenEndsTheWindow)
     EXPECT_EQ(event.type, Type::Quit);
 }
 } // namespace
+
+// ---- the application that runs the window
+
+TEST_F(WindowTest, InputIsStampedByTheApplicationsClock)
+{
+    PushMode("top");
+    fixture.clock->Set(250000);
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'A'));
+    EXPECT_DOUBLE_EQ(fixture.window->GetEventSeconds(), 250.0);
+}
+
+TEST(WindowWithoutApplicationTest, StampsInputByTheMonotonicClockAndCannotBeCreated)
+{
+    Window window(std::make_unique<FakeNativeWindow>(), [] { return std::unique_ptr<IDisplayBackend>(); });
+    WindowEvent press;
+    press.type = Type::ButtonDown;
+    const double before = MonotonicSeconds();
+    window.HandleMessage(press);
+    EXPECT_GE(window.GetEventSeconds(), before);
+    EXPECT_LE(window.GetEventSeconds(), MonotonicSeconds());
+    // The title is the program's name: without a program there is none to give.
+    EXPECT_THROW(window.Create(), engine_error);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's screens on the built data, stacked on a window of fakes over a user data directory
-// of their own: a test pushes a screen, sends it the controls' messages and steps the window.
+// of their own, with the game's services made for the test: a test pushes a screen, sends it the
+// controls' messages and steps the window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Framework/WindowFakes.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Screens/NodeSearch.h"
+#include "GameTestServices.h"
 #include "Platform/TempTree.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SceneNode.h"
@@ -27,14 +29,21 @@ protected:
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
         data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
         fixture = std::make_unique<WindowFixture>();
+        game = std::make_unique<GameTestServices>(data->GetResources(), MixerSoundManager::Instance(),
+                                                  data->GetLevels(), &fixture->application, fixture->window);
     }
 
     void TearDown() override
     {
-        // The screens go before the resources they draw.
+        // The screens go before the services they use and the resources they draw.
         fixture.reset();
+        game.reset();
         data.reset();
     }
+
+    // The profiles a test sets up before its first screen.
+    AccountManager& Accounts() { return game->accounts; }
+    GameServices Services() { return game->Get(); }
 
     void Push(std::unique_ptr<ApplicationMode> mode)
     {
@@ -99,4 +108,5 @@ protected:
     ApplicationMode* below = nullptr;
     std::unique_ptr<DistResources> data;
     std::unique_ptr<WindowFixture> fixture;
+    std::unique_ptr<GameTestServices> game;
 };

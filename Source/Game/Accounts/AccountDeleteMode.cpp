@@ -13,8 +13,8 @@
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
 
-AccountDeleteMode::AccountDeleteMode(const Account& account, AccountManager& accounts)
-    : accounts(accounts), name(account.Name()), directory(account.Directory())
+AccountDeleteMode::AccountDeleteMode(const GameServices& services, const Account& account)
+    : services(services), accounts(services.accounts), name(account.Name()), directory(account.Directory())
 {
     drawMode = kTranslucent;
 }
@@ -26,9 +26,9 @@ void AccountDeleteMode::Enter()
     SceneApplicationMode::Enter();
     AddDialogDimming(*this);
     // Opened over the profile screen, which has loaded the file.
-    if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kDeleteProfileLayout)) == nullptr)
-        ResourceManager::Instance().Load(kProfilesFile);
-    SceneNode* layoutNode = InstantiateRequired(*this, kDeleteProfileLayout, kProfilesFile);
+    if (services.resources.GetObject<SceneLayout>(Name(kDeleteProfileLayout)) == nullptr)
+        services.resources.Load(kProfilesFile);
+    SceneNode* layoutNode = InstantiateRequired(services.resources, *this, kDeleteProfileLayout, kProfilesFile);
     // The question names the profile when the layout has a place for it.
     if (auto* shown = FindNodeAs<TextSpriteNode>(layoutNode, "text_profile_name"))
         shown->SetText(name);
@@ -47,5 +47,5 @@ void AccountDeleteMode::OnButton(const ObjectMessage& message)
                 accounts.Delete(*account);
                 break;
             }
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    services.window->QueueModeOperation(this, ModeOperation::Pop);
 }

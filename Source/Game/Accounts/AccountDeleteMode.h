@@ -2,6 +2,7 @@
 // The delete confirmation: any of its buttons closes it; "button_yes" deletes the profile first,
 // unless it is the only one left.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class AccountManager;
 class AccountDeleteMode : public MessageRouter<AccountDeleteMode, SceneApplicationMode>
 {
 public:
-    AccountDeleteMode(const Account& account, AccountManager& accounts);
+    AccountDeleteMode(const GameServices& services, const Account& account);
     ~AccountDeleteMode() override;
 
     void Enter() override;
@@ -22,6 +23,7 @@ public:
 private:
     void OnButton(const ObjectMessage& message);
 
+    GameServices services;
     AccountManager& accounts;
     std::string name;
     // Two folders may hold profiles of the same name: the one shown is the one deleted.

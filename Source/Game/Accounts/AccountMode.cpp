@@ -37,7 +37,8 @@ void SetEnabled(SceneNode* node, bool enabled)
 }
 } // namespace
 
-AccountMode::AccountMode(MainMenuMode* menu, AccountManager& accounts) : menu(menu), accounts(accounts)
+AccountMode::AccountMode(const GameServices& services, MainMenuMode* menu)
+    : services(services), menu(menu), accounts(services.accounts)
 {
     drawMode = kOpaque;
 }
@@ -47,8 +48,8 @@ AccountMode::~AccountMode() = default;
 void AccountMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().LoadUnlessLoaded(kProfilesFile);
-    layoutNode = InstantiateRequired(*this, kProfilesLayout, kProfilesFile);
+    services.resources.LoadUnlessLoaded(kProfilesFile);
+    layoutNode = InstantiateRequired(services.resources, *this, kProfilesLayout, kProfilesFile);
     for (int slot = 1; slot <= kSlotCount; ++slot)
         if (SceneNode* radio = FindNode(layoutNode, SlotNode("profile_slot_", slot)))
             radio->SetPosition(radio->GetLocal().x - kSlotShift, radio->GetLocal().y);
@@ -129,16 +130,14 @@ void AccountMode::OnSlotClick(const ObjectMessage& message)
 
 void AccountMode::OnNew(const ObjectMessage&)
 {
-    Application::GetWindow()->QueueModeOperation(std::make_unique<NewAccountMode>(false, accounts),
-                                                 ModeOperation::Push);
+    services.window->QueueModeOperation(std::make_unique<NewAccountMode>(services, false), ModeOperation::Push);
 }
 
 void AccountMode::OnDelete(const ObjectMessage&)
 {
     if (selected == nullptr)
         return;
-    Application::GetWindow()->QueueModeOperation(std::make_unique<AccountDeleteMode>(*selected, accounts),
-                                                 ModeOperation::Push);
+    services.window->QueueModeOperation(std::make_unique<AccountDeleteMode>(services, *selected), ModeOperation::Push);
 }
 
 void AccountMode::OnOk(const ObjectMessage&)

@@ -3,6 +3,7 @@
 // current, New and Delete open their dialogs above it. It lists the profiles anew whenever it
 // is on top again.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <map>
@@ -20,7 +21,7 @@ public:
     static constexpr int kPortraitMale = 1;
 
     // menu may be null; its profile display is refreshed on OK.
-    explicit AccountMode(MainMenuMode* menu, AccountManager& accounts);
+    AccountMode(const GameServices& services, MainMenuMode* menu);
     ~AccountMode() override;
 
     void Enter() override;
@@ -41,6 +42,7 @@ private:
     void OnCancel(const ObjectMessage& message);
     void OnSlotClick(const ObjectMessage& message);
 
+    GameServices services;
     MainMenuMode* menu; // not owned; may be null
     AccountManager& accounts;
     SceneNode* layoutNode = nullptr;

@@ -2,14 +2,13 @@
 
 #include "Game/Accounts/AccountMode.h"
 #include "Game/Accounts/NewAccountMode.h"
-#include "Game/Progress/AccountManager.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Scene/SceneNode.h"
 
-void RegisterAccountScreens()
+void RegisterAccountScreens(const GameServices& services)
 {
     RegisterScreen(ScreenNames::kAccounts,
-                   [](MainMenuMode* menu) { return std::make_unique<AccountMode>(menu, AccountManager::Instance()); });
+                   [services](MainMenuMode* menu) { return std::make_unique<AccountMode>(services, menu); });
     RegisterScreen(ScreenNames::kFirstProfile,
-                   [](MainMenuMode*) { return std::make_unique<NewAccountMode>(true, AccountManager::Instance()); });
+                   [services](MainMenuMode*) { return std::make_unique<NewAccountMode>(services, true); });
 }

@@ -22,7 +22,8 @@ constexpr const char* kNameEntryNodes[] = {"name", "text_instruction_2", "insert
 constexpr const char* kNameTakenNode = "text_name_taken";
 } // namespace
 
-NewAccountMode::NewAccountMode(bool replacing, AccountManager& accounts) : replacing(replacing), accounts(accounts)
+NewAccountMode::NewAccountMode(const GameServices& services, bool replacing)
+    : services(services), replacing(replacing), accounts(services.accounts)
 {
     drawMode = kTranslucent;
 }
@@ -33,10 +34,10 @@ void NewAccountMode::Enter()
 {
     SceneApplicationMode::Enter();
     // Over the profile screen the file is loaded already; in the first run nothing has loaded it.
-    if (replacing || ResourceManager::Instance().GetObject<SceneLayout>(Name(kNewProfileLayout)) == nullptr)
-        ResourceManager::Instance().Load(kProfilesFile);
+    if (replacing || services.resources.GetObject<SceneLayout>(Name(kNewProfileLayout)) == nullptr)
+        services.resources.Load(kProfilesFile);
     AddDialogDimming(*this);
-    layoutNode = InstantiateOptional(*this, kNewProfileLayout);
+    layoutNode = InstantiateOptional(services.resources, *this, kNewProfileLayout);
     if (layoutNode == nullptr)
     {
         LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kNewProfileLayout, kProfilesFile);
@@ -122,15 +123,15 @@ void NewAccountMode::OnConfirm(const ObjectMessage&)
     Account* made = accounts.Create(name, gender);
     if (made == nullptr)
         return;
-    Account* replaced = replacing ? accounts.Current() : nullptr;
+    Account* replaced = replacing ? accounts.CurrentAccount() : nullptr;
     accounts.Select(*made);
     made->SetGender(gender);
     if (replaced != nullptr && replaced != made)
         accounts.Delete(*replaced);
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    services.window->QueueModeOperation(this, ModeOperation::Pop);
 }
 
 void NewAccountMode::OnCancel(const ObjectMessage&)
 {
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    services.window->QueueModeOperation(this, ModeOperation::Pop);
 }

@@ -3,6 +3,7 @@
 // types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it
 // replaces the stand-in profile made at start-up and cannot be cancelled.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <string>
@@ -17,7 +18,7 @@ public:
     static constexpr int kMale = 0;
     static constexpr int kFemale = 1;
 
-    NewAccountMode(bool replacing, AccountManager& accounts);
+    NewAccountMode(const GameServices& services, bool replacing);
     ~NewAccountMode() override;
 
     void Enter() override;
@@ -40,6 +41,7 @@ private:
     void OnConfirm(const ObjectMessage& message);
     void OnCancel(const ObjectMessage& message);
 
+    GameServices services;
     bool replacing;
     AccountManager& accounts;
     int gender = kFemale;

@@ -1,6 +1,7 @@
 #include "Game/App/GameApplication.h"
 
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "Game/Board/BoardDisplay.h"
 #include "Game/Editor/EditMode.h"
 #include "Game/Editor/EditorEntry.h"
+#include "Game/Effects/EffectsContext.h"
 #include "Game/LegacyLayout/LayoutResourceFactory.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelResources.h"
@@ -46,7 +48,7 @@
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
 #include "Game/Selection/SelectionScreens.h"
-#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyMode.h"
 #include "Game/Trophies/TrophyResourceFactories.h"
 #include "Game/Tutorial/TutorialFlow.h"
@@ -60,7 +62,7 @@
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneRegistration.h"
 
-GameApplication::GameApplication() = default;
+GameApplication::GameApplication() : accounts(std::make_unique<AccountManager>()) {}
 
 GameApplication::~GameApplication()
 {
@@ -70,7 +72,7 @@ GameApplication::~GameApplication()
 
 GameServices GameApplication::GetServices()
 {
-    return GameServices{ResourceManager::Instance(), MixerSoundManager::Instance(), *music, *levels};
+    return GameServices{*resources, *sounds, *music, *levels, *accounts, *progress, *trophies, this, window.get()};
 }
 
 namespace
@@ -85,7 +87,12 @@ void GameApplication::Initialize(const std::string& commandLine)
     if (!LoadScriptFile())
         return;
     Application::Initialize(commandLine);
-    ResourceManager& resources = ResourceManager::Instance();
+    // The emitters draw from stream 2, apart from the play's own stream.
+    constexpr int kEmitterStream = 2;
+    Effects::UseEmitterRandom(&GetRandomNumberStream(kEmitterStream));
+    // The engine made its resource manager while it started; the game's services take it from here.
+    this->resources = &ResourceManager::Instance();
+    ResourceManager& resources = *this->resources;
 
     // The engine's drawing tags, which the engine core below cannot reach.
     images = std::make_unique<Graphics::ImageManager>(*GetFileSystem());
@@ -95,35 +102,42 @@ void GameApplication::Initialize(const std::string& commandLine)
     // types, the sound system, the loading mode (queued with ModeOperation::Replace), then the
     // resources "global_constants" and "strings".
     // The sound manager stays the process's own: the sound tasks of the layouts play through it.
-    MixerSoundManager& sound = MixerSoundManager::Instance();
-    RegisterSoundFactories(resources, sound, *GetFileSystem());
+    MixerSoundManager& sound = *sounds;
+    RegisterSoundFactories(resources, sound, *GetFiles());
     levels = std::make_unique<LevelTable>();
-    LoadedLevels::UseTable(levels.get());
-    RegisterTutorialResourceFactory(resources);
+    loadedLevels = std::make_unique<LoadedLevels>(*levels);
+    progress = std::make_unique<LevelProgress>(*accounts, *loadedLevels,
+                                               [] { return static_cast<int64_t>(std::time(nullptr)); });
+    trophies = std::make_unique<TrophyKeeper>(resources, *accounts);
+    RegisterTutorialResourceFactory(resources, *levels);
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
-    RegisterScreen(ScreenNames::kTrophies, [](MainMenuMode*) { return std::make_unique<TrophyMode>(); });
+    RegisterScreen(ScreenNames::kTrophies,
+                   [this](MainMenuMode*) { return std::make_unique<TrophyMode>(GetServices()); });
     RegisterSceneResourceFactories(resources);
     RegisterLegacyLayoutFactory(resources);
     RegisterSceneNodeTypes();
     resources.RegisterFactory(TipResourceFactory::kTag, std::make_unique<TipResourceFactory>());
 
     // The volumes come from the current profile, and again after every profile change.
-    FollowProfilesWithSound(sound);
+    FollowProfilesWithSound(*accounts, sound);
     // Without a sound card this throws, naming --headless as the way to play without sound.
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
     music = std::make_unique<MusicManager>(sound);
+    music->SetInputClock([this] { return GetClock().NowSeconds(); });
     music->Initialise(resources);
 
     // Every screen that starts a level sets its game mode up the same way.
     SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice, false); });
     // The screens the menus open, from libraries above the front end.
-    RegisterAccountScreens();
-    RegisterMenuScreens();
-    RegisterScreen(ScreenNames::kCityTour, [](MainMenuMode*) { return std::make_unique<ChooseStageMode>(false); });
-    RegisterScreen(ScreenNames::kFreePlay, [](MainMenuMode*) { return std::make_unique<ChooseFreeLevelMode>(false); });
+    RegisterAccountScreens(GetServices());
+    RegisterMenuScreens(GetServices());
+    RegisterScreen(ScreenNames::kCityTour,
+                   [this](MainMenuMode*) { return std::make_unique<ChooseStageMode>(GetServices(), false); });
+    RegisterScreen(ScreenNames::kFreePlay,
+                   [this](MainMenuMode*) { return std::make_unique<ChooseFreeLevelMode>(GetServices(), false); });
     RegisterScreen(ScreenNames::kPlayOptions, [this](MainMenuMode*) { return MakePlayOptions(); });
     resources.Load("global_constants");
     resources.Load("strings");
@@ -131,28 +145,27 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // The editor leaves for the main menu, through the loading screen when nothing loaded it yet.
     EditMode::SetMenuMaker(
-        []() -> std::unique_ptr<ApplicationMode>
+        [this]() -> std::unique_ptr<ApplicationMode>
         {
-            if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
-                return std::make_unique<LoadingMode>();
-            return std::make_unique<MainMenuMode>();
+            if (this->resources->GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
+                return std::make_unique<LoadingMode>(GetServices());
+            return std::make_unique<MainMenuMode>(GetServices());
         });
     // Its "Levels" leaves for the stage map in edit mode, where a podium opens the editor again.
     // An editor opened by --edit came without the loading screen: what the selection screens
     // draw and play is loaded here instead, as the editor's own groups stay in use.
     EditMode::SetLevelSelectMaker(
-        []() -> std::unique_ptr<ApplicationMode>
+        [this]() -> std::unique_ptr<ApplicationMode>
         {
-            LoadMissingStartupGroups(ResourceManager::Instance());
-            return std::make_unique<ChooseStageMode>(true);
+            LoadMissingStartupGroups(*this->resources);
+            return std::make_unique<ChooseStageMode>(GetServices(), true);
         });
     SetEditorMaker(
         [this](Name level, int difficulty) -> std::unique_ptr<ApplicationMode>
         {
             try
             {
-                return MakeEditorMode(ChooseLevel(ResourceManager::Instance(), level.GetString(), difficulty),
-                                      GetServices());
+                return MakeEditorMode(ChooseLevel(*this->resources, level.GetString(), difficulty), GetServices());
             }
             catch (const engine_error& error)
             {
@@ -169,17 +182,16 @@ void GameApplication::Initialize(const std::string& commandLine)
     else if (GetLaunchOptions().level)
         QueueFirstLevel();
     else if (GetLaunchOptions().playOptions)
-        GetWindow()->QueueModeOperation(MakePlayOptions(), ModeOperation::Replace);
+        window->QueueModeOperation(MakePlayOptions(), ModeOperation::Replace);
     else
-        GetWindow()->QueueModeOperation(std::make_unique<LoadingMode>(), ModeOperation::Replace);
+        window->QueueModeOperation(std::make_unique<LoadingMode>(GetServices()), ModeOperation::Replace);
     StartScript();
     StartMonkey();
 }
 
 std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
 {
-    return std::make_unique<PlayOptionsMode>(&MixerSoundManager::Instance(),
-                                             AccountManager::Instance().CurrentDirectory(),
+    return std::make_unique<PlayOptionsMode>(*resources, window.get(), sounds, accounts->CurrentDirectory(),
                                              [this] { return GetClock().NowSeconds(); });
 }
 
@@ -213,7 +225,7 @@ void GameApplication::StartScript()
     if (!script)
         return;
     scriptHost = std::make_unique<WindowScriptHost>(
-        *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
     scriptRunner = std::make_unique<ScriptRunner>(std::move(*script), *scriptHost);
     script.reset();
 }
@@ -224,7 +236,7 @@ void GameApplication::StartMonkey()
     if (!options.monkeySeconds)
         return;
     scriptHost = std::make_unique<WindowScriptHost>(
-        *GetWindow(), [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
     MonkeyOptions walk;
     walk.seconds = *options.monkeySeconds;
     walk.seed = options.seed ? *options.seed : std::random_device()();
@@ -257,12 +269,11 @@ constexpr double kResultsOpenSeconds = 0.1;
 void GameApplication::QueueFirstLevel()
 {
     const ProgramOptions& options = GetLaunchOptions();
-    ResourceManager& resources = ResourceManager::Instance();
-    const LoadProblems problems = LoadLevelLists(resources);
+    const LoadProblems problems = LoadLevelLists(*resources);
     LevelChoice choice;
     try
     {
-        choice = ChooseLevel(resources, *options.level, options.difficulty.value_or(0), problems);
+        choice = ChooseLevel(*resources, *options.level, options.difficulty.value_or(0), problems);
     }
     catch (const engine_error& error)
     {
@@ -274,7 +285,7 @@ void GameApplication::QueueFirstLevel()
     }
     LOG("Starting level %s\n", choice.name.GetText());
     // Played directly: no intro, and never the tutorial in its place.
-    GetWindow()->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
+    window->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
 }
 
 namespace
@@ -291,7 +302,7 @@ void ReportResidentMemory(const std::string& when, double gameTime)
 
 void GameApplication::QueuePlaylist()
 {
-    const LoadProblems problems = LoadLevelLists(ResourceManager::Instance());
+    const LoadProblems problems = LoadLevelLists(*resources);
     for (const std::string& problem : problems)
         LOG("%s\n", problem.c_str());
     playlist = std::make_unique<LevelPlaylist>(LevelPlaylist::EveryLevel(*levels), *GetLaunchOptions().playAllRounds);
@@ -306,7 +317,7 @@ void GameApplication::QueuePlaylist()
     LOG("Playing %zu levels, %d round(s)\n", playlist->GetLevelCount(), playlist->GetRounds());
     // Before anything of a level is loaded: what the program itself holds.
     ReportResidentMemory("start", GetGameTime());
-    GetWindow()->QueueModeOperation(MakeGameMode(playlist->GetCurrent(), true), ModeOperation::Replace);
+    window->QueueModeOperation(MakeGameMode(playlist->GetCurrent(), true), ModeOperation::Replace);
 }
 
 void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
@@ -326,20 +337,19 @@ void GameApplication::PlayNextOfPlaylist(const LevelResult& result)
     const LevelChoice& next = playlist->GetCurrent();
     LOG("Starting level %s\n", next.name.GetText());
     // The results of the level before and its game mode go: the stack holds one play at a time.
-    GetWindow()->QueueModeOperation(MakeGameMode(next, true), ModeOperation::PopTo);
+    window->QueueModeOperation(MakeGameMode(next, true), ModeOperation::PopTo);
 }
 
 void GameApplication::QueueEditor()
 {
     const ProgramOptions& options = GetLaunchOptions();
-    ResourceManager& resources = ResourceManager::Instance();
-    const LoadProblems problems = LoadLevelLists(resources);
+    const LoadProblems problems = LoadLevelLists(*resources);
     // The fonts and controls every screen shares.
-    resources.Load("resources");
+    resources->Load("resources");
     LevelChoice choice;
     try
     {
-        choice = ChooseLevel(resources, *options.editLevel, options.difficulty.value_or(0), problems);
+        choice = ChooseLevel(*resources, *options.editLevel, options.difficulty.value_or(0), problems);
     }
     catch (const engine_error& error)
     {
@@ -348,42 +358,45 @@ void GameApplication::QueueEditor()
         EndRun(kFailedStatus, 0.0);
         return;
     }
-    GetWindow()->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
+    window->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
 }
 
 std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& chosen, bool skipIntro)
 {
     LevelChoice choice = chosen;
     // The city behind the board is the player's current stage's.
-    if (const int current = LevelProgress::Instance().CurrentStage(); current >= 1 && current <= 7)
+    if (const int current = progress->CurrentStage(); current >= 1 && current <= 7)
         choice.stage = current;
     auto mode = std::make_unique<GameMode>(choice, skipIntro, GetServices());
     ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
-    const PlaySettings settings = PlaySettings::Load(AccountManager::Instance().CurrentDirectory());
+    const PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
-        [marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
-        { return std::unique_ptr<IBoardDisplay>(std::make_unique<BoardDisplay>(database, board, level, marks)); });
+        [this, marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
+        {
+            return std::unique_ptr<IBoardDisplay>(
+                std::make_unique<BoardDisplay>(*resources, *sounds, database, board, level, marks));
+        });
     HangTrophiesOn(*mode);
     GameMode* game = mode.get();
     mode->onLevelEnded = [this, game](const LevelResult& result)
     {
         // The win is recorded before anything else sees the end; the results go on top, and a
         // story level's results announce "LevelWon" to the trophies as they open.
-        PushLevelEndScreen(*game, result, LevelProgress::Instance());
+        PushLevelEndScreen(*game, result, *progress);
         OnLevelEnded(result);
     };
     mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
     if (choice.playKind == GameLevel::Tutorial)
         AttachTutorialScript(*mode, GetServices(),
-                             {[this](Name level) { StartStoryLevel(level); },
-                              [] { FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace); }});
+                             {[this](Name level) { StartStoryLevel(level); }, [this]
+                              { FadeTo(std::make_unique<MainMenuMode>(GetServices()), ModeOperation::Replace); }});
     mode->onEditRequested = [this, choice]
     {
         if (auto editor = MakeEditorMode(choice, GetServices()))
-            GetWindow()->QueueModeOperation(std::move(editor), ModeOperation::Replace);
+            window->QueueModeOperation(std::move(editor), ModeOperation::Replace);
     };
     return mode;
 }
@@ -392,14 +405,14 @@ void GameApplication::StartStoryLevel(const Name& level)
 {
     try
     {
-        const LevelChoice choice = ChooseLevel(ResourceManager::Instance(), level.GetString(), 0);
+        const LevelChoice choice = ChooseLevel(*resources, level.GetString(), 0);
         // The tutorial's screens go; the story level opens with its intro.
-        GetWindow()->QueueModeOperation(MakeGameMode(choice, false), ModeOperation::PopTo);
+        window->QueueModeOperation(MakeGameMode(choice, false), ModeOperation::PopTo);
     }
     catch (const engine_error& error)
     {
         LOG("%s\n", error.what());
-        FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+        FadeTo(std::make_unique<MainMenuMode>(GetServices()), ModeOperation::Replace);
     }
 }
 
@@ -432,15 +445,15 @@ void GameApplication::Idle()
 {
     // Problems found while loading on another thread are shown here, on the main thread.
     ShowPendingMessageBoxes();
-    if (scriptRunner && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
+    if (scriptRunner && closeAtGameTime < 0.0 && window != nullptr && window->GetNativeWindow().IsCreated())
         scriptRunner->Update();
-    if (monkey && closeAtGameTime < 0.0 && GetWindow() != nullptr && GetWindow()->GetNativeWindow().IsCreated())
+    if (monkey && closeAtGameTime < 0.0 && window != nullptr && window->GetNativeWindow().IsCreated())
         monkey->Update();
-    if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && GetWindow() != nullptr &&
-        GetWindow()->GetNativeWindow().IsCreated())
+    if (closeAtGameTime >= 0.0 && GetGameTime() >= closeAtGameTime && window != nullptr &&
+        window->GetNativeWindow().IsCreated())
     {
         closeAtGameTime = -1.0;
-        GetWindow()->Destroy();
+        window->Destroy();
     }
 }
 
@@ -451,7 +464,7 @@ void GameApplication::Shutdown()
         ReportResidentMemory("end", GetGameTime());
     // Every sound channel stops and the output closes before the window and its modes go.
     if (soundStarted)
-        MixerSoundManager::Instance().ShutdownSound();
+        sounds->ShutdownSound();
     soundStarted = false;
     // A walk cut short by the game's own end: a quit, or the stack gone.
     if (monkey)
@@ -460,28 +473,36 @@ void GameApplication::Shutdown()
     scriptRunner.reset();
     scriptHost.reset();
     Application::Shutdown();
+    Effects::UseEmitterRandom(nullptr);
     // The modes and the resources are gone by now; the levels have left the table.
     music.reset();
-    LoadedLevels::UseTable(nullptr);
+    trophies.reset();
+    loadedLevels.reset();
     levels.reset();
     images.reset();
 }
 
 std::unique_ptr<Window> GameApplication::CreateMainWindow()
 {
-    auto window = std::make_unique<GameWindow>(std::make_unique<SdlNativeWindow>(IsHeadless()),
+    // The window is made while the engine starts, before the game's services: the sound manager
+    // is taken here first.
+    sounds = &MixerSoundManager::Instance();
+    auto window = std::make_unique<GameWindow>(*sounds, IsHeadless(), std::make_unique<SdlNativeWindow>(IsHeadless()),
                                                [] { return std::make_unique<Graphics::CDisplay>(); });
-    FollowProfilesWithWindow(*window);
+    FollowProfilesWithWindow(*accounts, *window);
     return window;
 }
 
 void GameApplication::LoadPlayerProfiles()
 {
-    StartPlayerProfiles(GetUserDataDirectory());
+    StartPlayerProfiles(*accounts, GetUserDataDirectory());
 }
 
 void GameApplication::ReleasePlayerProfiles()
 {
-    TrophyManager::ReleaseInstance();
-    ::ReleasePlayerProfiles();
+    // Nothing is written: the stores save as they change.
+    if (trophies)
+        trophies->Release();
+    progress.reset();
+    accounts->Release();
 }

@@ -11,8 +11,14 @@ namespace Graphics
 class ImageManager;
 }
 
+class AccountManager;
+class LevelProgress;
 class LevelTable;
+class LoadedLevels;
+class MixerSoundManager;
 class MusicManager;
+class ResourceManager;
+class TrophyKeeper;
 class Monkey;
 class ScriptRunner;
 class WindowScriptHost;
@@ -34,6 +40,8 @@ public:
 
     // Valid from Initialize until Shutdown.
     GameServices GetServices();
+    // Made with the application, so the profiles can load before the main window.
+    AccountManager& GetAccounts() { return *accounts; }
 
 private:
     // The level of --level: its game mode is the first mode.
@@ -58,8 +66,15 @@ private:
     // --monkey: the random walk from the first screen.
     void StartMonkey();
 
+    // The engine's process-wide managers, which the engine's own parts reach as well.
+    ResourceManager* resources = nullptr;
+    MixerSoundManager* sounds = nullptr;
     std::unique_ptr<Graphics::ImageManager> images;
+    std::unique_ptr<AccountManager> accounts;
     std::unique_ptr<LevelTable> levels;
+    std::unique_ptr<LoadedLevels> loadedLevels;
+    std::unique_ptr<LevelProgress> progress;
+    std::unique_ptr<TrophyKeeper> trophies;
     std::unique_ptr<MusicManager> music;
     bool soundStarted = false;
     bool scriptUnreadable = false;

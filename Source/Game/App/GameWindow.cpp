@@ -1,13 +1,11 @@
 #include "Game/App/GameWindow.h"
 
 #include "Audio/MixerSoundManager.h"
-#include "Framework/Application.h"
 #include "Game/Play/GameMode.h"
 
 void GameWindow::Update(float step)
 {
-    MixerSoundManager& sound = MixerSoundManager::Instance();
-    if (Application::Exists() && Application::Instance().IsHeadless() && sound.IsSoundEnabled())
+    if (headless && sound.IsSoundEnabled())
         sound.RenderOfflineUpdate();
     Window::Update(step);
 }
@@ -15,7 +13,6 @@ void GameWindow::Update(float step)
 void GameWindow::OnActivateApplication(bool activated)
 {
     Window::OnActivateApplication(activated);
-    MixerSoundManager& sound = MixerSoundManager::Instance();
     if (!activated)
     {
         auto* game = dynamic_cast<GameMode*>(GetTopMode());

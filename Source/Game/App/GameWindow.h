@@ -3,12 +3,15 @@
 // level runs; the foreground back resumes what it paused, and only that.
 #include "Framework/Window.h"
 
+class MixerSoundManager;
+
 class GameWindow : public Window
 {
 public:
-    GameWindow() = default;
-    GameWindow(std::unique_ptr<INativeWindow> nativeWindow, DisplayFactory displayFactory)
-        : Window(std::move(nativeWindow), std::move(displayFactory))
+    // The sound manager must outlive the window; a headless window renders the sound itself.
+    GameWindow(MixerSoundManager& sound, bool headless, std::unique_ptr<INativeWindow> nativeWindow,
+               DisplayFactory displayFactory)
+        : Window(std::move(nativeWindow), std::move(displayFactory)), sound(sound), headless(headless)
     {
     }
 
@@ -23,5 +26,7 @@ public:
     bool IsSoundPausedForFocus() const { return soundPausedForFocus; }
 
 private:
+    MixerSoundManager& sound;
+    bool headless;
     bool soundPausedForFocus = false;
 };

@@ -1,36 +1,31 @@
 #include "Game/App/ProfileListeners.h"
 
 #include "Audio/MixerSoundManager.h"
-#include "Framework/Application.h"
 #include "Framework/Window.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Timing/PlaySettings.h"
 #include "Platform/Display/Letterbox.h"
 
-void FollowProfilesWithWindow(Window& window)
+void FollowProfilesWithWindow(AccountManager& accounts, Window& window)
 {
-    AccountManager& accounts = AccountManager::Instance();
     window.OnProfileChanged(accounts.CurrentDirectory(), false);
     Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(accounts.CurrentDirectory()).wholeNumberScaling);
-    // The window is looked up on each change: it goes before the profiles at shut-down.
     accounts.AddListener(
-        []
+        [&accounts, &window]
         {
-            const std::string directory = AccountManager::Instance().CurrentDirectory();
+            const std::string directory = accounts.CurrentDirectory();
             Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(directory).wholeNumberScaling);
-            if (Window* main = Application::GetWindow())
-                main->OnProfileChanged(directory, true);
+            window.OnProfileChanged(directory, true);
         });
 }
 
-void FollowProfilesWithSound(MixerSoundManager& sound)
+void FollowProfilesWithSound(AccountManager& accounts, MixerSoundManager& sound)
 {
-    AccountManager& accounts = AccountManager::Instance();
     sound.SetProfileDirectory(accounts.CurrentDirectory());
     accounts.AddListener(
-        [&sound]
+        [&accounts, &sound]
         {
-            sound.SetProfileDirectory(AccountManager::Instance().CurrentDirectory());
+            sound.SetProfileDirectory(accounts.CurrentDirectory());
             sound.LoadSoundSettings();
         });
 }

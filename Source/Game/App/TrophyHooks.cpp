@@ -4,6 +4,7 @@
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Trophies/BoardGoals.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/TrophyMessages.h"
 
@@ -11,9 +12,13 @@ void HangTrophiesOn(GameMode& mode)
 {
     GameMode* target = &mode;
     mode.makeGoalIcon = [target](SceneNode* goal, Name task)
-    { MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, TrophyManager::Instance()); };
+    {
+        const GameServices& services = target->GetServices();
+        MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, services.trophies.Get(),
+                     &services.resources);
+    };
     mode.watchTrophyTasks = [target](GameLevel& level)
-    { WatchTrophyTasks(*target, level, target->GetChoice().name, TrophyManager::Instance()); };
+    { WatchTrophyTasks(*target, level, target->GetChoice().name, target->GetServices().trophies.Get()); };
 }
 
 void AnnounceLevelWon(GameMode& mode, const LevelChoice& choice, const LevelResult& result)

@@ -20,9 +20,11 @@ constexpr const char* kRingLightImage = "particle_dot";
 // Half a step: the step's milliseconds times 0.0005 seconds.
 constexpr float kPulseSecondsPerMs = 0.0005f;
 
-Graphics::Image* FindImage(const char* name)
+Graphics::Image* FindImage(const PlayContext* context, const char* name)
 {
-    return ResourceManager::Instance().GetObject<Graphics::Image>(Name(name));
+    if (context == nullptr || context->resources == nullptr)
+        return nullptr;
+    return context->resources->GetObject<Graphics::Image>(Name(name));
 }
 
 // Draws the image centred on the point at the scale, tinted.
@@ -49,7 +51,7 @@ BeatCenter::BeatCenter(GenericMessageSender* levelSender, const PlayContext* con
 {
     SetLocation({kStartX, kStartY});
     SetScale(kOffFloorScale, kOffFloorScale);
-    ringLight = FindImage(kRingLightImage);
+    ringLight = FindImage(context, kRingLightImage);
     ShowImage(kInvalidImage);
     if (levelSender)
     {
@@ -116,7 +118,7 @@ void BeatCenter::ShowImage(const char* name)
         return;
     }
     imageName = wanted;
-    image = ResourceManager::Instance().GetObject<Graphics::Image>(imageName);
+    image = FindImage(context, name);
 }
 
 void BeatCenter::OnMouseMoved(int x, int y)

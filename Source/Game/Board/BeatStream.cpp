@@ -10,11 +10,6 @@
 #include "Game/Play/BeatDot.h"
 #include "Graphics/Image.h"
 
-BeatStream::BeatStream(const ILocation* center, int stepsShown)
-    : BeatStream(center, stepsShown, ResourceManager::Instance().GetObject<Graphics::Image>(Name("beatline_section")))
-{
-}
-
 BeatStream::BeatStream(const ILocation* center, int stepsShown, Graphics::Image* image)
     : center(center), stepsShown(std::max(stepsShown, 1)),
       topScale(std::max(1.0f - static_cast<float>(std::max(stepsShown, 1)) * kNarrowingPerStep, 0.0f)), image(image)

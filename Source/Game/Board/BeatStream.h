@@ -22,7 +22,6 @@ public:
 
     // center: where the strip starts (the beat center); stepsShown: the meter's steps in view.
     // The image is the resource "beatline_section" unless one is given.
-    BeatStream(const ILocation* center, int stepsShown);
     BeatStream(const ILocation* center, int stepsShown, Graphics::Image* image);
 
     // The four corners: bottom left, top left, bottom right, top right.

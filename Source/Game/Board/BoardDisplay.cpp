@@ -1,5 +1,6 @@
 #include "Game/Board/BoardDisplay.h"
 
+#include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
@@ -19,6 +20,7 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Play/GameLevel.h"
 #include "Graphics/Image.h"
+#include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
 
@@ -50,8 +52,9 @@ template <typename T> T* BoardDisplay::Add(std::unique_ptr<T> object)
     return raw;
 }
 
-BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level, bool colourBlindMarks)
-    : mode(mode), board(board), level(level)
+BoardDisplay::BoardDisplay(ResourceManager& resources, MixerSoundManager& sounds, ObjectDatabase& mode,
+                           SceneNode* board, GameLevel& level, bool colourBlindMarks)
+    : resources(resources), sounds(sounds), mode(mode), board(board), level(level)
 {
     const PlayContext& context = level.GetContext();
     beatCenter = Add(std::make_unique<BeatCenter>(&level, &context));
@@ -60,8 +63,9 @@ BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& le
     {
         meter->SetBeatCenter(beatCenter);
     }
-    beatStream = Add(std::make_unique<BeatStream>(beatCenter, StepsShown(level)));
-    cursor = Add(std::make_unique<GameCursor>());
+    beatStream = Add(std::make_unique<BeatStream>(beatCenter, StepsShown(level),
+                                                  resources.GetObject<Graphics::Image>(Name("beatline_section"))));
+    cursor = Add(std::make_unique<GameCursor>(&resources));
 
     if (SceneNode* meterNode = BoardChild("health_meter"))
     {
@@ -70,7 +74,7 @@ BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& le
     if (auto* total = dynamic_cast<TextSpriteNode*>(BoardChild("score_total")))
     {
         total->SetVisible(true);
-        scoreDisplay = Add(std::make_unique<ScoreDisplay>(mode, &level, total, BoardChild("Rank")));
+        scoreDisplay = Add(std::make_unique<ScoreDisplay>(resources, mode, &level, total, BoardChild("Rank")));
     }
     if (SceneNode* combo = BoardChild("combo"))
     {
@@ -80,13 +84,14 @@ BoardDisplay::BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& le
     {
         if (SceneNode* floorNode = BoardChild(kFloorNodes[static_cast<std::size_t>(i)]))
         {
-            floorDisplays[static_cast<std::size_t>(i)] =
-                Add(std::make_unique<FloorDisplay>(mode, floorNode, level.GetFloor(i), i, &level));
+            floorDisplays[static_cast<std::size_t>(i)] = Add(std::make_unique<FloorDisplay>(
+                mode, floorNode, level.GetFloor(i), i, &level, resources.GetObject<Graphics::Image>(Name("tri_test"))));
         }
     }
     if (colourBlindMarks)
     {
-        this->colourBlindMarks = Add(std::make_unique<ColourBlindMarks>(level.GetMeter(), floorDisplays));
+        this->colourBlindMarks = Add(std::make_unique<ColourBlindMarks>(
+            level.GetMeter(), floorDisplays, ColourBlindMarks::Images::FromResources(resources)));
     }
 
     ScoreKeeper& score = level.GetScore();
@@ -155,7 +160,7 @@ Vector2f BoardDisplay::GetBeatCenterPosition() const
 
 void BoardDisplay::PlaySound(Name sound)
 {
-    MixerSoundManager::Instance().PlayByName(sound, true);
+    sounds.PlayByName(sound, true);
 }
 
 void BoardDisplay::QueueSound(Name sound, Object* owner)
@@ -166,7 +171,8 @@ void BoardDisplay::QueueSound(Name sound, Object* owner)
         return;
     }
     // The owner (a queue or a set) is an object of the mode; its sound channel is ours to fill.
-    owner->GetChannel(SoundChannel()).Add(std::make_unique<QueuedSoundTask>(sound));
+    owner->GetChannel(SoundChannel())
+        .Add(std::make_unique<QueuedSoundTask>(resources.GetObject<MixerSound>(sound), sounds));
 }
 
 Graphics::Image* BoardDisplay::IndicatorImage(Name name)
@@ -174,7 +180,7 @@ Graphics::Image* BoardDisplay::IndicatorImage(Name name)
     auto found = indicatorImages.find(name);
     if (found == indicatorImages.end())
     {
-        found = indicatorImages.emplace(name, ResourceManager::Instance().GetObject<Graphics::Image>(name)).first;
+        found = indicatorImages.emplace(name, resources.GetObject<Graphics::Image>(name)).first;
     }
     return found->second;
 }
@@ -216,12 +222,14 @@ void BoardDisplay::ShowMultiSetPopup(int floorIndex, int sets, const std::set<in
     const FloorDisplay* floor = floorDisplays[static_cast<std::size_t>(floorIndex)];
     if (SceneNode* anchor = floor ? floor->Child("multiset_score") : nullptr)
     {
-        MultiSetScoreDisplay::Show(anchor, sets, types, floorIndex);
+        MultiSetScoreDisplay::Show(anchor, sets, types, floorIndex,
+                                   resources.GetObject<SceneLayout>(Name(MultiSetScoreDisplay::kLayoutName)));
     }
 }
 
 void BoardDisplay::ShowScoredSetGroup(Vector2f position)
 {
     // The burst removes itself when its particles are gone.
-    mode.Add(ParticleBurst::Make(ParticleBurstPreset::SpotSetGroup(), position));
+    const ParticleBurstPreset preset = ParticleBurstPreset::SpotSetGroup();
+    mode.Add(ParticleBurst::Make(preset, position, resources.GetObject<Graphics::Image>(preset.image)));
 }

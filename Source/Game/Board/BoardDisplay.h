@@ -11,6 +11,8 @@
 #include "Base/Geometry.h"
 #include "Game/Play/IBoardDisplay.h"
 
+class MixerSoundManager;
+class ResourceManager;
 class BeatCenter;
 class BeatStream;
 class ColourBlindMarks;
@@ -38,8 +40,10 @@ public:
     // this display). board: the layout's "gameboard" node, or null (then only the node-free
     // parts: beat center, stream, cursor, dots, dancers, pop-ups). level: already constructed,
     // its open floors exist. colourBlindMarks: the profile's colour-blind aid, shapes on the floors,
-    // dots and set icons.
-    BoardDisplay(ObjectDatabase& mode, SceneNode* board, GameLevel& level, bool colourBlindMarks = false);
+    // dots and set icons. The pictures come from resources and the sounds play through sounds;
+    // both outlive the display.
+    BoardDisplay(ResourceManager& resources, MixerSoundManager& sounds, ObjectDatabase& mode, SceneNode* board,
+                 GameLevel& level, bool colourBlindMarks = false);
     ~BoardDisplay() override;
     BoardDisplay(const BoardDisplay&) = delete;
     BoardDisplay& operator=(const BoardDisplay&) = delete;
@@ -74,6 +78,8 @@ private:
     SceneNode* BoardChild(const char* name) const;
     Graphics::Image* IndicatorImage(Name name);
 
+    ResourceManager& resources;
+    MixerSoundManager& sounds;
     ObjectDatabase& mode;
     SceneNode* board; // not owned
     GameLevel& level;

@@ -58,21 +58,16 @@ bool ColourBlindMarks::MarksDot(int color, BeatType type)
     return type != BeatType::Super && type != BeatType::None && ShapeOf(color).has_value();
 }
 
-ColourBlindMarks::Images ColourBlindMarks::Images::FromResources()
+ColourBlindMarks::Images ColourBlindMarks::Images::FromResources(const ResourceManager& resources)
 {
     Images images;
     for (int color = 0; color < kFloorCount; ++color)
     {
         const auto i = static_cast<std::size_t>(color);
-        images.large[i] = ResourceManager::Instance().GetObject<Graphics::Image>(Name(ImageName(color, false)));
-        images.small[i] = ResourceManager::Instance().GetObject<Graphics::Image>(Name(ImageName(color, true)));
+        images.large[i] = resources.GetObject<Graphics::Image>(Name(ImageName(color, false)));
+        images.small[i] = resources.GetObject<Graphics::Image>(Name(ImageName(color, true)));
     }
     return images;
-}
-
-ColourBlindMarks::ColourBlindMarks(const BeatSpotMeter* meter, const std::array<FloorDisplay*, 4>& floors)
-    : ColourBlindMarks(meter, floors, Images::FromResources())
-{
 }
 
 ColourBlindMarks::ColourBlindMarks(const BeatSpotMeter* meter, const std::array<FloorDisplay*, 4>& floors,

@@ -10,6 +10,7 @@
 #include "Framework/ObjectInterfaces.h"
 #include "Game/Levels/BeatType.h"
 
+class ResourceManager;
 class BeatSpotMeter;
 class FloorDisplay;
 
@@ -51,11 +52,10 @@ public:
         std::array<Graphics::Image*, kFloorCount> large{};
         std::array<Graphics::Image*, kFloorCount> small{};
         // The "cb_mark_*" resources; a missing one stays null and is not drawn.
-        static Images FromResources();
+        static Images FromResources(const ResourceManager& resources);
     };
 
     // meter: the level's (may be null); floors: the board's floor displays (null where missing).
-    ColourBlindMarks(const BeatSpotMeter* meter, const std::array<FloorDisplay*, 4>& floors);
     ColourBlindMarks(const BeatSpotMeter* meter, const std::array<FloorDisplay*, 4>& floors, const Images& images);
 
     float GetDepth() const override { return kDepth; }

@@ -62,7 +62,7 @@ FloorDisplay::SafeLightPlace FloorDisplay::GetSafeLightPlace(int index)
 }
 
 FloorDisplay::FloorDisplay(ObjectDatabase& mode, SceneNode* floorNode, DanceFloor* floor, int index,
-                           GenericMessageSender* levelSender)
+                           GenericMessageSender* levelSender, Graphics::Image* safeLightImage)
     : mode(mode), node(floorNode), floor(floor), index(index)
 {
     if (!floor)
@@ -114,7 +114,7 @@ FloorDisplay::FloorDisplay(ObjectDatabase& mode, SceneNode* floorNode, DanceFloo
     const SafeLightPlace place = GetSafeLightPlace(index);
     {
         CurrentModeScope current(mode);
-        auto light = std::make_unique<WedgeBurst>(levelSender);
+        auto light = std::make_unique<WedgeBurst>(levelSender, safeLightImage);
         safeLight = light.get();
         safeLightHandle = mode.Add(std::move(light));
     }

@@ -13,6 +13,11 @@
 #include "Framework/Object.h"
 #include "Game/Effects/NodeRef.h"
 
+namespace Graphics
+{
+class Image;
+}
+
 class DanceFloor;
 class GenericMessageSender;
 class ObjectDatabase;
@@ -39,8 +44,9 @@ public:
 
     // node: the floor's scene node ("Floor_green" ...); floor: null for a closed floor. The safe
     // light goes into the mode, flashing on the sender's beats.
-    FloorDisplay(ObjectDatabase& mode, SceneNode* node, DanceFloor* floor, int index,
-                 GenericMessageSender* levelSender);
+    // safeLightImage: the picture the safe light's rays are drawn with (null: none).
+    FloorDisplay(ObjectDatabase& mode, SceneNode* node, DanceFloor* floor, int index, GenericMessageSender* levelSender,
+                 Graphics::Image* safeLightImage = nullptr);
     ~FloorDisplay() override;
 
     // Brings the nodes in line with the floor where it changed.

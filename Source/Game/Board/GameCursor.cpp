@@ -7,7 +7,7 @@
 #include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
 
-GameCursor::GameCursor()
+GameCursor::GameCursor(const ResourceManager* resources) : resources(resources)
 {
     SetNextBeatType(BeatType::None);
 }
@@ -45,7 +45,7 @@ void GameCursor::SetNextBeatType(BeatType type)
         return;
     }
     imageName = Name(name);
-    image = ResourceManager::Instance().GetObject<Graphics::Image>(imageName);
+    image = resources != nullptr ? resources->GetObject<Graphics::Image>(imageName) : nullptr;
 }
 
 void GameCursor::Draw()

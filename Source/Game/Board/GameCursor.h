@@ -10,12 +10,15 @@ namespace Graphics
 class Image;
 }
 
+class ResourceManager;
+
 class GameCursor : public Object, public LocationComponent, public IDrawable
 {
 public:
     static constexpr float kDepth = 1000000.0f;
 
-    GameCursor();
+    // The symbols' pictures come from resources (none without them).
+    explicit GameCursor(const ResourceManager* resources);
 
     // The image of a symbol; null for Super, which keeps the image shown.
     static const char* ImageName(BeatType type);
@@ -31,6 +34,7 @@ public:
     void Draw() override;
 
 private:
+    const ResourceManager* resources; // not owned
     Name imageName;
     bool shown = true;
     Graphics::Image* image = nullptr; // not owned: a resource

@@ -2,12 +2,6 @@
 
 #include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
-#include "Framework/ResourceManager.h"
-
-QueuedSoundTask::QueuedSoundTask(Name soundName)
-    : sound(ResourceManager::Instance().GetObject<MixerSound>(soundName)), manager(MixerSoundManager::Instance())
-{
-}
 
 std::unique_ptr<Task> QueuedSoundTask::Clone() const
 {

@@ -10,8 +10,7 @@ class MixerSoundManager;
 class QueuedSoundTask : public Task
 {
 public:
-    // Looks the sound up now; a missing sound ends the task at once.
-    explicit QueuedSoundTask(Name soundName);
+    // A missing (null) sound ends the task at once.
     QueuedSoundTask(MixerSound* sound, MixerSoundManager& manager) : sound(sound), manager(manager) {}
 
     std::unique_ptr<Task> Clone() const override;

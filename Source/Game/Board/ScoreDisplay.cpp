@@ -11,11 +11,11 @@
 #include "Scene/NodeTasks.h"
 #include "Scene/TextSpriteNode.h"
 
-ScoreDisplay::ScoreDisplay(ObjectDatabase& mode, GenericMessageSender* levelSender, TextSpriteNode* totalNode,
-                           SceneNode* rankPlateNode)
+ScoreDisplay::ScoreDisplay(const ResourceManager& resources, ObjectDatabase& mode, GenericMessageSender* levelSender,
+                           TextSpriteNode* totalNode, SceneNode* rankPlateNode)
     : mode(mode), total(totalNode), rankPlate(rankPlateNode)
 {
-    font = ResourceManager::Instance().GetObject<Graphics::Font>(Name(kFontName));
+    font = resources.GetObject<Graphics::Font>(Name(kFontName));
     if (levelSender)
     {
         SetHandler(PlayMessages::ScoreAction(),

@@ -5,6 +5,7 @@
 #include "Framework/Object.h"
 #include "Game/Effects/NodeRef.h"
 
+class ResourceManager;
 class GenericMessageSender;
 class ObjectDatabase;
 class TextSpriteNode;
@@ -23,7 +24,9 @@ public:
 
     // total: the board's "score_total" text; rankPlate: the board's "Rank" node (may be null).
     // Flying numbers go under the total's parent, into the mode. Listens to "ScoreAction".
-    ScoreDisplay(ObjectDatabase& mode, GenericMessageSender* levelSender, TextSpriteNode* total, SceneNode* rankPlate);
+    // The flying numbers' font comes from resources.
+    ScoreDisplay(const ResourceManager& resources, ObjectDatabase& mode, GenericMessageSender* levelSender,
+                 TextSpriteNode* total, SceneNode* rankPlate);
 
     // A flying number for a change of points at a place on the screen; none for 0.
     void OnScoreAction(Vector2f position, int points);

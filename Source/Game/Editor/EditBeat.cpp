@@ -28,16 +28,18 @@ void DrawCentred(Graphics::Image* image, float x, float y, const Graphics::DrawP
 } // namespace
 
 EditBeat::EditBeat(int step, const IBeat* beat, bool accented, const ILocation& origin, const IBeatClock& clock,
-                   Writer writer)
+                   Writer writer, const ResourceManager* resources)
     : step(step), name("EditStep" + std::to_string(step)), accented(accented), origin(origin), clock(clock),
       writer(std::move(writer))
 {
     if (const auto* random = dynamic_cast<const RandomBeat*>(beat))
         randomizerName = random->GetRandomizerName().GetString();
-    const ResourceManager& resources = ResourceManager::Instance();
-    image = resources.GetObject<Graphics::Image>(Name("edit_rect"));
-    questionMark = resources.GetObject<Graphics::Image>(Name("qmark"));
-    nameFont = resources.GetObject<Graphics::Font>(Name("Verdana8"));
+    if (resources != nullptr)
+    {
+        image = resources->GetObject<Graphics::Image>(Name("edit_rect"));
+        questionMark = resources->GetObject<Graphics::Image>(Name("qmark"));
+        nameFont = resources->GetObject<Graphics::Font>(Name("Verdana8"));
+    }
     Place();
 }
 

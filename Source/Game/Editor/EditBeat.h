@@ -9,6 +9,7 @@
 #include "Framework/Components.h"
 #include "Framework/Object.h"
 
+class ResourceManager;
 class IBeat;
 class IBeatClock;
 
@@ -33,8 +34,9 @@ public:
     using Writer = std::function<void(int step)>;
 
     // beat: the beat stored at the step, or null; only its description is kept.
+    // The pictures and the font come from resources (none without them).
     EditBeat(int step, const IBeat* beat, bool accented, const ILocation& origin, const IBeatClock& clock,
-             Writer writer);
+             Writer writer, const ResourceManager* resources);
 
     Name GetName() const override { return name; }
     int GetStep() const { return step; }

@@ -10,13 +10,15 @@
 #include "Game/Play/BeatDot.h"
 #include "Graphics/Image.h"
 
-EditBeatDot::EditBeatDot(int step, int color, BeatType type, const ILocation& origin, const IBeatClock& clock)
+EditBeatDot::EditBeatDot(int step, int color, BeatType type, const ILocation& origin, const IBeatClock& clock,
+                         const ResourceManager* resources)
     : step(step), color(type == BeatType::None ? kAnyFloor : color), type(type), origin(origin), clock(clock)
 {
-    image = ResourceManager::Instance().GetObject<Graphics::Image>(Name(BeatDot::ImageName(this->color, type)));
+    image = resources != nullptr ? resources->GetObject<Graphics::Image>(Name(BeatDot::ImageName(this->color, type)))
+                                 : nullptr;
     if (!SetItem::ImageListName(this->color, type).empty())
     {
-        icon = std::make_unique<SetItem>(this->color, type);
+        icon = std::make_unique<SetItem>(resources, this->color, type);
         icon->CenterRegPoint(false);
         icon->SetColor(IconTint(this->color));
     }

@@ -7,6 +7,7 @@
 #include "Framework/Object.h"
 #include "Game/Levels/BeatType.h"
 
+class ResourceManager;
 class IBeatClock;
 class SetItem;
 
@@ -22,7 +23,9 @@ public:
     static constexpr float kIconDrop = 0.15f;
 
     // A beat of type None shows as colour 4.
-    EditBeatDot(int step, int color, BeatType type, const ILocation& origin, const IBeatClock& clock);
+    // The pictures come from resources (none without them).
+    EditBeatDot(int step, int color, BeatType type, const ILocation& origin, const IBeatClock& clock,
+                const ResourceManager* resources);
     ~EditBeatDot() override;
 
     // The icon's tint of a beat colour.

@@ -6,8 +6,9 @@
 #include "Game/Play/IBeatClock.h"
 
 EditBeatMeter::EditBeatMeter(ObjectDatabase& database, const ILocation& origin, const IBeatClock& clock,
-                             int editBeatOffset, EditBeat::Writer writer)
-    : database(database), origin(origin), clock(clock), editBeatOffset(editBeatOffset), writer(std::move(writer))
+                             int editBeatOffset, EditBeat::Writer writer, const ResourceManager* resources)
+    : database(database), origin(origin), clock(clock), editBeatOffset(editBeatOffset), writer(std::move(writer)),
+      resources(resources)
 {
 }
 
@@ -58,7 +59,7 @@ void EditBeatMeter::Refresh()
         if (markers.count(step) != 0)
             continue;
         auto marker = std::make_unique<EditBeat>(step, line->GetBeat(step), IsAccentedStep(step, editBeatOffset),
-                                                 origin, clock, writer);
+                                                 origin, clock, writer, resources);
         EditBeat* kept = marker.get();
         database.Add(std::move(marker));
         markers[step] = kept;

@@ -7,15 +7,16 @@
 #include "Framework/Object.h"
 #include "Game/Editor/EditBeat.h"
 
+class ResourceManager;
 class BeatLine;
 class ObjectDatabase;
 
 class EditBeatMeter : public Object
 {
 public:
-    // The database must outlive the meter.
+    // The database must outlive the meter; the markers' pictures come from resources (none without).
     EditBeatMeter(ObjectDatabase& database, const ILocation& origin, const IBeatClock& clock, int editBeatOffset,
-                  EditBeat::Writer writer);
+                  EditBeat::Writer writer, const ResourceManager* resources);
     ~EditBeatMeter() override;
 
     // Null clears the row.
@@ -37,6 +38,7 @@ private:
     const IBeatClock& clock;
     int editBeatOffset;
     EditBeat::Writer writer;
+    const ResourceManager* resources; // not owned
     const BeatLine* line = nullptr;   // not owned
     std::map<int, EditBeat*> markers; // not owned: they live in the mode
 };

@@ -9,14 +9,15 @@
 #include "Game/Editor/LegacyScreen.h"
 #include "Platform/MessageBox.h"
 
-EditConfirmMode::EditConfirmMode(std::string userDirectory) : userDirectory(std::move(userDirectory))
+EditConfirmMode::EditConfirmMode(const GameServices& services, std::string userDirectory)
+    : services(services), userDirectory(std::move(userDirectory))
 {
     SetDrawMode(kTranslucent);
 }
 
 void EditConfirmMode::Enter()
 {
-    InstantiateLegacyLayout("EditMode", "EditConfirmMode", *this);
+    InstantiateLegacyLayout(services.resources, "EditMode", "EditConfirmMode", *this);
     const Name click("ButtonClick");
     RouteObjectMessage(Name("EditConfirmYes"), click, &EditConfirmMode::OnYes);
     RouteObjectMessage(Name("EditConfirmNo"), click, &EditConfirmMode::OnNo);
@@ -32,7 +33,7 @@ void EditConfirmMode::OnYes(const ObjectMessage& message)
         OnCancel(message);
         return;
     }
-    if (Kestrum::IFileSystem* files = Application::Exists() ? Application::GetFileSystem() : nullptr)
+    if (Kestrum::IFileSystem* files = services.application != nullptr ? services.application->GetFiles() : nullptr)
     {
         files->Stop();
         files->Start();
@@ -42,12 +43,12 @@ void EditConfirmMode::OnYes(const ObjectMessage& message)
 
 void EditConfirmMode::OnNo(const ObjectMessage&)
 {
-    if (Application::Exists())
-        Application::GetWindow()->QueueModeOperation(EditMode::MakeMenu(), ModeOperation::PopTo);
+    if (services.window != nullptr)
+        services.window->QueueModeOperation(EditMode::MakeMenu(services), ModeOperation::PopTo);
 }
 
 void EditConfirmMode::OnCancel(const ObjectMessage&)
 {
-    if (Application::Exists())
-        Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    if (services.window != nullptr)
+        services.window->QueueModeOperation(this, ModeOperation::Pop);
 }

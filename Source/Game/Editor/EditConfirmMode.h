@@ -5,18 +5,20 @@
 
 #include "Framework/ApplicationMode.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 
 class EditConfirmMode : public MessageRouter<EditConfirmMode, ApplicationMode>
 {
 public:
     // Saved lines go below userDirectory.
-    explicit EditConfirmMode(std::string userDirectory);
+    EditConfirmMode(const GameServices& services, std::string userDirectory);
 
     void Enter() override;
 
     const std::string& GetLastSaveError() const { return lastSaveError; }
 
 private:
+    GameServices services;
     void OnYes(const ObjectMessage& message);
     void OnNo(const ObjectMessage& message);
     void OnCancel(const ObjectMessage& message);

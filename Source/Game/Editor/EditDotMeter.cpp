@@ -17,7 +17,8 @@ Object* EditDotMeter::CreateDot(int step, const IBeat& beat)
 {
     if (context.clock == nullptr)
         return nullptr;
-    auto dot = std::make_unique<EditBeatDot>(step, beat.GetColor(), beat.GetType(), origin, *context.clock);
+    auto dot =
+        std::make_unique<EditBeatDot>(step, beat.GetColor(), beat.GetType(), origin, *context.clock, context.resources);
     Object* kept = dot.get();
     database.Add(std::move(dot));
     return kept;

@@ -56,7 +56,7 @@ void EditFreeMode::Enter()
 
 void EditFreeMode::AddRandomizerButton(const std::string& label, const std::string& name, float x, float y)
 {
-    const ResourceManager& resources = ResourceManager::Instance();
+    const ResourceManager& resources = services.resources;
     auto button = std::make_unique<RadioButtonObject>(resources.GetObject<Graphics::ImageList>(Name("edit_radio")),
                                                       resources.GetObject<Graphics::Font>(Name("Verdana8")), label,
                                                       0.0f, 0, Name(kRandomizerGroup), nullptr);

@@ -91,14 +91,14 @@ void EditMode::SetLevelSelectMaker(ScreenMaker maker)
     LevelSelectMaker() = std::move(maker);
 }
 
-std::unique_ptr<ApplicationMode> EditMode::MakeMenu()
+std::unique_ptr<ApplicationMode> EditMode::MakeMenu(const GameServices& services)
 {
-    return MenuMaker() ? MenuMaker()() : std::make_unique<MainMenuMode>();
+    return MenuMaker() ? MenuMaker()() : std::make_unique<MainMenuMode>(services);
 }
 
-std::unique_ptr<ApplicationMode> EditMode::MakeLevelSelect()
+std::unique_ptr<ApplicationMode> EditMode::MakeLevelSelect(const GameServices& services)
 {
-    return LevelSelectMaker() ? LevelSelectMaker()() : MakeMenu();
+    return LevelSelectMaker() ? LevelSelectMaker()() : MakeMenu(services);
 }
 
 EditMode::EditMode(const GameLevelDataBase& definition, const Name& levelName, GameServices services)
@@ -109,8 +109,8 @@ EditMode::EditMode(const GameLevelDataBase& definition, const Name& levelName, G
     const Name lineName = definition.beatline;
     if (!lineName.IsEmpty() && services.resources.GetObject<BeatLine>(lineName) == nullptr)
         services.resources.Load(lineName.GetString());
-    if (Application::Exists())
-        userDirectory = Application::Instance().GetUserDataDirectory("");
+    if (services.application != nullptr)
+        userDirectory = services.application->GetUserDataDirectory("");
 }
 
 EditMode::~EditMode() = default;
@@ -131,7 +131,7 @@ void EditMode::Enter()
         resources.Load("game_screen");
     if (resources.GetObject<MixerSound>(definition.song) == nullptr)
         resources.Load("game_sounds");
-    InstantiateLegacyLayout("EditMode", "EditMode", *this);
+    InstantiateLegacyLayout(services.resources, "EditMode", "EditMode", *this);
 
     if (!state.catalogueBuilt)
         state.BuildCatalogue();
@@ -146,11 +146,12 @@ void EditMode::Enter()
     context.definition = &definition;
     context.beatLine = state.editedLine;
     context.clock = clock.get();
+    context.resources = &services.resources;
     auto dots = std::make_unique<EditDotMeter>(context, *this, *origin);
     dotMeter = dots.get();
     Add(std::move(dots));
-    auto markers = std::make_unique<EditBeatMeter>(*this, *origin, *clock, definition.editBeatOffset,
-                                                   [this](int step) { WriteBeat(step); });
+    auto markers = std::make_unique<EditBeatMeter>(
+        *this, *origin, *clock, definition.editBeatOffset, [this](int step) { WriteBeat(step); }, &services.resources);
     markerMeter = markers.get();
     Add(std::move(markers));
     currentColor = kAnyFloor;
@@ -196,7 +197,7 @@ void EditMode::ShowTexts()
 void EditMode::Activate()
 {
     // Opened from the command line no screen has set a pointer yet.
-    UseMenuCursor();
+    UseMenuCursor(services);
     ShowTexts();
     MusicManager& music = services.music;
     music.SetWindows(definition.clickWindowMS);
@@ -315,7 +316,7 @@ void EditMode::Save()
     }
     SetObjectText(*this, "EditStatus", "Saved");
     // The new file joins the data index.
-    if (Kestrum::IFileSystem* files = Application::Exists() ? Application::GetFileSystem() : nullptr)
+    if (Kestrum::IFileSystem* files = services.application != nullptr ? services.application->GetFiles() : nullptr)
     {
         files->Stop();
         files->Start();
@@ -387,7 +388,7 @@ void EditMode::LeaveTo(std::unique_ptr<ApplicationMode> screen, bool popTo)
 
 void EditMode::OnLoad(const ObjectMessage&)
 {
-    LeaveTo(MakeLevelSelect(), true);
+    LeaveTo(MakeLevelSelect(services), true);
 }
 
 void EditMode::OnSave(const ObjectMessage&)
@@ -400,10 +401,10 @@ void EditMode::OnMenu(const ObjectMessage&)
     if (state.modified)
     {
         if (Window* window = TheWindow())
-            window->QueueModeOperation(std::make_unique<EditConfirmMode>(userDirectory), ModeOperation::Push);
+            window->QueueModeOperation(std::make_unique<EditConfirmMode>(services, userDirectory), ModeOperation::Push);
         return;
     }
-    LeaveTo(MakeMenu(), false);
+    LeaveTo(MakeMenu(services), false);
 }
 
 void EditMode::OnPause(const ObjectMessage&)
@@ -435,7 +436,7 @@ void EditMode::OnDoubleRes(const ObjectMessage&)
 {
     if (Window* window = TheWindow())
         window->QueueModeOperation(std::make_unique<YesNoDialogMode>(
-                                       "Are you sure you want to double the resolution?",
+                                       services.resources, *window, "Are you sure you want to double the resolution?",
                                        [this] { DoubleResolution(); }, YesNoDialogMode::Action()),
                                    ModeOperation::Push);
 }
@@ -445,6 +446,7 @@ void EditMode::OnHalfRes(const ObjectMessage&)
     if (Window* window = TheWindow())
         window->QueueModeOperation(
             std::make_unique<YesNoDialogMode>(
+                services.resources, *window,
                 "Are you sure you want to cut the resolution in half?  You could lose some beats.",
                 [this] { HalveResolution(); }, YesNoDialogMode::Action()),
             ModeOperation::Push);

@@ -39,8 +39,9 @@ public:
     using ScreenMaker = std::function<std::unique_ptr<ApplicationMode>()>;
     static void SetMenuMaker(ScreenMaker maker);
     static void SetLevelSelectMaker(ScreenMaker maker);
-    static std::unique_ptr<ApplicationMode> MakeMenu();
-    static std::unique_ptr<ApplicationMode> MakeLevelSelect();
+    // Without a registered maker, the main menu over the services.
+    static std::unique_ptr<ApplicationMode> MakeMenu(const GameServices& services);
+    static std::unique_ptr<ApplicationMode> MakeLevelSelect(const GameServices& services);
 
     // The definition is not owned and must outlive the mode.
     EditMode(const GameLevelDataBase& definition, const Name& levelName, GameServices services);

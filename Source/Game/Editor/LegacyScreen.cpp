@@ -8,9 +8,9 @@
 #include "Game/LegacyLayout/LegacyControls.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
 
-void InstantiateLegacyLayout(const std::string& file, const std::string& layoutName, ObjectDatabase& database)
+void InstantiateLegacyLayout(ResourceManager& resources, const std::string& file, const std::string& layoutName,
+                             ObjectDatabase& database)
 {
-    ResourceManager& resources = ResourceManager::Instance();
     // Loaded once: loading the file again would replace the images that live controls draw.
     const Layout* layout = resources.GetObject<Layout>(Name(layoutName));
     if (layout == nullptr)
@@ -20,7 +20,7 @@ void InstantiateLegacyLayout(const std::string& file, const std::string& layoutN
     }
     if (layout == nullptr)
         THROW_ENGINE_ERROR("The layout \"" + layoutName + "\" is missing from \"" + file + ".xml\".");
-    Instantiate(*layout, 0.0f, database);
+    Instantiate(resources, *layout, 0.0f, database);
 }
 
 bool SetObjectText(ObjectDatabase& database, const char* objectName, const std::string& text)

@@ -1,19 +1,20 @@
 #include "Game/Editor/YesNoDialogMode.h"
 
-#include "Framework/Application.h"
 #include "Framework/Window.h"
 #include "Game/Editor/LegacyScreen.h"
 #include "Game/LegacyLayout/TextSpriteObject.h"
 
-YesNoDialogMode::YesNoDialogMode(std::string caption, Action yesAction, Action noAction)
-    : caption(std::move(caption)), yesAction(std::move(yesAction)), noAction(std::move(noAction))
+YesNoDialogMode::YesNoDialogMode(ResourceManager& resources, Window& window, std::string caption, Action yesAction,
+                                 Action noAction)
+    : resources(resources), window(window), caption(std::move(caption)), yesAction(std::move(yesAction)),
+      noAction(std::move(noAction))
 {
     SetDrawMode(kTranslucent);
 }
 
 void YesNoDialogMode::Enter()
 {
-    InstantiateLegacyLayout("YesNoDialogMode", "YesNoDialogMode", *this);
+    InstantiateLegacyLayout(resources, "YesNoDialogMode", "YesNoDialogMode", *this);
     if (auto* text = dynamic_cast<TextSpriteObject*>(FindByName(Name("YesNoCaption"))))
         text->SetText(caption);
     const Name click("ButtonClick");
@@ -37,7 +38,7 @@ void YesNoDialogMode::Answer(const Action& action)
     if (answered)
         return;
     answered = true;
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    window.QueueModeOperation(this, ModeOperation::Pop);
     if (action)
         action();
 }

@@ -7,12 +7,16 @@
 #include "Framework/ApplicationMode.h"
 #include "Framework/MessageRouter.h"
 
+class ResourceManager;
+class Window;
+
 class YesNoDialogMode : public MessageRouter<YesNoDialogMode, ApplicationMode>
 {
 public:
     using Action = std::function<void()>;
 
-    YesNoDialogMode(std::string caption, Action yesAction, Action noAction);
+    // Shown in window (which an answer pops it from), its layout loaded among resources.
+    YesNoDialogMode(ResourceManager& resources, Window& window, std::string caption, Action yesAction, Action noAction);
 
     void Enter() override;
 
@@ -23,6 +27,8 @@ private:
     void OnNo(const ObjectMessage& message);
     void Answer(const Action& action);
 
+    ResourceManager& resources;
+    Window& window;
     std::string caption;
     Action yesAction;
     Action noAction;

@@ -24,13 +24,23 @@ Graphics::ICanvas* CurrentCanvas()
     return nullptr;
 }
 
+namespace
+{
+IRandomNumberStream* emitterRandom = nullptr;
+} // namespace
+
+void UseEmitterRandom(IRandomNumberStream* stream)
+{
+    emitterRandom = stream;
+}
+
 IRandomNumberStream& EmitterRandom()
 {
-    constexpr int kEmitterStream = 2;
-    if (Application::Exists())
+    if (emitterRandom != nullptr)
     {
-        return Application::Instance().GetRandomNumberStream(kEmitterStream);
+        return *emitterRandom;
     }
+    constexpr int kEmitterStream = 2;
     static RandomNumberStream fallback(kEmitterStream);
     return fallback;
 }

@@ -16,7 +16,9 @@ namespace Effects
 {
 // The current drawing context's canvas, else the window's canvas, else null.
 Graphics::ICanvas* CurrentCanvas();
-// The application's random number stream number 2; a private stream when there is no application.
+// The stream the emitters draw from: the one handed in (the application hands in its stream
+// number 2 at start-up and takes it back at shut-down), else a private stream.
+void UseEmitterRandom(IRandomNumberStream* stream);
 IRandomNumberStream& EmitterRandom();
 // Hands the object to the current mode and returns it; null (and the object deleted) without one.
 template <typename T> T* AddToCurrentMode(std::unique_ptr<T> object);

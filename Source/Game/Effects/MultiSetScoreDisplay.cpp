@@ -64,10 +64,6 @@ MultiSetScoreDisplay* MultiSetScoreDisplay::Show(SceneNode* floorNode, int sets,
     auto owned = std::make_unique<MultiSetScoreDisplay>(floorIndex);
     MultiSetScoreDisplay* display = owned.get();
     mode->Add(std::move(owned));
-    if (layout == nullptr)
-    {
-        layout = ResourceManager::Instance().GetObject<SceneLayout>(Name(kLayoutName));
-    }
     if (layout == nullptr || !layout->root)
     {
         mode->Remove(display->GetHandle());

@@ -24,7 +24,7 @@ public:
     explicit MultiSetScoreDisplay(int floorIndex) : floorIndex(floorIndex) {}
 
     // Adds a display to the current mode and starts it beside the floor's "multiset_score" node.
-    // The layout is the resource of kLayoutName unless one is given; without one the display
+    // The layout is the resource of kLayoutName, which the caller finds; without one the display
     // removes itself at once. Returns the display (null without a current mode).
     static MultiSetScoreDisplay* Show(SceneNode* floorNode, int sets, const std::set<int>& types, int floorIndex,
                                       const SceneLayout* layout = nullptr);

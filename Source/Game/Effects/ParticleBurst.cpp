@@ -33,14 +33,19 @@ ParticleBurstPreset ParticleBurstPreset::TrophyTaskIcon()
     return {Name("particle_ministar"), {0.0f, 10.0f}, 1.0f, kWhite, kClearYellow, 10, 0.0f, 36.0f, 50.0f};
 }
 
+Graphics::Image* ParticleBurst::FindImage(const ParticleBurstPreset& preset, const ResourceManager* resources)
+{
+    if (resources == nullptr || preset.image.IsEmpty())
+    {
+        return nullptr;
+    }
+    return resources->GetObject<Graphics::Image>(preset.image);
+}
+
 std::unique_ptr<ParticleSystemObject> ParticleBurst::Make(const ParticleBurstPreset& preset, Vector2f position,
                                                           Graphics::Image* image)
 {
     auto burst = std::make_unique<ParticleSystemObject>();
-    if (image == nullptr && !preset.image.IsEmpty())
-    {
-        image = ResourceManager::Instance().GetObject<Graphics::Image>(preset.image);
-    }
     burst->SetImage(image);
     burst->SetAcceleration(preset.acceleration);
     if (preset.lifetime > 0.0f)

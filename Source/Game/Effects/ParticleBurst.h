@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class ResourceManager;
 class ParticleSystemObject;
 
 namespace Graphics
@@ -41,11 +42,13 @@ public:
     static constexpr float kBurstDepth = 999.0f;
     static constexpr float kLifeSeconds = 3.0f;
 
-    // Builds the burst at the position without adding it anywhere. The image comes from the
-    // resource of the preset's name unless one is given.
+    // Builds the burst at the position without adding it anywhere, its particles drawn with the
+    // image (null: without a picture).
     static std::unique_ptr<ParticleSystemObject> Make(const ParticleBurstPreset& preset, Vector2f position,
                                                       Graphics::Image* image = nullptr);
     // Builds the burst and adds it to the current mode; null when there is no current mode.
     static ParticleSystemObject* Launch(const ParticleBurstPreset& preset, Vector2f position,
                                         Graphics::Image* image = nullptr);
+    // The picture the preset names, among the resources; null without resources or a name.
+    static Graphics::Image* FindImage(const ParticleBurstPreset& preset, const ResourceManager* resources);
 };

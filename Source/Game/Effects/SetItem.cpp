@@ -5,18 +5,21 @@
 
 namespace
 {
-Graphics::ImageList* FindFrames(int color, BeatType type)
+Graphics::ImageList* FindFrames(const ResourceManager* resources, int color, BeatType type)
 {
     const std::string name = SetItem::ImageListName(color, type);
-    if (name.empty())
+    if (name.empty() || resources == nullptr)
     {
         return nullptr;
     }
-    return ResourceManager::Instance().GetObject<Graphics::ImageList>(Name(name));
+    return resources->GetObject<Graphics::ImageList>(Name(name));
 }
 } // namespace
 
-SetItem::SetItem(int color, BeatType type, float depth) : SetItem(color, type, depth, FindFrames(color, type)) {}
+SetItem::SetItem(const ResourceManager* resources, int color, BeatType type, float depth)
+    : SetItem(color, type, depth, FindFrames(resources, color, type))
+{
+}
 
 SetItem::SetItem(int color, BeatType type, float depth, Graphics::ImageList* frames)
     : MySimpleAnim(depth, kFrameRate, Name(), ImageListName(color, type).empty() ? nullptr : frames), beatColor(color),

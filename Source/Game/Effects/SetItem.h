@@ -6,13 +6,15 @@
 
 #include <optional>
 
+class ResourceManager;
+
 class SetItem : public MySimpleAnim
 {
 public:
     static constexpr float kFrameRate = 10.0f;
 
-    // The image list comes from the resource of ImageListName unless one is given.
-    SetItem(int color, BeatType type, float depth = 0.0f);
+    // The image list is the resource of ImageListName (none without resources) unless one is given.
+    SetItem(const ResourceManager* resources, int color, BeatType type, float depth = 0.0f);
     SetItem(int color, BeatType type, float depth, Graphics::ImageList* frames);
 
     int GetBeatColor() const { return beatColor; }

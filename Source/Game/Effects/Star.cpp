@@ -1,20 +1,11 @@
 #include "Game/Effects/Star.h"
 
-#include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
-
-namespace
-{
-Graphics::Image* TriangleImage()
-{
-    return ResourceManager::Instance().GetObject<Graphics::Image>(Name("tri_test"));
-}
-} // namespace
 
 Star::Star(int rayCount, float size, Graphics::Image* image) : size(size)
 {
     const float b = size;
-    fan.image = image != nullptr ? image : TriangleImage();
+    fan.image = image;
     fan.rayCount = rayCount;
     fan.corners = {Vector2f(b, 2.0f * b), Vector2f(2.0f * b, b), Vector2f(50.0f, 10.0f * b + 50.0f),
                    Vector2f(10.0f * b + 50.0f, 50.0f)};

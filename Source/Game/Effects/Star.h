@@ -15,7 +15,7 @@ class Star : public Object,
 public:
     static constexpr float kRayStep = 0.78539816f; // a quarter of pi: eight rays cover the circle
 
-    // The image defaults to the "tri_test" resource.
+    // The rays are drawn with the image (the "tri_test" resource in the game; null: none).
     Star(int rayCount, float size, Graphics::Image* image = nullptr);
 
     void OnUpdate(float step) override;

@@ -11,7 +11,8 @@ class Image;
 class StarBurstLauncher : public Object
 {
 public:
-    // Launches the first firework at once. The image defaults to the "particle_star" resource.
+    // Launches the first firework at once, drawn with the image (the "particle_star" resource in the
+    // game; null: without a picture).
     explicit StarBurstLauncher(Graphics::Image* image = nullptr);
 
     // One firework now, and the next one scheduled on the launcher's own tasks.

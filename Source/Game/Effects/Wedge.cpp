@@ -1,12 +1,11 @@
 #include "Game/Effects/Wedge.h"
 
-#include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
 
 Wedge::Wedge(int rayCount, float size, Graphics::Image* image) : size(size)
 {
     const float b = size;
-    fan.image = image != nullptr ? image : ResourceManager::Instance().GetObject<Graphics::Image>(Name("tri_test"));
+    fan.image = image;
     fan.rayCount = rayCount;
     fan.corners = {Vector2f(b, 1.75f * b), Vector2f(1.75f * b, b), Vector2f(50.0f, 4.0f * b + 50.0f),
                    Vector2f(4.0f * b + 50.0f, 50.0f)};

@@ -16,7 +16,7 @@ class Wedge : public Object,
 public:
     static constexpr float kRayStep = 0.135f;
 
-    // The image defaults to the "tri_test" resource.
+    // The rays are drawn with the image (the "tri_test" resource in the game; null: none).
     Wedge(int rayCount, float size, Graphics::Image* image = nullptr);
 
     void Draw() override;

@@ -6,6 +6,7 @@
 #include "Audio/SoundList.h"
 #include "Base/Log.h"
 #include "Framework/ObjectDatabase.h"
+#include "Framework/ResourceManager.h"
 #include "Game/LegacyLayout/BrushObjects.h"
 #include "Game/LegacyLayout/ImageSpriteObject.h"
 #include "Game/LegacyLayout/Layout.h"
@@ -17,7 +18,6 @@
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
-#include "Scene/SceneResources.h"
 
 namespace
 {
@@ -26,6 +26,7 @@ constexpr int kDefaultAlphaSensitivity = 25;
 struct EntryReader
 {
     const Layout::Entry& entry;
+    const ResourceManager& resources;
 
     const IAttributeContainer& Attributes() const { return entry.attributes; }
     std::string Text(const char* name) const { return entry.attributes.GetString(name); }
@@ -33,9 +34,16 @@ struct EntryReader
     float Float(const char* name) const { return entry.attributes.GetFloat(name, 0.0f); }
     ColorF Color(const char* name) const { return LayoutColorOr(Text(name)); }
 
+    // A name that is given but not loaded is logged with the tag and the kind, and yields null.
     template <typename T> T* Resource(const char* attribute, const char* kind) const
     {
-        return FindSceneResource<T>(Name(Text(attribute)), entry.tag.c_str(), kind);
+        const Name name(Text(attribute));
+        if (name.IsEmpty())
+            return nullptr;
+        T* found = resources.GetObject<T>(name);
+        if (found == nullptr)
+            LOG("%s: %s \"%s\" not found\n", entry.tag.c_str(), kind, name.GetText());
+        return found;
     }
     Graphics::ImageList* List(const char* attribute) const
     {
@@ -78,7 +86,7 @@ Graphics::Image* FindSpriteImage(const EntryReader& reader)
     const Name name(reader.Text("src"));
     if (name.IsEmpty())
         return nullptr;
-    ResourceManager& resources = ResourceManager::Instance();
+    const ResourceManager& resources = reader.resources;
     if (Graphics::Image* image = resources.GetObject<Graphics::Image>(name))
         return image;
     if (Graphics::ImageList* list = resources.GetObject<Graphics::ImageList>(name); list && list->GetCount() > 0)
@@ -177,12 +185,13 @@ std::unique_ptr<SceneNode> MakeObject(const EntryReader& r, bool& registered)
 }
 } // namespace
 
-std::vector<int> Instantiate(const Layout& layout, float baseDepth, ObjectDatabase& database)
+std::vector<int> Instantiate(const ResourceManager& resources, const Layout& layout, float baseDepth,
+                             ObjectDatabase& database)
 {
     std::vector<int> registeredHandles;
     for (const Layout::Entry& entry : layout.GetEntries())
     {
-        const EntryReader reader{entry};
+        const EntryReader reader{entry, resources};
         bool registered = false;
         std::unique_ptr<SceneNode> object = MakeObject(reader, registered);
         if (object == nullptr)

@@ -6,7 +6,10 @@
 
 class Layout;
 class ObjectDatabase;
+class ResourceManager;
 
 // Returns the handles of the text fields, lists and backgrounds made. They belong to this
-// instantiation: the layout keeps none, since a handle means nothing in another mode.
-std::vector<int> Instantiate(const Layout& layout, float baseDepth, ObjectDatabase& database);
+// instantiation: the layout keeps none, since a handle means nothing in another mode. The sprites'
+// pictures are found among the resources.
+std::vector<int> Instantiate(const ResourceManager& resources, const Layout& layout, float baseDepth,
+                             ObjectDatabase& database);

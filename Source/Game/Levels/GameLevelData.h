@@ -1,23 +1,19 @@
 #pragma once
 // A story level (tag "level"): a level definition that knows its stage, city and place in the
 // stage, and the level loaded after it, which it unlocks.
-#include "Framework/GenericHeldObject.h"
+// The level table is the one index of the story levels: it sets the level's ordinal when it files
+// the level, and finds it by name.
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LoadOrdered.h"
 
 class LevelTable;
 
-class GameLevelData : public GameLevelDataBase,
-                      public LoadOrdered,
-                      public GenericHeldObject<GameLevelData, LoadOrderLess>
+class GameLevelData : public GameLevelDataBase, public LoadOrdered
 {
 public:
-    GameLevelData();
-    // Leaves its LevelTable too, so that it never points at a level that is gone.
+    GameLevelData() = default;
+    // Leaves its LevelTable, so that it never points at a level that is gone.
     ~GameLevelData() override;
-
-    // The loaded story level of that name, or null.
-    static GameLevelData* FindLoaded(const Name& name);
 
     // None for the last level of the chain.
     Name nextLevel;

@@ -45,7 +45,7 @@ std::shared_ptr<IResourceDescriptor> LevelDataResourceFactory::Create(const std:
     }
 
     const std::string levelName = copy.GetString("name");
-    if (GameLevelData::FindLoaded(Name(levelName)) != nullptr)
+    if (table.FindByName(Name(levelName)) != nullptr)
         throw engine_error("LevelDataResourceFactory", 245,
                            "There is more than one level with the same name: " + levelName);
 

@@ -24,6 +24,8 @@ void LevelTable::Insert(GameLevelData& level)
     level.variantIndex = NextIndex(stage);
     stage[level.variantIndex] = &level;
     level.table = this;
+    byLoad.insert(&level);
+    level.ordinal = static_cast<int>(byLoad.size());
     Slots& city = byCity[level.cityNumber];
     city[NextIndex(city)] = &level;
 }
@@ -50,6 +52,8 @@ void LevelTable::Remove(GameLevelData& level)
     std::lock_guard<std::mutex> lock(mutex);
     Erase(byStage, level);
     Erase(byCity, level);
+    // By identity: the level may be half destroyed.
+    std::erase_if(byLoad, [&level](const GameLevelData* filed) { return filed == &level; });
     if (level.table == this)
         level.table = nullptr;
 }
@@ -66,6 +70,7 @@ void LevelTable::Clear()
                 level->table = nullptr;
         }
     }
+    byLoad.clear();
     byStage.clear();
     byCity.clear();
 }
@@ -89,6 +94,21 @@ std::vector<GameLevelData*> LevelTable::ListOf(const std::map<int, Slots>& table
             levels.push_back(level);
     }
     return levels;
+}
+
+GameLevelData* LevelTable::FindByName(const Name& name) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (GameLevelData* level : byLoad)
+        if (level->name == name)
+            return level;
+    return nullptr;
+}
+
+GameLevelData* LevelTable::GetFirstLoaded() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return byLoad.empty() ? nullptr : *byLoad.begin();
 }
 
 GameLevelData* LevelTable::Find(int stage, int variant) const

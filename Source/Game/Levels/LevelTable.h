@@ -1,13 +1,17 @@
 #pragma once
-// The story levels by stage (stage number -> variant index -> level) and by city (city number ->
-// position -> level). Variant indexes and positions count from 1 in load order. The levels are
-// owned by the resource manager; a level leaves the table when it is destroyed, and a table that
-// goes first lets go of its levels.
+// The one index of the loaded story levels: by name, in load order, by stage (stage number ->
+// variant index -> level) and by city (city number -> position -> level). Variant indexes and
+// positions count from 1 in load order. The levels are owned by the resource manager; a level
+// leaves the table when it is destroyed, and a table that goes first lets go of its levels.
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
+#include "Game/Levels/LoadOrdered.h"
+
 class GameLevelData;
+class Name;
 
 class LevelTable
 {
@@ -17,11 +21,16 @@ public:
     LevelTable(const LevelTable&) = delete;
     LevelTable& operator=(const LevelTable&) = delete;
 
-    // Files the level under its stageNumber and cityNumber and sets its variantIndex.
+    // Files the level under its stageNumber and cityNumber and sets its variantIndex and its
+    // ordinal (the number of levels filed, itself included).
     void Insert(GameLevelData& level);
     void Remove(GameLevelData& level);
     void Clear();
 
+    // The filed level of that name, or null.
+    GameLevelData* FindByName(const Name& name) const;
+    // The level filed first of those still filed, or null.
+    GameLevelData* GetFirstLoaded() const;
     GameLevelData* Find(int stage, int variant) const;
     GameLevelData* FindInCity(int city, int position) const;
     // The level with the highest variant index of the stage, or null.
@@ -41,6 +50,7 @@ private:
 
     // The loading thread fills it while screens may read it.
     mutable std::mutex mutex;
+    std::set<GameLevelData*, LoadOrderLess> byLoad;
     std::map<int, Slots> byStage;
     std::map<int, Slots> byCity;
 };

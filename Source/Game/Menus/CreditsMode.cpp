@@ -20,7 +20,7 @@ void SetEnabled(SceneNode* node, bool enabled)
 }
 } // namespace
 
-CreditsMode::CreditsMode()
+CreditsMode::CreditsMode(const GameServices& services) : services(services)
 {
     drawMode = kOpaque;
 }
@@ -30,8 +30,8 @@ CreditsMode::~CreditsMode() = default;
 void CreditsMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().LoadUnlessLoaded(kCreditsFile);
-    layoutNode = InstantiateRequired(*this, kCreditsLayout, kCreditsFile);
+    services.resources.LoadUnlessLoaded(kCreditsFile);
+    layoutNode = InstantiateRequired(services.resources, *this, kCreditsLayout, kCreditsFile);
     for (int i = 0; i < kPageCount; ++i)
         pages[static_cast<size_t>(i)] = FindNode(layoutNode, kPageNames[i]);
     RouteObjectMessage(Name("Next"), kButtonClick, &CreditsMode::OnNext);

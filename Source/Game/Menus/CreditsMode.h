@@ -1,6 +1,7 @@
 #pragma once
 // The credits: three pages turned with Next and Previous; the menu button leaves with a fade.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <array>
@@ -10,7 +11,7 @@ class CreditsMode : public MessageRouter<CreditsMode, SceneApplicationMode>
 public:
     static constexpr int kPageCount = 3;
 
-    CreditsMode();
+    explicit CreditsMode(const GameServices& services);
     ~CreditsMode() override;
 
     void Enter() override;
@@ -19,6 +20,7 @@ public:
     SceneNode* GetLayoutNode() const { return layoutNode; }
 
 private:
+    GameServices services;
     void ShowPage(int index);
     void OnNext(const ObjectMessage& message);
     void OnPrevious(const ObjectMessage& message);

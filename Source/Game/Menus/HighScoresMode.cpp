@@ -36,8 +36,9 @@ int GradeFrame(const std::string& cell)
 }
 } // namespace
 
-HighScoresMode::HighScoresMode(std::string userDataDirectory, std::string tableName, int rank)
-    : userDataDirectory(std::move(userDataDirectory)), tableName(std::move(tableName)), rank(rank)
+HighScoresMode::HighScoresMode(const GameServices& services, std::string userDataDirectory, std::string tableName,
+                               int rank)
+    : services(services), userDataDirectory(std::move(userDataDirectory)), tableName(std::move(tableName)), rank(rank)
 {
     drawMode = kOpaque;
 }
@@ -47,15 +48,15 @@ HighScoresMode::~HighScoresMode() = default;
 void HighScoresMode::Enter()
 {
     SceneApplicationMode::Enter();
-    ResourceManager::Instance().LoadUnlessLoaded(kHighScoresFile);
-    layoutNode = InstantiateOptional(*this, kHighScoresLayout);
+    services.resources.LoadUnlessLoaded(kHighScoresFile);
+    layoutNode = InstantiateOptional(services.resources, *this, kHighScoresLayout);
     if (layoutNode == nullptr)
     {
         LOG("The scene layout '%s' is missing from the resource file '%s.xml'\n", kHighScoresLayout, kHighScoresFile);
         return;
     }
-    normalNode = InstantiateOptional(*this, kHighScoresNormalLayout);
-    freePlayNode = InstantiateOptional(*this, kHighScoresFreePlayLayout);
+    normalNode = InstantiateOptional(services.resources, *this, kHighScoresNormalLayout);
+    freePlayNode = InstantiateOptional(services.resources, *this, kHighScoresFreePlayLayout);
     RouteObjectMessage(Name("CityButton"), kRadioButtonClick, &HighScoresMode::ShowNormalView);
     RouteObjectMessage(Name("FreePlayButton"), kRadioButtonClick, &HighScoresMode::ShowFreePlayView);
     RouteObjectMessage(Name("EasyButton"), kRadioButtonClick, &HighScoresMode::ShowEasy);

@@ -2,6 +2,7 @@
 // The high-score screen: the city tour's table ("Normal", each player once, with the average
 // grade) or a free-play table by difficulty, ten rows each.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <string>
@@ -16,7 +17,8 @@ public:
 
     // The tables are read from userDataDirectory. Nothing depends on the table name and rank
     // (the menu passes "" and -1).
-    HighScoresMode(std::string userDataDirectory, std::string tableName = {}, int rank = -1);
+    HighScoresMode(const GameServices& services, std::string userDataDirectory, std::string tableName = {},
+                   int rank = -1);
     ~HighScoresMode() override;
 
     void Enter() override;
@@ -28,6 +30,7 @@ public:
     SceneNode* GetFreePlayNode() const { return freePlayNode; }
 
 private:
+    GameServices services;
     void ShowNormalView(const ObjectMessage& message);
     void ShowFreePlayView(const ObjectMessage& message);
     void ShowEasy(const ObjectMessage& message);

@@ -1,6 +1,5 @@
 #include "Game/Menus/MenuScreens.h"
 
-#include "Audio/MixerSoundManager.h"
 #include "Game/Menus/CreditsMode.h"
 #include "Game/Menus/HighScoresMode.h"
 #include "Game/Menus/OptionsMode.h"
@@ -8,15 +7,17 @@
 #include "Game/Progress/AccountManager.h"
 #include "Game/Screens/ScreenOpeners.h"
 
-void RegisterMenuScreens()
+void RegisterMenuScreens(const GameServices& services)
 {
     RegisterScreen(ScreenNames::kOptions,
-                   [](MainMenuMode*) { return std::make_unique<OptionsMode>(MixerSoundManager::Instance()); });
-    RegisterScreen(ScreenNames::kQuitConfirm, [](MainMenuMode*) { return std::make_unique<QuitConfirmMode>(); });
-    RegisterScreen(ScreenNames::kCredits, [](MainMenuMode*) { return std::make_unique<CreditsMode>(); });
+                   [services](MainMenuMode*) { return std::make_unique<OptionsMode>(services); });
+    RegisterScreen(ScreenNames::kQuitConfirm,
+                   [services](MainMenuMode*) { return std::make_unique<QuitConfirmMode>(services); });
+    RegisterScreen(ScreenNames::kCredits,
+                   [services](MainMenuMode*) { return std::make_unique<CreditsMode>(services); });
     RegisterScreen(ScreenNames::kHighScores,
-                   [](MainMenuMode*) {
-                       return std::make_unique<HighScoresMode>(AccountManager::Instance().GetUserDataDirectory(),
+                   [services](MainMenuMode*) {
+                       return std::make_unique<HighScoresMode>(services, services.accounts.GetUserDataDirectory(),
                                                                std::string(), -1);
                    });
 }

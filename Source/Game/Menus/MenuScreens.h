@@ -1,4 +1,6 @@
 #pragma once
 // Registers the menu's small screens with the front end: options, quit confirmation, credits
 // and high scores.
-void RegisterMenuScreens();
+struct GameServices;
+
+void RegisterMenuScreens(const GameServices& services);

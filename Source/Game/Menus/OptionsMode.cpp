@@ -21,14 +21,13 @@ const Name kSliderValueChange("SliderValueChange");
 constexpr int kFullScreen = 1;
 constexpr int kWindowed = 0;
 
-bool IsFullScreen()
+bool IsFullScreen(const Window* window)
 {
-    const Window* window = Application::GetWindow();
     return window != nullptr && window->GetWindowMode() == kFullScreen;
 }
 } // namespace
 
-OptionsMode::OptionsMode(MixerSoundManager& sound) : sound(sound)
+OptionsMode::OptionsMode(const GameServices& services) : services(services), sound(services.sounds)
 {
     drawMode = kTranslucent;
 }
@@ -39,11 +38,11 @@ void OptionsMode::Enter()
 {
     SceneApplicationMode::Enter();
     remembered = sound.GetSettings();
-    if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kOptionsLayout)) == nullptr)
-        ResourceManager::Instance().Load(kOptionsFile);
-    layoutNode = InstantiateRequired(*this, kOptionsLayout, kOptionsFile);
+    if (services.resources.GetObject<SceneLayout>(Name(kOptionsLayout)) == nullptr)
+        services.resources.Load(kOptionsFile);
+    layoutNode = InstantiateRequired(services.resources, *this, kOptionsLayout, kOptionsFile);
     if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "FullScreen"))
-        box->SetChecked(IsFullScreen());
+        box->SetChecked(IsFullScreen(services.window));
     if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "MuteSound"))
         box->SetChecked(remembered.effectsMuted);
     // Shown as saved, so that Cancel can give back what the player sees now.
@@ -109,7 +108,7 @@ void OptionsMode::OnMuteMusic(const ObjectMessage&)
 void OptionsMode::OnOk(const ObjectMessage&)
 {
     const bool fullScreen = IsChecked("FullScreen");
-    if (Window* window = Application::GetWindow(); window != nullptr && fullScreen != IsFullScreen())
+    if (Window* window = services.window; window != nullptr && fullScreen != IsFullScreen(window))
         window->SwitchDisplayMode(fullScreen ? kFullScreen : kWindowed);
     SoundSettings& settings = sound.GetSettings();
     settings.effectsMuted = IsChecked("MuteSound");
@@ -134,10 +133,10 @@ void OptionsMode::OnMore(const ObjectMessage&)
 {
     // The play settings open over this screen, which stays as it is underneath.
     if (auto screen = MakeScreen(ScreenNames::kPlayOptions, nullptr))
-        Application::GetWindow()->QueueModeOperation(std::move(screen), ModeOperation::Push);
+        services.window->QueueModeOperation(std::move(screen), ModeOperation::Push);
 }
 
 void OptionsMode::Close()
 {
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    services.window->QueueModeOperation(this, ModeOperation::Pop);
 }

@@ -4,6 +4,7 @@
 // setting as it was when the dialog opened.
 #include "Audio/SoundSettings.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class MixerSoundManager;
@@ -11,7 +12,7 @@ class MixerSoundManager;
 class OptionsMode : public MessageRouter<OptionsMode, SceneApplicationMode>
 {
 public:
-    explicit OptionsMode(MixerSoundManager& sound);
+    explicit OptionsMode(const GameServices& services);
     ~OptionsMode() override;
 
     void Enter() override;
@@ -21,6 +22,7 @@ public:
     const SoundSettings& GetRemembered() const { return remembered; }
 
 private:
+    GameServices services;
     void OnSoundSlider(const ObjectMessage& message);
     void OnMusicSlider(const ObjectMessage& message);
     void OnMuteSound(const ObjectMessage& message);

@@ -16,7 +16,7 @@ namespace
 const Name kButtonClick("ButtonClick");
 } // namespace
 
-QuitConfirmMode::QuitConfirmMode()
+QuitConfirmMode::QuitConfirmMode(const GameServices& services) : services(services)
 {
     drawMode = kTranslucent;
 }
@@ -26,9 +26,9 @@ QuitConfirmMode::~QuitConfirmMode() = default;
 void QuitConfirmMode::Enter()
 {
     SceneApplicationMode::Enter();
-    if (ResourceManager::Instance().GetObject<SceneLayout>(Name(kQuitLayout)) == nullptr)
-        ResourceManager::Instance().Load(kOptionsFile);
-    layoutNode = InstantiateRequired(*this, kQuitLayout, kOptionsFile);
+    if (services.resources.GetObject<SceneLayout>(Name(kQuitLayout)) == nullptr)
+        services.resources.Load(kOptionsFile);
+    layoutNode = InstantiateRequired(services.resources, *this, kQuitLayout, kOptionsFile);
     if (auto* text = FindNodeAs<TextSpriteNode>(layoutNode, "text"))
         text->SetText(LookupText("text.quit_confirm"));
     RouteObjectMessage(Name("button_ok"), kButtonClick, &QuitConfirmMode::OnOk);
@@ -37,10 +37,10 @@ void QuitConfirmMode::Enter()
 
 void QuitConfirmMode::OnOk(const ObjectMessage&)
 {
-    Application::GetWindow()->RequestClose();
+    services.window->RequestClose();
 }
 
 void QuitConfirmMode::OnCancel(const ObjectMessage&)
 {
-    Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    services.window->QueueModeOperation(this, ModeOperation::Pop);
 }

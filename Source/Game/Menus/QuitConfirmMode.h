@@ -2,12 +2,13 @@
 // "Do you really want to leave?": OK closes the window the way the user's close does, Cancel
 // goes back.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class QuitConfirmMode : public MessageRouter<QuitConfirmMode, SceneApplicationMode>
 {
 public:
-    QuitConfirmMode();
+    explicit QuitConfirmMode(const GameServices& services);
     ~QuitConfirmMode() override;
 
     void Enter() override;
@@ -15,6 +16,7 @@ public:
     SceneNode* GetLayoutNode() const { return layoutNode; }
 
 private:
+    GameServices services;
     void OnOk(const ObjectMessage& message);
     void OnCancel(const ObjectMessage& message);
 

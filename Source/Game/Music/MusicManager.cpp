@@ -203,7 +203,7 @@ double MusicManager::InputNow() const
 {
     if (inputClock)
         return inputClock();
-    return Application::Exists() ? Application::Instance().GetClock().NowSeconds() : MonotonicSeconds();
+    return MonotonicSeconds();
 }
 
 double MusicManager::GetSongMsAt(double inputSeconds) const

@@ -98,7 +98,7 @@ public:
     // (ms), through where the song is heard now.
     double GetSongMsAt(double inputSeconds) const;
     double GetInputSecondsAt(double songMs) const;
-    // The input clock; by default the frame loop's clock.
+    // The input clock: the application hands in the frame loop's; without one, the monotonic clock.
     void SetInputClock(std::function<double()> now) { inputClock = std::move(now); }
     bool IsPaused() const { return paused; }
     int GetRowsPerBeat() const { return rowsPerBeat; }

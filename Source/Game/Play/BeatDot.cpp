@@ -27,10 +27,11 @@ BeatDot::BeatDot(int step, int color, BeatType type, const PlayContext* context,
     : step(step), color(color), type(type), context(context), target(target),
       stepsShown(stepsShown > 0 ? stepsShown : 1)
 {
-    image = ResourceManager::Instance().GetObject<Graphics::Image>(Name(ImageName(color, type)));
+    const ResourceManager* resources = context != nullptr ? context->resources : nullptr;
+    image = resources != nullptr ? resources->GetObject<Graphics::Image>(Name(ImageName(color, type))) : nullptr;
     if (!SetItem::ImageListName(color, type).empty())
     {
-        icon = std::make_unique<SetItem>(color, type);
+        icon = std::make_unique<SetItem>(resources, color, type);
         icon->CenterRegPoint(false);
     }
     Place();

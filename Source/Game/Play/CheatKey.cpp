@@ -29,9 +29,9 @@ TextSpriteNode* MakeLabel(MyApplicationMode& mode, Graphics::Font* font, const c
 }
 } // namespace
 
-CheatKey::CheatKey(MyApplicationMode& mode, GameLevel& level) : level(level)
+CheatKey::CheatKey(MyApplicationMode& mode, GameLevel& level, const ResourceManager& resources) : level(level)
 {
-    Graphics::Font* font = ResourceManager::Instance().GetObject<Graphics::Font>(Name("Verdana12"));
+    Graphics::Font* font = resources.GetObject<Graphics::Font>(Name("Verdana12"));
     cheating = MakeLabel(mode, font, kCheatingText, 560.0f);
     keys = MakeLabel(mode, font, kKeysText, 578.0f);
     SetHandler(Name("KeyDown"),

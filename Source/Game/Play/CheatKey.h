@@ -6,6 +6,7 @@
 
 class GameLevel;
 class MyApplicationMode;
+class ResourceManager;
 class TextSpriteNode;
 
 class CheatKey : public Object, public GenericMessageReceiver
@@ -16,7 +17,7 @@ public:
 
     // The labels are made under the mode's scene root, hidden; "KeyDown" of the mode goes to the
     // level.
-    CheatKey(MyApplicationMode& mode, GameLevel& level);
+    CheatKey(MyApplicationMode& mode, GameLevel& level, const ResourceManager& resources);
     ~CheatKey() override;
 
     void OnUpdate(float step) override;

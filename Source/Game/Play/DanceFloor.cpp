@@ -151,7 +151,7 @@ void DanceFloor::RemoveFromDatabase(Object* object)
 
 Dancer* DanceFloor::MakeDancer(int color, int type, Vector2f position)
 {
-    return AddToMode(std::make_unique<Dancer>(this, color, type, position, context.random));
+    return AddToMode(std::make_unique<Dancer>(this, color, type, position, context.random, context.resources));
 }
 
 DanceSpot* DanceFloor::FindFreeCrowdSpot() const

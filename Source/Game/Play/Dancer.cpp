@@ -16,7 +16,8 @@
 #include "Game/Play/PlayMessages.h"
 #include "Graphics/ImageList.h"
 
-Dancer::Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRandomNumberStream* random)
+Dancer::Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRandomNumberStream* random,
+               const ResourceManager* resources)
     : floor(floor), beatColor(color), beatType(type), walkTarget(location)
 {
     SetLocation(location);
@@ -25,10 +26,10 @@ Dancer::Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRando
         const int pick = static_cast<int>(std::floor(5.0f * random->NextUniform()));
         appearance = std::clamp(pick, 0, static_cast<int>(kAppearances.size()) - 1);
     }
-    frames = ResourceManager::Instance().GetObject<Graphics::ImageList>(Name(GetAppearanceName()));
+    frames = resources != nullptr ? resources->GetObject<Graphics::ImageList>(Name(GetAppearanceName())) : nullptr;
     if (!SetItem::ImageListName(color, static_cast<BeatType>(type)).empty())
     {
-        icon = std::make_unique<SetItem>(color, static_cast<BeatType>(type));
+        icon = std::make_unique<SetItem>(resources, color, static_cast<BeatType>(type));
         icon->SetLocation(location + GetIconOffset());
     }
 }

@@ -13,6 +13,7 @@
 class DanceFloor;
 class DanceSpot;
 class IRandomNumberStream;
+class ResourceManager;
 class SetItem;
 
 namespace Graphics
@@ -29,7 +30,9 @@ public:
                                                                 "female2B"};
 
     // The look is drawn from the stream (the first without one).
-    Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRandomNumberStream* random);
+    // The looks come from resources (none without them).
+    Dancer(DanceFloor* floor, int color, int type, Vector2f location, IRandomNumberStream* random,
+           const ResourceManager* resources = nullptr);
     ~Dancer() override;
 
     // Takes on the floor's tint, shaded by how far below the floor's centre the spot lies, and

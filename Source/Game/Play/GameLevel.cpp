@@ -53,6 +53,7 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
     context.modeSender = setup.modeSender;
     context.feedback = setup.feedback;
     context.random = setup.random;
+    context.resources = setup.resources;
     context.tutorial = playKind == Tutorial;
 
     // The score first: the judge and the floors report to it from their first step.

@@ -27,6 +27,7 @@ class IBeatClock;
 class IBeatLine;
 class IPlayFeedback;
 class IRandomNumberStream;
+class ResourceManager;
 class ObjectDatabase;
 
 // What the results see of a finished play.
@@ -81,6 +82,7 @@ public:
         GenericMessageSender* modeSender = nullptr;
         IPlayFeedback* feedback = nullptr;
         IRandomNumberStream* random = nullptr;
+        const ResourceManager* resources = nullptr;
         // Where each floor's parts stand.
         std::array<DanceFloorLayout, 4> layouts;
     };

@@ -159,7 +159,7 @@ BeatLine* GameMode::FindBeatLine(std::string& loadProblem)
     if (BeatLine* line = resources.GetObject<BeatLine>(lineName))
         return line;
     // A beat line written since the data was indexed.
-    if (Kestrum::IFileSystem* files = Application::Exists() ? Application::GetFileSystem() : nullptr)
+    if (Kestrum::IFileSystem* files = services.application != nullptr ? services.application->GetFiles() : nullptr)
     {
         files->Stop();
         files->Start();
@@ -192,8 +192,8 @@ void GameMode::ReportMissingBeatLine(const std::string& loadProblem)
     // An empty line for the editor to start from, in the player's own folder where the file
     // index and the editor look for beat lines.
     std::string folder = userDataDirectory;
-    if (folder.empty() && Application::Exists())
-        folder = Application::Instance().GetUserDataDirectory();
+    if (folder.empty() && services.application != nullptr)
+        folder = services.application->GetUserDataDirectory();
     if (!folder.empty() && IsPlainFileName(lineName))
     {
         std::string path;
@@ -263,8 +263,9 @@ bool GameMode::BuildLevel()
     setup.playKind = choice.playKind;
     setup.database = this;
     setup.modeSender = this;
-    if (Application::Exists())
-        setup.random = &Application::Instance().GetRandomNumberStream();
+    if (services.application != nullptr)
+        setup.random = &services.application->GetRandomNumberStream();
+    setup.resources = &resources;
     setup.layouts = ReadFloorLayouts();
     assembly = std::make_unique<LevelAssembly>(&music);
     level = &assembly->Build(setup);
@@ -278,7 +279,7 @@ bool GameMode::BuildLevel()
     };
     if (script)
         level->onTutorialWin = [this] { script->Finish(); };
-    Add(std::make_unique<CheatKey>(*this, *level));
+    Add(std::make_unique<CheatKey>(*this, *level, resources));
 
     if (displayFactory)
         display = displayFactory(*this, board, *level);
@@ -308,7 +309,7 @@ bool GameMode::BuildLevel()
         HideTimer();
     assembly->Start();
 
-    if (autoplayMs && Application::Exists() && Application::GetWindow() != nullptr)
+    if (autoplayMs && services.window != nullptr)
     {
         std::array<std::optional<Vector2f>, 4> points;
         for (int i = 0; i < 4; ++i)
@@ -322,8 +323,8 @@ bool GameMode::BuildLevel()
                     points[static_cast<size_t>(i)] = Vector2f{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
                 }
         }
-        autoplayer = std::make_unique<WindowAutoplayer>(*Application::GetWindow(), assembly->GetClock(), *played,
-                                                        *autoplayMs, points);
+        autoplayer =
+            std::make_unique<WindowAutoplayer>(*services.window, assembly->GetClock(), *played, *autoplayMs, points);
         if (autoplayKeys)
             autoplayer->UseKeys(
                 {playSettings.keys[0], playSettings.keys[1], playSettings.keys[2], playSettings.keys[3]});
@@ -338,8 +339,8 @@ void GameMode::ClickLevel()
     // Judged by when the press happened, not by the update that takes it.
     std::optional<double> clickSongMs;
     const IBeatClock& clock = assembly->GetClock();
-    if (clock.HasSongTimes() && Application::Exists() && Application::GetWindow() != nullptr)
-        clickSongMs = clock.GetSongMsAt(Application::GetWindow()->GetEventSeconds());
+    if (clock.HasSongTimes() && services.window != nullptr)
+        clickSongMs = clock.GetSongMsAt(services.window->GetEventSeconds());
     level->Click(display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
 }
 
@@ -411,10 +412,10 @@ void GameMode::Activate()
     MyApplicationMode::Activate();
     // The game cursor is the only pointer in play: neither the platform's arrow nor the menus'
     // drawn one may show beside it.
-    if (Application::Exists() && Application::GetWindow() != nullptr)
+    if (services.window != nullptr)
     {
-        Application::GetWindow()->SetCursor(CursorShape::None, nullptr, 0, 0);
-        Application::GetWindow()->SetUseSystemCursor(false);
+        services.window->SetCursor(CursorShape::None, nullptr, 0, 0);
+        services.window->SetUseSystemCursor(false);
     }
     if (display)
         display->SetPointerShown(true);
@@ -437,9 +438,9 @@ void GameMode::Deactivate()
     MusicManager& music = services.music;
     if (!music.IsPaused())
         music.Pause();
-    if (Application::Exists() && Application::GetWindow() != nullptr)
+    if (services.window != nullptr)
     {
-        Window& window = *Application::GetWindow();
+        Window& window = *services.window;
         auto* arrow = services.resources.GetObject<Graphics::Image>(Name("CursorArrow"));
         window.SetCursor(CursorShape::Arrow, arrow, 0, 0);
         window.SetUseSystemCursor(true);
@@ -487,7 +488,7 @@ MessageResult GameMode::KeyDown(int key)
     const int floor = playSettings.FloorOfKey(key);
     if (floor >= 0 && level && level->GetFloor(floor) != nullptr)
     {
-        const Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
+        const Window* window = services.window;
         if (window == nullptr || !window->IsKeyRepeat())
         {
             level->SetHoveredFloor(floor);

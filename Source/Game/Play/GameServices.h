@@ -1,10 +1,15 @@
 #pragma once
 // The long-lived services of the game: the application builds them once and hands them to every
 // screen it makes, so a screen reaches nothing through a global of its own.
+class AccountManager;
+class Application;
+class LevelProgress;
 class LevelTable;
 class MixerSoundManager;
 class MusicManager;
 class ResourceManager;
+class TrophyKeeper;
+class Window;
 
 struct GameServices
 {
@@ -12,4 +17,11 @@ struct GameServices
     MixerSoundManager& sounds;
     MusicManager& music;
     LevelTable& levels;
+    AccountManager& accounts;
+    // The current profile's progress and trophies.
+    LevelProgress& progress;
+    TrophyKeeper& trophies;
+    // The program and its main window; null where a test runs a screen without them.
+    Application* application = nullptr;
+    Window* window = nullptr;
 };

@@ -10,6 +10,7 @@ class IBeatClock;
 class IBeatLine;
 class IPlayFeedback;
 class IRandomNumberStream;
+class ResourceManager;
 class ScoreKeeper;
 
 struct PlayContext
@@ -26,6 +27,8 @@ struct PlayContext
     IPlayFeedback* feedback = nullptr;
     // Picks the dancers' looks; null always takes the first.
     IRandomNumberStream* random = nullptr;
+    // Where the dots, dancers and sets find their pictures; null: they show none.
+    const ResourceManager* resources = nullptr;
     ScoreKeeper* score = nullptr;
     ClickJudge* judge = nullptr;
     bool tutorial = false;

@@ -6,7 +6,6 @@
 
 #include "Audio/MixerSound.h"
 #include "Audio/MixerSoundManager.h"
-#include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Timing/PlaySettingsPanel.h"
@@ -23,8 +22,9 @@ std::string Ms(double value)
 }
 } // namespace
 
-PlayOptionsMode::PlayOptionsMode(MixerSoundManager* sounds, std::string directory, std::function<double()> now)
-    : sounds(sounds), directory(std::move(directory)), now(std::move(now))
+PlayOptionsMode::PlayOptionsMode(ResourceManager& resources, Window* window, MixerSoundManager* sounds,
+                                 std::string directory, std::function<double()> now)
+    : resources(resources), window(window), sounds(sounds), directory(std::move(directory)), now(std::move(now))
 {
     settings = PlaySettings::Load(this->directory);
 }
@@ -34,7 +34,6 @@ PlayOptionsMode::~PlayOptionsMode() = default;
 void PlayOptionsMode::Enter()
 {
     MyApplicationMode::Enter();
-    ResourceManager& resources = ResourceManager::Instance();
     // Loaded once for the run: loading them again would replace the fonts, images and sounds
     // that the screens below this one still draw and play.
     resources.LoadUnlessLoaded("shared_ui");
@@ -47,8 +46,8 @@ void PlayOptionsMode::Enter()
 
 double PlayOptionsMode::EventSeconds() const
 {
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        return Application::GetWindow()->GetEventSeconds();
+    if (window != nullptr)
+        return window->GetEventSeconds();
     return now ? now() : 0.0;
 }
 
@@ -116,7 +115,6 @@ void PlayOptionsMode::Leave(Window& window)
 
 MessageResult PlayOptionsMode::KeyDown(int key)
 {
-    const Window* window = Application::Exists() ? Application::GetWindow() : nullptr;
     const bool repeat = window != nullptr && window->IsKeyRepeat();
     auto nudge = [](double& value, double delta)
     { value = std::clamp(value + delta, -PlaySettings::kMaxOffsetMs, PlaySettings::kMaxOffsetMs); };
@@ -124,7 +122,7 @@ MessageResult PlayOptionsMode::KeyDown(int key)
     {
     case kKeyEscape:
         if (window != nullptr)
-            Leave(*Application::GetWindow());
+            Leave(*window);
         return MessageResult::Handled;
     case 'C':
         IsCalibrating() ? StopCalibration() : StartCalibration();

@@ -21,6 +21,8 @@ class MixerSound;
 class MixerSoundManager;
 class Window;
 
+class ResourceManager;
+class Window;
 class PlayOptionsMode : public MyApplicationMode
 {
 public:
@@ -29,9 +31,11 @@ public:
     static constexpr int kKeyReturn = 13;
     static constexpr int kKeySpace = 32;
 
+    // window: the one it is shown in, whose key and click times it reads (null: now is asked).
     // directory: the player's profile folder, where the settings are saved ("" saves nothing).
     // now: the input clock, seconds (as input events are stamped).
-    PlayOptionsMode(MixerSoundManager* sounds, std::string directory, std::function<double()> now);
+    PlayOptionsMode(ResourceManager& resources, Window* window, MixerSoundManager* sounds, std::string directory,
+                    std::function<double()> now);
     ~PlayOptionsMode() override;
 
     void Enter() override;
@@ -58,6 +62,8 @@ private:
     // Back to the screen below, or the end of the run when there is none.
     void Leave(Window& window);
 
+    ResourceManager& resources;
+    Window* window;            // not owned; may be null
     MixerSoundManager* sounds; // not owned; null plays nothing
     MixerSound* click = nullptr;
     std::string directory;

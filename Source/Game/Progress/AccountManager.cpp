@@ -8,12 +8,6 @@
 #include "Game/Progress/PlayerFiles.h"
 #include "Game/Progress/ProfileFolders.h"
 
-AccountManager& AccountManager::Instance()
-{
-    static AccountManager manager;
-    return manager;
-}
-
 bool AccountManager::Initialise(const std::string& directory, std::string* error)
 {
     Release();
@@ -38,10 +32,10 @@ bool AccountManager::Initialise(const std::string& directory, std::string* error
         }
         Select(*player);
     }
-    else if (Current() == nullptr)
+    else if (CurrentAccount() == nullptr)
         Select(*accounts.front());
-    LOG("Player profiles: %zu, current \"%s\" in %s\n", accounts.size(), Current()->Name().c_str(),
-        Current()->Directory().c_str());
+    LOG("Player profiles: %zu, current \"%s\" in %s\n", accounts.size(), CurrentAccount()->Name().c_str(),
+        CurrentAccount()->Directory().c_str());
     return true;
 }
 
@@ -51,7 +45,7 @@ void AccountManager::Release()
     listeners.clear();
 }
 
-Account* AccountManager::Current() const
+Account* AccountManager::CurrentAccount() const
 {
     for (const auto& account : accounts)
         if (account->IsCurrent())
@@ -61,7 +55,7 @@ Account* AccountManager::Current() const
 
 std::string AccountManager::CurrentDirectory() const
 {
-    const Account* current = Current();
+    const Account* current = CurrentAccount();
     return current != nullptr ? current->Directory() : std::string();
 }
 

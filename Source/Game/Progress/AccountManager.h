@@ -3,8 +3,9 @@
 // telling the rest of the game when the current profile changes. After a successful Initialise
 // the list is never empty and exactly one profile is current.
 //
-// Every per-profile store listens here: the level progress, the window's display setting, the
-// sound settings, and the trophy progress registers its reload the same way at its first use.
+// The application makes one at start-up, before the main window. Every per-profile store listens
+// here: the level progress, the window's display setting, the sound settings, and the trophy
+// progress registers its reload the same way when it is made.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,6 @@ public:
     AccountManager(const AccountManager&) = delete;
     AccountManager& operator=(const AccountManager&) = delete;
 
-    // The process's manager, initialised at start-up before the main window.
-    static AccountManager& Instance();
-
     // Finds the profiles in the user data directory; when there is none, creates "Player" and
     // selects it. False, with error naming the directory and the reason, when no profile could
     // be made: the game cannot run without one.
@@ -34,7 +32,7 @@ public:
 
     const std::string& GetUserDataDirectory() const { return userDataDirectory; }
     // The first profile with the current flag, or null.
-    Account* Current() const;
+    Account* CurrentAccount() const;
     // The current profile's folder, or "" when there is none.
     std::string CurrentDirectory() const;
     // In list order: found at start-up in name order, then created ones.

@@ -1,24 +1,16 @@
 #include "Game/Progress/LevelProgress.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "Base/Log.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/HighScoreTable.h"
 #include "Game/Progress/ILevelDirectory.h"
 #include "Game/Progress/LevelProgressDocument.h"
-#include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerFiles.h"
 
 namespace
 {
-std::unique_ptr<LevelProgress>& ProcessProgress()
-{
-    static std::unique_ptr<LevelProgress> progress;
-    return progress;
-}
-
 const char* const kFreePlayTables[] = {"freeplay.easy", "freeplay.medium", "freeplay.hard"};
 } // namespace
 
@@ -29,23 +21,6 @@ LevelProgress::LevelProgress(AccountManager& accounts, const ILevelDirectory& le
     Reload();
 }
 
-LevelProgress& LevelProgress::Instance()
-{
-    std::unique_ptr<LevelProgress>& progress = ProcessProgress();
-    if (progress == nullptr)
-    {
-        static const LoadedLevels loaded;
-        progress = std::make_unique<LevelProgress>(AccountManager::Instance(), loaded,
-                                                   [] { return static_cast<int64_t>(std::time(nullptr)); });
-    }
-    return *progress;
-}
-
-void LevelProgress::ReleaseInstance()
-{
-    ProcessProgress().reset();
-}
-
 void LevelProgress::Reload()
 {
     state = ProgressState{};
@@ -53,7 +28,7 @@ void LevelProgress::Reload()
     freePlay.clear();
     currentStage = 0;
     keepFile = false;
-    const Account* current = accounts.Current();
+    const Account* current = accounts.CurrentAccount();
     if (current == nullptr || !current->HasFile(kStoreName))
         return;
     const std::string path = current->FilePath(kStoreName);
@@ -70,7 +45,7 @@ void LevelProgress::Reload()
 
 bool LevelProgress::Save()
 {
-    const Account* current = accounts.Current();
+    const Account* current = accounts.CurrentAccount();
     if (current == nullptr)
         return false;
     const std::string path = current->FilePath(kStoreName);
@@ -227,7 +202,7 @@ int LevelProgress::RecordFreePlayWon(const std::string& level, const std::string
 
 int LevelProgress::Submit(const std::string& table, int64_t score, const std::string& key, const std::string& value)
 {
-    const Account* current = accounts.Current();
+    const Account* current = accounts.CurrentAccount();
     if (current == nullptr)
         return -1;
     HighScoreEntry entry;

@@ -27,11 +27,6 @@ public:
     LevelProgress(const LevelProgress&) = delete;
     LevelProgress& operator=(const LevelProgress&) = delete;
 
-    // The process's progress, made at its first use over the process's accounts and the loaded
-    // story levels; released at shut-down with the profiles.
-    static LevelProgress& Instance();
-    static void ReleaseInstance();
-
     // Created (with its name) when missing.
     const LevelRecord& Record(const std::string& level);
     const TutorialRecord& Tutorial(const std::string& tutorial);

@@ -3,24 +3,9 @@
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Levels/LevelTable.h"
 
-namespace
-{
-const LevelTable* storyTable = nullptr;
-} // namespace
-
-void LoadedLevels::UseTable(const LevelTable* table)
-{
-    storyTable = table;
-}
-
-const LevelTable* LoadedLevels::Table()
-{
-    return storyTable;
-}
-
 std::optional<StoryLevelFacts> LoadedLevels::Find(const std::string& level) const
 {
-    const GameLevelData* data = GameLevelData::FindLoaded(Name(level));
+    const GameLevelData* data = table.FindByName(Name(level));
     if (data == nullptr)
         return std::nullopt;
     StoryLevelFacts facts;
@@ -33,11 +18,11 @@ std::optional<StoryLevelFacts> LoadedLevels::Find(const std::string& level) cons
 
 int LoadedLevels::StageSize(int stage) const
 {
-    return storyTable != nullptr ? storyTable->GetStageSize(stage) : 0;
+    return table.GetStageSize(stage);
 }
 
 std::string LoadedLevels::LevelAt(int stage, int variant) const
 {
-    const GameLevelData* data = storyTable != nullptr ? storyTable->Find(stage, variant) : nullptr;
+    const GameLevelData* data = table.Find(stage, variant);
     return data != nullptr ? data->name.GetString() : std::string();
 }

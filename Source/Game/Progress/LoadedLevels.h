@@ -1,5 +1,6 @@
 #pragma once
-// The story levels the resource manager has loaded, as progress sees them.
+// The story levels the resource manager has loaded, as progress sees them: it asks the level
+// table, where every story level is filed as it loads.
 #include "Game/Progress/ILevelDirectory.h"
 
 class LevelTable;
@@ -7,13 +8,13 @@ class LevelTable;
 class LoadedLevels : public ILevelDirectory
 {
 public:
-    // The application's level table, where the story's stages are filed; without one (before the
-    // application made it, or after it went) no stage has levels.
-    static void UseTable(const LevelTable* table);
-    // The table in use, or null.
-    static const LevelTable* Table();
+    // The table must outlive this view.
+    explicit LoadedLevels(const LevelTable& table) : table(table) {}
 
     std::optional<StoryLevelFacts> Find(const std::string& level) const override;
     int StageSize(int stage) const override;
     std::string LevelAt(int stage, int variant) const override;
+
+private:
+    const LevelTable& table;
 };

@@ -1,7 +1,6 @@
 #include "Game/Results/GameHandOffs.h"
 
 #include "Base/Log.h"
-#include "Framework/Application.h"
 #include "Framework/Window.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameMode.h"
@@ -15,25 +14,20 @@
 
 namespace
 {
-Window* TheWindow()
+void Push(const GameMode& game, std::unique_ptr<ApplicationMode> mode)
 {
-    return Application::Exists() ? Application::GetWindow() : nullptr;
-}
-
-void Push(std::unique_ptr<ApplicationMode> mode)
-{
-    if (Window* window = TheWindow())
+    if (Window* window = game.GetServices().window)
         window->QueueModeOperation(std::move(mode), ModeOperation::Push);
 }
 } // namespace
 
 void ConnectGameScreens(GameMode& mode)
 {
-    mode.openIntro = [](GameMode& game) { Push(std::make_unique<LevelIntroMode>(game)); };
-    mode.openPauseMenu = [](GameMode&) { Push(std::make_unique<InGameMenuMode>()); };
-    mode.closePauseMenu = [](GameMode&)
+    mode.openIntro = [](GameMode& game) { Push(game, std::make_unique<LevelIntroMode>(game)); };
+    mode.openPauseMenu = [](GameMode& game) { Push(game, std::make_unique<InGameMenuMode>(game.GetServices())); };
+    mode.closePauseMenu = [](GameMode& game)
     {
-        Window* window = TheWindow();
+        Window* window = game.GetServices().window;
         if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
             window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
     };
@@ -60,10 +54,11 @@ void PushLevelEndScreen(GameMode& mode, const LevelResult& result, LevelProgress
     if (kind == GameLevel::Tutorial)
         return;
     PlayedLevel played = MakePlayedLevel(mode, result, progress);
+    const GameServices& services = mode.GetServices();
     if (!result.won)
-        Push(std::make_unique<LoseLevelMode>(std::move(played)));
+        Push(mode, std::make_unique<LoseLevelMode>(services, std::move(played)));
     else if (kind == GameLevel::FreePlay)
-        Push(std::make_unique<WinFreeLevelMode>(std::move(played)));
+        Push(mode, std::make_unique<WinFreeLevelMode>(services, std::move(played)));
     else
-        Push(std::make_unique<WinLevelMode>(std::move(played)));
+        Push(mode, std::make_unique<WinLevelMode>(services, std::move(played)));
 }

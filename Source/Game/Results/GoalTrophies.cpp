@@ -16,7 +16,8 @@ constexpr size_t kSlots = 5;
 } // namespace
 
 GoalTrophies ShowGoalTrophies(SceneApplicationMode& mode, SceneNode* goals, const GameLevelDataBase& level,
-                              TrophyManager& trophies, SceneNode* captionNode, const std::string& defaultCaption)
+                              TrophyManager& trophies, SceneNode* captionNode, const std::string& defaultCaption,
+                              const ResourceManager* resources)
 {
     GoalTrophies shown;
     for (const Name& task : level.trophies)
@@ -31,7 +32,8 @@ GoalTrophies ShowGoalTrophies(SceneApplicationMode& mode, SceneNode* goals, cons
         child->SetVisible(used);
         if (used)
         {
-            auto panel = std::make_unique<RollableTrophyPanel>(child, TrophyCaption(captionNode, defaultCaption));
+            auto panel =
+                std::make_unique<RollableTrophyPanel>(child, TrophyCaption(captionNode, defaultCaption), resources);
             panel->SetTrophy(shown.trophies[index]);
             shown.panels.push_back(panel.get());
             mode.Add(std::move(panel));

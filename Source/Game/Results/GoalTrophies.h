@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameLevelDataBase;
+class ResourceManager;
 class SceneApplicationMode;
 class SceneNode;
 class Trophy;
@@ -22,4 +23,5 @@ struct GoalTrophies
 
 // captionNode: the text node the panels' captions go to, showing defaultCaption otherwise.
 GoalTrophies ShowGoalTrophies(SceneApplicationMode& mode, SceneNode* goals, const GameLevelDataBase& level,
-                              TrophyManager& trophies, SceneNode* captionNode, const std::string& defaultCaption);
+                              TrophyManager& trophies, SceneNode* captionNode, const std::string& defaultCaption,
+                              const ResourceManager* resources = nullptr);

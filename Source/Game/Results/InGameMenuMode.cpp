@@ -17,28 +17,28 @@ namespace
 {
 const Name kButtonClick("ButtonClick");
 
-void PushOnTop(std::unique_ptr<ApplicationMode> mode, const char* screen)
+void PushOnTop(Window* window, std::unique_ptr<ApplicationMode> mode, const char* screen)
 {
     if (!mode)
     {
         LOG("The screen %s is not available here.\n", screen);
         return;
     }
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Push);
+    if (window != nullptr)
+        window->QueueModeOperation(std::move(mode), ModeOperation::Push);
 }
 } // namespace
 
 void InGameMenuMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
+    UseMenuCursor(services);
     // A level started from the command line never passed the loading screen that loads it.
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         resources.Load(kLayoutFile);
     // Without the layout the menu cannot be left: the pause ends at once instead.
-    if (InstantiateOptional(*this, kLayout) == nullptr)
+    if (InstantiateOptional(services.resources, *this, kLayout) == nullptr)
     {
         LOG("The scene layout '%s' is missing from %s: the pause menu closes.\n", kLayout, kLayoutFile);
         Resume();
@@ -64,8 +64,8 @@ MessageResult InGameMenuMode::KeyDown(int key)
 
 void InGameMenuMode::Resume()
 {
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
+    if (services.window != nullptr)
+        services.window->QueueModeOperation(this, ModeOperation::Pop);
 }
 
 void InGameMenuMode::OnResume(const ObjectMessage&)
@@ -75,17 +75,17 @@ void InGameMenuMode::OnResume(const ObjectMessage&)
 
 void InGameMenuMode::OnOptions(const ObjectMessage&)
 {
-    PushOnTop(MakeScreen(ScreenNames::kOptions, nullptr), ScreenNames::kOptions);
+    PushOnTop(services.window, MakeScreen(ScreenNames::kOptions, nullptr), ScreenNames::kOptions);
 }
 
 void InGameMenuMode::OnMenu(const ObjectMessage&)
 {
-    PushOnTop(std::make_unique<InGameQuitConfirmMode>(), "InGameQuitConfirmMode");
+    PushOnTop(services.window, std::make_unique<InGameQuitConfirmMode>(services), "InGameQuitConfirmMode");
 }
 
 void InGameMenuMode::OnQuit(const ObjectMessage&)
 {
-    PushOnTop(MakeScreen(ScreenNames::kQuitConfirm, nullptr), ScreenNames::kQuitConfirm);
+    PushOnTop(services.window, MakeScreen(ScreenNames::kQuitConfirm, nullptr), ScreenNames::kQuitConfirm);
 }
 
 void InGameMenuMode::OnTrophy(const ObjectMessage&)

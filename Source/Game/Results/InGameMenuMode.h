@@ -4,6 +4,7 @@
 // level (the game mode below does that when it is on top again). It loads its own layout, so it
 // opens however the level was started.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class InGameMenuMode : public MessageRouter<InGameMenuMode, SceneApplicationMode>
@@ -12,10 +13,14 @@ public:
     static constexpr const char* kLayout = "PauseLayout";
     static constexpr const char* kLayoutFile = "DialogScreens_rsc";
 
+    explicit InGameMenuMode(const GameServices& services) : services(services) {}
+
     void Enter() override;
     MessageResult KeyDown(int key) override;
 
 private:
+    GameServices services;
+
     void Resume();
     void OnResume(const ObjectMessage& message);
     void OnOptions(const ObjectMessage& message);

@@ -17,26 +17,26 @@ namespace
 const Name kButtonClick("ButtonClick");
 constexpr const char* kLayoutFile = "options";
 
-void Queue(std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
+void Queue(Window* window, std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
 {
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(std::move(mode), operation);
+    if (window != nullptr)
+        window->QueueModeOperation(std::move(mode), operation);
 }
 } // namespace
 
 void InGameQuitConfirmMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         resources.Load(kLayoutFile);
     // Without the dialog there is nothing to confirm with: it closes at once.
-    SceneNode* layout = InstantiateOptional(*this, kLayout);
+    SceneNode* layout = InstantiateOptional(services.resources, *this, kLayout);
     if (layout == nullptr)
     {
         LOG("The scene layout '%s' is missing: the quit confirmation closes.\n", kLayout);
-        Queue(nullptr, ModeOperation::Pop);
+        Queue(services.window, nullptr, ModeOperation::Pop);
         return;
     }
     // The dialog is the quit dialog's: its question is this one's own.
@@ -48,10 +48,10 @@ void InGameQuitConfirmMode::Enter()
 
 void InGameQuitConfirmMode::OnCancel(const ObjectMessage&)
 {
-    Queue(nullptr, ModeOperation::Pop);
+    Queue(services.window, nullptr, ModeOperation::Pop);
 }
 
 void InGameQuitConfirmMode::OnOk(const ObjectMessage&)
 {
-    Queue(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+    Queue(services.window, std::make_unique<MainMenuMode>(services), ModeOperation::PopTo);
 }

@@ -19,6 +19,7 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/SceneLayout.h"
@@ -35,7 +36,7 @@ ColorF Rgba(int r, int g, int b)
 }
 } // namespace
 
-LevelIntroMode::LevelIntroMode(GameMode& game) : game(game)
+LevelIntroMode::LevelIntroMode(GameMode& game) : game(game), services(game.GetServices())
 {
     drawMode = kOpaque;
 }
@@ -66,8 +67,8 @@ constexpr const char* kSharedArtProbe = "st_screen_grade";
 void LevelIntroMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
     // Cassettes, grades and goal panels are shared with the level selection, which the front end
@@ -80,7 +81,7 @@ void LevelIntroMode::Enter()
     tip = TipDeck::Shared().Draw(resources);
     RouteObjectMessage(Name("button_play"), kButtonClick, &LevelIntroMode::OnPlay);
     RouteObjectMessage(Name("button_back"), kButtonClick, &LevelIntroMode::OnBack);
-    SceneNode* layout = InstantiateOptional(*this, kLayout);
+    SceneNode* layout = InstantiateOptional(services.resources, *this, kLayout);
     if (layout == nullptr)
     {
         // Nothing to show and nothing to click: the level starts at once.
@@ -94,8 +95,8 @@ void LevelIntroMode::Enter()
     if (SceneNode* cassette = FindNodeBelow(layout, "cassette"); cassette != nullptr && definition != nullptr)
         for (SceneNode* child : cassette->GetChildren())
             child->SetVisible(child->GetNodeName() == definition->song);
-    if (AccountManager::Instance().Current() != nullptr)
-        SetFrameBelow(layout, "character", AccountManager::Instance().Current()->Gender());
+    if (const Account* current = services.accounts.CurrentAccount())
+        SetFrameBelow(layout, "character", current->Gender());
     ShowRecord(layout);
     CycleOverlay(layout);
 }
@@ -105,13 +106,13 @@ void LevelIntroMode::ShowGoals(SceneNode* layout)
     const GameLevelDataBase* definition = game.GetChoice().definition;
     if (definition == nullptr)
         return;
-    ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, TrophyManager::Instance(),
-                     FindNodeBelow(layout, "text_tips"), tip);
+    ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, services.trophies.Get(),
+                     FindNodeBelow(layout, "text_tips"), tip, &services.resources);
 }
 
 void LevelIntroMode::ShowRecord(SceneNode* layout)
 {
-    const LevelRecord& record = LevelProgress::Instance().Record(game.GetChoice().name.GetString());
+    const LevelRecord& record = services.progress.Record(game.GetChoice().name.GetString());
     if (record.completed)
     {
         SetFrameBelow(layout, "old_grade", record.grade);
@@ -127,7 +128,7 @@ void LevelIntroMode::CycleOverlay(SceneNode* layout)
     SceneNode* overlay = FindNodeBelow(layout, "bg_overlay");
     if (overlay == nullptr)
         return;
-    const std::array<ColorF, 2> colors = CityColors(LevelProgress::Instance().CurrentStage());
+    const std::array<ColorF, 2> colors = CityColors(services.progress.CurrentStage());
     overlay->SetColor(colors[0]);
     auto cycle = std::make_unique<RepeatingTask>();
     cycle->Add(std::make_unique<NodeColorTask>(colors[1], kColorCycleSeconds));
@@ -141,8 +142,8 @@ void LevelIntroMode::OnPlay(const ObjectMessage&)
         return;
     done = true;
     game.RequestStart();
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(nullptr, ModeOperation::Pop);
+    if (services.window != nullptr)
+        services.window->QueueModeOperation(nullptr, ModeOperation::Pop);
 }
 
 void LevelIntroMode::OnBack(const ObjectMessage&)
@@ -152,6 +153,6 @@ void LevelIntroMode::OnBack(const ObjectMessage&)
     done = true;
     game.RequestStart();
     // The unplayed game mode goes too: the level selection is the only screen left.
-    FadeTo(std::make_unique<ChooseLevelMode>(LevelProgress::Instance().CurrentStage(), false, false),
+    FadeTo(std::make_unique<ChooseLevelMode>(services, services.progress.CurrentStage(), false, false),
            ModeOperation::PopTo);
 }

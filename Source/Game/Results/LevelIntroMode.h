@@ -6,6 +6,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class GameMode;
@@ -16,7 +17,7 @@ public:
     static constexpr const char* kLayout = "LevelIntroLayout";
     static constexpr const char* kLayoutFile = "level_intro";
 
-    // The game mode stays below the intro while it is shown.
+    // The game mode stays below the intro while it is shown; the intro uses its services.
     explicit LevelIntroMode(GameMode& game);
 
     void Enter() override;
@@ -35,6 +36,7 @@ private:
     void OnBack(const ObjectMessage& message);
 
     GameMode& game;
+    GameServices services;
     std::string tip;
     bool done = false;
 };

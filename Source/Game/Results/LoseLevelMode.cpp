@@ -29,7 +29,8 @@ constexpr float kSlideDistance = 800.0f;
 constexpr float kButtonsDelay = 0.9f;
 } // namespace
 
-LoseLevelMode::LoseLevelMode(PlayedLevel played) : played(std::move(played))
+LoseLevelMode::LoseLevelMode(const GameServices& services, PlayedLevel played)
+    : services(services), played(std::move(played))
 {
     drawMode = kOpaque;
 }
@@ -47,14 +48,14 @@ std::string LoseLevelMode::DurationText(double playedSeconds)
 void LoseLevelMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
     RouteObjectMessage(Name("TryAgain"), kButtonClick, &LoseLevelMode::OnTryAgain);
     RouteObjectMessage(Name("MainMenu"), kButtonClick, &LoseLevelMode::OnMainMenu);
     RouteObjectMessage(Name("NewSong"), kButtonClick, &LoseLevelMode::OnNewSong);
-    SceneNode* layout = InstantiateOptional(*this, kLayout);
+    SceneNode* layout = InstantiateOptional(services.resources, *this, kLayout);
     if (layout == nullptr)
     {
         LOG("The scene layout '%s' is missing: the lose screen shows without it.\n", kLayout);
@@ -66,8 +67,8 @@ void LoseLevelMode::Enter()
         for (SceneNode* child : cassette->GetChildren())
             child->SetVisible(child->GetNodeName() == definition->song);
     const bool freePlay = played.choice.playKind == 1;
-    if (SceneNode* mode =
-            InstantiateOptional(*this, freePlay ? "level_loss_freeplay_modeLayout" : "level_loss_city_modeLayout"))
+    if (SceneNode* mode = InstantiateOptional(
+            services.resources, *this, freePlay ? "level_loss_freeplay_modeLayout" : "level_loss_city_modeLayout"))
     {
         if (freePlay)
             SetFrameBelow(mode, "difficulty", played.choice.selector);
@@ -86,7 +87,7 @@ void LoseLevelMode::TryAgain()
         return;
     leaving = true;
     // The game mode below goes with the stack, and its music with it.
-    StartGame(played.choice);
+    StartGame(services.window, played.choice);
 }
 
 void LoseLevelMode::OnTryAgain(const ObjectMessage&)
@@ -99,7 +100,7 @@ void LoseLevelMode::OnMainMenu(const ObjectMessage&)
     if (leaving)
         return;
     leaving = true;
-    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+    FadeTo(std::make_unique<MainMenuMode>(services), ModeOperation::PopTo);
 }
 
 void LoseLevelMode::OnNewSong(const ObjectMessage&)
@@ -107,5 +108,5 @@ void LoseLevelMode::OnNewSong(const ObjectMessage&)
     if (leaving)
         return;
     leaving = true;
-    FadeTo(std::make_unique<ChooseFreeLevelMode>(false), ModeOperation::PopTo);
+    FadeTo(std::make_unique<ChooseFreeLevelMode>(services, false), ModeOperation::PopTo);
 }

@@ -2,6 +2,7 @@
 // The results of a lost level over its game mode: how much of the song was played, for how
 // long, the score, and the ways on: try again, the main menu, or another song.
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Results/PlayedLevel.h"
 #include "Scene/SceneApplicationMode.h"
 
@@ -11,7 +12,7 @@ public:
     static constexpr const char* kLayout = "level_lossLayout";
     static constexpr const char* kLayoutFile = "level_outro_loss";
 
-    explicit LoseLevelMode(PlayedLevel played);
+    LoseLevelMode(const GameServices& services, PlayedLevel played);
 
     void Enter() override;
 
@@ -26,6 +27,7 @@ public:
     void TryAgain();
 
 private:
+    GameServices services;
     void OnTryAgain(const ObjectMessage& message);
     void OnMainMenu(const ObjectMessage& message);
     void OnNewSong(const ObjectMessage& message);

@@ -11,5 +11,5 @@ void WinFreeLevelMode::ShowOwnParts(SceneNode* layout)
 
 void WinFreeLevelMode::Continue()
 {
-    FadeTo(std::make_unique<ChooseFreeLevelMode>(false), ModeOperation::PopTo);
+    FadeTo(std::make_unique<ChooseFreeLevelMode>(services, false), ModeOperation::PopTo);
 }

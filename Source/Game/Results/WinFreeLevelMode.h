@@ -8,7 +8,7 @@ class WinFreeLevelMode : public WinResultsMode
 public:
     static constexpr const char* kLayout = "freeplay_win_normalLayout";
 
-    explicit WinFreeLevelMode(PlayedLevel played) : WinResultsMode(std::move(played)) {}
+    WinFreeLevelMode(const GameServices& services, PlayedLevel played) : WinResultsMode(services, std::move(played)) {}
 
     // Back to free play, alone on the screen stack, so rounds never pile up.
     void Continue() override;

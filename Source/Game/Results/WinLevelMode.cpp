@@ -9,6 +9,7 @@
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyInfoPanel.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Game/Trophies/WinTrophyMode.h"
 #include "Scene/FindNodeBelow.h"
@@ -18,9 +19,9 @@ void WinLevelMode::ShowOwnParts(SceneNode* layout)
     const GameLevelDataBase* definition = played.choice.definition;
     if (definition == nullptr)
         return;
-    TrophyManager& manager = TrophyManager::Instance();
+    TrophyManager& manager = services.trophies.Get();
     const GoalTrophies goals = ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, manager,
-                                                FindNodeBelow(layout, "text_tips"), "");
+                                                FindNodeBelow(layout, "text_tips"), "", &services.resources);
     // What this win may change: the level's tasks not yet met here, the trophies not yet complete.
     const Name level = played.choice.name;
     std::vector<Name> openTasks;
@@ -51,13 +52,13 @@ void WinLevelMode::Continue()
     {
         const Trophy* trophy = toCelebrate.back();
         toCelebrate.pop_back();
-        if (Application::Exists() && Application::GetWindow() != nullptr)
+        if (services.window != nullptr)
         {
-            Application::GetWindow()->QueueModeOperation(
-                std::make_unique<WinTrophyMode>(*trophy, [this] { Continue(); }), ModeOperation::Push);
+            services.window->QueueModeOperation(
+                std::make_unique<WinTrophyMode>(services, *trophy, [this] { Continue(); }), ModeOperation::Push);
             return;
         }
     }
     // The stage the level was started from; the selection shows the new completion.
-    FadeTo(std::make_unique<ChooseLevelMode>(played.choice.selector, false, true), ModeOperation::PopTo);
+    FadeTo(std::make_unique<ChooseLevelMode>(services, played.choice.selector, false, true), ModeOperation::PopTo);
 }

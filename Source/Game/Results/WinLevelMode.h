@@ -13,7 +13,7 @@ class WinLevelMode : public WinResultsMode
 public:
     static constexpr const char* kLayout = "Linear_win_w_goalLayout";
 
-    explicit WinLevelMode(PlayedLevel played) : WinResultsMode(std::move(played)) {}
+    WinLevelMode(const GameServices& services, PlayedLevel played) : WinResultsMode(services, std::move(played)) {}
 
     // Trophy celebrations come first, one per trophy completed by this win; then the stage's
     // level selection with the new completion shown, alone on the screen stack.

@@ -39,7 +39,8 @@ const ColorF kLightColors[] = {
     {1.0f, 0.25f, 0.75f, 1.0f}, {0.2f, 0.9f, 1.0f, 1.0f}, {0.7f, 0.35f, 1.0f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}};
 } // namespace
 
-WinResultsMode::WinResultsMode(PlayedLevel played) : played(std::move(played))
+WinResultsMode::WinResultsMode(const GameServices& services, PlayedLevel played)
+    : services(services), played(std::move(played))
 {
     drawMode = kOpaque;
 }
@@ -47,11 +48,11 @@ WinResultsMode::WinResultsMode(PlayedLevel played) : played(std::move(played))
 void WinResultsMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kBackgroundLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
-    if (SceneNode* background = InstantiateOptional(*this, kBackgroundLayout))
+    if (SceneNode* background = InstantiateOptional(services.resources, *this, kBackgroundLayout))
     {
         for (int i = 1;; ++i)
         {
@@ -65,7 +66,7 @@ void WinResultsMode::Enter()
         CycleColors(FindNodeBelow(background, "background_overlay"), ColorF{1.0f, 1.0f, 1.0f, 1.0f},
                     ColorF{0.6f, 0.5f, 0.9f, 1.0f}, kLightSeconds);
     }
-    SceneNode* layout = InstantiateOptional(*this, ResultsLayout());
+    SceneNode* layout = InstantiateOptional(services.resources, *this, ResultsLayout());
     if (layout == nullptr)
         LOG("The scene layout '%s' is missing: the results show without it.\n", ResultsLayout());
     FadeInFromBlack(*this, kCoverSeconds);
@@ -120,7 +121,7 @@ void WinResultsMode::LeaveToMainMenu()
         return;
     leaving = true;
     // The finished game mode below goes too.
-    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::PopTo);
+    FadeTo(std::make_unique<MainMenuMode>(services), ModeOperation::PopTo);
 }
 
 void WinResultsMode::AddHitErrorGraph()
@@ -132,6 +133,6 @@ void WinResultsMode::AddHitErrorGraph()
     auto graph = std::make_unique<HitErrorGraph>(Rectf{250.0f, 452.0f, 300.0f, 90.0f}, definition->perfectClickMS,
                                                  definition->goodClickMS);
     graph->SetOffsets(played.result.offsetsMs);
-    graph->SetFont(ResourceManager::Instance().GetObject<Graphics::Font>(Name("Verdana8")));
+    graph->SetFont(services.resources.GetObject<Graphics::Font>(Name("Verdana8")));
     Add(std::move(graph));
 }

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Results/PlayedLevel.h"
 #include "Scene/SceneApplicationMode.h"
 
 class WinResultsMode : public MessageRouter<WinResultsMode, SceneApplicationMode>
 {
 public:
-    explicit WinResultsMode(PlayedLevel played);
+    WinResultsMode(const GameServices& services, PlayedLevel played);
 
     void Enter() override;
 
@@ -23,6 +24,7 @@ public:
     void LeaveToMainMenu();
 
 protected:
+    GameServices services;
     virtual const char* ResultsLayout() const = 0;
     // After the common reveal: the screen's own parts.
     virtual void ShowOwnParts(SceneNode* layout) = 0;

@@ -42,9 +42,9 @@ std::unique_ptr<Task> AlphaTo(float alpha, float seconds)
 }
 } // namespace
 
-LoadingMode::LoadingMode()
+LoadingMode::LoadingMode(const GameServices& services) : services(services)
 {
-    waitForLoader = Application::Exists() && Application::Instance().IsHeadless();
+    waitForLoader = services.application != nullptr && services.application->IsHeadless();
 }
 
 LoadingMode::~LoadingMode()
@@ -78,20 +78,20 @@ void LoadingMode::Exit()
 
 SceneNode* LoadingMode::BuildLoadingScreen()
 {
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     resources.Load(kLoadingFile);
     const auto* images = resources.GetObject<Graphics::ImageList>(Name("splash_images"));
     splashCount = images != nullptr ? images->GetCount() : 0;
-    return InstantiateRequired(*this, "Loading", kLoadingFile);
+    return InstantiateRequired(services.resources, *this, "Loading", kLoadingFile);
 }
 
 void LoadingMode::LoadEverything()
 {
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     PublishMenuLayout(&LoadMenuLayout(resources));
     LoadingProgress progress(loadFraction);
     // A run without a screen still shows that loading goes on.
-    const bool headless = Application::Exists() && Application::Instance().IsHeadless();
+    const bool headless = services.application != nullptr && services.application->IsHeadless();
     LoadStartupGroups(resources, progress,
                       [headless](const std::string& group)
                       {
@@ -225,11 +225,11 @@ bool LoadingMode::ReadyToLeave() const
 
 void LoadingMode::Leave()
 {
-    UseMenuCursor();
-    Window* window = Application::GetWindow();
-    window->QueueModeOperation(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    UseMenuCursor(services);
+    Window* window = services.window;
+    window->QueueModeOperation(std::make_unique<MainMenuMode>(services), ModeOperation::Replace);
     // The profile made for a first run is only a stand-in until the player names one.
-    const Account* current = AccountManager::Instance().Current();
+    const Account* current = services.accounts.CurrentAccount();
     if (current != nullptr && current->CreatedThisRun())
         if (auto dialog = MakeScreen(ScreenNames::kFirstProfile, nullptr))
             window->QueueModeOperation(std::move(dialog), ModeOperation::Push);
@@ -239,11 +239,11 @@ void LoadingMode::ShowLoadError(const std::string& message)
 {
     LOG("Loading failed: %s\n", message.c_str());
     std::fprintf(stderr, "%s\n", message.c_str());
-    if (!Application::Exists())
+    if (services.application == nullptr)
         return;
-    Application& application = Application::Instance();
+    Application& application = *services.application;
     PostMessageBox(application.GetProductName(), message);
     application.SetExitStatus(kFailedStatus);
-    if (Window* window = Application::GetWindow())
+    if (Window* window = services.window)
         window->Destroy();
 }

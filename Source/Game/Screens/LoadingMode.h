@@ -2,6 +2,7 @@
 // The first screen of the program: the splash images, each revealed, held and covered again,
 // while a loader thread loads every start-up resource file; then the menu's background with the
 // loading bar until everything is loaded and the bar has risen for at least a second.
+#include "Game/Play/GameServices.h"
 #include "Game/Screens/LoaderThread.h"
 #include "Scene/SceneApplicationMode.h"
 
@@ -23,7 +24,7 @@ public:
     // The bar rises to at least this part of its length during its first second.
     static constexpr float kLeastShownFraction = 0.1f;
 
-    LoadingMode();
+    explicit LoadingMode(const GameServices& services);
     ~LoadingMode() override;
 
     void Enter() override;
@@ -49,6 +50,8 @@ public:
     MenuLoadingScreen* GetProgressScreen() const { return progressScreen; }
 
 protected:
+    GameServices services;
+
     // Loads "Loading" and builds its layout under the root; returns the layout's node. Sets the
     // splash count.
     virtual SceneNode* BuildLoadingScreen();

@@ -109,7 +109,7 @@ void MainMenuMode::SetTitleShown(bool shown)
     titleShown = shown;
 }
 
-MainMenuMode::MainMenuMode()
+MainMenuMode::MainMenuMode(const GameServices& services) : services(services)
 {
     drawMode = kOpaque;
 }
@@ -119,11 +119,11 @@ MainMenuMode::~MainMenuMode() = default;
 void MainMenuMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kMenuAndTitleLayout)) == nullptr)
         resources.Load(kTitleAndMenuFile);
-    layoutNode = InstantiateRequired(*this, kMenuAndTitleLayout, kTitleAndMenuFile);
+    layoutNode = InstantiateRequired(services.resources, *this, kMenuAndTitleLayout, kTitleAndMenuFile);
     logo = FindNodeBelow(layoutNode, "logo");
     if (logo != nullptr)
         logoLayoutLocation = {logo->GetLocal().x, logo->GetLocal().y};
@@ -154,13 +154,13 @@ void MainMenuMode::Enter()
     }
     else
         ShowTitle();
-    musicSlot = MixerSoundManager::Instance().PlayByName(kMusic, false);
+    musicSlot = services.sounds.PlayByName(kMusic, false);
 }
 
 void MainMenuMode::Exit()
 {
     if (musicSlot >= 0)
-        MixerSoundManager::Instance().StopSlot(musicSlot);
+        services.sounds.StopSlot(musicSlot);
     musicSlot = -1;
     connections.clear();
     SceneApplicationMode::Exit();
@@ -174,7 +174,7 @@ void MainMenuMode::Activate()
 
 void MainMenuMode::RefreshProfile()
 {
-    const Account* account = AccountManager::Instance().Current();
+    const Account* account = services.accounts.CurrentAccount();
     if (account == nullptr)
         return;
     if (auto* welcome = dynamic_cast<TextSpriteNode*>(FindByName(Name("WelcomeMessage"))))
@@ -197,7 +197,7 @@ void MainMenuMode::ShowTitle()
         logo->SetPosition(logoStartLocation.x, logoStartLocation.y);
     }
     RouteObjectMessage(Name("button_play"), kButtonClick, &MainMenuMode::OnTitleClick);
-    titleNode = InstantiateRequired(*this, "titleLayout", kTitleAndMenuFile);
+    titleNode = InstantiateRequired(services.resources, *this, "titleLayout", kTitleAndMenuFile);
     auto* play = dynamic_cast<AnimatedSpriteNode*>(FindNodeBelow(titleNode, "button_play"));
     if (play == nullptr)
         THROW_ENGINE_ERROR("The scene layout 'titleLayout' of the resource file 'title_and_menu.xml' has no "
@@ -211,7 +211,7 @@ void MainMenuMode::ShowMenu()
 {
     if (menuNode != nullptr)
         return;
-    menuNode = InstantiateRequired(*this, "menuLayout", kTitleAndMenuFile);
+    menuNode = InstantiateRequired(services.resources, *this, "menuLayout", kTitleAndMenuFile);
     RouteObjectMessage(Name("button_play_tutorial"), kButtonClick, &MainMenuMode::OnTutorial);
     for (const ScreenButton& entry : kScreenButtons)
         RouteObjectMessage(Name(entry.button), kButtonClick, &MainMenuMode::OnScreenButton);
@@ -236,7 +236,7 @@ void MainMenuMode::OnScreenButton(const ObjectMessage& message)
         if (entry.fade)
             FadeTo(std::move(screen), ModeOperation::Push);
         else
-            Application::GetWindow()->QueueModeOperation(std::move(screen), ModeOperation::Push);
+            services.window->QueueModeOperation(std::move(screen), ModeOperation::Push);
         return;
     }
 }
@@ -362,7 +362,7 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
     LevelChoice choice;
     try
     {
-        choice = ChooseLevel(ResourceManager::Instance(), level.GetString(), 0);
+        choice = ChooseLevel(services.resources, level.GetString(), 0);
     }
     catch (const std::exception& error)
     {
@@ -370,9 +370,9 @@ void MainMenuMode::OnTutorial(const ObjectMessage&)
         return;
     }
     // Started from here, the tutorial ends in this menu.
-    SetTutorialNextLevel(ResourceManager::Instance(), level, Name());
+    SetTutorialNextLevel(services.resources, level, Name());
     if (auto mode = MakeGameMode(choice))
-        Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::Replace);
+        services.window->QueueModeOperation(std::move(mode), ModeOperation::Replace);
 }
 
 void MainMenuMode::OnCityTour(const ObjectMessage&)

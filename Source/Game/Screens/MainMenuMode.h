@@ -3,6 +3,7 @@
 // time in a run, then the menu's buttons. It plays the menu music while it lives.
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <boost/signals2/connection.hpp>
@@ -14,7 +15,7 @@ class SceneNode;
 class MainMenuMode : public MessageRouter<MainMenuMode, SceneApplicationMode>
 {
 public:
-    MainMenuMode();
+    explicit MainMenuMode(const GameServices& services);
     ~MainMenuMode() override;
 
     void Enter() override;
@@ -48,6 +49,7 @@ private:
     void OnCityTour(const ObjectMessage& message);
     void OnFreePlay(const ObjectMessage& message);
 
+    GameServices services;
     SceneNode* layoutNode = nullptr;
     SceneNode* titleNode = nullptr;
     SceneNode* menuNode = nullptr;

@@ -1,16 +1,16 @@
 #include "Game/Screens/MenuCursor.h"
 
-#include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Play/GameServices.h"
 #include "Graphics/Image.h"
 
-void UseMenuCursor()
+void UseMenuCursor(const GameServices& services)
 {
-    if (!Application::Exists() || Application::GetWindow() == nullptr)
+    if (services.window == nullptr)
         return;
-    Window& window = *Application::GetWindow();
+    Window& window = *services.window;
     window.SetUseSystemCursor(false);
-    auto* arrow = ResourceManager::Instance().GetObject<Graphics::Image>(Name("CursorArrow"));
+    auto* arrow = services.resources.GetObject<Graphics::Image>(Name("CursorArrow"));
     window.SetCursor(CursorShape::Arrow, arrow, 0, 0);
 }

@@ -1,3 +1,6 @@
 #pragma once
 // The menus draw their own arrow pointer instead of the system's.
-void UseMenuCursor();
+struct GameServices;
+
+// Nothing without a window.
+void UseMenuCursor(const GameServices& services);

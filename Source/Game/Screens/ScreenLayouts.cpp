@@ -6,9 +6,10 @@
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 
-const SceneLayout& RequireLayout(const std::string& layoutName, const std::string& fileName)
+const SceneLayout& RequireLayout(const ResourceManager& resources, const std::string& layoutName,
+                                 const std::string& fileName)
 {
-    const SceneLayout* layout = ResourceManager::Instance().GetObject<SceneLayout>(Name(layoutName));
+    const SceneLayout* layout = resources.GetObject<SceneLayout>(Name(layoutName));
     if (layout == nullptr || !layout->root)
     {
         THROW_ENGINE_ERROR("The scene layout '" + layoutName + "' is missing from the resource file '" + fileName +
@@ -25,13 +26,15 @@ SceneNode* InstantiateUnderRoot(SceneApplicationMode& mode, const SceneLayout& l
     return node;
 }
 
-SceneNode* InstantiateRequired(SceneApplicationMode& mode, const std::string& layoutName, const std::string& fileName)
+SceneNode* InstantiateRequired(const ResourceManager& resources, SceneApplicationMode& mode,
+                               const std::string& layoutName, const std::string& fileName)
 {
-    return InstantiateUnderRoot(mode, RequireLayout(layoutName, fileName));
+    return InstantiateUnderRoot(mode, RequireLayout(resources, layoutName, fileName));
 }
 
-SceneNode* InstantiateOptional(SceneApplicationMode& mode, const std::string& layoutName)
+SceneNode* InstantiateOptional(const ResourceManager& resources, SceneApplicationMode& mode,
+                               const std::string& layoutName)
 {
-    const SceneLayout* layout = ResourceManager::Instance().GetObject<SceneLayout>(Name(layoutName));
+    const SceneLayout* layout = resources.GetObject<SceneLayout>(Name(layoutName));
     return layout != nullptr ? InstantiateUnderRoot(mode, *layout) : nullptr;
 }

@@ -24,7 +24,7 @@ std::vector<std::string> StartupGroups()
 const SceneLayout& LoadMenuLayout(ResourceManager& resources)
 {
     resources.Load(kTitleAndMenuFile);
-    return RequireLayout(kMenuAndTitleLayout, kTitleAndMenuFile);
+    return RequireLayout(resources, kMenuAndTitleLayout, kTitleAndMenuFile);
 }
 
 void LoadStartupGroups(ResourceManager& resources, IResourceLoadProgress& progress,

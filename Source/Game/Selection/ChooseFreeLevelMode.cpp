@@ -40,7 +40,7 @@ void SetEnabled(SceneNode* node, bool enabled)
 }
 } // namespace
 
-ChooseFreeLevelMode::ChooseFreeLevelMode(bool edit) : edit(edit)
+ChooseFreeLevelMode::ChooseFreeLevelMode(const GameServices& services, bool edit) : services(services), edit(edit)
 {
     drawMode = kOpaque;
 }
@@ -50,15 +50,15 @@ ChooseFreeLevelMode::~ChooseFreeLevelMode() = default;
 void ChooseFreeLevelMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
-    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    SceneNode* layout = InstantiateRequired(services.resources, *this, kLayout, kLayoutFile);
     SetUpBoomBox(layout);
     // Tapes are named by song; a free-play level names its song in its records. Only the songs
     // the profile has unlocked are offered.
-    const Unlocks unlocks = SelectionUnlocks(edit);
+    const Unlocks unlocks = SelectionUnlocks(services, edit);
     size_t songs = 0;
     for (FreeLevelData* level : FreeLevelData::GetHeld())
         if (const GameLevelDataBase* record = level->GetRecord(0); record != nullptr)
@@ -152,13 +152,13 @@ void ChooseFreeLevelMode::PlaySelected()
         return;
     if (edit)
     {
-        OpenEditor(it->second->GetName(), difficulty);
+        OpenEditor(services.window, it->second->GetName(), difficulty);
         return;
     }
     LevelChoice choice;
     try
     {
-        choice = ChooseLevel(ResourceManager::Instance(), it->second->GetName().GetString(), difficulty);
+        choice = ChooseLevel(services.resources, it->second->GetName().GetString(), difficulty);
     }
     catch (const std::exception& error)
     {
@@ -166,12 +166,12 @@ void ChooseFreeLevelMode::PlaySelected()
         return;
     }
     // Alone on the stack, like a story level: a round never leaves an old one below it.
-    StartGame(choice);
+    StartGame(services.window, choice);
 }
 
 void ChooseFreeLevelMode::OnMenu(const ObjectMessage&)
 {
-    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    FadeTo(std::make_unique<MainMenuMode>(services), ModeOperation::Replace);
 }
 
 void ChooseFreeLevelMode::OnPlay(const ObjectMessage&)

@@ -8,6 +8,7 @@
 
 #include "Base/Geometry.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Selection/CassetteButton.h"
 #include "Scene/SceneApplicationMode.h"
 
@@ -19,7 +20,7 @@ public:
     static constexpr float kPanelShift = 325.0f;
     static constexpr int kDifficulties = 3;
 
-    explicit ChooseFreeLevelMode(bool edit);
+    ChooseFreeLevelMode(const GameServices& services, bool edit);
     ~ChooseFreeLevelMode() override;
 
     void Enter() override;
@@ -44,6 +45,7 @@ private:
     void OnMedium(const ObjectMessage& message);
     void OnHard(const ObjectMessage& message);
 
+    GameServices services;
     bool edit;
     std::optional<std::string> selected;
     int difficulty = 0;

@@ -14,7 +14,6 @@
 #include "Game/Levels/TutorialLevelData.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Game/Progress/LoadedLevels.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/MainMenuMode.h"
@@ -25,7 +24,7 @@
 #include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
 #include "Game/Trophies/CaptionedTrophyPanel.h"
-#include "Game/Trophies/TrophyManager.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Tutorial/TutorialResources.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneLayout.h"
@@ -57,8 +56,9 @@ void ShowAndEnable(SceneNode* node)
 }
 } // namespace
 
-ChooseLevelMode::ChooseLevelMode(int stage, bool edit, bool showNewCompletion)
-    : stage(std::clamp(stage, kFirstStage, kLastStage)), edit(edit), showNewCompletion(showNewCompletion)
+ChooseLevelMode::ChooseLevelMode(const GameServices& services, int stage, bool edit, bool showNewCompletion)
+    : services(services), stage(std::clamp(stage, kFirstStage, kLastStage)), edit(edit),
+      showNewCompletion(showNewCompletion)
 {
     drawMode = kOpaque;
 }
@@ -85,13 +85,13 @@ const char* ChooseLevelMode::BackgroundLayout(int currentStage)
 void ChooseLevelMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
+    UseMenuCursor(services);
     LOG("Level selection of stage %d\n", stage);
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
     ShowBackground();
-    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    SceneNode* layout = InstantiateRequired(services.resources, *this, kLayout, kLayoutFile);
     RouteObjectMessage(Name("button_back"), kButtonClick, &ChooseLevelMode::OnBack);
     RouteObjectMessage(Name("button_next_stage"), kButtonClick, &ChooseLevelMode::OnNextStage);
     RouteObjectMessage(Name("button_prev_stage"), kButtonClick, &ChooseLevelMode::OnPrevStage);
@@ -100,17 +100,17 @@ void ChooseLevelMode::Enter()
     // The goals tell their tasks on the caption line, which starts empty.
     SceneNode* rollover = FindNodeBelow(layout, "text_rollover");
     SetTextBelow(layout, "text_rollover", "");
-    Add(std::make_unique<CaptionedTrophyPanel>(FindNodeBelow(layout, "goal_box"), TrophyCaption(rollover, "")));
+    Add(std::make_unique<CaptionedTrophyPanel>(FindNodeBelow(layout, "goal_box"), TrophyCaption(rollover, ""),
+                                               &services.resources));
     BuildPodiums(layout, rollover);
-    const int current = LevelProgress::Instance().CurrentStage();
-    musicSlot =
-        MixerSoundManager::Instance().PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)), false);
+    const int current = services.progress.CurrentStage();
+    musicSlot = services.sounds.PlayByName(Name("music_loop_city_" + std::to_string(current / 2 + 1)), false);
 }
 
 void ChooseLevelMode::Exit()
 {
     if (musicSlot >= 0)
-        MixerSoundManager::Instance().StopSlot(musicSlot);
+        services.sounds.StopSlot(musicSlot);
     musicSlot = -1;
     connections.clear();
     SceneApplicationMode::Exit();
@@ -118,10 +118,10 @@ void ChooseLevelMode::Exit()
 
 void ChooseLevelMode::ShowBackground()
 {
-    const std::string name = BackgroundLayout(LevelProgress::Instance().CurrentStage());
+    const std::string name = BackgroundLayout(services.progress.CurrentStage());
     if (name.empty())
         return;
-    SceneNode* background = InstantiateOptional(*this, name);
+    SceneNode* background = InstantiateOptional(services.resources, *this, name);
     if (background != nullptr && stage > 1)
         SetFrameBelow(background, "stage", stage % 2);
 }
@@ -151,7 +151,7 @@ void ChooseLevelMode::ShowStageTitles(SceneNode* layout)
         SetFrameBelow(layout, "Title_next", std::clamp(stage, 0, kTitleFrames - 1));
     }
     // A locked neighbour is named but cannot be entered, as on the city map.
-    const Unlocks unlocks = SelectionUnlocks(edit);
+    const Unlocks unlocks = SelectionUnlocks(services, edit);
     for (const auto& [button, neighbour] : {std::pair{prev, stage - 1}, std::pair{next, stage + 1}})
         if (auto* enable = dynamic_cast<IEnable*>(button); enable != nullptr && !unlocks.IsStageOpen(neighbour))
             enable->SetEnabled(false);
@@ -160,15 +160,14 @@ void ChooseLevelMode::ShowStageTitles(SceneNode* layout)
 void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
 {
     std::vector<GameLevelData*> levels;
-    if (const LevelTable* table = LoadedLevels::Table())
-        levels = table->GetStage(stage);
+    levels = services.levels.GetStage(stage);
     if (levels.empty())
         // Shown as a stage with nothing unlocked rather than ending the program.
         LOG("Couldn't load levels: stage %d has no levels; its podiums stay locked.\n", stage);
     if (levels.size() > static_cast<size_t>(kPodiums))
         levels.resize(static_cast<size_t>(kPodiums));
 
-    LevelProgress& progress = LevelProgress::Instance();
+    LevelProgress& progress = services.progress;
     std::vector<LevelRecord> records;
     for (size_t i = 0; i < levels.size(); ++i)
     {
@@ -176,8 +175,9 @@ void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
         SceneNode* node = FindNodeBelow(layout, "podium_" + number);
         const Name buttonName("podium_" + number + "_playbutton");
         SceneNode* button = FindNodeBelow(layout, buttonName.GetString());
-        podiums.push_back(std::make_unique<ChooseLevelPodium>(*levels[i], node, button, stage == 1 && i == 0, this,
-                                                              &TrophyManager::Instance(), TrophyCaption(rollover, "")));
+        podiums.push_back(std::make_unique<ChooseLevelPodium>(services.resources, *levels[i], node, button,
+                                                              stage == 1 && i == 0, this, &services.trophies.Get(),
+                                                              TrophyCaption(rollover, "")));
         levelOfButton[buttonName] = levels[i];
         records.push_back(progress.Record(levels[i]->name.GetString()));
         // A click on the song's cassette is a click of the play button.
@@ -211,7 +211,7 @@ void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
 
     // The progress decides which podiums are open, the highlight and the reveals; a locked podium
     // keeps its closed cassette until a win unlocks it.
-    const Unlocks unlocks = SelectionUnlocks(edit);
+    const Unlocks unlocks = SelectionUnlocks(services, edit);
     for (size_t i = 0; i < podiums.size(); ++i)
     {
         const int index = static_cast<int>(i);
@@ -230,8 +230,8 @@ void ChooseLevelMode::BuildPodiums(SceneNode* layout, SceneNode* rollover)
             return;
         ChooseLevelPodium& podium = *podiums[static_cast<size_t>(plan.unlock)];
         const std::string name = podium.GetLevel().name.GetString();
-        podium.PlayUnlock(LevelProgress::Instance().Record(name),
-                          [name] { LevelProgress::Instance().MarkSeenUnlocked(name); });
+        podium.PlayUnlock(services.progress.Record(name),
+                          [&progress = services.progress, name] { progress.MarkSeenUnlocked(name); });
     };
     if (plan.completion >= 0)
     {
@@ -251,7 +251,7 @@ const GameLevelDataBase* ChooseLevelMode::LevelOfButton(const Name& button) cons
 
 void ChooseLevelMode::OnBack(const ObjectMessage&)
 {
-    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    FadeTo(std::make_unique<MainMenuMode>(services), ModeOperation::Replace);
 }
 
 void ChooseLevelMode::OnNextStage(const ObjectMessage&)
@@ -268,15 +268,15 @@ void ChooseLevelMode::GoToStage(int next)
 {
     if (next < kFirstStage || next > kLastStage)
         return;
-    if (!SelectionUnlocks(edit).IsStageOpen(next))
+    if (!SelectionUnlocks(services, edit).IsStageOpen(next))
     {
         LOG("Stage %d is locked: it is not opened.\n", next);
         return;
     }
-    LevelProgress::Instance().SetCurrentStage(next);
-    if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(std::make_unique<ChooseLevelMode>(next, edit, false),
-                                                     ModeOperation::Replace);
+    services.progress.SetCurrentStage(next);
+    if (services.window != nullptr)
+        services.window->QueueModeOperation(std::make_unique<ChooseLevelMode>(services, next, edit, false),
+                                            ModeOperation::Replace);
 }
 
 void ChooseLevelMode::OnAnyButton(const ObjectMessage& message)
@@ -290,15 +290,15 @@ void ChooseLevelMode::OnAnyButton(const ObjectMessage& message)
 
 void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
 {
-    if (!SelectionUnlocks(edit).IsLevelOpen(level.name.GetString()))
+    if (!SelectionUnlocks(services, edit).IsLevelOpen(level.name.GetString()))
     {
         LOG("The level %s is locked: it is not started.\n", level.name.GetText());
         return;
     }
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     if (edit)
     {
-        OpenEditor(level.name, 0);
+        OpenEditor(services.window, level.name, 0);
         return;
     }
     LevelChoice choice;
@@ -306,7 +306,7 @@ void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
     {
         if (!level.tutorialName.IsEmpty() && resources.GetObject<TutorialLevelData>(level.tutorialName) == nullptr)
             TryLoadGroup(resources, "tutorial_levels");
-        const bool tutorialDone = LevelProgress::Instance().Tutorial(level.tutorialName.GetString()).completed;
+        const bool tutorialDone = services.progress.Tutorial(level.tutorialName.GetString()).completed;
         bool tutorialFirst = PlaysTutorialFirst(stage, level, tutorialDone);
         if (tutorialFirst)
         {
@@ -328,7 +328,7 @@ void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
         {
             choice = ChooseLevel(resources, level.name.GetString(), 0);
             choice.selector = stage;
-            choice.stage = LevelProgress::Instance().CurrentStage();
+            choice.stage = services.progress.CurrentStage();
         }
     }
     catch (const std::exception& error)
@@ -336,5 +336,5 @@ void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
         LOG("%s\n", error.what());
         return;
     }
-    StartGame(choice);
+    StartGame(services.window, choice);
 }

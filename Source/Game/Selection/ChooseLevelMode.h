@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Selection/ChooseLevelPodium.h"
 #include "Game/Selection/PodiumPlan.h"
 #include "Scene/SceneApplicationMode.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int kFirstStage = 1;
     static constexpr int kLastStage = 7;
 
-    ChooseLevelMode(int stage, bool edit, bool showNewCompletion);
+    ChooseLevelMode(const GameServices& services, int stage, bool edit, bool showNewCompletion);
     ~ChooseLevelMode() override;
 
     void Enter() override;
@@ -49,6 +50,7 @@ private:
     void OnAnyButton(const ObjectMessage& message);
     void GoToStage(int next);
 
+    GameServices services;
     int stage;
     bool edit;
     bool showNewCompletion;

@@ -58,11 +58,11 @@ void SetButtonEnabled(SceneNode* button, bool enabled)
 }
 } // namespace
 
-ChooseLevelPodium::ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton,
-                                     bool firstLevelOfGame, ObjectDatabase* screen, TrophyManager* trophies,
-                                     TrophyCaption caption)
-    : level(level), podium(podium), playButton(playButton), firstLevelOfGame(firstLevelOfGame), screen(screen),
-      trophies(trophies), caption(std::move(caption))
+ChooseLevelPodium::ChooseLevelPodium(ResourceManager& resources, const GameLevelDataBase& level, SceneNode* podium,
+                                     SceneNode* playButton, bool firstLevelOfGame, ObjectDatabase* screen,
+                                     TrophyManager* trophies, TrophyCaption caption)
+    : resources(resources), level(level), podium(podium), playButton(playButton), firstLevelOfGame(firstLevelOfGame),
+      screen(screen), trophies(trophies), caption(std::move(caption))
 {
     SetTextBelow(podium, "text_song_title", LookupText("song." + level.song.GetString()));
     if (SceneNode* selected = Child(Child(podium, "hilite"), "selected"))
@@ -132,7 +132,7 @@ void ChooseLevelPodium::ShowGoals()
         goal->SetVisible(shown);
         if (shown && !iconsMade && screen != nullptr && trophies != nullptr)
             screen->Add(std::make_unique<TrophyTaskIcon>(goal, level.trophies[static_cast<size_t>(k) - 1], level.name,
-                                                         caption, *trophies));
+                                                         caption, *trophies, &resources));
     }
     iconsMade = true;
 }
@@ -146,7 +146,6 @@ void ChooseLevelPodium::ShowRecord(const LevelRecord& record)
     if (!record.completed)
         return;
     // The score's font is loaded with the resource group that holds it.
-    ResourceManager& resources = ResourceManager::Instance();
     if (resources.GetObject<Graphics::Font>(Name("AlbaMatter17")) == nullptr)
         TryLoadGroup(resources, "resources");
     SetFrameBelow(completed, "grade", record.grade);

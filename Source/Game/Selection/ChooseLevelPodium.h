@@ -9,6 +9,7 @@
 
 class GameLevelDataBase;
 class ObjectDatabase;
+class ResourceManager;
 class SceneNode;
 class TrophyManager;
 struct LevelRecord;
@@ -21,9 +22,9 @@ public:
     // podium: the "podium_N" node; playButton: its play button's node (may be null). The goals'
     // task icons live in the screen's database and tell their tasks through the caption; without
     // a trophy manager the goals are shown without icons.
-    ChooseLevelPodium(const GameLevelDataBase& level, SceneNode* podium, SceneNode* playButton, bool firstLevelOfGame,
-                      ObjectDatabase* screen = nullptr, TrophyManager* trophies = nullptr,
-                      TrophyCaption caption = TrophyCaption(nullptr, ""));
+    ChooseLevelPodium(ResourceManager& resources, const GameLevelDataBase& level, SceneNode* podium,
+                      SceneNode* playButton, bool firstLevelOfGame, ObjectDatabase* screen = nullptr,
+                      TrophyManager* trophies = nullptr, TrophyCaption caption = TrophyCaption(nullptr, ""));
 
     // The cassette, the title, the goals and the record at once, the play button enabled.
     void ShowUnlocked(const LevelRecord& record);
@@ -49,6 +50,7 @@ private:
     void ShowRecord(const LevelRecord& record);
     void ShowGoals();
 
+    ResourceManager& resources;
     const GameLevelDataBase& level;
     SceneNode* podium;
     SceneNode* playButton;

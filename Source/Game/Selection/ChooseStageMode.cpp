@@ -6,7 +6,6 @@
 #include "Game/Levels/LevelResources.h"
 #include "Game/Levels/LevelTable.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Game/Progress/LoadedLevels.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MainMenuMode.h"
@@ -29,7 +28,7 @@ constexpr const char* kCityNodes[] = {"NewYork", "LosAngeles", "Miami", "London"
 constexpr float kLockedDancerLight = 0.3f;
 } // namespace
 
-ChooseStageMode::ChooseStageMode(bool edit) : edit(edit)
+ChooseStageMode::ChooseStageMode(const GameServices& services, bool edit) : services(services), edit(edit)
 {
     drawMode = kOpaque;
 }
@@ -45,15 +44,15 @@ int ChooseStageMode::StageOf(int city, int dancer)
 void ChooseStageMode::Enter()
 {
     SceneApplicationMode::Enter();
-    UseMenuCursor();
-    ResourceManager& resources = ResourceManager::Instance();
+    UseMenuCursor(services);
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kLayoutFile);
-    SceneNode* layout = InstantiateRequired(*this, kLayout, kLayoutFile);
+    SceneNode* layout = InstantiateRequired(services.resources, *this, kLayout, kLayoutFile);
     RouteObjectMessage(Name("button_mainmenu"), kButtonClick, &ChooseStageMode::OnMainMenu);
     for (int city = 1; city <= kCities; ++city)
         AddCity(layout, city, kCityNodes[city - 1]);
-    musicSlot = MixerSoundManager::Instance().PlayByName(Name("music_loop_city_4"), false);
+    musicSlot = services.sounds.PlayByName(Name("music_loop_city_4"), false);
 }
 
 void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
@@ -64,8 +63,8 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
     if (AnimatedSpriteNode* sprite = FindAnimBelow(node, "stage"))
         sprite->SetVisible(true);
     bool anyOpen = false;
-    const LevelTable* table = LoadedLevels::Table();
-    const Unlocks unlocks = SelectionUnlocks(edit);
+    const LevelTable& table = services.levels;
+    const Unlocks unlocks = SelectionUnlocks(services, edit);
     SceneNode* lights = FindNodeBelow(layout, "NeonLights");
     for (int dancer = 1; dancer <= 2; ++dancer)
     {
@@ -76,7 +75,7 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
         view.stage = StageOf(city, dancer);
         view.dancer = sprite;
         view.light = lights != nullptr && view.stage >= 2 ? lights->ChildAt(view.stage - 2) : nullptr;
-        const bool hasLevels = table != nullptr && table->GetStageSize(view.stage) > 0;
+        const bool hasLevels = table.GetStageSize(view.stage) > 0;
         view.enabled = hasLevels && unlocks.IsStageOpen(view.stage);
         if (!hasLevels)
             LOG("Stage %d has no levels: it is shown locked.\n", view.stage);
@@ -112,7 +111,7 @@ void ChooseStageMode::AddCity(SceneNode* layout, int city, const char* nodeName)
 void ChooseStageMode::Exit()
 {
     if (musicSlot >= 0)
-        MixerSoundManager::Instance().StopSlot(musicSlot);
+        services.sounds.StopSlot(musicSlot);
     musicSlot = -1;
     connections.clear();
     SceneApplicationMode::Exit();
@@ -126,11 +125,11 @@ void ChooseStageMode::ChooseStage(int stage)
             LOG("Stage %d is locked: it is not opened.\n", stage);
             return;
         }
-    LevelProgress::Instance().SetCurrentStage(stage);
-    FadeTo(std::make_unique<ChooseLevelMode>(stage, edit, false), ModeOperation::Replace);
+    services.progress.SetCurrentStage(stage);
+    FadeTo(std::make_unique<ChooseLevelMode>(services, stage, edit, false), ModeOperation::Replace);
 }
 
 void ChooseStageMode::OnMainMenu(const ObjectMessage&)
 {
-    FadeTo(std::make_unique<MainMenuMode>(), ModeOperation::Replace);
+    FadeTo(std::make_unique<MainMenuMode>(services), ModeOperation::Replace);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 #include <boost/signals2/connection.hpp>
@@ -15,7 +16,7 @@ class ChooseStageMode : public MessageRouter<ChooseStageMode, SceneApplicationMo
 public:
     static constexpr int kCities = 4;
 
-    explicit ChooseStageMode(bool edit);
+    ChooseStageMode(const GameServices& services, bool edit);
     ~ChooseStageMode() override;
 
     void Enter() override;
@@ -43,6 +44,7 @@ private:
     void OnMainMenu(const ObjectMessage& message);
     void AddCity(SceneNode* layout, int city, const char* nodeName);
 
+    GameServices services;
     bool edit;
     std::vector<StageView> stages;
     int musicSlot = -1;

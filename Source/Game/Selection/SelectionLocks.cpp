@@ -1,10 +1,11 @@
 #include "Game/Selection/SelectionLocks.h"
 
 #include "Framework/Application.h"
+#include "Game/Play/GameServices.h"
 #include "Game/Progress/LevelProgress.h"
 
-Unlocks SelectionUnlocks(bool edit)
+Unlocks SelectionUnlocks(const GameServices& services, bool edit)
 {
-    const bool cheat = Application::Exists() && Application::Instance().IsCheatEnabled();
-    return LevelProgress::Instance().GetUnlocks(edit || cheat);
+    const bool cheat = services.application != nullptr && services.application->IsCheatEnabled();
+    return services.progress.GetUnlocks(edit || cheat);
 }

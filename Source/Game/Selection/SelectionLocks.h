@@ -3,4 +3,6 @@
 // -cheat run opens everything, and so does the way to the beat editor, which edits any level.
 #include "Game/Progress/Unlocks.h"
 
-Unlocks SelectionUnlocks(bool edit);
+struct GameServices;
+
+Unlocks SelectionUnlocks(const GameServices& services, bool edit);

@@ -1,7 +1,6 @@
 #include "Game/Selection/SelectionScreens.h"
 
 #include "Base/Log.h"
-#include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
 #include "Framework/Window.h"
 #include "Game/Play/LevelChoice.h"
@@ -15,11 +14,11 @@ EditorMaker& Editor()
     return maker;
 }
 
-bool MakeOnly(std::unique_ptr<ApplicationMode> mode)
+bool MakeOnly(Window* window, std::unique_ptr<ApplicationMode> mode)
 {
-    if (!mode || !Application::Exists() || Application::GetWindow() == nullptr)
+    if (!mode || window == nullptr)
         return false;
-    Application::GetWindow()->QueueModeOperation(std::move(mode), ModeOperation::PopTo);
+    window->QueueModeOperation(std::move(mode), ModeOperation::PopTo);
     return true;
 }
 } // namespace
@@ -29,17 +28,17 @@ void SetEditorMaker(EditorMaker maker)
     Editor() = std::move(maker);
 }
 
-bool StartGame(const LevelChoice& choice)
+bool StartGame(Window* window, const LevelChoice& choice)
 {
-    if (MakeOnly(MakeGameMode(choice)))
+    if (MakeOnly(window, MakeGameMode(choice)))
         return true;
     LOG("The level %s cannot be started here.\n", choice.name.GetText());
     return false;
 }
 
-bool OpenEditor(Name level, int difficulty)
+bool OpenEditor(Window* window, Name level, int difficulty)
 {
-    if (Editor() && MakeOnly(Editor()(level, difficulty)))
+    if (Editor() && MakeOnly(window, Editor()(level, difficulty)))
         return true;
     LOG("The beat editor is not available for %s.\n", level.GetText());
     return false;

@@ -8,14 +8,15 @@
 #include "Framework/Name.h"
 
 class ApplicationMode;
+class Window;
 struct LevelChoice;
 
 using EditorMaker = std::function<std::unique_ptr<ApplicationMode>(Name level, int difficulty)>;
 void SetEditorMaker(EditorMaker maker);
 
-// Empties the screen stack and starts a game mode on the choice; false (logged) when no game
-// mode can be made.
-bool StartGame(const LevelChoice& choice);
-// Empties the screen stack and opens the beat editor on the level; false (logged) when there is
-// no editor.
-bool OpenEditor(Name level, int difficulty);
+// Empties the window's screen stack and starts a game mode on the choice; false (logged) when no
+// game mode can be made or there is no window.
+bool StartGame(Window* window, const LevelChoice& choice);
+// Empties the window's screen stack and opens the beat editor on the level; false (logged) when
+// there is no editor or no window.
+bool OpenEditor(Window* window, Name level, int difficulty);

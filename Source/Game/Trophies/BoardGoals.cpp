@@ -11,7 +11,7 @@
 #include "Scene/SceneNode.h"
 
 void MakeGoalIcon(ObjectDatabase& mode, SceneNode* board, SceneNode* goal, Name task, Name level,
-                  TrophyManager& manager)
+                  TrophyManager& manager, const ResourceManager* resources)
 {
     if (goal == nullptr)
         return;
@@ -23,7 +23,7 @@ void MakeGoalIcon(ObjectDatabase& mode, SceneNode* board, SceneNode* goal, Name 
         return;
     }
     SceneNode* caption = board != nullptr ? board->FindChild(Name("goal_caption")) : nullptr;
-    mode.Add(std::make_unique<TrophyTaskIcon>(goal, task, level, TrophyCaption(caption, ""), manager));
+    mode.Add(std::make_unique<TrophyTaskIcon>(goal, task, level, TrophyCaption(caption, ""), manager, resources));
 }
 
 void WatchTrophyTasks(ObjectDatabase& mode, GameLevel& level, Name levelName, TrophyManager& manager)

@@ -5,12 +5,14 @@
 
 class GameLevel;
 class ObjectDatabase;
+class ResourceManager;
 class SceneNode;
 class TrophyManager;
 
 // The goal slot shows the task's icon, with its caption in the board's "goal_caption" when there
 // is one. A task that is not loaded hides its slot (logged): nothing could ever stamp it.
+// The stamp's little stars find their picture among resources (none without them).
 void MakeGoalIcon(ObjectDatabase& mode, SceneNode* board, SceneNode* goal, Name task, Name level,
-                  TrophyManager& manager);
+                  TrophyManager& manager, const ResourceManager* resources = nullptr);
 // Listeners for the tasks of a story level, owned by an object added to the mode.
 void WatchTrophyTasks(ObjectDatabase& mode, GameLevel& level, Name levelName, TrophyManager& manager);

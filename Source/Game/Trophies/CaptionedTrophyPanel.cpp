@@ -1,7 +1,7 @@
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 
-CaptionedTrophyPanel::CaptionedTrophyPanel(SceneNode* node, TrophyCaption caption)
-    : TrophyInfoPanel(node, std::move(caption))
+CaptionedTrophyPanel::CaptionedTrophyPanel(SceneNode* node, TrophyCaption caption, const ResourceManager* resources)
+    : TrophyInfoPanel(node, std::move(caption), resources)
 {
     HoverOver(node);
 }

@@ -3,9 +3,11 @@
 // hover area, and it always shows its trophy as it is, never animated.
 #include "Game/Trophies/TrophyInfoPanel.h"
 
+class ResourceManager;
+
 class CaptionedTrophyPanel : public TrophyInfoPanel
 {
 public:
-    CaptionedTrophyPanel(SceneNode* node, TrophyCaption caption);
+    CaptionedTrophyPanel(SceneNode* node, TrophyCaption caption, const ResourceManager* resources = nullptr);
     void Update(bool animated) override;
 };

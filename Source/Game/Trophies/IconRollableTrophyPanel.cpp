@@ -4,8 +4,9 @@
 #include "Game/Effects/ParticleBurst.h"
 #include "Scene/NodeTasks.h"
 
-IconRollableTrophyPanel::IconRollableTrophyPanel(SceneNode* node, TrophyCaption caption)
-    : TrophyInfoPanel(node, std::move(caption))
+IconRollableTrophyPanel::IconRollableTrophyPanel(SceneNode* node, TrophyCaption caption,
+                                                 const ResourceManager* resources)
+    : TrophyInfoPanel(node, std::move(caption), resources)
 {
     if (SceneNode* outline = Child("outline"))
         outline->SetVisible(false);
@@ -80,8 +81,9 @@ void IconRollableTrophyPanel::Reveal(float delay)
                         pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds));
                         trophy->AddTask(std::move(pop));
                         const Rectf at = trophy->GetWorldRect();
-                        ParticleBurst::Launch(ParticleBurstPreset::TrophyTaskIcon(),
-                                              {at.x + at.width * 0.5f, at.y + at.height * 0.5f});
+                        const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
+                        ParticleBurst::Launch(stars, {at.x + at.width * 0.5f, at.y + at.height * 0.5f},
+                                              ParticleBurst::FindImage(stars, GetResources()));
                     }
                 });
     timeline.At(delay + kPopSeconds + kSettleSeconds, [this] { Update(true); });

@@ -6,6 +6,8 @@
 #include "Game/Trophies/CueTimeline.h"
 #include "Game/Trophies/TrophyInfoPanel.h"
 
+class ResourceManager;
+
 class IconRollableTrophyPanel : public TrophyInfoPanel
 {
 public:
@@ -15,7 +17,7 @@ public:
     static constexpr float kSettleSeconds = 0.15f;
     static constexpr float kPopScale = 1.25f;
 
-    IconRollableTrophyPanel(SceneNode* node, TrophyCaption caption);
+    IconRollableTrophyPanel(SceneNode* node, TrophyCaption caption, const ResourceManager* resources = nullptr);
 
     void ShowCaption() override;
     void RestoreCaption() override;

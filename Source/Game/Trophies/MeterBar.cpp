@@ -21,7 +21,7 @@ ParticleBurstPreset TrailDot()
 }
 } // namespace
 
-MeterBar::MeterBar(SceneNode* meterNode)
+MeterBar::MeterBar(SceneNode* meterNode, const ResourceManager* resources) : resources(resources)
 {
     meter.Reset(meterNode);
     if (meterNode == nullptr)
@@ -70,7 +70,8 @@ void MeterBar::OnUpdate(float step)
     if (sinceTrail >= kTrailInterval)
     {
         sinceTrail = 0.0f;
-        ParticleBurst::Launch(TrailDot(), GetStarPosition());
+        const ParticleBurstPreset trail = TrailDot();
+        ParticleBurst::Launch(trail, GetStarPosition(), ParticleBurst::FindImage(trail, resources));
     }
     if (t >= 1.0f)
     {

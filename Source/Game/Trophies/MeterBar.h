@@ -7,13 +7,16 @@
 #include "Framework/Object.h"
 #include "Game/Effects/NodeRef.h"
 
+class ResourceManager;
+
 class MeterBar : public Object
 {
 public:
     static constexpr float kTrailInterval = 0.08f;
 
-    // meter may be null or lack any child: the bar then only keeps its value.
-    explicit MeterBar(SceneNode* meter);
+    // meter may be null or lack any child: the bar then only keeps its value. The trail's picture
+    // comes from resources (none without them).
+    explicit MeterBar(SceneNode* meter, const ResourceManager* resources = nullptr);
 
     float GetValue() const { return value; }
     // At once; clamped to 0 ... 1. Ends a running animation.
@@ -28,6 +31,7 @@ public:
     Vector2f GetStarPosition() const;
 
 private:
+    const ResourceManager* resources; // not owned
     void Show();
 
     NodeRef fill;

@@ -1,7 +1,7 @@
 #include "Game/Trophies/RollableTrophyPanel.h"
 
-RollableTrophyPanel::RollableTrophyPanel(SceneNode* node, TrophyCaption caption)
-    : TrophyInfoPanel(node, std::move(caption))
+RollableTrophyPanel::RollableTrophyPanel(SceneNode* node, TrophyCaption caption, const ResourceManager* resources)
+    : TrophyInfoPanel(node, std::move(caption), resources)
 {
     HoverOver(Child("bg"));
 }

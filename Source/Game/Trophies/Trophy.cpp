@@ -14,8 +14,14 @@ Trophy::Trophy(const Fields& fields) : fields(fields)
 
 Trophy::~Trophy()
 {
-    if (TrophyManager* manager = TrophyManager::Current())
-        manager->Forget(this);
+    if (progress != nullptr)
+        progress->Forget(this);
+}
+
+void Trophy::StopReadingFrom(const TrophyManager& manager)
+{
+    if (progress == &manager)
+        progress = nullptr;
 }
 
 Trophy::Fields Trophy::Read(const IAttributeContainer& attributes)
@@ -31,8 +37,7 @@ Trophy::Fields Trophy::Read(const IAttributeContainer& attributes)
 
 int Trophy::CompletedLevels() const
 {
-    const TrophyManager* manager = TrophyManager::Current();
-    return manager != nullptr ? manager->CompletedCount(fields.taskName) : 0;
+    return progress != nullptr ? progress->CompletedCount(fields.taskName) : 0;
 }
 
 bool Trophy::IsComplete() const

@@ -1,6 +1,7 @@
 #pragma once
 // A "trophy" resource: a long-term goal that asks for its task to be met on a number of
-// different story levels. Its state is read from the trophy progress of the current profile.
+// different story levels. Its state is read from the trophy progress of the current profile,
+// which claims the live trophies when it is made or reloaded.
 // Every live trophy is held in a registry; its ordinal is the number of trophies held before it.
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Game/Levels/LoadOrdered.h"
 
 class IAttributeContainer;
+class TrophyManager;
 
 class ITrophy
 {
@@ -53,6 +55,10 @@ public:
     const Fields& GetFields() const { return fields; }
     // Levels on which the task is done, from the trophy progress (0 without one).
     int CompletedLevels() const;
+    // The progress read from now on; null reads none.
+    void ReadFrom(TrophyManager* manager) { progress = manager; }
+    // Reads none when it read from that manager.
+    void StopReadingFrom(const TrophyManager& manager);
 
     // The live trophies in ordinal order.
     static std::vector<Trophy*> InOrdinalOrder();
@@ -64,4 +70,5 @@ public:
 private:
     Fields fields;
     int ordinal = 0;
+    TrophyManager* progress = nullptr; // not owned
 };

@@ -7,13 +7,14 @@
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/NodeTasks.h"
 
-TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption) : caption(std::move(caption))
+TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption, const ResourceManager* resources)
+    : resources(resources), caption(std::move(caption))
 {
     node.Reset(panelNode);
     stamp.Reset(Child("stamp"));
     if (stamp)
         stampHome = {stamp->GetLocal().x, stamp->GetLocal().y};
-    meter = std::make_unique<MeterBar>(Child("meter"));
+    meter = std::make_unique<MeterBar>(Child("meter"), resources);
 }
 
 TrophyInfoPanel::~TrophyInfoPanel() = default;
@@ -70,9 +71,11 @@ void TrophyInfoPanel::LandStamp()
     land->Add(std::make_unique<NodeScaleTask>(Vector2f{1.0f, 1.0f}, kStampScaleSeconds));
     stamp->AddTask(std::move(land));
     const Rectf at = node ? node->GetWorldRect() : Rectf{};
+    const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
     ParticleBurst::Launch(
-        ParticleBurstPreset::TrophyTaskIcon(),
-        {at.x + stampHome.x + 0.5f * stamp->GetLocal().width, at.y + stampHome.y + 0.5f * stamp->GetLocal().height});
+        stars,
+        {at.x + stampHome.x + 0.5f * stamp->GetLocal().width, at.y + stampHome.y + 0.5f * stamp->GetLocal().height},
+        ParticleBurst::FindImage(stars, resources));
 }
 
 bool TrophyInfoPanel::IsStampShown() const

@@ -14,6 +14,7 @@
 #include "Game/Trophies/MeterBar.h"
 #include "Game/Trophies/TrophyCaption.h"
 
+class ResourceManager;
 class ITrophy;
 
 class TrophyInfoPanel : public Object
@@ -25,8 +26,9 @@ public:
     static constexpr float kStampMoveSeconds = 0.2f;
     static constexpr float kStampScaleSeconds = 0.5f;
 
-    // node: the panel's layout node (may be null); caption: where captions go.
-    TrophyInfoPanel(SceneNode* node, TrophyCaption caption);
+    // node: the panel's layout node (may be null); caption: where captions go; resources: where
+    // the little stars' pictures are found (none without them).
+    TrophyInfoPanel(SceneNode* node, TrophyCaption caption, const ResourceManager* resources = nullptr);
     ~TrophyInfoPanel() override;
 
     // Shows the trophy (null: an empty panel) without animation. Not owned; it must outlive the
@@ -47,6 +49,7 @@ public:
 
 protected:
     MeterBar& MutableMeter() { return *meter; }
+    const ResourceManager* GetResources() const { return resources; }
     SceneNode* Child(const char* name) const;
     // Makes the node a hover area that shows the caption on entry and restores it on leaving.
     void HoverOver(SceneNode* area);
@@ -54,6 +57,7 @@ protected:
     void LandStamp();
 
 private:
+    const ResourceManager* resources; // not owned
     NodeRef node;
     NodeRef stamp;
     TrophyCaption caption;

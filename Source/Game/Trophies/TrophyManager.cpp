@@ -2,27 +2,10 @@
 
 #include "Base/Log.h"
 #include "Framework/GenericMessage.h"
-#include "Framework/ResourceManager.h"
-#include "Game/Levels/LevelResources.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Progress/PlayerFiles.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyMessages.h"
-
-namespace
-{
-std::unique_ptr<TrophyManager>& ProcessManager()
-{
-    static std::unique_ptr<TrophyManager> manager;
-    return manager;
-}
-
-TrophyManager*& CurrentManager()
-{
-    static TrophyManager* current = nullptr;
-    return current;
-}
-} // namespace
 
 TrophyManager::TrophyManager(AccountManager& accounts)
     : accounts(accounts), self(std::make_shared<TrophyManager*>(this))
@@ -34,38 +17,14 @@ TrophyManager::TrophyManager(AccountManager& accounts)
             if (const std::shared_ptr<TrophyManager*> alive = weak.lock(); alive && *alive != nullptr)
                 (*alive)->Reload();
         });
-    CurrentManager() = this;
     Reload();
 }
 
 TrophyManager::~TrophyManager()
 {
     *self = nullptr;
-    if (CurrentManager() == this)
-        CurrentManager() = nullptr;
-}
-
-TrophyManager& TrophyManager::Instance()
-{
-    std::unique_ptr<TrophyManager>& manager = ProcessManager();
-    if (manager == nullptr)
-    {
-        ResourceManager& resources = ResourceManager::Instance();
-        TryLoadGroup(resources, kTaskGroup);
-        TryLoadGroup(resources, kTrophyGroup);
-        manager = std::make_unique<TrophyManager>(AccountManager::Instance());
-    }
-    return *manager;
-}
-
-void TrophyManager::ReleaseInstance()
-{
-    ProcessManager().reset();
-}
-
-TrophyManager* TrophyManager::Current()
-{
-    return CurrentManager();
+    for (Trophy* trophy : Trophy::InOrdinalOrder())
+        trophy->StopReadingFrom(*this);
 }
 
 void TrophyManager::Reload()
@@ -75,9 +34,12 @@ void TrophyManager::Reload()
     seenTrophyScreen = false;
     keepFile = false;
     for (Trophy* trophy : Trophy::InOrdinalOrder())
+    {
         tasks[trophy->GetTaskName()].trophies.push_back(trophy);
+        trophy->ReadFrom(this);
+    }
 
-    const Account* current = accounts.Current();
+    const Account* current = accounts.CurrentAccount();
     if (current == nullptr || !current->HasFile(kStoreName))
         return;
     const std::string path = current->FilePath(kStoreName);
@@ -186,7 +148,7 @@ TrophyProgressState TrophyManager::GetState() const
 
 bool TrophyManager::Save()
 {
-    const Account* current = accounts.Current();
+    const Account* current = accounts.CurrentAccount();
     if (current == nullptr)
         return false;
     const std::string path = current->FilePath(kStoreName);

@@ -32,21 +32,15 @@ public:
     };
 
     // Listens to the accounts for as long as it lives, and reads the current profile's file.
-    // The newest manager is the one trophies read their progress from.
+    // The live trophies read their progress from the newest manager, until it goes.
     explicit TrophyManager(AccountManager& accounts);
     ~TrophyManager() override;
     TrophyManager(const TrophyManager&) = delete;
     TrophyManager& operator=(const TrophyManager&) = delete;
 
-    // The process's manager, made at first use: loads the groups "trophy_tasks" and "trophies"
-    // and follows the process's accounts. Released at shut-down with the profiles.
-    static TrophyManager& Instance();
-    static void ReleaseInstance();
-    // The manager trophies read from, or null.
-    static TrophyManager* Current();
-
-    // Rebuilds the tasks from the live trophies and reads the current profile's file. A damaged
-    // file is moved aside (and never written over when that fails).
+    // Rebuilds the tasks from the live trophies, which then read from this manager, and reads
+    // the current profile's file. A damaged file is moved aside (and never written over when that
+    // fails).
     void Reload();
 
     // Records the task as met on the level, announces what that did to the task's current

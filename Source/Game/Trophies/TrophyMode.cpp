@@ -12,6 +12,7 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Trophies/IconRollableTrophyPanel.h"
 #include "Game/Trophies/Trophy.h"
+#include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/SceneLayout.h"
@@ -30,18 +31,18 @@ std::string LayoutText(SceneNode* node)
 }
 } // namespace
 
-TrophyMode::TrophyMode() : TrophyMode(TrophyManager::Instance()) {}
+TrophyMode::TrophyMode(const GameServices& services) : TrophyMode(services, services.trophies.Get()) {}
 
-TrophyMode::TrophyMode(TrophyManager& manager) : manager(&manager) {}
+TrophyMode::TrophyMode(const GameServices& services, TrophyManager& manager) : services(services), manager(&manager) {}
 
 void TrophyMode::Enter()
 {
     MessageRouter::Enter();
     LOG("*** TrophyMode::Enter\n");
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kFile);
-    SceneNode* room = InstantiateRequired(*this, kLayout, kFile);
+    SceneNode* room = InstantiateRequired(services.resources, *this, kLayout, kFile);
     RouteObjectMessage(Name("MainMenu"), kButtonClick, &TrophyMode::OnMainMenu);
 
     SceneNode* description = room->FindChild(Name("roll_over_description"));
@@ -73,7 +74,7 @@ void TrophyMode::ShowTrophies(SceneNode* goals, const TrophyCaption& caption)
             child->SetVisible(false);
             continue;
         }
-        auto made = std::make_unique<IconRollableTrophyPanel>(child, caption);
+        auto made = std::make_unique<IconRollableTrophyPanel>(child, caption, &services.resources);
         IconRollableTrophyPanel* panel = made.get();
         Add(std::move(made));
         panels.push_back(panel);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class IconRollableTrophyPanel;
@@ -22,9 +23,9 @@ public:
     static constexpr float kAppearStep = 0.15f;
     static constexpr float kRevealStep = 1.2f;
 
-    // The manager must outlive the mode; by default the process's.
-    TrophyMode();
-    explicit TrophyMode(TrophyManager& manager);
+    // The manager must outlive the mode; by default the services' trophy progress.
+    explicit TrophyMode(const GameServices& services);
+    TrophyMode(const GameServices& services, TrophyManager& manager);
 
     void Enter() override;
     // A panel for each of the first 15 children of goals: the trophy named like the child, else
@@ -40,6 +41,7 @@ private:
     void OnMainMenu(const ObjectMessage& message);
     void CoverWithBlack();
 
+    GameServices services;
     TrophyManager* manager;
     std::vector<IconRollableTrophyPanel*> panels; // not owned: objects of this mode
     int reveals = 0;

@@ -8,8 +8,8 @@
 #include "Game/Trophies/TrophyTaskParams.h"
 
 TrophyTaskIcon::TrophyTaskIcon(SceneNode* goalNode, Name task, Name level, TrophyCaption caption,
-                               TrophyManager& manager)
-    : task(task), level(level), caption(std::move(caption))
+                               TrophyManager& manager, const ResourceManager* resources)
+    : resources(resources), task(task), level(level), caption(std::move(caption))
 {
     goal.Reset(goalNode);
     if (const TrophyTaskParams* params = TrophyTaskParams::Find(task))
@@ -61,8 +61,9 @@ void TrophyTaskIcon::ShowStamp(bool shown, bool burst)
     {
         SceneNode* at = shownIcon ? shownIcon.Get() : goal.Get();
         const Rectf rect = at != nullptr ? at->GetWorldRect() : Rectf{};
-        ParticleBurst::Launch(ParticleBurstPreset::TrophyTaskIcon(),
-                              {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+        const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
+        ParticleBurst::Launch(stars, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f},
+                              ParticleBurst::FindImage(stars, resources));
     }
 }
 

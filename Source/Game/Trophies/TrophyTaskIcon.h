@@ -12,13 +12,16 @@
 #include "Game/Effects/NodeRef.h"
 #include "Game/Trophies/TrophyCaption.h"
 
+class ResourceManager;
 class TrophyManager;
 
 class TrophyTaskIcon : public Object, public GenericMessageReceiver
 {
 public:
     // The manager must outlive the icon. caption: where the task's text goes (it may have no node).
-    TrophyTaskIcon(SceneNode* goal, Name task, Name level, TrophyCaption caption, TrophyManager& manager);
+    // resources: where the stamp's little stars find their picture (none without them).
+    TrophyTaskIcon(SceneNode* goal, Name task, Name level, TrophyCaption caption, TrophyManager& manager,
+                   const ResourceManager* resources = nullptr);
 
     Name GetTaskName() const { return task; }
     Name GetLevelName() const { return level; }
@@ -30,6 +33,7 @@ private:
     void OnSatisfied(const GenericMessage& message);
     void ShowStamp(bool shown, bool burst);
 
+    const ResourceManager* resources; // not owned
     NodeRef goal;
     NodeRef stamp;
     NodeRef shownIcon;

@@ -43,8 +43,8 @@ Vector2f Middle(SceneNode* node)
 }
 } // namespace
 
-WinTrophyMode::WinTrophyMode(const ITrophy& trophy, std::function<void()> askForNext)
-    : trophy(trophy), askForNext(std::move(askForNext))
+WinTrophyMode::WinTrophyMode(const GameServices& services, const ITrophy& trophy, std::function<void()> askForNext)
+    : services(services), trophy(trophy), askForNext(std::move(askForNext))
 {
 }
 
@@ -52,10 +52,10 @@ void WinTrophyMode::Enter()
 {
     MessageRouter::Enter();
     LOG("*** WinTrophyMode::Enter %s\n", trophy.GetName().GetText());
-    ResourceManager& resources = ResourceManager::Instance();
+    ResourceManager& resources = services.resources;
     if (resources.GetObject<SceneLayout>(Name(kLayout)) == nullptr)
         TryLoadGroup(resources, kFile);
-    SceneNode* screen = InstantiateRequired(*this, kLayout, kFile);
+    SceneNode* screen = InstantiateRequired(services.resources, *this, kLayout, kFile);
     RouteObjectMessage(Name("Continue"), kButtonClick, &WinTrophyMode::OnContinue);
     Relayout(GetRoot());
 
@@ -64,7 +64,8 @@ void WinTrophyMode::Enter()
     if (SceneNode* trophies = screen->FindChild(Name("trophy")))
         ShowTrophy(trophies);
     TrophyCaption::SetNodeText(screen->FindChild(Name("text_message")), trophy.Text());
-    Add(std::make_unique<StarBurstLauncher>());
+    Add(std::make_unique<StarBurstLauncher>(
+        ParticleBurst::FindImage(ParticleBurstPreset::Firework(), &services.resources)));
 }
 
 void WinTrophyMode::PopTitle(SceneNode* title)
@@ -77,7 +78,7 @@ void WinTrophyMode::PopTitle(SceneNode* title)
     title->AddTask(std::move(pop));
 
     auto spout = std::make_unique<SpoutEmitter>();
-    spout->SetImage(ResourceManager::Instance().GetObject<Graphics::Image>(Name("particle_sparkle")));
+    spout->SetImage(services.resources.GetObject<Graphics::Image>(Name("particle_sparkle")));
     spout->SetLocation({rect.x, rect.y});
     spout->SetBounds({rect.x, rect.y, rect.width, rect.height});
     spout->SetOrientation(-std::numbers::pi_v<float> / 2.0f);
@@ -116,7 +117,8 @@ void WinTrophyMode::ShowTrophy(SceneNode* trophies)
         LOG("The celebration has no picture of the trophy %s\n", trophy.GetName().GetText());
         return;
     }
-    ParticleBurst::Launch(DotShower(), Middle(shownTrophy));
+    const ParticleBurstPreset shower = DotShower();
+    ParticleBurst::Launch(shower, Middle(shownTrophy), ParticleBurst::FindImage(shower, &services.resources));
     shownTrophy->SetScale(0.0f, 0.0f);
     shownTrophy->AddTask(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kTrophyScaleSeconds));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Framework/MessageRouter.h"
+#include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
 class ITrophy;
@@ -20,7 +21,7 @@ public:
     static constexpr float kTrophyScaleSeconds = 0.6f;
 
     // The trophy must outlive the mode. askForNext runs once the screen is closed by Continue.
-    WinTrophyMode(const ITrophy& trophy, std::function<void()> askForNext);
+    WinTrophyMode(const GameServices& services, const ITrophy& trophy, std::function<void()> askForNext);
 
     void Enter() override;
 
@@ -29,6 +30,7 @@ public:
     const ITrophy& GetTrophy() const { return trophy; }
 
 private:
+    GameServices services;
     void PopTitle(SceneNode* title);
     void ShowTrophy(SceneNode* trophies);
     void OnContinue(const ObjectMessage& message);

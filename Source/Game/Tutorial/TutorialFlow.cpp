@@ -58,11 +58,6 @@ std::optional<Rectf> FindNodeRect(GameMode& mode, const std::string& path)
         return std::nullopt;
     return node->GetWorldRect();
 }
-
-Window* MainWindow()
-{
-    return Application::Exists() ? Application::GetWindow() : nullptr;
-}
 } // namespace
 
 void FollowTutorial(const ResourceManager& resources, const Name& nextLevel, const TutorialEndings& endings)
@@ -90,21 +85,23 @@ void AttachTutorialScript(GameMode& mode, const GameServices& services, Tutorial
             MusicManager& music = services.music;
             host.clock = [&music] { return TutorialHost::ClockSteps{music.GetNextStep(), music.GetStepOffset()}; };
             host.findBeatLine = [&resources](Name name) { return FindBeatLine(resources, name); };
-            host.pushPopup = [](TutorialObject& item)
+            Window* window = services.window;
+            host.pushPopup = [&resources, window](TutorialObject& item)
             {
-                if (Window* window = MainWindow())
-                    window->QueueModeOperation(std::make_unique<TutorialMode>(item), ModeOperation::Push);
+                if (window != nullptr)
+                    window->QueueModeOperation(std::make_unique<TutorialMode>(item, resources, window),
+                                               ModeOperation::Push);
             };
-            host.runInMode = [&game](const std::function<void()>& function)
+            host.runInMode = [&game, window](const std::function<void()>& function)
             {
-                if (Window* window = MainWindow())
+                if (window != nullptr)
                     window->RunInMode(&game, function);
                 else
                     function();
             };
-            host.markCompleted = [](const std::string& name)
+            host.markCompleted = [&progress = services.progress](const std::string& name)
             {
-                LevelProgress::Instance().MarkTutorialCompleted(name);
+                progress.MarkTutorialCompleted(name);
                 LOG("Tutorial %s completed\n", name.c_str());
             };
             host.finished = [&resources, endings](Name next) { FollowTutorial(resources, next, endings); };

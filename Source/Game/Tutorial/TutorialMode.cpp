@@ -1,7 +1,6 @@
 #include "Game/Tutorial/TutorialMode.h"
 
 #include "Base/Log.h"
-#include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Tutorial/ArrowPlacement.h"
@@ -13,15 +12,8 @@
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
 
-namespace
-{
-Window* MainWindow()
-{
-    return Application::Exists() ? Application::GetWindow() : nullptr;
-}
-} // namespace
-
-TutorialMode::TutorialMode(TutorialObject& item) : item(&item), itemLife(item.GetLifeToken())
+TutorialMode::TutorialMode(TutorialObject& item, ResourceManager& resources, Window* window)
+    : item(&item), resources(resources), window(window), itemLife(item.GetLifeToken())
 {
     RouteObjectMessage(Name("button_ok"), Name("ButtonClick"), &TutorialMode::OnOk);
 }
@@ -35,9 +27,9 @@ TutorialObject* TutorialMode::LiveItem() const
 
 void TutorialMode::ShowSystemArrow()
 {
-    if (Window* window = MainWindow())
+    if (window != nullptr)
     {
-        auto* image = ResourceManager::Instance().GetObject<Graphics::Image>(Name("CursorArrow"));
+        auto* image = resources.GetObject<Graphics::Image>(Name("CursorArrow"));
         window->SetCursor(CursorShape::Arrow, image, 0, 0);
         window->SetUseSystemCursor(true);
     }
@@ -47,7 +39,6 @@ void TutorialMode::Enter()
 {
     SceneApplicationMode::Enter();
     ShowSystemArrow();
-    ResourceManager& resources = ResourceManager::Instance();
     const Name layoutName(kLayout);
     if (resources.GetObject<SceneLayout>(layoutName) == nullptr)
     {
@@ -110,7 +101,7 @@ void TutorialMode::Activate()
 void TutorialMode::Deactivate()
 {
     // The game draws its own cursor.
-    if (Window* window = MainWindow())
+    if (window != nullptr)
     {
         window->SetCursor(CursorShape::None, nullptr, 0, 0);
         window->SetUseSystemCursor(false);
@@ -130,7 +121,7 @@ void TutorialMode::Exit()
 
 void TutorialMode::OnOk(const ObjectMessage&)
 {
-    if (Window* window = MainWindow())
+    if (window != nullptr)
         window->QueueModeOperation(this, ModeOperation::Pop);
 }
 

@@ -11,14 +11,17 @@
 class SceneNode;
 class TutorialObject;
 
+class ResourceManager;
+class Window;
 class TutorialMode : public MessageRouter<TutorialMode, SceneApplicationMode>, public ITutorialPopup
 {
 public:
     static constexpr const char* kLayout = "TutorialLayout";
     static constexpr const char* kFile = "tutorial";
 
-    // The item must be alive when the mode is entered; it may go first after that.
-    explicit TutorialMode(TutorialObject& item);
+    // The item must be alive when the mode is entered; it may go first after that. Without a
+    // window the pop-up leaves the cursor alone and its OK closes nothing.
+    TutorialMode(TutorialObject& item, ResourceManager& resources, Window* window);
     ~TutorialMode() override;
 
     void Enter() override;
@@ -41,6 +44,8 @@ private:
     TutorialObject* LiveItem() const;
 
     TutorialObject* item; // not owned: an object of the game mode
+    ResourceManager& resources;
+    Window* window; // not owned; may be null
     std::weak_ptr<const int> itemLife;
     SceneNode* layout = nullptr; // nodes of this mode
     SceneNode* arrow = nullptr;

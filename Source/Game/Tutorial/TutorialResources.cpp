@@ -2,17 +2,18 @@
 
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/GameLevelData.h"
+#include "Game/Levels/LevelTable.h"
 #include "Game/Levels/TutorialLevelData.h"
 #include "Game/Tutorial/TutorialResource.h"
 #include "Game/Tutorial/TutorialResourceFactory.h"
 
-void RegisterTutorialResourceFactory(ResourceManager& manager)
+void RegisterTutorialResourceFactory(ResourceManager& manager, const LevelTable& levels)
 {
     manager.RegisterFactory("tutorialItemList", std::make_unique<TutorialResourceFactory>(
-                                                    []
+                                                    [&levels]
                                                     {
-                                                        const auto& levels = GameLevelData::GetHeld();
-                                                        return levels.empty() ? Name() : (*levels.begin())->name;
+                                                        const GameLevelData* first = levels.GetFirstLoaded();
+                                                        return first == nullptr ? Name() : first->name;
                                                     }));
 }
 

@@ -3,12 +3,13 @@
 // definitions and the screens that start tutorials make.
 #include "Framework/Name.h"
 
+class LevelTable;
 class ResourceManager;
 class TutorialResource;
 
 // Registers "tutorialItemList"; a list that names no next level leads to the first story level
-// loaded.
-void RegisterTutorialResourceFactory(ResourceManager& manager);
+// loaded of those the table files (the table outlives the manager's factories).
+void RegisterTutorialResourceFactory(ResourceManager& manager, const LevelTable& levels);
 // The beat line of the first item of the loaded tutorial; empty without one.
 Name FirstItemBeatLineOf(const ResourceManager& manager, const Name& tutorial);
 // The script of a tutorial level (tag "tutorialLevel"); null when either is not loaded.

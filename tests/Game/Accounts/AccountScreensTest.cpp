@@ -27,7 +27,7 @@ protected:
         MenuScreenFixture::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(accounts.Initialise(user.Root()));
+        ASSERT_TRUE(game->accounts.Initialise(user.Root()));
         TextEditNode::SetKeyTranslator([](int) { return typed; });
     }
     void TearDown() override
@@ -40,16 +40,19 @@ protected:
     void AddProfiles(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
-            ASSERT_NE(accounts.Create(name, NewAccountMode::kFemale), nullptr) << name;
+            ASSERT_NE(game->accounts.Create(name, NewAccountMode::kFemale), nullptr) << name;
     }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const Account* account : accounts.Accounts())
+        for (const Account* account : game->accounts.Accounts())
             names.push_back(account->Name());
         return names;
     }
-    std::string CurrentName() const { return accounts.Current() != nullptr ? accounts.Current()->Name() : ""; }
+    std::string CurrentName() const
+    {
+        return game->accounts.CurrentAccount() != nullptr ? game->accounts.CurrentAccount()->Name() : "";
+    }
     size_t ProfileFolders() const
     {
         size_t count = 0;
@@ -57,7 +60,7 @@ protected:
             count += entry.is_directory() && entry.path().extension() == ".TMP" ? 1 : 0;
         return count;
     }
-    void OpenProfiles() { Push(std::make_unique<AccountMode>(nullptr, accounts)); }
+    void OpenProfiles() { Push(std::make_unique<AccountMode>(Services(), nullptr)); }
     void Type(const std::u32string& text)
     {
         for (const char32_t c : text)
@@ -72,8 +75,6 @@ protected:
         auto* text = NodeAs<TextSpriteNode>("text_name_" + std::to_string(slot));
         return text != nullptr ? text->GetText() : "<none>";
     }
-
-    AccountManager accounts;
 };
 
 TEST_F(AccountScreensTest, NewAndDeleteAreEnabledByTheNumberOfProfiles)
@@ -86,8 +87,8 @@ TEST_F(AccountScreensTest, NewAndDeleteAreEnabledByTheNumberOfProfiles)
     } cases[] = {{1, true, false}, {2, true, true}, {9, true, true}, {10, false, true}};
     for (const auto& c : cases)
     {
-        while (accounts.Accounts().size() < c.profiles)
-            AddProfiles({"P" + std::to_string(accounts.Accounts().size())});
+        while (game->accounts.Accounts().size() < c.profiles)
+            AddProfiles({"P" + std::to_string(game->accounts.Accounts().size())});
         OpenProfiles();
         EXPECT_EQ(IsEnabled(Node("New")), c.newEnabled) << c.profiles;
         EXPECT_EQ(IsEnabled(Node("Delete")), c.deleteEnabled) << c.profiles;
@@ -99,8 +100,8 @@ TEST_F(AccountScreensTest, NewAndDeleteAreEnabledByTheNumberOfProfiles)
 TEST_F(AccountScreensTest, SlotsShowTheProfilesInOrderAndTheCurrentOneIsChosen)
 {
     AddProfiles({"Zo\u00eb", "Ahmed"});
-    accounts.Select("Zo\u00eb");
-    accounts.Accounts()[2]->SetGender(NewAccountMode::kMale);
+    game->accounts.Select("Zo\u00eb");
+    game->accounts.Accounts()[2]->SetGender(NewAccountMode::kMale);
     OpenProfiles();
     auto* screen = TopAs<AccountMode>();
     ASSERT_NE(screen, nullptr);
@@ -162,7 +163,7 @@ TEST_F(AccountScreensTest, OkWithoutAChosenSlotDoesNothing)
     // Eleven folders: the current profile has no slot.
     for (int i = 1; i <= 10; ++i)
         AddProfiles({"P" + std::to_string(i)});
-    accounts.Select("P10");
+    game->accounts.Select("P10");
     OpenProfiles();
     ASSERT_EQ(TopAs<AccountMode>()->GetSelected(), nullptr);
     Click("OK");
@@ -175,7 +176,7 @@ TEST_F(AccountScreensTest, OkWithoutAChosenSlotDoesNothing)
 TEST_F(AccountScreensTest, DeletingTheCurrentProfileMakesTheFirstRemainingOneCurrent)
 {
     AddProfiles({"Ann", "Bo"});
-    accounts.Select("Ann");
+    game->accounts.Select("Ann");
     OpenProfiles();
     Click("Delete");
     Step();
@@ -192,7 +193,7 @@ TEST_F(AccountScreensTest, DeletingTheCurrentProfileMakesTheFirstRemainingOneCur
     EXPECT_EQ(SlotText(1), "Player");
     EXPECT_EQ(SlotText(3), "");
     EXPECT_TRUE(NodeAs<RadioButtonNode>("profile_slot_1")->IsChecked());
-    EXPECT_EQ(TopAs<AccountMode>()->GetSelected(), accounts.Current());
+    EXPECT_EQ(TopAs<AccountMode>()->GetSelected(), game->accounts.CurrentAccount());
 }
 
 TEST_F(AccountScreensTest, TheOtherButtonOfTheDeleteDialogKeepsTheProfile)
@@ -211,7 +212,7 @@ TEST_F(AccountScreensTest, TheOtherButtonOfTheDeleteDialogKeepsTheProfile)
 TEST_F(AccountScreensTest, TheLastProfileIsNeverDeleted)
 {
     PushScreenBelow();
-    Push(std::make_unique<AccountDeleteMode>(*accounts.Current(), accounts));
+    Push(std::make_unique<AccountDeleteMode>(Services(), *game->accounts.CurrentAccount()));
     Click("button_yes");
     Step();
     EXPECT_TRUE(IsBackOnTheScreenBelow());
@@ -222,8 +223,8 @@ TEST_F(AccountScreensTest, TheLastProfileIsNeverDeleted)
 TEST_F(AccountScreensTest, BothDialogsDimTheScreenByHalf)
 {
     AddProfiles({"Ann"});
-    Push(std::make_unique<AccountDeleteMode>(*accounts.Accounts()[1], accounts));
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<AccountDeleteMode>(Services(), *game->accounts.Accounts()[1]));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     for (size_t i = 0; i < 2; ++i)
     {
         auto* mode = dynamic_cast<SceneApplicationMode*>(fixture->window->GetMode(i));
@@ -239,7 +240,7 @@ TEST_F(AccountScreensTest, BothDialogsDimTheScreenByHalf)
 
 TEST_F(AccountScreensTest, TheNameAppearsOnceAGenderIsChosen)
 {
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     for (const char* name : {"name", "text_instruction_2", "insert_field"})
         EXPECT_FALSE(Node(name)->GetLocal().visible) << name;
     EXPECT_EQ(TopAs<NewAccountMode>()->GetGender(), NewAccountMode::kFemale);
@@ -253,7 +254,7 @@ TEST_F(AccountScreensTest, TheNameAppearsOnceAGenderIsChosen)
 TEST_F(AccountScreensTest, OkIsEnabledOnlyForAnAvailableNameAfterEveryCharacter)
 {
     AddProfiles({"Ann"});
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     Send("female_new_profile", "RadioButtonClick");
     SceneNode* ok = Node("button_ok");
     EXPECT_FALSE(IsEnabled(ok));
@@ -273,13 +274,13 @@ TEST_F(AccountScreensTest, OkIsEnabledOnlyForAnAvailableNameAfterEveryCharacter)
     Click("button_ok");
     Step();
     EXPECT_NE(TopAs<NewAccountMode>(), nullptr);
-    EXPECT_EQ(accounts.Accounts().size(), 2u);
+    EXPECT_EQ(game->accounts.Accounts().size(), 2u);
 }
 
 TEST_F(AccountScreensTest, ATakenNameIsNamedAsSuchUntilTheNameIsFreeAgain)
 {
     AddProfiles({"Ann"});
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     SceneNode* warning = Node("text_name_taken");
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->GetLocal().visible);
@@ -309,7 +310,7 @@ TEST_F(AccountScreensTest, ATakenNameIsNamedAsSuchUntilTheNameIsFreeAgain)
 TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
 {
     PushScreenBelow();
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     Send("female_new_profile", "RadioButtonClick");
     Type(U"\u0141ucja A\u011fr\u0131 Zo\u00eb");
     EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "\u0141ucja A\u011fr\u0131 Z");
@@ -324,13 +325,13 @@ TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
     EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "\u0141ucja A\u011fr\u0131\u00df"}));
     // Made from the profile screen, the new profile becomes current.
     EXPECT_EQ(CurrentName(), "\u0141ucja A\u011fr\u0131\u00df");
-    EXPECT_EQ(accounts.Current()->Gender(), NewAccountMode::kFemale);
+    EXPECT_EQ(game->accounts.CurrentAccount()->Gender(), NewAccountMode::kFemale);
 }
 
 TEST_F(AccountScreensTest, CancelMakesNoProfile)
 {
     PushScreenBelow();
-    Push(std::make_unique<NewAccountMode>(false, accounts));
+    Push(std::make_unique<NewAccountMode>(Services(), false));
     Send("male_new_profile", "RadioButtonClick");
     Type(U"Kai");
     Click("button_cancel");
@@ -342,8 +343,8 @@ TEST_F(AccountScreensTest, CancelMakesNoProfile)
 TEST_F(AccountScreensTest, TheFirstRunsDialogReplacesTheStandInProfileAndCannotBeCancelled)
 {
     PushScreenBelow();
-    ASSERT_TRUE(accounts.Current()->CreatedThisRun());
-    Push(std::make_unique<NewAccountMode>(true, accounts));
+    ASSERT_TRUE(game->accounts.CurrentAccount()->CreatedThisRun());
+    Push(std::make_unique<NewAccountMode>(Services(), true));
     EXPECT_FALSE(Node("button_cancel")->GetLocal().visible);
     // Even a cancel that reached the dialog would not close it.
     Click("button_cancel");
@@ -360,7 +361,7 @@ TEST_F(AccountScreensTest, TheFirstRunsDialogReplacesTheStandInProfileAndCannotB
     EXPECT_TRUE(IsBackOnTheScreenBelow());
     EXPECT_EQ(Names(), std::vector<std::string>{"Zo\u00eb"});
     EXPECT_EQ(CurrentName(), "Zo\u00eb");
-    EXPECT_EQ(accounts.Current()->Gender(), NewAccountMode::kFemale);
+    EXPECT_EQ(game->accounts.CurrentAccount()->Gender(), NewAccountMode::kFemale);
     EXPECT_EQ(ProfileFolders(), 1u);
 }
 } // namespace

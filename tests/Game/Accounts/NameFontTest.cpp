@@ -44,24 +44,22 @@ protected:
 
 TEST_F(NameFontTest, TheProfileScreensDrawEveryLatinLetter)
 {
-    AccountManager accounts;
-    ASSERT_TRUE(accounts.Initialise(user.Root()));
-    Push(std::make_unique<NewAccountMode>(true, accounts));
+    ASSERT_TRUE(Accounts().Initialise(user.Root()));
+    Push(std::make_unique<NewAccountMode>(Services(), true));
     for (Graphics::Font* font : FontsOf({"name"}))
         ExpectDrawsNames(font, "name field");
     fixture->window->QueueModeOperation(nullptr, ModeOperation::Pop);
     Step();
     ResourceManager::Instance().Load("profiles");
-    Push(std::make_unique<HighScoresMode>(user.Root()));
+    Push(std::make_unique<HighScoresMode>(Services(), user.Root()));
     for (Graphics::Font* font : FontsOf({"text_name_1", "text_name_10"}))
         ExpectDrawsNames(font, "high scores");
 }
 
 TEST_F(NameFontTest, TheProfileSlotsDrawEveryLatinLetter)
 {
-    AccountManager accounts;
-    ASSERT_TRUE(accounts.Initialise(user.Root()));
-    Push(std::make_unique<AccountMode>(nullptr, accounts));
+    ASSERT_TRUE(Accounts().Initialise(user.Root()));
+    Push(std::make_unique<AccountMode>(Services(), nullptr));
     for (Graphics::Font* font : FontsOf({"text_name_1", "text_name_10"}))
         ExpectDrawsNames(font, "profile slots");
 }
@@ -71,7 +69,7 @@ TEST_F(NameFontTest, TheMenuDrawsEveryLatinLetter)
     MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
     ResourceManager::Instance().Load("game_sounds");
     MainMenuMode::SetTitleShown(true);
-    Push(std::make_unique<MainMenuMode>());
+    Push(std::make_unique<MainMenuMode>(Services()));
     for (Graphics::Font* font : FontsOf({"text_profile_name"}))
         ExpectDrawsNames(font, "menu");
     MainMenuMode::SetTitleShown(false);

@@ -17,7 +17,7 @@ protected:
         auto ownedClock = std::make_unique<SteppedClock>(100000);
         display.clock = ownedClock.get();
         application.SetClock(std::move(ownedClock));
-        auto ownedWindow = std::make_unique<GameWindow>(std::make_unique<FakeNativeWindow>(),
+        auto ownedWindow = std::make_unique<GameWindow>(sound, false, std::make_unique<FakeNativeWindow>(),
                                                         [this] { return std::make_unique<FakeDisplay>(display); });
         window = ownedWindow.get();
         application.SetWindow(std::move(ownedWindow));

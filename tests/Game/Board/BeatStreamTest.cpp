@@ -18,7 +18,7 @@ TEST(BeatStreamCornersTest, RunsFromTheCenterToWhereTheDotsEnterNarrowingUpwards
 {
     Center center;
     center.SetLocation({600.0f, 400.0f});
-    BeatStream stream(&center, 12);
+    BeatStream stream(&center, 12, nullptr);
     EXPECT_NEAR(stream.GetTopScale(), 1.0f - 12 * 0.03f, 1e-6f);
     EXPECT_FLOAT_EQ(stream.GetDepth(), 990.0f);
     const auto corners = stream.GetCorners();

@@ -5,9 +5,11 @@
 #include "Game/Effects/ParticleSystemObject.h"
 
 #include "../Play/PlayTestSupport.h"
+#include "Audio/MixerSoundManager.h"
 #include "BoardTestSupport.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/GenericMessage.h"
+#include "Framework/ResourceManager.h"
 #include "Game/Board/BeatCenter.h"
 #include "Game/Board/ClickIndicator.h"
 #include "Game/Board/ColourBlindMarks.h"
@@ -77,7 +79,8 @@ protected:
 
     void Show(SceneNode* onBoard, bool colourBlindMarks = false)
     {
-        display = std::make_unique<BoardDisplay>(database, onBoard, *level, colourBlindMarks);
+        display = std::make_unique<BoardDisplay>(resources, MixerSoundManager::Instance(), database, onBoard, *level,
+                                                 colourBlindMarks);
         level->SetFeedback(display.get());
         level->Start();
     }
@@ -103,6 +106,8 @@ protected:
     std::unique_ptr<BoardTest::MeterNodes> meter;
     TextSpriteNode* total;
     std::unique_ptr<GameLevel> level;
+    // Nothing loaded: the board's parts show no pictures.
+    ResourceManager resources;
     std::unique_ptr<BoardDisplay> display;
 };
 

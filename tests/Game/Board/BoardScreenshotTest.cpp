@@ -129,6 +129,7 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
     setup.clock = &clock;
     setup.database = &mode;
     setup.constants = GlobalConstants::Read(ResourceManager::Instance());
+    setup.resources = &ResourceManager::Instance();
     setup.constants.safeBeatsOnScoredSet = 8;
     static const char* const kFloors[] = {"Floor_green", "Floor_purple", "Floor_yellow", "Floor_blue"};
     for (int i = 0; i < 4; ++i)
@@ -136,7 +137,8 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
         setup.layouts[static_cast<std::size_t>(i)] = ReadFloorLayout(*board->FindChild(Name(kFloors[i])));
     }
     level = std::make_unique<GameLevel>(setup);
-    display = std::make_unique<BoardDisplay>(mode, board, *level);
+    display =
+        std::make_unique<BoardDisplay>(ResourceManager::Instance(), MixerSoundManager::Instance(), mode, board, *level);
     level->SetFeedback(display.get());
     level->Start();
 

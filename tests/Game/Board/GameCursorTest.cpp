@@ -4,7 +4,7 @@
 
 TEST(GameCursorTest, ShowsTheSymbolOfTheNextBeatAboveEverything)
 {
-    GameCursor cursor;
+    GameCursor cursor(nullptr);
     EXPECT_EQ(cursor.GetImageName(), Name("cursor_invalid"));
     EXPECT_FLOAT_EQ(cursor.GetDepth(), 1000000.0f);
     const std::pair<BeatType, const char*> cases[] = {
@@ -23,7 +23,7 @@ TEST(GameCursorTest, ShowsTheSymbolOfTheNextBeatAboveEverything)
 
 TEST(GameCursorTest, FollowsTheMouse)
 {
-    GameCursor cursor;
+    GameCursor cursor(nullptr);
     cursor.OnMouseMoved(17, 590);
     EXPECT_EQ(cursor.GetLocation(), (Vector2f{17.0f, 590.0f}));
 }

@@ -5,6 +5,7 @@
 #include "../Effects/EffectsTestSupport.h"
 #include "BoardTestSupport.h"
 #include "Framework/GenericMessage.h"
+#include "Framework/ResourceManager.h"
 #include "Game/Board/FlyingScoreNumber.h"
 #include "Game/Effects/NodeRef.h"
 
@@ -24,7 +25,7 @@ protected:
                                         std::make_unique<TextSpriteNode>(nullptr, "0", 0.0f, 2));
         total->SetPosition(700.0f, 16.0f);
         plate = AddNode(mode.database, board, "Rank");
-        display = std::make_unique<ScoreDisplay>(mode.database, &sender, total, plate);
+        display = std::make_unique<ScoreDisplay>(resources, mode.database, &sender, total, plate);
     }
 
     // The flying numbers now under the board.
@@ -51,6 +52,8 @@ protected:
     SceneNode* board;
     TextSpriteNode* total;
     SceneNode* plate;
+    // Nothing loaded: the numbers fly without a font.
+    ResourceManager resources;
     std::unique_ptr<ScoreDisplay> display;
 };
 

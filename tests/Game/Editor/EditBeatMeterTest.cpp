@@ -23,8 +23,8 @@ protected:
 
     EditBeatMeter& MakeMeter(int editBeatOffset)
     {
-        auto owned = std::make_unique<EditBeatMeter>(mode, origin, clock, editBeatOffset,
-                                                     [this](int step) { written.push_back(step); });
+        auto owned = std::make_unique<EditBeatMeter>(
+            mode, origin, clock, editBeatOffset, [this](int step) { written.push_back(step); }, nullptr);
         EditBeatMeter& meter = *owned;
         mode.Add(std::move(owned));
         meter.SetLine(&line);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/WindowFakes.h"
 #include "Game/Editor/EditBeatMeter.h"
@@ -37,36 +38,47 @@ protected:
         if (dist.empty())
             GTEST_SKIP() << "no built data (set ZEMBRALA_DIST_DIR)";
         data = std::make_unique<DistResources>(dist, user.Root(), sounds);
+        game = std::make_unique<GameTestServices>(data->GetResources(), sounds, data->GetLevels(), nullptr, nullptr,
+                                                  &music);
         RegisterLegacyLayoutFactory(data->GetResources());
         sounds.StartSound(MixerSoundManager::Output::Offline);
         music.Initialise(data->GetResources());
         LoadLevelLists(data->GetResources());
         data->GetResources().Load("resources");
         SetMessageBoxesEnabled(false); // the box text goes to standard error
-        const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+        OpenEditor();
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxesEnabled(true);
+        CloseEditor();
+        if (data)
+        {
+            sounds.ShutdownSound();
+            game.reset();
+            data.reset();
+        }
+    }
+
+    // The editor on the first story level, entered and run a little.
+    void OpenEditor()
+    {
         const LevelChoice choice = ChooseLevel(data->GetResources(), "ny_midnight_taxi_1", 0);
-        mode = std::make_unique<EditMode>(*choice.definition, choice.name, services);
+        mode = std::make_unique<EditMode>(*choice.definition, choice.name, game->Get());
         mode->SetUserDirectory(user.Root());
         ObjectDatabase::SetCurrent(mode.get());
         mode->Enter();
         mode->Activate();
         Run(5);
     }
-
-    void TearDown() override
+    void CloseEditor()
     {
-        SetMessageBoxesEnabled(true);
-        if (mode)
-        {
-            mode->Exit();
-            ObjectDatabase::ClearCurrent();
-            mode.reset();
-        }
-        if (data)
-        {
-            sounds.ShutdownSound();
-            data.reset();
-        }
+        if (!mode)
+            return;
+        mode->Exit();
+        ObjectDatabase::ClearCurrent();
+        mode.reset();
     }
 
     void Run(int updates)
@@ -97,6 +109,7 @@ protected:
     MixerSoundManager sounds{ticks};
     MusicManager music{sounds};
     std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameTestServices> game;
     std::unique_ptr<EditMode> mode;
 };
 } // namespace
@@ -181,6 +194,11 @@ TEST_F(EditModeTest, ShowsAPointerInTheWindow)
     WindowFixture window;
     window.window->SetDisplayMode(0);
     window.window->HandleMessage(WindowEvent{WindowEvent::Type::Activate});
+    // The editor is opened in this window.
+    CloseEditor();
+    game->application = &window.application;
+    game->window = window.window;
+    OpenEditor();
     mode->Deactivate();
     mode->Activate();
     window.native->mouseX = 120;
@@ -193,4 +211,6 @@ TEST_F(EditModeTest, ShowsAPointerInTheWindow)
     const bool platformPointer = window.native->cursor != CursorShape::None;
     EXPECT_TRUE(drawnPointer || platformPointer) << "no pointer at all";
     EXPECT_FALSE(drawnPointer && platformPointer) << "two pointers";
+    // The editor leaves before the window it was opened in.
+    CloseEditor();
 }

@@ -30,23 +30,21 @@ class YesNoDialogModeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResourceManager& resources = ResourceManager::Instance();
         resources.RegisterFactory("testfont", std::make_unique<SceneTest::TestFontFactory>());
         RegisterLegacyLayoutFactory(resources);
         fixture.window->QueueModeOperation(std::make_unique<RecordingMode>("editor", fixture.log), ModeOperation::Push);
         fixture.window->Update(kStep);
     }
-    void TearDown() override { ResourceManager::DestroyInstance(); }
-
     void LoadDialogFile(const char* text)
     {
         Kestrum::MemoryStream stream(text);
-        ResourceManager::Instance().LoadFromStream("YesNoDialogMode", stream);
+        resources.LoadFromStream("YesNoDialogMode", stream);
     }
 
     YesNoDialogMode* Open(YesNoDialogMode::Action yes, YesNoDialogMode::Action no)
     {
-        auto owned = std::make_unique<YesNoDialogMode>("Really?", std::move(yes), std::move(no));
+        auto owned =
+            std::make_unique<YesNoDialogMode>(resources, *fixture.window, "Really?", std::move(yes), std::move(no));
         YesNoDialogMode* dialog = owned.get();
         fixture.window->QueueModeOperation(std::move(owned), ModeOperation::Push);
         fixture.window->Update(kStep);
@@ -67,6 +65,8 @@ protected:
         return dynamic_cast<YesNoDialogMode*>(fixture.window->GetTopMode()) ? "dialog" : "none";
     }
 
+    // The dialog's own: it outlives the window, whose modes draw its fonts.
+    ResourceManager resources;
     WindowFixture fixture;
     std::vector<std::string> answers;
 };
@@ -115,7 +115,7 @@ TEST_F(YesNoDialogModeTest, ACaptionObjectThatIsNoTextIsLeftAlone)
 
 TEST_F(YesNoDialogModeTest, AMissingLayoutIsAnErrorNamingItAndItsFile)
 {
-    YesNoDialogMode dialog("Really?", {}, {});
+    YesNoDialogMode dialog(resources, *fixture.window, "Really?", {}, {});
     try
     {
         dialog.Enter();

@@ -1,5 +1,6 @@
 #include "Game/Effects/SetItem.h"
 
+#include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 
@@ -81,6 +82,9 @@ TEST(SetItemTest, TypesWithoutASymbolShowNothing)
     SetItem plain(1, BeatType::Plain, 0.0f, &frames);
     EXPECT_EQ(plain.GetImage(), nullptr);
     EXPECT_EQ(plain.GetBeatType(), BeatType::Plain);
-    SetItem missing(1, BeatType::Shoe, 0.0f); // no "set_shoe" resource is loaded here
+    const ResourceManager empty;
+    SetItem missing(&empty, 1, BeatType::Shoe, 0.0f); // no "set_shoe" resource is loaded here
     EXPECT_EQ(missing.GetImage(), nullptr);
+    SetItem withoutResources(nullptr, 1, BeatType::Shoe);
+    EXPECT_EQ(withoutResources.GetImage(), nullptr);
 }

@@ -57,7 +57,7 @@ protected:
             ADD_FAILURE() << "no layout";
             return {};
         }
-        return ::Instantiate(*layout, baseDepth, mode);
+        return ::Instantiate(ResourceManager::Instance(), *layout, baseDepth, mode);
     }
 
     template <typename T> T* Find(const char* name) { return dynamic_cast<T*>(mode.FindByName(Name(name))); }

@@ -116,7 +116,8 @@ TEST_F(LevelDataResourceFactoryTest, FirstStoryLevelLoadedIsPlayedAfterTheBeginn
     EXPECT_EQ(Level("opening_1").tutorialName, Name("tutorial_level_beginner"));
     EXPECT_EQ(Level("second_1").ordinal, 2);
     EXPECT_TRUE(Level("second_1").tutorialName.IsEmpty());
-    EXPECT_EQ(GameLevelData::FindLoaded(Name("SECOND_1")), &Level("second_1"));
+    EXPECT_EQ(levels.FindByName(Name("SECOND_1")), &Level("second_1"));
+    EXPECT_EQ(levels.GetFirstLoaded(), &Level("opening_1"));
 }
 
 TEST_F(LevelDataResourceFactoryTest, DuplicateLevelNameIsAnError)
@@ -177,6 +178,8 @@ TEST_F(LevelDataResourceFactoryTest, UnloadedLevelLeavesTheTable)
     manager.reset();
     EXPECT_EQ(levels.GetStageSize(1), 0);
     EXPECT_EQ(levels.FindInCity(1, 1), nullptr);
+    EXPECT_EQ(levels.FindByName(Name("gone_1")), nullptr);
+    EXPECT_EQ(levels.GetFirstLoaded(), nullptr);
 }
 
 TEST_F(LevelDataResourceFactoryTest, EachTableFilesOnlyTheLevelsItsFactoryMade)

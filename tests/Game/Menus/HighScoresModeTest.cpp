@@ -26,7 +26,7 @@ protected:
             entry.extra[key] = value;
         HighScoreTables(user.Root()).Submit(table, entry);
     }
-    void Open() { Push(std::make_unique<HighScoresMode>(user.Root())); }
+    void Open() { Push(std::make_unique<HighScoresMode>(Services(), user.Root())); }
     HighScoresMode* Screen() const { return TopAs<HighScoresMode>(); }
     std::string Cell(SceneNode* view, const char* prefix, int row) const
     {

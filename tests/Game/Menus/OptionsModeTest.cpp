@@ -67,7 +67,7 @@ protected:
 
 TEST_F(OptionsModeTest, TheControlsShowTheSavedSettings)
 {
-    Push(std::make_unique<OptionsMode>(sound));
+    Push(std::make_unique<OptionsMode>(Services()));
     EXPECT_FALSE(NodeAs<CheckBoxNode>("FullScreen")->IsChecked());
     EXPECT_TRUE(NodeAs<CheckBoxNode>("MuteSound")->IsChecked());
     EXPECT_TRUE(NodeAs<CheckBoxNode>("MuteMusic")->IsChecked());
@@ -81,7 +81,7 @@ TEST_F(OptionsModeTest, TheControlsShowTheSavedSettings)
 TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
 {
     PushScreenBelow();
-    Push(std::make_unique<OptionsMode>(sound));
+    Push(std::make_unique<OptionsMode>(Services()));
     Toggle("MuteSound");
     EXPECT_FALSE(sound.GetSettings().effectsMuted);
     EXPECT_TRUE(IsEnabled(Node("Sound")));
@@ -106,7 +106,7 @@ TEST_F(OptionsModeTest, ChangesApplyAtOnceAndCancelGivesEverythingBack)
 TEST_F(OptionsModeTest, OkKeepsTheChangesAndLeavesAnUnchangedDisplayAlone)
 {
     PushScreenBelow();
-    Push(std::make_unique<OptionsMode>(sound));
+    Push(std::make_unique<OptionsMode>(Services()));
     const int opened = fixture->display.opened;
     Toggle("MuteSound");
     MoveSlider("Sound", 0.5f);
@@ -124,7 +124,7 @@ TEST_F(OptionsModeTest, OkKeepsTheChangesAndLeavesAnUnchangedDisplayAlone)
 
 TEST_F(OptionsModeTest, OkWithTheFullScreenBoxChangedSwitchesTheDisplay)
 {
-    Push(std::make_unique<OptionsMode>(sound));
+    Push(std::make_unique<OptionsMode>(Services()));
     const int opened = fixture->display.opened;
     Toggle("FullScreen");
     Click("button_ok");
@@ -134,9 +134,13 @@ TEST_F(OptionsModeTest, OkWithTheFullScreenBoxChangedSwitchesTheDisplay)
 }
 TEST_F(OptionsModeTest, TimingOpensThePlaySettingsAndLeavesTheFontsBelowLoaded)
 {
-    RegisterScreen(ScreenNames::kPlayOptions, [this](MainMenuMode*)
-                   { return std::make_unique<PlayOptionsMode>(nullptr, user.Root(), [] { return 0.0; }); });
-    Push(std::make_unique<OptionsMode>(sound));
+    RegisterScreen(ScreenNames::kPlayOptions,
+                   [this](MainMenuMode*)
+                   {
+                       return std::make_unique<PlayOptionsMode>(data->GetResources(), fixture->window, nullptr,
+                                                                user.Root(), [] { return 0.0; });
+                   });
+    Push(std::make_unique<OptionsMode>(Services()));
     auto* label = NodeAs<TextSpriteNode>("text_sound");
     ASSERT_NE(label, nullptr);
     ResourceManager& resources = ResourceManager::Instance();

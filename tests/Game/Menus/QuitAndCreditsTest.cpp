@@ -14,7 +14,7 @@ using CreditsModeTest = MenuScreenFixture;
 TEST_F(QuitConfirmModeTest, AsksInTheGamesWordsAndCancelGoesBack)
 {
     PushScreenBelow();
-    Push(std::make_unique<QuitConfirmMode>());
+    Push(std::make_unique<QuitConfirmMode>(Services()));
     auto* text = NodeAs<TextSpriteNode>("text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), LookupText("text.quit_confirm"));
@@ -27,7 +27,7 @@ TEST_F(QuitConfirmModeTest, AsksInTheGamesWordsAndCancelGoesBack)
 
 TEST_F(QuitConfirmModeTest, OkClosesTheWindowAsTheUserWould)
 {
-    Push(std::make_unique<QuitConfirmMode>());
+    Push(std::make_unique<QuitConfirmMode>(Services()));
     Click("button_ok");
     EXPECT_EQ(fixture->native->closePosts, 1);
 }
@@ -35,7 +35,7 @@ TEST_F(QuitConfirmModeTest, OkClosesTheWindowAsTheUserWould)
 TEST_F(CreditsModeTest, PagesTurnWithinTheThreeAndTheirButtonsFollow)
 {
     PushScreenBelow();
-    Push(std::make_unique<CreditsMode>());
+    Push(std::make_unique<CreditsMode>(Services()));
     auto* credits = TopAs<CreditsMode>();
     ASSERT_NE(credits, nullptr);
     const char* pages[] = {"Narvane", "quorvix", "partners"};
@@ -62,7 +62,7 @@ TEST_F(CreditsModeTest, PagesTurnWithinTheThreeAndTheirButtonsFollow)
 
 TEST_F(CreditsModeTest, NameTheMakerAndTheLicences)
 {
-    Push(std::make_unique<CreditsMode>());
+    Push(std::make_unique<CreditsMode>(Services()));
     std::string all;
     std::vector<SceneNode*> open{TopAs<CreditsMode>()->GetLayoutNode()};
     while (!open.empty())

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectMessage.h"
 #include "Framework/WindowFakes.h"
@@ -41,6 +42,8 @@ protected:
         const auto userDir = std::filesystem::temp_directory_path() / "zembrala-game-mode-test";
         std::filesystem::create_directories(userDir);
         data = std::make_unique<DistResources>(dist, userDir.string(), sounds);
+        game = std::make_unique<GameTestServices>(data->GetResources(), sounds, data->GetLevels(), nullptr, nullptr,
+                                                  &music);
         sounds.StartSound(MixerSoundManager::Output::Offline);
         music.Initialise(data->GetResources());
         LoadLevelLists(data->GetResources());
@@ -52,6 +55,7 @@ protected:
         if (data)
         {
             sounds.ShutdownSound();
+            game.reset();
             data.reset();
         }
     }
@@ -59,7 +63,7 @@ protected:
     // The mode pushed on the level: set up and made the top mode.
     void Start(const char* level, int difficulty = 0)
     {
-        const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+        const GameServices services = game->Get();
         mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), level, difficulty), false, services);
         mode->onLevelEnded = [this](const LevelResult& result)
         {
@@ -101,6 +105,7 @@ protected:
     MixerSoundManager sounds{ticks};
     MusicManager music{sounds};
     std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameTestServices> game;
     std::unique_ptr<GameMode> mode;
     int endings = 0;
     LevelResult ended;
@@ -185,7 +190,7 @@ TEST_F(GameModeTest, AMissingBeatLineIsWrittenEmptyWhereTheFileIndexFindsItOnThe
     definition.beatline = Name("line_nobody_wrote_yet");
     LevelChoice choice = real;
     choice.definition = &definition;
-    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    const GameServices services = game->Get();
 
     SetMessageBoxesEnabled(false);
     testing::internal::CaptureStderr();
@@ -250,7 +255,7 @@ TEST_F(GameModeTest, TheForegroundBackResumesOnlyALevelItsLossPaused)
 
 TEST_F(GameModeTest, AStoryLevelWaitsForItsIntroUnlessTheIntroIsSkipped)
 {
-    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    const GameServices services = game->Get();
     int intros = 0;
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
     mode->openIntro = [&intros](GameMode&) { ++intros; };
@@ -278,7 +283,7 @@ TEST_F(GameModeTest, AStoryLevelWaitsForItsIntroUnlessTheIntroIsSkipped)
 
 TEST_F(GameModeTest, FreePlayHasNoIntro)
 {
-    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    const GameServices services = game->Get();
     int intros = 0;
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "free_midnight_taxi", 1), false, services);
     mode->openIntro = [&intros](GameMode&) { ++intros; };
@@ -332,7 +337,7 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
 
     SetMessageBoxesEnabled(false); // the box text goes to standard error
     testing::internal::CaptureStderr();
-    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(choice, false, services);
     int failures = 0;
     mode->onStartFailed = [&failures] { ++failures; };
@@ -353,13 +358,13 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
 
 TEST_F(GameModeTest, ABoardUnderAnotherScreenHidesItsPointer)
 {
-    const GameServices services{data->GetResources(), sounds, music, data->GetLevels()};
+    const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_midnight_taxi_1", 0), false, services);
     BoardDisplay* board = nullptr;
     mode->SetDisplayFactory(
-        [&board](ObjectDatabase& database, SceneNode* node, GameLevel& level)
+        [this, &board](ObjectDatabase& database, SceneNode* node, GameLevel& level)
         {
-            auto made = std::make_unique<BoardDisplay>(database, node, level);
+            auto made = std::make_unique<BoardDisplay>(data->GetResources(), sounds, database, node, level);
             board = made.get();
             return made;
         });
@@ -380,6 +385,9 @@ TEST_F(GameModeTest, InPlayTheGameCursorIsTheOnlyPointer)
     WindowFixture window;
     window.window->SetDisplayMode(0);
     window.window->HandleMessage(WindowEvent{WindowEvent::Type::Activate});
+    // The level plays in this window.
+    game->application = &window.application;
+    game->window = window.window;
     // The screens before the level leave their drawn arrow set.
     auto* arrow = reinterpret_cast<Graphics::Image*>(0x10); // only passed through to the canvas
     window.window->SetCursor(CursorShape::Arrow, arrow, 0, 0);

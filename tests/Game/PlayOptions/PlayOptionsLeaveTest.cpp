@@ -12,7 +12,8 @@ class PlayOptionsLeaveTest : public MenuScreenFixture
 protected:
     void PushPlayOptions()
     {
-        Push(std::make_unique<PlayOptionsMode>(nullptr, user.Root(), [] { return 0.0; }));
+        Push(std::make_unique<PlayOptionsMode>(data->GetResources(), fixture->window, nullptr, user.Root(),
+                                               [] { return 0.0; }));
     }
     void PressEscape()
     {

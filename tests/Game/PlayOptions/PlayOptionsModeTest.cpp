@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Framework/ResourceManager.h"
 #include "Game/Timing/PlaySettings.h"
 
 namespace
@@ -18,7 +19,8 @@ protected:
                     ("play_options_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
-        mode = std::make_unique<PlayOptionsMode>(nullptr, directory.string(), [this] { return seconds; });
+        mode = std::make_unique<PlayOptionsMode>(ResourceManager::Instance(), nullptr, nullptr, directory.string(),
+                                                 [this] { return seconds; });
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 

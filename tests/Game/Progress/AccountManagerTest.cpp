@@ -45,7 +45,7 @@ TEST_F(AccountManagerTest, TheFirstRunMakesPlayerAndSelectsIt)
 {
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     ASSERT_EQ(accounts.Accounts().size(), 1u);
-    const Account* player = accounts.Current();
+    const Account* player = accounts.CurrentAccount();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->Name(), "Player");
     EXPECT_EQ(player->Gender(), 0);
@@ -68,8 +68,8 @@ TEST_F(AccountManagerTest, ProfilesOfEarlierRunsAreFoundInNameOrder)
     user.Write("OTHER.TMP/AccountInformation.uad", "");
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Al", "Bea", "Cy"}));
-    EXPECT_EQ(accounts.Current()->Name(), "Al");
-    EXPECT_FALSE(accounts.Current()->CreatedThisRun());
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "Al");
+    EXPECT_FALSE(accounts.CurrentAccount()->CreatedThisRun());
     EXPECT_EQ(accounts.Accounts()[1]->Gender(), 1);
 }
 
@@ -78,8 +78,8 @@ TEST_F(AccountManagerTest, WithoutACurrentFlagTheFirstIsSelectedAndRecorded)
     MakeProfile("USR0001.TMP", "First", false);
     MakeProfile("USR0002.TMP", "Second", false);
     ASSERT_TRUE(accounts.Initialise(user.Root()));
-    EXPECT_EQ(accounts.Current()->Name(), "First");
-    EXPECT_TRUE(RecordOf(*accounts.Current()).current);
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "First");
+    EXPECT_TRUE(RecordOf(*accounts.CurrentAccount()).current);
 }
 
 TEST_F(AccountManagerTest, WithSeveralCurrentFlagsTheFirstOfThemIsCurrent)
@@ -88,7 +88,7 @@ TEST_F(AccountManagerTest, WithSeveralCurrentFlagsTheFirstOfThemIsCurrent)
     MakeProfile("USR0002.TMP", "Two", true);
     MakeProfile("USR0003.TMP", "Three", true);
     ASSERT_TRUE(accounts.Initialise(user.Root()));
-    EXPECT_EQ(accounts.Current()->Name(), "Two");
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "Two");
 }
 
 TEST_F(AccountManagerTest, AFolderWithoutRecordIsAProfileWithoutName)
@@ -164,7 +164,7 @@ TEST_F(AccountManagerTest, SelectMovesTheFlagRewritesBothRecordsAndTellsEveryLis
     accounts.AddListener([&] { heard.push_back(1); });
     accounts.AddListener([&] { heard.push_back(2); });
     accounts.Select("Other");
-    EXPECT_EQ(accounts.Current(), other);
+    EXPECT_EQ(accounts.CurrentAccount(), other);
     EXPECT_TRUE(RecordOf(*other).current);
     EXPECT_FALSE(RecordOf(*accounts.Accounts()[0]).current);
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
@@ -173,7 +173,7 @@ TEST_F(AccountManagerTest, SelectMovesTheFlagRewritesBothRecordsAndTellsEveryLis
 TEST_F(AccountManagerTest, ReselectingTheCurrentProfileWritesNothingButStillTellsTheListeners)
 {
     ASSERT_TRUE(accounts.Initialise(user.Root()));
-    const std::string record = accounts.Current()->Directory() + "/AccountInformation.uad";
+    const std::string record = accounts.CurrentAccount()->Directory() + "/AccountInformation.uad";
     // Every write replaces the file, so an unchanged inode means no write.
     struct stat before, after;
     ASSERT_EQ(::stat(record.c_str(), &before), 0);
@@ -191,8 +191,8 @@ TEST_F(AccountManagerTest, SelectingAnUnknownNameChangesNothing)
     int heard = 0;
     accounts.AddListener([&] { ++heard; });
     accounts.Select("Nobody");
-    ASSERT_NE(accounts.Current(), nullptr);
-    EXPECT_EQ(accounts.Current()->Name(), "Player");
+    ASSERT_NE(accounts.CurrentAccount(), nullptr);
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "Player");
     EXPECT_EQ(heard, 0);
 }
 
@@ -208,8 +208,8 @@ TEST_F(AccountManagerTest, DeletingTheCurrentProfileSelectsTheFirstThatRemains)
     accounts.AddListener([&] { ++heard; });
     accounts.Delete("Ben");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cat"}));
-    EXPECT_EQ(accounts.Current()->Name(), "Ann");
-    EXPECT_TRUE(RecordOf(*accounts.Current()).current);
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "Ann");
+    EXPECT_TRUE(RecordOf(*accounts.CurrentAccount()).current);
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(std::filesystem::exists(user.Path("USR0002.TMP")));
 }
@@ -245,23 +245,23 @@ TEST_F(AccountManagerTest, ProfilesOfTheSameNameAreToldApartByFolder)
     Account* second = accounts.Accounts()[1];
     accounts.Delete(*second);
     ASSERT_EQ(accounts.Accounts().size(), 1u);
-    EXPECT_EQ(accounts.Current()->Directory(), user.Path("USR0001.TMP"));
+    EXPECT_EQ(accounts.CurrentAccount()->Directory(), user.Path("USR0001.TMP"));
     EXPECT_TRUE(std::filesystem::exists(user.Path("USR0001.TMP/AccountInformation.uad")));
     EXPECT_FALSE(std::filesystem::exists(user.Path("USR0002.TMP")));
 
     MakeProfile("USR0003.TMP", "", false);
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     accounts.Select(*accounts.Accounts()[1]);
-    EXPECT_EQ(accounts.Current()->Directory(), user.Path("USR0003.TMP"));
+    EXPECT_EQ(accounts.CurrentAccount()->Directory(), user.Path("USR0003.TMP"));
     EXPECT_FALSE(RecordOf(*accounts.Accounts()[0]).current) << "only one profile is current";
 }
 
 TEST_F(AccountManagerTest, TheOnlyProfileIsNeverDeleted)
 {
     ASSERT_TRUE(accounts.Initialise(user.Root()));
-    const std::string folder = accounts.Current()->Directory();
+    const std::string folder = accounts.CurrentAccount()->Directory();
     accounts.Delete("Player");
-    ASSERT_NE(accounts.Current(), nullptr);
+    ASSERT_NE(accounts.CurrentAccount(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder));
 }
 
@@ -271,7 +271,7 @@ TEST_F(AccountManagerTest, WhenNoProfileCanBeMadeInitialiseFailsNamingTheDirecto
     const std::string blocked = user.Write("blocked", "a file") + "/data";
     std::string error;
     EXPECT_FALSE(accounts.Initialise(blocked, &error));
-    EXPECT_EQ(accounts.Current(), nullptr);
+    EXPECT_EQ(accounts.CurrentAccount(), nullptr);
     EXPECT_NE(error.find(blocked), std::string::npos) << error;
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }
@@ -285,7 +285,7 @@ TEST_F(AccountManagerTest, AFailedRecordWriteIsLoggedAndTheSelectionStandsInMemo
     std::filesystem::create_directories(other->Directory() + "/AccountInformation.uad/x");
     LogCapture log;
     accounts.Select(*other);
-    EXPECT_EQ(accounts.Current(), other);
+    EXPECT_EQ(accounts.CurrentAccount(), other);
     EXPECT_NE(log.Text().find("Could not save " + other->Directory() + "/AccountInformation.uad"), std::string::npos)
         << log.Text();
 }

@@ -29,7 +29,7 @@ protected:
             progress = std::make_unique<LevelProgress>(accounts, levels, [this] { return now; });
         return *progress;
     }
-    std::string ProgressPath() { return accounts.Current()->FilePath("LevelProgress"); }
+    std::string ProgressPath() { return accounts.CurrentAccount()->FilePath("LevelProgress"); }
     ProgressState OnDisk()
     {
         ProgressState state;
@@ -245,11 +245,11 @@ TEST_F(LevelProgressTest, ADamagedFileIsKeptAsideAndLogged)
     EXPECT_TRUE(Progress().GetState().levels.empty());
     EXPECT_FALSE(std::filesystem::exists(ProgressPath()));
     std::vector<std::string> kept;
-    for (const std::string& name : FolderEntries(accounts.Current()->Directory()))
+    for (const std::string& name : FolderEntries(accounts.CurrentAccount()->Directory()))
         if (name.rfind("LevelProgress.uad.bad-", 0) == 0)
             kept.push_back(name);
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(ReadBytes(accounts.Current()->Directory() + "/" + kept[0]), damaged);
+    EXPECT_EQ(ReadBytes(accounts.CurrentAccount()->Directory() + "/" + kept[0]), damaged);
     EXPECT_NE(log.Text().find(ProgressPath() + " is damaged"), std::string::npos) << log.Text();
 
     // A second damaged file in the same second does not replace the first copy.
@@ -257,7 +257,7 @@ TEST_F(LevelProgressTest, ADamagedFileIsKeptAsideAndLogged)
     WriteBytes(ProgressPath(), "<<<");
     Progress().Reload();
     size_t copies = 0;
-    for (const std::string& name : FolderEntries(accounts.Current()->Directory()))
+    for (const std::string& name : FolderEntries(accounts.CurrentAccount()->Directory()))
         copies += name.rfind("LevelProgress.uad.bad-", 0) == 0 ? 1 : 0;
     EXPECT_EQ(copies, 2u);
 }

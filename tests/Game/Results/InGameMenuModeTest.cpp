@@ -19,7 +19,7 @@ protected:
         if (IsSkipped())
             return;
         Push(std::make_unique<RecordingMode>("level", fixture->log));
-        Push(std::make_unique<InGameMenuMode>());
+        Push(std::make_unique<InGameMenuMode>(Services()));
         Step();
     }
     void PressKey(int key)
@@ -51,7 +51,7 @@ TEST_F(InGameMenuModeTest, EscapeOrResumeClosesItOverTheLevel)
     {
         SCOPED_TRACE(way);
         if (TopAs<InGameMenuMode>() == nullptr)
-            Push(std::make_unique<InGameMenuMode>());
+            Push(std::make_unique<InGameMenuMode>(Services()));
         ASSERT_EQ(ModeCount(), 2u);
         resume();
         // A second press reaches nothing: the menu is leaving, and the level stays.

@@ -3,6 +3,9 @@
 // loader that fails.
 #include "Game/Screens/LoadingMode.h"
 
+#include "../GameTestServices.h"
+#include "Audio/MixerSoundManager.h"
+#include "Framework/ResourceManager.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Game/Screens/MenuLoadingScreen.h"
 #include "Scene/AnimatedSpriteNode.h"
@@ -20,10 +23,22 @@ namespace
 {
 constexpr float kStep = 0.02f;
 
+// Nothing of the game is loaded: the screen's layouts and loader are the test's own.
+GameServices NoGame()
+{
+    static ResourceManager resources;
+    static LevelTable levels;
+    static GameTestServices services(resources, MixerSoundManager::Instance(), levels);
+    return services.Get();
+}
+
 class TestLoadingMode : public LoadingMode
 {
 public:
-    TestLoadingMode(int splashes, bool loaderWaits) : splashes(splashes), loaderWaits(loaderWaits) {}
+    TestLoadingMode(int splashes, bool loaderWaits)
+        : LoadingMode(NoGame()), splashes(splashes), loaderWaits(loaderWaits)
+    {
+    }
     ~TestLoadingMode() override
     {
         release = true;

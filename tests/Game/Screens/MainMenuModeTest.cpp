@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectMessage.h"
@@ -31,12 +32,15 @@ protected:
         // The loading screen has loaded the game's sounds, the menu loops among them, by the time the menu shows.
         ResourceManager::Instance().Load("game_sounds");
         MainMenuMode::SetTitleShown(false);
+        game =
+            std::make_unique<GameTestServices>(data->GetResources(), MixerSoundManager::Instance(), data->GetLevels());
     }
 
     void TearDown() override
     {
         if (data)
         {
+            game.reset();
             MixerSoundManager::Instance().ShutdownSound();
             data.reset();
         }
@@ -57,12 +61,13 @@ protected:
     }
 
     std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameTestServices> game;
 };
 
 TEST_F(MainMenuModeTest, TheTitleIsShownOncePerRun)
 {
     {
-        MainMenuMode first;
+        MainMenuMode first(game->Get());
         first.Enter();
         EXPECT_TRUE(MainMenuMode::IsTitleShown());
         EXPECT_NE(first.GetTitleNode(), nullptr);
@@ -70,7 +75,7 @@ TEST_F(MainMenuModeTest, TheTitleIsShownOncePerRun)
         EXPECT_NE(Find(first.GetRoot(), "button_play"), nullptr);
         first.Exit();
     }
-    MainMenuMode again;
+    MainMenuMode again(game->Get());
     again.Enter();
     EXPECT_EQ(again.GetTitleNode(), nullptr);
     EXPECT_TRUE(again.IsMenuShown());
@@ -83,7 +88,7 @@ TEST_F(MainMenuModeTest, TheTitleIsShownOncePerRun)
 
 TEST_F(MainMenuModeTest, TheTitlesPlayButtonShowsTheMenu)
 {
-    MainMenuMode menu;
+    MainMenuMode menu(game->Get());
     menu.Enter();
     SceneNode* logo = Find(menu.GetRoot(), "logo");
     ASSERT_NE(logo, nullptr);
@@ -102,7 +107,7 @@ TEST_F(MainMenuModeTest, TheTitlesPlayButtonShowsTheMenu)
 
 TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
 {
-    MainMenuMode menu;
+    MainMenuMode menu(game->Get());
     menu.Enter();
     ObjectDatabase::SetCurrent(&menu);
     SceneNode* play = Find(menu.GetTitleNode(), "button_play");
@@ -127,7 +132,7 @@ TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
 
 TEST_F(MainMenuModeTest, TheMenuMusicPlaysWhileTheMenuLives)
 {
-    MainMenuMode menu;
+    MainMenuMode menu(game->Get());
     menu.Enter();
     const int slot = menu.GetMusicSlot();
     ASSERT_GE(slot, 0);

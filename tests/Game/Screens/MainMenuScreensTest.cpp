@@ -21,7 +21,7 @@ protected:
             return;
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
         ResourceManager::Instance().Load("game_sounds");
-        ASSERT_TRUE(AccountManager::Instance().Initialise(user.Root()));
+        ASSERT_TRUE(Accounts().Initialise(user.Root()));
         for (const char* screen : {ScreenNames::kHighScores, ScreenNames::kCredits, ScreenNames::kAccounts,
                                    ScreenNames::kOptions, ScreenNames::kQuitConfirm})
             RegisterScreen(screen,
@@ -31,7 +31,7 @@ protected:
                                return std::make_unique<RecordingMode>(screen, fixture->log);
                            });
         MainMenuMode::SetTitleShown(true);
-        Push(std::make_unique<MainMenuMode>());
+        Push(std::make_unique<MainMenuMode>(Services()));
         menu = TopAs<MainMenuMode>();
     }
     void TearDown() override
@@ -42,7 +42,6 @@ protected:
             MixerSoundManager::Instance().ShutdownSound();
         }
         ClearScreens();
-        AccountManager::Instance().Release();
         MainMenuMode::SetTitleShown(false);
         MenuScreenFixture::TearDown();
     }
@@ -92,7 +91,7 @@ TEST_F(MainMenuScreensTest, TheMenuShowsTheCurrentProfileAgainWhenItIsOnTop)
     ASSERT_NE(portrait, nullptr);
     EXPECT_EQ(name->GetText(), "Player");
     EXPECT_EQ(portrait->GetFrame(), 2); // male
-    AccountManager& accounts = AccountManager::Instance();
+    AccountManager& accounts = Accounts();
     ASSERT_NE(accounts.Create("\u0141ucja", 1), nullptr);
     Click("button_change");
     Settle();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/WindowFakes.h"
 #include "Game/Play/LevelChoice.h"
@@ -35,8 +36,10 @@ protected:
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
         LoadLevelLists(data->GetResources());
         // The player has won the song's story level, which opens the song for free play.
-        StartPlayerProfiles(user.Root());
-        LevelProgress::Instance().RecordLevelWon("ny_midnight_taxi_1", 2, 100);
+        game = std::make_unique<GameTestServices>(data->GetResources(), MixerSoundManager::Instance(),
+                                                  data->GetLevels(), &fixture.application, fixture.window);
+        StartPlayerProfiles(game->accounts, user.Root());
+        game->Progress().RecordLevelWon("ny_midnight_taxi_1", 2, 100);
         // A game is a screen that records itself; the real one needs a whole application.
         SetGameModeMaker(
             [this](const LevelChoice& choice)
@@ -58,7 +61,7 @@ protected:
                 fixture.window->QueueModeOperation(nullptr, ModeOperation::Pop);
                 fixture.window->Update(kStep);
             }
-            ReleasePlayerProfiles();
+            game.reset();
             MixerSoundManager::Instance().ShutdownSound();
             data.reset();
         }
@@ -89,6 +92,7 @@ protected:
     TempTree user;
     WindowFixture fixture;
     std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameTestServices> game;
     int games = 0;
     LevelChoice last;
     size_t deepest = 0;
@@ -96,7 +100,7 @@ protected:
 
 TEST_F(FreePlayRoundsTest, EachRoundStartsAloneAndItsResultsLeaveNothingBehind)
 {
-    fixture.window->QueueModeOperation(std::make_unique<ChooseFreeLevelMode>(false), ModeOperation::Push);
+    fixture.window->QueueModeOperation(std::make_unique<ChooseFreeLevelMode>(game->Get(), false), ModeOperation::Push);
     Run(0.1f);
     for (int round = 1; round <= 3; ++round)
     {
@@ -115,7 +119,8 @@ TEST_F(FreePlayRoundsTest, EachRoundStartsAloneAndItsResultsLeaveNothingBehind)
         EXPECT_EQ(last.selector, 1);
         ASSERT_EQ(fixture.window->GetModeCount(), 1u) << "round " << round;
         // The win pushes its results over the game; Continue leads back to free play alone.
-        fixture.window->QueueModeOperation(std::make_unique<WinFreeLevelMode>(Played(true)), ModeOperation::Push);
+        fixture.window->QueueModeOperation(std::make_unique<WinFreeLevelMode>(game->Get(), Played(true)),
+                                           ModeOperation::Push);
         Run(0.1f);
         ASSERT_NE(Top<WinFreeLevelMode>(), nullptr);
         Top<WinFreeLevelMode>()->Continue();
@@ -127,14 +132,15 @@ TEST_F(FreePlayRoundsTest, EachRoundStartsAloneAndItsResultsLeaveNothingBehind)
 
 TEST_F(FreePlayRoundsTest, TryingAgainReplacesTheLostGame)
 {
-    fixture.window->QueueModeOperation(std::make_unique<ChooseFreeLevelMode>(false), ModeOperation::Push);
+    fixture.window->QueueModeOperation(std::make_unique<ChooseFreeLevelMode>(game->Get(), false), ModeOperation::Push);
     Run(0.1f);
     Top<ChooseFreeLevelMode>()->SelectSong("song_midnight_taxi");
     Top<ChooseFreeLevelMode>()->PlaySelected();
     Run(0.1f);
     for (int round = 1; round <= 3; ++round)
     {
-        fixture.window->QueueModeOperation(std::make_unique<LoseLevelMode>(Played(false)), ModeOperation::Push);
+        fixture.window->QueueModeOperation(std::make_unique<LoseLevelMode>(game->Get(), Played(false)),
+                                           ModeOperation::Push);
         Run(0.1f);
         ASSERT_NE(Top<LoseLevelMode>(), nullptr);
         Top<LoseLevelMode>()->TryAgain();

@@ -6,18 +6,17 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "Audio/MixerSoundManager.h"
 #include "Game/Levels/GameLevelData.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/LevelProgress.h"
-#include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
 #include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Selection/ChooseStageMode.h"
-#include "Game/Trophies/TrophyManager.h"
 #include "Platform/TempTree.h"
 #include "Scene/SceneNode.h"
 
@@ -34,17 +33,16 @@ protected:
         data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
         LoadLevelLists(data->GetResources());
-        LoadedLevels::UseTable(&data->GetLevels());
-        StartPlayerProfiles(user.Root());
+        game =
+            std::make_unique<GameTestServices>(data->GetResources(), MixerSoundManager::Instance(), data->GetLevels());
+        StartPlayerProfiles(game->accounts, user.Root());
     }
 
     void TearDown() override
     {
         if (!data)
             return;
-        TrophyManager::ReleaseInstance();
-        ReleasePlayerProfiles();
-        LoadedLevels::UseTable(nullptr);
+        game.reset();
         MixerSoundManager::Instance().ShutdownSound();
         data.reset();
     }
@@ -57,12 +55,13 @@ protected:
 
     TempTree user;
     std::unique_ptr<DistResources> data;
+    std::unique_ptr<GameTestServices> game;
 };
 
 TEST_F(SelectionScreensTest, TheFirstStageShowsItsLevelsAndRevealsTheFirstOnce)
 {
     {
-        ChooseLevelMode first(1, false, false);
+        ChooseLevelMode first(game->Get(), 1, false, false);
         first.Enter();
         const size_t levels = data->GetLevels().GetStage(1).size();
         ASSERT_EQ(first.GetPodiums().size(), levels);
@@ -80,9 +79,9 @@ TEST_F(SelectionScreensTest, TheFirstStageShowsItsLevelsAndRevealsTheFirstOnce)
         EXPECT_EQ(second->name, data->GetLevels().GetStage(1)[1]->name);
         first.Exit();
     }
-    EXPECT_TRUE(LevelProgress::Instance().Record(data->GetLevels().GetStage(1)[0]->name.GetString()).seenUnlocked);
+    EXPECT_TRUE(game->Progress().Record(data->GetLevels().GetStage(1)[0]->name.GetString()).seenUnlocked);
     // Entering again: highlighted at once, nothing revealed.
-    ChooseLevelMode again(1, false, false);
+    ChooseLevelMode again(game->Get(), 1, false, false);
     again.Enter();
     EXPECT_EQ(again.GetPlan().unlock, -1);
     EXPECT_EQ(again.GetPlan().newest, 0);
@@ -92,7 +91,7 @@ TEST_F(SelectionScreensTest, TheFirstStageShowsItsLevelsAndRevealsTheFirstOnce)
 
 TEST_F(SelectionScreensTest, TheLastStageHasNoWayOnwards)
 {
-    ChooseLevelMode last(7, false, false);
+    ChooseLevelMode last(game->Get(), 7, false, false);
     last.Enter();
     EXPECT_FALSE(Shown(last.GetRoot(), "button_next_stage"));
     EXPECT_FALSE(Shown(last.GetRoot(), "Title_next"));
@@ -122,7 +121,7 @@ TEST_F(SelectionScreensTest, TheMapCarriesTheSevenStagesOnTheirCitiesDancers)
     for (int stage = 1; stage <= 7; ++stage)
         EXPECT_EQ(ChooseStageMode::CityOf(stage), stage / 2 + 1);
 
-    ChooseStageMode map(false);
+    ChooseStageMode map(game->Get(), false);
     map.Enter();
     ASSERT_EQ(map.GetStages().size(), 7u);
     for (const ChooseStageMode::StageView& view : map.GetStages())
@@ -149,17 +148,17 @@ TEST_F(SelectionScreensTest, AFreshPlayersMapOpensTheFirstStageOnlyAndAWinOpensT
         }
     };
     {
-        ChooseStageMode map(false);
+        ChooseStageMode map(game->Get(), false);
         map.Enter();
         expectOpen(map, 1);
         // A locked stage's dancer does not open it.
         map.ChooseStage(2);
-        EXPECT_EQ(LevelProgress::Instance().CurrentStage(), 0);
+        EXPECT_EQ(game->Progress().CurrentStage(), 0);
         map.Exit();
     }
-    LevelProgress::Instance().SetCurrentStage(1);
-    LevelProgress::Instance().RecordLevelWon(data->GetLevels().GetStage(1)[0]->name.GetString(), 2, 100);
-    ChooseStageMode map(false);
+    game->Progress().SetCurrentStage(1);
+    game->Progress().RecordLevelWon(data->GetLevels().GetStage(1)[0]->name.GetString(), 2, 100);
+    ChooseStageMode map(game->Get(), false);
     map.Enter();
     expectOpen(map, 2);
     map.Exit();
@@ -174,7 +173,7 @@ TEST_F(SelectionScreensTest, AFreshPlayersLockedPodiumsShowTheirClosedCassetteAn
             ++games;
             return std::unique_ptr<ApplicationMode>();
         });
-    ChooseLevelMode first(1, false, false);
+    ChooseLevelMode first(game->Get(), 1, false, false);
     first.Enter();
     SceneNode* root = first.GetRoot();
     ASSERT_GE(first.GetPodiums().size(), 3u);
@@ -212,13 +211,13 @@ TEST_F(SelectionScreensTest, AfterTheFirstWinOnlyTheLevelItUnlockedIsRevealed)
     const std::vector<GameLevelData*> levels = data->GetLevels().GetStage(1);
     ASSERT_GE(levels.size(), 3u);
     {
-        ChooseLevelMode first(1, false, false);
+        ChooseLevelMode first(game->Get(), 1, false, false);
         first.Enter();
         first.Exit();
     }
-    LevelProgress::Instance().SetCurrentStage(1);
-    LevelProgress::Instance().RecordLevelWon(levels[0]->name.GetString(), 2, 100);
-    ChooseLevelMode after(1, false, true);
+    game->Progress().SetCurrentStage(1);
+    game->Progress().RecordLevelWon(levels[0]->name.GetString(), 2, 100);
+    ChooseLevelMode after(game->Get(), 1, false, true);
     after.Enter();
     EXPECT_EQ(after.GetPlan().completion, 0);
     EXPECT_EQ(after.GetPlan().unlock, 1);
@@ -234,9 +233,11 @@ TEST_F(SelectionScreensTest, AfterTheFirstWinOnlyTheLevelItUnlockedIsRevealed)
 
 TEST_F(SelectionScreensTest, AStageWithoutLevelsIsShownLockedAndCannotBeChosen)
 {
+    // Services of their own, whose level table is empty.
     LevelTable empty;
-    LoadedLevels::UseTable(&empty);
-    ChooseStageMode map(false);
+    GameTestServices bare(data->GetResources(), MixerSoundManager::Instance(), empty);
+    StartPlayerProfiles(bare.accounts, user.Root());
+    ChooseStageMode map(bare.Get(), false);
     map.Enter();
     for (const ChooseStageMode::StageView& view : map.GetStages())
     {
@@ -248,16 +249,15 @@ TEST_F(SelectionScreensTest, AStageWithoutLevelsIsShownLockedAndCannotBeChosen)
         }
     }
     // Choosing it changes nothing (and ends nothing).
-    const int before = LevelProgress::Instance().CurrentStage();
+    const int before = bare.Progress().CurrentStage();
     map.ChooseStage(3);
-    EXPECT_EQ(LevelProgress::Instance().CurrentStage(), before);
+    EXPECT_EQ(bare.Progress().CurrentStage(), before);
     map.Exit();
     // Its level selection shows no podium rather than stopping the program.
-    ChooseLevelMode levels(3, false, false);
+    ChooseLevelMode levels(bare.Get(), 3, false, false);
     levels.Enter();
     EXPECT_TRUE(levels.GetPodiums().empty());
     EXPECT_FALSE(Shown(levels.GetRoot(), "podium_1"));
     levels.Exit();
-    LoadedLevels::UseTable(&data->GetLevels());
 }
 } // namespace

@@ -24,7 +24,7 @@ protected:
             manager = std::make_unique<TrophyManager>(accounts);
         return *manager;
     }
-    std::string StorePath() { return accounts.Current()->FilePath(TrophyManager::kStoreName); }
+    std::string StorePath() { return accounts.CurrentAccount()->FilePath(TrophyManager::kStoreName); }
     TrophyProgressState OnDisk()
     {
         TrophyProgressState state;
@@ -148,13 +148,31 @@ TEST_F(TrophyManagerTest, AProfileChangeReadsTheOtherProfilesProgress)
 
 TEST_F(TrophyManagerTest, AProfileChangeAfterTheManagerIsGoneIsHarmless)
 {
-    Manager();
+    Manager().MarkCompleted(Name("t"), Name("A"));
+    ASSERT_EQ(first->CompletedLevels(), 1);
     manager.reset();
-    EXPECT_EQ(TrophyManager::Current(), nullptr);
+    // The trophies no longer read the progress that went.
+    EXPECT_EQ(first->CompletedLevels(), 0);
     Account* second = accounts.Create("Second", 0);
     ASSERT_NE(second, nullptr);
     accounts.Select(*second);
     EXPECT_EQ(first->CompletedLevels(), 0);
+}
+
+TEST_F(TrophyManagerTest, TheTrophiesReadTheNewestManagerUntilItGoes)
+{
+    Manager().MarkCompleted(Name("t"), Name("A"));
+    {
+        TrophyManager newer(accounts);
+        newer.MarkCompleted(Name("u"), Name("B"));
+        EXPECT_EQ(other->CompletedLevels(), 1);
+        EXPECT_EQ(first->CompletedLevels(), 1) << "read from the saved file";
+    }
+    EXPECT_EQ(other->CompletedLevels(), 0);
+    EXPECT_EQ(first->CompletedLevels(), 0);
+    // A reload claims them again.
+    Manager().Reload();
+    EXPECT_EQ(other->CompletedLevels(), 1);
 }
 
 TEST_F(TrophyManagerTest, GroupsOfTasksThatNoLongerExistAreIgnored)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../DistDataSupport.h"
+#include "../GameTestServices.h"
 #include "../Progress/ProgressTestSupport.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/Canvas/Drawing.h"
@@ -41,9 +42,12 @@ protected:
         data->GetResources().Load(TrophyManager::kTrophyGroup);
         ASSERT_TRUE(accounts.Initialise(user.Root()));
         manager = std::make_unique<TrophyManager>(accounts);
+        game =
+            std::make_unique<GameTestServices>(data->GetResources(), MixerSoundManager::Instance(), data->GetLevels());
     }
     void TearDown() override
     {
+        game.reset();
         manager.reset();
         data.reset();
     }
@@ -63,12 +67,13 @@ protected:
     AccountManager accounts;
     std::unique_ptr<DistResources> data;
     std::unique_ptr<TrophyManager> manager;
+    std::unique_ptr<GameTestServices> game;
 };
 } // namespace
 
 TEST_F(TrophyModeTest, TheFirstVisitShowsEveryTrophyIncompleteAndIsRemembered)
 {
-    TrophyMode room(*manager);
+    TrophyMode room(game->Get(), *manager);
     room.Enter();
     ASSERT_EQ(room.GetPanels().size(), Trophy::InOrdinalOrder().size());
     EXPECT_GE(room.GetPanels().size(), 10u);
@@ -90,13 +95,13 @@ TEST_F(TrophyModeTest, ATrophyCompletedSinceTheLastVisitIsRevealedOnce)
     manager->SetSeenTrophyScreen(true);
     manager->MarkCompleted(Name("combo_25"), Name("ny_midnight_taxi_1"));
     {
-        TrophyMode room(*manager);
+        TrophyMode room(game->Get(), *manager);
         room.Enter();
         EXPECT_EQ(room.GetRevealCount(), 1);
         EXPECT_TRUE(manager->Viewed(Name("trophy_groove_starter")));
         room.Exit();
     }
-    TrophyMode again(*manager);
+    TrophyMode again(game->Get(), *manager);
     again.Enter();
     EXPECT_EQ(again.GetRevealCount(), 0);
     ASSERT_FALSE(again.GetPanels().empty());
@@ -107,7 +112,7 @@ TEST_F(TrophyModeTest, ATrophyCompletedSinceTheLastVisitIsRevealedOnce)
 
 TEST_F(TrophyModeTest, OnlyTheFirstFifteenGoalsAreShownAndUnmatchedOnesAreHidden)
 {
-    TrophyMode room(*manager);
+    TrophyMode room(game->Get(), *manager);
     room.Enter();
     SceneNode* goals = TrophyPanelTest::AddNode(room, room.GetRoot(), "more_goals");
     std::vector<SceneNode*> children;
@@ -136,7 +141,7 @@ TEST_F(TrophyModeTest, TheCelebrationShowsOnlyItsTrophyAndItsText)
     manager->MarkCompleted(Name("combo_25"), Name("ny_midnight_taxi_1"));
     const Trophy* trophy = Trophy::Find(Name("trophy_groove_starter"));
     ASSERT_NE(trophy, nullptr);
-    WinTrophyMode win(*trophy, [] {});
+    WinTrophyMode win(game->Get(), *trophy, [] {});
     win.Enter();
     ASSERT_NE(win.GetShownTrophy(), nullptr);
     EXPECT_EQ(win.GetShownTrophy()->GetNodeName(), Name("trophy_groove_starter"));
@@ -159,7 +164,7 @@ TEST_F(TrophyModeTest, TheCelebrationIsDrawn)
     manager->MarkCompleted(Name("sets_5"), Name("ny_neon_avenue_1"));
     const Trophy* trophy = Trophy::Find(Name("trophy_full_house"));
     ASSERT_NE(trophy, nullptr);
-    WinTrophyMode win(*trophy, [] {});
+    WinTrophyMode win(game->Get(), *trophy, [] {});
     ObjectDatabase::SetCurrent(&win);
     win.Enter();
     for (int i = 0; i < 60; ++i)

@@ -1,8 +1,8 @@
 #include "Game/Tutorial/TutorialMode.h"
 
-#include "../Scene/SceneTestSupport.h"
 #include "Scene/MyApplicationMode.h"
 #include "Scene/SceneNode.h"
+#include "Scene/SceneTestSupport.h"
 #include "Scene/TextSpriteNode.h"
 #include "TutorialTestSupport.h"
 
@@ -46,7 +46,7 @@ protected:
     }
     TutorialMode& Enter(TutorialObject& item)
     {
-        popup = std::make_unique<TutorialMode>(item);
+        popup = std::make_unique<TutorialMode>(item, ResourceManager::Instance(), nullptr);
         popup->Enter();
         return *popup;
     }

@@ -11,7 +11,7 @@ namespace
 class TutorialResourceFactoryTest : public LevelResourcesTest
 {
 protected:
-    TutorialResourceFactoryTest() { RegisterTutorialResourceFactory(*manager); }
+    TutorialResourceFactoryTest() { RegisterTutorialResourceFactory(*manager, levels); }
 
     const TutorialResource* Script(const char* name = "lesson") const { return Get<TutorialResource>(name); }
 };
