@@ -57,7 +57,9 @@ GameMode::GameMode(const LevelChoice& choice, bool skipIntro, const GameServices
 
 GameMode::~GameMode()
 {
-    services.music.SetListenerFinder(nullptr);
+    // Only its own level: a mode made but never entered leaves a running level alone.
+    if (level != nullptr && services.music.GetListener() == level)
+        services.music.SetListener(nullptr);
 }
 
 void GameMode::Enter()
@@ -456,7 +458,7 @@ void GameMode::Exit()
     autoplayer.reset();
     MusicManager& music = services.music;
     music.Stop();
-    music.SetListenerFinder(nullptr);
+    music.SetListener(nullptr);
     MyApplicationMode::Exit();
 }
 
