@@ -35,9 +35,4 @@ IRandomNumberStream& EmitterRandom()
     return fallback;
 }
 
-ObjectDatabase* CurrentMode()
-{
-    return ObjectDatabase::GetCurrent();
-}
-
 } // namespace Effects

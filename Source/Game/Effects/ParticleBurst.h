@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class ObjectDatabase;
 class ParticleSystemObject;
 
 namespace Graphics
@@ -45,7 +46,7 @@ public:
     // resource of the preset's name unless one is given.
     static std::unique_ptr<ParticleSystemObject> Make(const ParticleBurstPreset& preset, Vector2f position,
                                                       Graphics::Image* image = nullptr);
-    // Builds the burst and adds it to the current mode; null when there is no current mode.
-    static ParticleSystemObject* Launch(const ParticleBurstPreset& preset, Vector2f position,
+    // Builds the burst and adds it to the mode; null without a mode.
+    static ParticleSystemObject* Launch(ObjectDatabase* mode, const ParticleBurstPreset& preset, Vector2f position,
                                         Graphics::Image* image = nullptr);
 };

@@ -139,15 +139,8 @@ void GameMode::StartLevel()
     Send(Name("LevelStart"));
     if (background != nullptr)
     {
-        // The light layers are objects of this mode, made while it is the current one.
-        ObjectDatabase* previous = ObjectDatabase::GetCurrent();
-        ObjectDatabase::SetCurrent(this);
-        RankBG::MakeBackgroundLights(background, level->GetContext().constants.minHealthForBGFX, level,
+        RankBG::MakeBackgroundLights(*this, background, level->GetContext().constants.minHealthForBGFX, level,
                                      level->GetScore().GetHealth());
-        if (previous != nullptr)
-            ObjectDatabase::SetCurrent(previous);
-        else
-            ObjectDatabase::ClearCurrent();
     }
 }
 

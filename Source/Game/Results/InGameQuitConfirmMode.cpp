@@ -22,6 +22,12 @@ void Queue(std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
     if (Application::Exists() && Application::GetWindow() != nullptr)
         Application::GetWindow()->QueueModeOperation(std::move(mode), operation);
 }
+
+void Queue(ApplicationMode* mode, ModeOperation operation)
+{
+    if (Application::Exists() && Application::GetWindow() != nullptr)
+        Application::GetWindow()->QueueModeOperation(mode, operation);
+}
 } // namespace
 
 void InGameQuitConfirmMode::Enter()
@@ -36,7 +42,7 @@ void InGameQuitConfirmMode::Enter()
     if (layout == nullptr)
     {
         LOG("The scene layout '%s' is missing: the quit confirmation closes.\n", kLayout);
-        Queue(nullptr, ModeOperation::Pop);
+        Queue(this, ModeOperation::Pop);
         return;
     }
     // The dialog is the quit dialog's: its question is this one's own.
@@ -48,7 +54,7 @@ void InGameQuitConfirmMode::Enter()
 
 void InGameQuitConfirmMode::OnCancel(const ObjectMessage&)
 {
-    Queue(nullptr, ModeOperation::Pop);
+    Queue(this, ModeOperation::Pop);
 }
 
 void InGameQuitConfirmMode::OnOk(const ObjectMessage&)

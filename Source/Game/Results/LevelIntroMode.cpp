@@ -142,7 +142,7 @@ void LevelIntroMode::OnPlay(const ObjectMessage&)
     done = true;
     game.RequestStart();
     if (Application::Exists() && Application::GetWindow() != nullptr)
-        Application::GetWindow()->QueueModeOperation(nullptr, ModeOperation::Pop);
+        Application::GetWindow()->QueueModeOperation(this, ModeOperation::Pop);
 }
 
 void LevelIntroMode::OnBack(const ObjectMessage&)

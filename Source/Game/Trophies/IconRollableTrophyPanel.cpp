@@ -80,7 +80,7 @@ void IconRollableTrophyPanel::Reveal(float delay)
                         pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds));
                         trophy->AddTask(std::move(pop));
                         const Rectf at = trophy->GetWorldRect();
-                        ParticleBurst::Launch(ParticleBurstPreset::TrophyTaskIcon(),
+                        ParticleBurst::Launch(GetMode(), ParticleBurstPreset::TrophyTaskIcon(),
                                               {at.x + at.width * 0.5f, at.y + at.height * 0.5f});
                     }
                 });

@@ -21,7 +21,7 @@ ParticleBurstPreset TrailDot()
 }
 } // namespace
 
-MeterBar::MeterBar(SceneNode* meterNode)
+MeterBar::MeterBar(SceneNode* meterNode, const Object* holder) : holder(holder)
 {
     meter.Reset(meterNode);
     if (meterNode == nullptr)
@@ -70,7 +70,7 @@ void MeterBar::OnUpdate(float step)
     if (sinceTrail >= kTrailInterval)
     {
         sinceTrail = 0.0f;
-        ParticleBurst::Launch(TrailDot(), GetStarPosition());
+        ParticleBurst::Launch(holder != nullptr ? holder->GetMode() : GetMode(), TrailDot(), GetStarPosition());
     }
     if (t >= 1.0f)
     {

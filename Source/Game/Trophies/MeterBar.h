@@ -12,8 +12,9 @@ class MeterBar : public Object
 public:
     static constexpr float kTrailInterval = 0.08f;
 
-    // meter may be null or lack any child: the bar then only keeps its value.
-    explicit MeterBar(SceneNode* meter);
+    // meter may be null or lack any child: the bar then only keeps its value. The trail joins the
+    // mode of holder, the object that drives the bar (else the bar's own mode).
+    explicit MeterBar(SceneNode* meter, const Object* holder = nullptr);
 
     float GetValue() const { return value; }
     // At once; clamped to 0 ... 1. Ends a running animation.
@@ -43,4 +44,5 @@ private:
     float duration = 0.0f;
     float sinceTrail = 0.0f;
     std::function<void()> done;
+    const Object* holder; // not owned
 };

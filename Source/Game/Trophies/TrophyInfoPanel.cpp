@@ -13,7 +13,7 @@ TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption) : 
     stamp.Reset(Child("stamp"));
     if (stamp)
         stampHome = {stamp->GetLocal().x, stamp->GetLocal().y};
-    meter = std::make_unique<MeterBar>(Child("meter"));
+    meter = std::make_unique<MeterBar>(Child("meter"), this);
 }
 
 TrophyInfoPanel::~TrophyInfoPanel() = default;
@@ -71,7 +71,7 @@ void TrophyInfoPanel::LandStamp()
     stamp->AddTask(std::move(land));
     const Rectf at = node ? node->GetWorldRect() : Rectf{};
     ParticleBurst::Launch(
-        ParticleBurstPreset::TrophyTaskIcon(),
+        GetMode(), ParticleBurstPreset::TrophyTaskIcon(),
         {at.x + stampHome.x + 0.5f * stamp->GetLocal().width, at.y + stampHome.y + 0.5f * stamp->GetLocal().height});
 }
 

@@ -61,7 +61,7 @@ void TrophyTaskIcon::ShowStamp(bool shown, bool burst)
     {
         SceneNode* at = shownIcon ? shownIcon.Get() : goal.Get();
         const Rectf rect = at != nullptr ? at->GetWorldRect() : Rectf{};
-        ParticleBurst::Launch(ParticleBurstPreset::TrophyTaskIcon(),
+        ParticleBurst::Launch(GetMode(), ParticleBurstPreset::TrophyTaskIcon(),
                               {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
     }
 }

@@ -64,7 +64,7 @@ void WinTrophyMode::Enter()
     if (SceneNode* trophies = screen->FindChild(Name("trophy")))
         ShowTrophy(trophies);
     TrophyCaption::SetNodeText(screen->FindChild(Name("text_message")), trophy.Text());
-    Add(std::make_unique<StarBurstLauncher>());
+    Add(std::make_unique<StarBurstLauncher>(*this));
 }
 
 void WinTrophyMode::PopTitle(SceneNode* title)
@@ -116,7 +116,7 @@ void WinTrophyMode::ShowTrophy(SceneNode* trophies)
         LOG("The celebration has no picture of the trophy %s\n", trophy.GetName().GetText());
         return;
     }
-    ParticleBurst::Launch(DotShower(), Middle(shownTrophy));
+    ParticleBurst::Launch(this, DotShower(), Middle(shownTrophy));
     shownTrophy->SetScale(0.0f, 0.0f);
     shownTrophy->AddTask(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kTrophyScaleSeconds));
 }

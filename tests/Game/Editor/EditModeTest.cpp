@@ -47,7 +47,6 @@ protected:
         const LevelChoice choice = ChooseLevel(data->GetResources(), "ny_midnight_taxi_1", 0);
         mode = std::make_unique<EditMode>(*choice.definition, choice.name, services);
         mode->SetUserDirectory(user.Root());
-        ObjectDatabase::SetCurrent(mode.get());
         mode->Enter();
         mode->Activate();
         Run(5);
@@ -59,7 +58,6 @@ protected:
         if (mode)
         {
             mode->Exit();
-            ObjectDatabase::ClearCurrent();
             mode.reset();
         }
         if (data)

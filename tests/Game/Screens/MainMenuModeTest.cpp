@@ -104,7 +104,6 @@ TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
 {
     MainMenuMode menu;
     menu.Enter();
-    ObjectDatabase::SetCurrent(&menu);
     SceneNode* play = Find(menu.GetTitleNode(), "button_play");
     ASSERT_NE(play, nullptr);
     // Where the button stands once it has popped up.
@@ -121,7 +120,6 @@ TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
     menu.MouseDown(MouseButton::Left, x, y);
     menu.MouseUp(MouseButton::Left, x, y);
     EXPECT_TRUE(menu.IsMenuShown());
-    ObjectDatabase::ClearCurrent();
     menu.Exit();
 }
 
