@@ -72,7 +72,6 @@ Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>
                const std::function<void()>& frameEnd)
 {
     ObjectDatabase mode;
-    ObjectDatabase::SetCurrent(&mode);
     auto rootNode = std::make_unique<SceneNode>();
     SceneNode* root = rootNode.get();
     mode.Add(std::move(rootNode));
@@ -160,7 +159,6 @@ Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>
         timing.updateUs = updateSeconds / kFrames * 1e6;
         timing.frameUs = frameSeconds / kFrames * 1e6;
     }
-    ObjectDatabase::ClearCurrent();
     return timing;
 }
 } // namespace

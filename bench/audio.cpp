@@ -110,7 +110,6 @@ void StepGap()
     const uint64_t framesPerRow = 2 * (kAudioSampleRate * 5 / (250 * 2));
     auto song = LoadSong(sounds, BenchSong(250, 2, 16));
     MusicManager clock(sounds);
-    clock.SetListenerFinder([] { return nullptr; });
     MusicLevel level;
     clock.Prepare(level, song.get(), false);
     clock.Start();

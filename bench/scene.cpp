@@ -173,7 +173,6 @@ double InstantiateMicros(const SceneLayout& layout, int* nodes)
 double UpdateAndDrawMicros(const SceneLayout& layout, Graphics::ICanvas* canvas, int* nodes)
 {
     ObjectDatabase mode;
-    ObjectDatabase::SetCurrent(&mode);
     SceneNode* root = InstantiateInMode(layout, mode);
     *nodes = CountNodes(root);
     Graphics::PushDrawingContext({canvas, {}});
@@ -185,7 +184,6 @@ double UpdateAndDrawMicros(const SceneLayout& layout, Graphics::ICanvas* canvas,
                                            DrawTree(root);
                                        });
     Graphics::PopDrawingContext();
-    ObjectDatabase::ClearCurrent();
     return micros;
 }
 } // namespace

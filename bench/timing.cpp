@@ -99,7 +99,6 @@ int main()
     const int rows = (kFirstStep + static_cast<int>(offsets.size()) + 4) * 4;
     auto song = LoadSong(sounds, Song(rows / 64 + 1));
     MusicManager music(sounds);
-    music.SetListenerFinder([] { return nullptr; });
     music.SetInputClock([] { return MonotonicSeconds(); });
     music.SetWindows(300);
     music.Prepare(MusicLevel{}, song.get(), false);

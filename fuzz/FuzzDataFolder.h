@@ -69,12 +69,11 @@ struct FuzzDataFolder
     }
     static void Unload() { ResourceManager::Instance().UnloadFile("fuzz_input"); }
 
-    // Runs what the input built in a mode of its own, current while it runs. An object that
-    // refers to something unusable is a reported error, not a fault.
+    // Runs what the input built in a mode of its own. An object that refers to something
+    // unusable is a reported error, not a fault.
     static void RunInMode(const std::function<void(ObjectDatabase&)>& run)
     {
         ObjectDatabase mode;
-        ObjectDatabase::SetCurrent(&mode);
         try
         {
             run(mode);
@@ -82,6 +81,5 @@ struct FuzzDataFolder
         catch (const std::exception&)
         {
         }
-        ObjectDatabase::ClearCurrent();
     }
 };

@@ -74,8 +74,8 @@ bool Object::IsBusy() const
 
 void Object::RemoveFromMode()
 {
-    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    if (owningMode != nullptr)
     {
-        database->Remove(handle);
+        owningMode->Remove(handle);
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 struct ObjectMessage;
+class ObjectDatabase;
 class Task;
 
 class Object
@@ -25,6 +26,8 @@ public:
 
     // Handle in the database that holds the object; -1 before it is added.
     int GetHandle() const { return handle; }
+    // The database that holds the object; null before it is added.
+    ObjectDatabase* GetMode() const { return owningMode; }
 
     // Runs the default channel, then each named channel in name order, then OnUpdate.
     void Update(float step);
@@ -40,13 +43,14 @@ public:
     // The channel of a name, created when missing; the empty name is the default channel.
     TaskList& GetChannel(Name channelName);
 
-    // Removes the object from the current mode's database.
+    // Removes the object from the database that holds it.
     void RemoveFromMode();
 
 private:
     friend class ObjectDatabase;
 
     int handle = -1;
+    ObjectDatabase* owningMode = nullptr; // not owned; it owns the object
     std::unique_ptr<TaskList> tasks;
     std::map<Name, std::unique_ptr<TaskList>> taskChannels;
 };

@@ -10,10 +10,6 @@
 
 namespace
 {
-IDatabaseHost* installedHost = nullptr;
-// The current mode when no window is installed.
-ObjectDatabase* standInCurrent = nullptr;
-
 const Name& AddMessage()
 {
     static const Name name("Add");
@@ -36,45 +32,6 @@ const Name& ControlLeaveMessage()
 }
 } // namespace
 
-void ObjectDatabase::SetHost(IDatabaseHost* host)
-{
-    installedHost = host;
-}
-
-IDatabaseHost* ObjectDatabase::GetHost()
-{
-    return installedHost;
-}
-
-ObjectDatabase* ObjectDatabase::GetCurrent()
-{
-    return installedHost ? installedHost->GetCurrentDatabase() : standInCurrent;
-}
-
-void ObjectDatabase::SetCurrent(ObjectDatabase* database)
-{
-    if (installedHost)
-    {
-        installedHost->SetCurrentDatabase(database);
-    }
-    else
-    {
-        standInCurrent = database;
-    }
-}
-
-void ObjectDatabase::ClearCurrent()
-{
-    if (installedHost)
-    {
-        installedHost->ClearCurrentDatabase();
-    }
-    else
-    {
-        standInCurrent = nullptr;
-    }
-}
-
 ObjectDatabase::ObjectDatabase()
 {
     entries.reserve(256);
@@ -93,10 +50,6 @@ ObjectDatabase::~ObjectDatabase()
     }
     focus = capture = hover = -1;
     DeleteRemoved();
-    if (standInCurrent == this)
-    {
-        standInCurrent = nullptr;
-    }
 }
 
 void ObjectDatabase::HandleMessage(const ObjectMessage&) {}
@@ -178,6 +131,7 @@ int ObjectDatabase::Bind(std::unique_ptr<Object> object)
         static_cast<int>((static_cast<uint32_t>(generation) & 0xFFFFu) << 16 | static_cast<uint32_t>(slot));
     entry.handle = handle;
     raw->handle = handle;
+    raw->owningMode = this;
     entry.name = name;
     entry.group = group;
     if (entry.drawable)
@@ -210,9 +164,9 @@ void ObjectDatabase::Remove(int handle)
     if (capture == handle)
     {
         capture = -1;
-        if (installedHost)
+        if (host)
         {
-            installedHost->CaptureMouse(false);
+            host->CaptureMouse(false);
         }
     }
     if (hover == handle)
@@ -264,21 +218,14 @@ void ObjectDatabase::SetFocus(Object* object)
 void ObjectDatabase::SetCapture(Object* object)
 {
     capture = (object && GetObject(object->handle) == object) ? object->handle : -1;
-    if (installedHost)
+    if (host)
     {
-        installedHost->CaptureMouse(capture != -1);
+        host->CaptureMouse(capture != -1);
     }
 }
 
 void ObjectDatabase::Broadcast(const ObjectMessage& message)
 {
-    if (GetCurrent() != this)
-    {
-        SetCurrent(this);
-        Broadcast(message);
-        ClearCurrent();
-        return;
-    }
     HandleMessage(message);
     // By index, re-reading the size: receivers may add objects, which hear it too.
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -306,7 +253,7 @@ void ObjectDatabase::Update(float step)
                          return entries[static_cast<std::size_t>(SlotOf(a))].drawable->GetDepth() <
                                 entries[static_cast<std::size_t>(SlotOf(b))].drawable->GetDepth();
                      });
-    const Vector2<int> mouse = installedHost ? installedHost->GetLastMousePosition() : lastMouse;
+    const Vector2<int> mouse = host ? host->GetLastMousePosition() : lastMouse;
     ProcessControlEvents(mouse.x, mouse.y);
 }
 

@@ -53,8 +53,7 @@ public:
     Object* GetCaptureObject() const { return GetObject(capture); }
     Object* GetHoverObject() const { return GetObject(hover); }
 
-    // Delivers to this database's HandleMessage, then to every live object in handle order,
-    // with this database as the current mode meanwhile.
+    // Delivers to this database's HandleMessage, then to every live object in handle order.
     void Broadcast(const ObjectMessage& message);
 
     void Update(float step);
@@ -64,12 +63,10 @@ public:
     std::size_t GetEntryCount() const { return entries.size(); }
     const std::vector<int>& GetDrawList() const { return drawList; }
 
-    // The window installs itself here; null returns to the built-in stand-in.
-    static void SetHost(IDatabaseHost* host);
-    static IDatabaseHost* GetHost();
-    static ObjectDatabase* GetCurrent();
-    static void SetCurrent(ObjectDatabase* database);
-    static void ClearCurrent();
+    // The window that shows this database gives itself here when it takes the mode; without one
+    // (tests, tools, headless runs) the database keeps the mouse position itself.
+    void AttachHost(IDatabaseHost* value) { host = value; }
+    IDatabaseHost* GetHost() const { return host; }
 
 private:
     enum State : int
@@ -115,4 +112,5 @@ private:
     int hover = -1;
     // The last position given to MouseMove, for hover tracking without a host.
     Vector2<int> lastMouse;
+    IDatabaseHost* host = nullptr; // not owned
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-// Removes its object from the current mode.
+// Removes its object from the mode that holds it.
 class SelfDestructTask : public Task
 {
 public:

@@ -29,7 +29,6 @@ Window::Window(std::unique_ptr<INativeWindow> native, DisplayFactory factory)
     : nativeWindow(std::move(native)), displayFactory(std::move(factory))
 {
     // Windowed until the owner hands over the current player's setting (OnProfileChanged).
-    ObjectDatabase::SetHost(this);
 }
 
 Window::~Window()
@@ -55,8 +54,6 @@ Window::~Window()
             released.insert(mode).second)
             delete mode;
     pendingOperations.clear();
-    if (ObjectDatabase::GetHost() == this)
-        ObjectDatabase::SetHost(nullptr);
 }
 
 std::string Window::GetTitle() const

@@ -139,10 +139,7 @@ public:
     // Whether the key-down being dispatched is an automatic repeat of a held key.
     bool IsKeyRepeat() const { return keyRepeat; }
 
-    // The object databases reach the window through these.
-    ObjectDatabase* GetCurrentDatabase() override;
-    void SetCurrentDatabase(ObjectDatabase* database) override { currentMode = database; }
-    void ClearCurrentDatabase() override { currentMode = nullptr; }
+    // The modes reach the window through these.
     Vector2<int> GetLastMousePosition() override { return {lastMouseX, lastMouseY}; }
     void CaptureMouse(bool capture) override;
 
@@ -197,8 +194,8 @@ private:
     int cursorHotspotX = 0;
     int cursorHotspotY = 0;
     std::vector<std::unique_ptr<ApplicationMode>> modeStack; // front is the bottom
-    // The database on whose behalf code runs outside the top mode; not owned.
-    ObjectDatabase* currentMode = nullptr;
+    // The mode on whose behalf code runs outside the top mode; not owned.
+    ApplicationMode* currentMode = nullptr;
     // The mode of a push is owned until it is carried out; the mode of a pop is only named.
     std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
     int errorCount = 0; // failed frames since the last one presented

@@ -31,20 +31,13 @@ ApplicationMode* Window::GetMode(size_t indexFromBottom) const
 ApplicationMode* Window::GetCurrentMode() const
 {
     if (currentMode != nullptr)
-        return dynamic_cast<ApplicationMode*>(currentMode);
+        return currentMode;
     return GetTopMode();
 }
 
 void Window::SetCurrentMode(ApplicationMode* mode)
 {
     currentMode = mode;
-}
-
-ObjectDatabase* Window::GetCurrentDatabase()
-{
-    if (currentMode != nullptr)
-        return currentMode;
-    return GetTopMode();
 }
 
 void Window::RunInMode(ApplicationMode* mode, const std::function<void()>& function)
@@ -174,6 +167,7 @@ void Window::PushMode(ApplicationMode* mode, ApplicationMode*& topAtStart)
         topAtStart = nullptr;
     }
     modeStack.emplace_back(mode);
+    mode->AttachHost(this);
     mode->Enter();
 }
 

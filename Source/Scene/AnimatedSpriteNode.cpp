@@ -47,7 +47,7 @@ void AnimatedSpriteNode::SetSpriteType(SpriteType* type)
     {
         auto made = std::make_unique<AnimationController>();
         controller = made.get();
-        if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+        if (ObjectDatabase* database = GetMode())
         {
             controllerHandle = database->Add(std::move(made));
             controllerDatabase = database;
@@ -58,6 +58,16 @@ void AnimatedSpriteNode::SetSpriteType(SpriteType* type)
         }
     }
     UpdateSize();
+}
+
+void AnimatedSpriteNode::AddHelpersTo(ObjectDatabase& mode)
+{
+    if (!ownController)
+    {
+        return;
+    }
+    controllerHandle = mode.Add(std::move(ownController));
+    controllerDatabase = &mode;
 }
 
 void AnimatedSpriteNode::PlayAnimation(Name animationName, bool restart)

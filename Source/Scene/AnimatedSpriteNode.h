@@ -1,7 +1,8 @@
 #pragma once
 // A sprite that shows frames of its sprite type's image list, driven by an animation controller.
-// The controller is an object of the current mode's database, so that it is updated every frame;
-// a node made outside any mode keeps its controller itself and drives it from its own update.
+// The controller is an object of the node's mode, so that it is updated every frame. A node made
+// outside any mode keeps its controller and drives it from its own update, until the layout it
+// belongs to hands its helpers to the mode it is made for (AddHelpersTo).
 #include "Scene/DrawableNode.h"
 
 #include <memory>
@@ -18,6 +19,7 @@ public:
 
     void OnUpdate(float step) override;
     void OnRemoved() override;
+    void AddHelpersTo(ObjectDatabase& mode) override;
     void Draw(const Vector2f& offset) override;
     bool ContainsPoint(const Vector2f& point) override;
 

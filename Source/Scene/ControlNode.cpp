@@ -35,7 +35,7 @@ bool ControlNode::Contains(float x, float y) const
 
 bool ControlNode::HasCapture() const
 {
-    const ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    const ObjectDatabase* database = GetMode();
     return database != nullptr && database->GetCaptureObject() == this;
 }
 
@@ -54,7 +54,7 @@ int ControlNode::GetVisualState() const
 
 void ControlNode::TakeCapture()
 {
-    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    if (ObjectDatabase* database = GetMode())
     {
         database->SetCapture(this);
     }
@@ -62,7 +62,7 @@ void ControlNode::TakeCapture()
 
 void ControlNode::ReleaseCapture()
 {
-    ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    ObjectDatabase* database = GetMode();
     if (database != nullptr && database->GetCaptureObject() == this)
     {
         database->SetCapture(nullptr);
@@ -71,7 +71,7 @@ void ControlNode::ReleaseCapture()
 
 void ControlNode::Broadcast(const char* messageName)
 {
-    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    if (ObjectDatabase* database = GetMode())
     {
         database->Broadcast(ObjectMessage{GetHandle(), Name(messageName)});
     }

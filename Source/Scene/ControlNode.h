@@ -26,13 +26,13 @@ public:
     // 0 normal, 1 hover, 2 pressed (captured and hovered), 3 disabled.
     int GetVisualState() const;
     bool IsHover() const { return hover; }
-    // Whether the current mode's database gives the mouse capture to this control.
+    // Whether the control's mode gives the mouse capture to it.
     bool HasCapture() const;
 
 protected:
     void TakeCapture();
     void ReleaseCapture();
-    // Sends the message from this control to every object of the current mode's database.
+    // Sends the message from this control to every object of its mode.
     void Broadcast(const char* messageName);
     // Whether the alpha of a frame at (x, y) relative to the node's truncated world corner is
     // above the threshold.

@@ -85,7 +85,7 @@ public:
         {
             return MessageResult::NotHandled;
         }
-        if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+        if (ObjectDatabase* database = this->GetMode())
         {
             database->SetCapture(this);
         }
@@ -102,7 +102,7 @@ public:
         }
         const bool wasPressed = isPressed;
         isPressed = false;
-        ObjectDatabase* database = ObjectDatabase::GetCurrent();
+        ObjectDatabase* database = this->GetMode();
         if (wasPressed && database != nullptr && database->GetCaptureObject() == this)
         {
             if (inside)

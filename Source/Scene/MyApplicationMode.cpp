@@ -44,7 +44,7 @@ void MyApplicationMode::Activate()
 {
     SceneApplicationMode::Activate();
     Vector2<int> mouse;
-    if (IDatabaseHost* host = ObjectDatabase::GetHost())
+    if (IDatabaseHost* host = GetHost())
         mouse = host->GetLastMousePosition();
     MouseMove(mouse.x, mouse.y);
 }

@@ -40,7 +40,7 @@ void RadioButtonNode::SetChecked(bool value)
     {
         return;
     }
-    ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    ObjectDatabase* database = GetMode();
     if (database == nullptr)
     {
         return;

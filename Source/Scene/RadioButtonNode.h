@@ -17,7 +17,7 @@ public:
 
     void Draw(const Vector2f& offset) override;
 
-    // Without a message. Checking unchecks the other radio buttons of the current mode with the
+    // Without a message. Checking unchecks the other radio buttons of the node's mode with the
     // same radio group and another object name.
     void SetChecked(bool value);
     // 0 normal, 1 hover, 2 checked or pressed, 3 disabled.

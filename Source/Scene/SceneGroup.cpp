@@ -219,13 +219,3 @@ SceneGroup* SceneGroup::AddToMode(std::unique_ptr<SceneGroup> group, ObjectDatab
     mode.Add(std::move(group));
     return added;
 }
-
-SceneGroup* SceneGroup::AddToCurrentMode(std::unique_ptr<SceneGroup> group)
-{
-    ObjectDatabase* mode = ObjectDatabase::GetCurrent();
-    if (mode == nullptr)
-    {
-        return nullptr;
-    }
-    return AddToMode(std::move(group), *mode);
-}

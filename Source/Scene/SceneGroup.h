@@ -37,7 +37,7 @@ public:
     ~SceneGroup() override;
 
     // Removes the tree: a template deletes its children; a live group removes every child's tree
-    // and then itself from the current mode.
+    // and then itself from its mode.
     virtual void RemoveAll();
     // A new live group with the same name, clones of the children and this group's placement.
     virtual std::unique_ptr<SceneGroup> Clone() const;
@@ -50,7 +50,6 @@ public:
     // Adds the tree (children first) to the mode, which takes ownership; nothing for a template,
     // which is then destroyed with the pointer. Returns the group.
     static SceneGroup* AddToMode(std::unique_ptr<SceneGroup> group, ObjectDatabase& mode);
-    static SceneGroup* AddToCurrentMode(std::unique_ptr<SceneGroup> group);
 
     // Appends a child that this group keeps until the tree is added to a mode (a template keeps it
     // for good). Throws engine_error when the child is this group or one of its ancestors.

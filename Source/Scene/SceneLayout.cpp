@@ -278,33 +278,16 @@ SceneNode* InstantiateInMode(const SceneLayout& layout, ObjectDatabase& mode)
     {
         return nullptr;
     }
-    // Node types that add helper objects (animation controllers) add them to this mode.
-    const bool switchCurrent = ObjectDatabase::GetCurrent() != &mode;
-    if (switchCurrent)
-    {
-        ObjectDatabase::SetCurrent(&mode);
-    }
     SceneNodeList nodes;
-    SceneNode* root = nullptr;
-    try
+    SceneNode* root = Instantiate(nullptr, *layout.root, nodes);
+    // Helpers (animation controllers) go first, so that they run before the nodes they drive.
+    for (auto& node : nodes)
     {
-        root = Instantiate(nullptr, *layout.root, nodes);
-    }
-    catch (...)
-    {
-        if (switchCurrent)
-        {
-            ObjectDatabase::ClearCurrent();
-        }
-        throw;
+        node->AddHelpersTo(mode);
     }
     for (auto& node : nodes)
     {
         mode.Add(std::move(node));
-    }
-    if (switchCurrent)
-    {
-        ObjectDatabase::ClearCurrent();
     }
     return root;
 }

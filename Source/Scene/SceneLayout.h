@@ -69,6 +69,6 @@ public:
 // Builds the node tree of a descriptor under parent (or without one) and returns its root; every
 // node made is appended to `nodes`, each before its parent, the root last.
 SceneNode* Instantiate(SceneNode* parent, const SceneLayout::LayoutDescriptor& descriptor, SceneNodeList& nodes);
-// Instantiates the layout without a parent, adds every new node to the mode's database, children
-// before their parent, and returns the root.
+// Instantiates the layout without a parent, adds the nodes' helpers (animation controllers) and
+// then every new node to the mode's database, children before their parent, and returns the root.
 SceneNode* InstantiateInMode(const SceneLayout& layout, ObjectDatabase& mode);

@@ -79,7 +79,7 @@ void UniteBounds(SceneNode* node, bool& any, float& left, float& top, float& rig
 
 void ReleaseCaptureOf(SceneNode* node)
 {
-    ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    ObjectDatabase* database = node->GetMode();
     if (database != nullptr && database->GetCaptureObject() == node)
     {
         database->SetCapture(nullptr);
@@ -99,7 +99,7 @@ void SceneNode::OnMessage(const ObjectMessage& message)
         return;
     }
     Detach();
-    ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    ObjectDatabase* database = GetMode();
     const std::vector<SceneNode*> leaving = children;
     children.clear();
     childByName.clear();
@@ -392,7 +392,7 @@ MessageResult SceneNode::OnMouseDown(MouseButton button, int x, int y)
     }
     if (captureOnMouseDown)
     {
-        if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+        if (ObjectDatabase* database = GetMode())
         {
             database->SetCapture(this);
         }

@@ -54,6 +54,8 @@ public:
     // Draws the node at its world location plus the offset; a plain node draws nothing.
     virtual void Draw(const Vector2f& offset) {}
     virtual void OnRemoved() {}
+    // Gives the objects the node needs beside itself to the mode it is made for, before it joins.
+    virtual void AddHelpersTo(ObjectDatabase& mode) {}
     virtual void OnChildAdded(SceneNode* child) {}
     virtual void OnChildRemoved(SceneNode* child) {}
     virtual void OnParentChanged(SceneNode* newParent) {}

@@ -128,7 +128,7 @@ TextEditNode::~TextEditNode() = default;
 
 bool TextEditNode::HasFocus() const
 {
-    const ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    const ObjectDatabase* database = GetMode();
     return database != nullptr && database->GetFocusObject() == this;
 }
 
@@ -285,7 +285,7 @@ MessageResult TextEditNode::OnMouseDown(MouseButton, int x, int y)
     {
         return MessageResult::NotHandled;
     }
-    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    if (ObjectDatabase* database = GetMode())
     {
         database->SetFocus(this);
     }

@@ -105,14 +105,9 @@ public:
 class FakeHost : public IDatabaseHost
 {
 public:
-    ObjectDatabase* GetCurrentDatabase() override { return current ? current : top; }
-    void SetCurrentDatabase(ObjectDatabase* database) override { current = database; }
-    void ClearCurrentDatabase() override { current = nullptr; }
     Vector2<int> GetLastMousePosition() override { return mouse; }
     void CaptureMouse(bool capture) override { captures.push_back(capture); }
 
-    ObjectDatabase* current = nullptr;
-    ObjectDatabase* top = nullptr;
     Vector2<int> mouse;
     std::vector<bool> captures;
 };
@@ -120,12 +115,6 @@ public:
 class ObjectDatabaseTest : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ObjectDatabase::SetHost(nullptr);
-        ObjectDatabase::ClearCurrent();
-    }
-
     template <typename T, typename... Args> T* Make(Args&&... args)
     {
         auto object = std::make_unique<T>(std::forward<Args>(args)...);
@@ -435,7 +424,7 @@ TEST_F(ObjectDatabaseTest, CaptureTakesMouseMovesAndTellsTheHost)
 {
     FakeHost host;
     host.mouse = {500, 500};
-    ObjectDatabase::SetHost(&host);
+    database.AttachHost(&host);
     Control* slider = Make<Control>(&log, "slider", 1.0f, Rectf(0, 0, 10, 10));
     Make<Control>(&log, "other", 2.0f, Rectf(100, 100, 10, 10));
     database.Update(0.02f);
@@ -474,29 +463,41 @@ TEST_F(ObjectDatabaseTest, FocusOnAnObjectOfAnotherDatabaseIsRefused)
     EXPECT_EQ(database.GetFocusObject(), nullptr);
 }
 
-TEST_F(ObjectDatabaseTest, BroadcastMakesThisTheCurrentModeMeanwhile)
+TEST_F(ObjectDatabaseTest, AnObjectKnowsTheDatabaseThatHoldsIt)
 {
-    FakeHost host;
     ObjectDatabase other;
-    host.top = &other;
-    ObjectDatabase::SetHost(&host);
     class Witness : public Object
     {
     public:
-        void OnMessage(const ObjectMessage&) override { seen = ObjectDatabase::GetCurrent(); }
+        void OnMessage(const ObjectMessage&) override { seen = GetMode(); }
         ObjectDatabase* seen = nullptr;
     };
-    auto* witness = new Witness;
-    database.Add(std::unique_ptr<Object>(witness));
+    auto made = std::make_unique<Witness>();
+    Witness* witness = made.get();
+    EXPECT_EQ(witness->GetMode(), nullptr) << "not added yet";
+    database.Add(std::move(made));
+    EXPECT_EQ(witness->GetMode(), &database);
+    EXPECT_EQ(witness->seen, &database) << "already known when the Add message comes";
+    witness->seen = nullptr;
+    other.Broadcast(ObjectMessage{-1, Name("Ping")});
+    EXPECT_EQ(witness->seen, nullptr) << "another database's broadcast does not reach it";
     database.Broadcast(ObjectMessage{-1, Name("Ping")});
     EXPECT_EQ(witness->seen, &database);
-    EXPECT_EQ(ObjectDatabase::GetCurrent(), &other);
 }
 
-TEST_F(ObjectDatabaseTest, RemoveFromModeUsesTheCurrentDatabase)
+TEST_F(ObjectDatabaseTest, RemoveFromModeUsesTheDatabaseThatHoldsTheObject)
 {
-    Listener* a = Make<Listener>(&log, "a");
-    ObjectDatabase::SetCurrent(&database);
-    a->RemoveFromMode();
-    EXPECT_FALSE(database.IsValid(a->GetHandle()));
+    ObjectDatabase other;
+    // The first object of each database: both have the same handle.
+    Listener* mine = Make<Listener>(&log, "mine");
+    auto made = std::make_unique<Listener>(&log, "theirs");
+    Listener* theirs = made.get();
+    other.Add(std::move(made));
+    ASSERT_EQ(mine->GetHandle(), theirs->GetHandle());
+    theirs->RemoveFromMode();
+    EXPECT_FALSE(other.IsValid(theirs->GetHandle()));
+    EXPECT_TRUE(database.IsValid(mine->GetHandle())) << "the same handle in another database stays";
+    Listener loose(&log, "loose");
+    loose.RemoveFromMode(); // held by no database: nothing to do
+    EXPECT_EQ(loose.GetMode(), nullptr);
 }

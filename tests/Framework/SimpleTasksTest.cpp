@@ -85,10 +85,9 @@ TEST(SimpleTasksTest, AnimatingFunctionTaskReportsEachValue)
     EXPECT_NEAR(values.back(), 2.8f, 1e-5f);
 }
 
-TEST(SimpleTasksTest, SelfDestructRemovesItsObjectFromTheCurrentMode)
+TEST(SimpleTasksTest, SelfDestructRemovesItsObjectFromItsMode)
 {
     ObjectDatabase database;
-    ObjectDatabase::SetCurrent(&database);
     auto sprite = std::make_unique<Sprite>();
     sprite->AddTask(std::make_unique<TimedTask>(0.03f));
     sprite->AddTask(std::make_unique<SelfDestructTask>());
@@ -97,5 +96,4 @@ TEST(SimpleTasksTest, SelfDestructRemovesItsObjectFromTheCurrentMode)
     EXPECT_TRUE(database.IsValid(handle));
     database.Update(0.02f);
     EXPECT_FALSE(database.IsValid(handle));
-    ObjectDatabase::ClearCurrent();
 }

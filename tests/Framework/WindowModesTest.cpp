@@ -144,7 +144,22 @@ TEST_F(WindowModesTest, TheCurrentModeIsTheTopUnlessSet)
     fixture.window->RunInMode(a, [&] { seen = fixture.window->GetCurrentMode(); });
     EXPECT_EQ(seen, a);
     EXPECT_EQ(fixture.window->GetCurrentMode(), b);
-    EXPECT_EQ(ObjectDatabase::GetCurrent(), b) << "the databases find the window's current mode";
+}
+
+TEST_F(WindowModesTest, EveryModeTheWindowTakesHasItAsItsHost)
+{
+    RecordingMode* game = NewMode("game");
+    RecordingMode* pause = NewMode("pause");
+    RecordingMode* queued = NewMode("queued");
+    Queue(game, ModeOperation::Push);
+    Queue(pause, ModeOperation::Push);
+    Settle();
+    Queue(queued, ModeOperation::Push);
+    EXPECT_EQ(game->GetHost(), fixture.window);
+    EXPECT_EQ(pause->GetHost(), fixture.window);
+    EXPECT_EQ(queued->GetHost(), nullptr) << "not taken yet";
+    Settle();
+    EXPECT_EQ(queued->GetHost(), fixture.window);
 }
 
 // ---- the drawing walk

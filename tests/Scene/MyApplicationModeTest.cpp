@@ -61,13 +61,8 @@ private:
 class FixedMouseHost : public IDatabaseHost
 {
 public:
-    ObjectDatabase* GetCurrentDatabase() override { return current; }
-    void SetCurrentDatabase(ObjectDatabase* database) override { current = database; }
-    void ClearCurrentDatabase() override { current = nullptr; }
     Vector2<int> GetLastMousePosition() override { return {321, 123}; }
     void CaptureMouse(bool) override {}
-
-    ObjectDatabase* current = nullptr;
 };
 
 class MyApplicationModeTest : public ::testing::Test
@@ -132,12 +127,10 @@ TEST_F(MyApplicationModeTest, MouseMovesAreRaisedAfterTheDispatch)
 TEST_F(MyApplicationModeTest, ActivationReplaysTheLastMousePosition)
 {
     FixedMouseHost host;
-    IDatabaseHost* previous = ObjectDatabase::GetHost();
-    ObjectDatabase::SetHost(&host);
+    mode.AttachHost(&host);
     auto connection =
         mode.ConnectMouseMoved([this](int x, int y) { log.push_back(std::to_string(x) + "," + std::to_string(y)); });
     mode.Activate();
-    ObjectDatabase::SetHost(previous);
     EXPECT_EQ(log, std::vector<std::string>{"321,123"});
 }
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(SceneGroupTest, TemplatesFromResourcesCloneIntoLiveTrees)
     EXPECT_NE(liveLabel->GetFont(), nullptr);
 
     // Added to the mode children first; drawn by depth.
-    SceneGroup* root = SceneGroup::AddToCurrentMode(std::move(live));
+    SceneGroup* root = SceneGroup::AddToMode(std::move(live), mode);
     ASSERT_NE(root, nullptr);
     auto* liveBody = dynamic_cast<ImageNode*>(root->FindChild(Name("body")));
     EXPECT_LT(liveBody->GetHandle() & 0xFFFF, root->GetHandle() & 0xFFFF);

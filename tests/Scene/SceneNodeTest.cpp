@@ -15,9 +15,6 @@ class SceneNodeTest : public ::testing::Test
 protected:
     RecordingMode mode;
 
-    void SetUp() override { ObjectDatabase::SetCurrent(&mode); }
-    void TearDown() override { ObjectDatabase::ClearCurrent(); }
-
     // A node owned by the mode, under parent when given.
     SceneNode* Make(SceneNode* parent, float x, float y, float width, float height, const char* name = "")
     {

@@ -112,7 +112,6 @@ void BlockFont::GetGlyph(char32_t character, Graphics::GlyphInfo& glyph)
 
 void SceneFixture::SetUp()
 {
-    ObjectDatabase::SetCurrent(&mode);
     ResourceManager& resources = ResourceManager::Instance();
     resources.RegisterFactory("testimage", std::make_unique<TestImageFactory>());
     resources.RegisterFactory("testlist", std::make_unique<TestListFactory>());
@@ -123,7 +122,6 @@ void SceneFixture::SetUp()
 
 void SceneFixture::TearDown()
 {
-    ObjectDatabase::ClearCurrent();
     ResourceManager::DestroyInstance();
 }
 

@@ -125,7 +125,7 @@ public:
     }
 };
 
-// A fresh mode, made current, over a fresh resource manager with the test tags and the scene
+// A fresh mode over a fresh resource manager with the test tags and the scene
 // tags, and the node types registered.
 class SceneFixture : public ::testing::Test
 {

@@ -211,8 +211,9 @@ TEST_F(SpriteTypeResourceFactoryTest, AnimatedSpriteNodeFollowsItsController)
     auto* dancer = dynamic_cast<AnimatedSpriteNode*>(root->ChildAt(0));
     ASSERT_NE(dancer, nullptr);
     ASSERT_NE(dancer->GetController(), nullptr);
-    // The controller is an object of the mode.
+    // The controller is an object of the mode, added before the node so that it runs first.
     EXPECT_EQ(mode.GetObject(dancer->GetController()->GetHandle()), dancer->GetController());
+    EXPECT_LT(dancer->GetController()->GetHandle() & 0xFFFF, dancer->GetHandle() & 0xFFFF);
     EXPECT_EQ(dancer->GetFrame(), 1);
     EXPECT_EQ(dancer->GetWorldRect(), Rectf(100, 50, 11, 10));
     for (int i = 0; i < 6; ++i)
@@ -249,7 +250,6 @@ TEST_F(SpriteTypeResourceFactoryTest, NodeMadeOutsideAModeDrivesItsOwnController
 <spritetype name="dancer" images="frames">
   <animation name="walk" frameList="1-3" fps="10" numPlays="0"/>
 </spritetype>)");
-    ObjectDatabase::ClearCurrent();
     AnimatedSpriteNode loose;
     loose.SetSpriteType(Resource<SpriteType>("dancer"));
     loose.PlayAnimation(Name("walk"), false);
@@ -259,5 +259,38 @@ TEST_F(SpriteTypeResourceFactoryTest, NodeMadeOutsideAModeDrivesItsOwnController
         loose.Update(0.02f);
     }
     EXPECT_EQ(loose.GetFrame(), 2);
-    ObjectDatabase::SetCurrent(&mode);
+}
+
+TEST_F(SpriteTypeResourceFactoryTest, TheControllerJoinsTheModeOfItsNode)
+{
+    Load(std::string(kFrames) + R"(
+<spritetype name="dancer" images="frames">
+  <animation name="walk" frameList="1-3" fps="10" numPlays="0"/>
+</spritetype>)");
+    // A node already in a mode puts a new controller into that mode.
+    ObjectDatabase other;
+    auto made = std::make_unique<AnimatedSpriteNode>();
+    AnimatedSpriteNode* placed = made.get();
+    other.Add(std::move(made));
+    placed->SetSpriteType(Resource<SpriteType>("dancer"));
+    ASSERT_NE(placed->GetController(), nullptr);
+    const int placedController = placed->GetController()->GetHandle();
+    EXPECT_EQ(other.GetObject(placedController), placed->GetController());
+    EXPECT_NE(mode.GetObject(placedController), placed->GetController());
+
+    // A node made outside any mode hands its controller over once.
+    AnimatedSpriteNode loose;
+    loose.SetSpriteType(Resource<SpriteType>("dancer"));
+    EXPECT_EQ(loose.GetController()->GetMode(), nullptr);
+    loose.AddHelpersTo(mode);
+    EXPECT_EQ(loose.GetController()->GetMode(), &mode);
+    const std::size_t entries = mode.GetEntryCount();
+    loose.AddHelpersTo(mode);
+    EXPECT_EQ(mode.GetEntryCount(), entries);
+    loose.PlayAnimation(Name("walk"), false);
+    for (int i = 0; i < 6; ++i)
+    {
+        mode.Update(0.02f);
+    }
+    EXPECT_EQ(loose.GetFrame(), 2) << "the mode drives the controller now";
 }

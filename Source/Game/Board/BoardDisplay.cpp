@@ -222,7 +222,7 @@ void BoardDisplay::ShowMultiSetPopup(int floorIndex, int sets, const std::set<in
     const FloorDisplay* floor = floorDisplays[static_cast<std::size_t>(floorIndex)];
     if (SceneNode* anchor = floor ? floor->Child("multiset_score") : nullptr)
     {
-        MultiSetScoreDisplay::Show(anchor, sets, types, floorIndex,
+        MultiSetScoreDisplay::Show(mode, anchor, sets, types, floorIndex,
                                    resources.GetObject<SceneLayout>(Name(MultiSetScoreDisplay::kLayoutName)));
     }
 }

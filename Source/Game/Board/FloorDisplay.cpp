@@ -23,32 +23,6 @@ constexpr std::array<FloorDisplay::SafeLightPlace, 4> kSafeLights = {
     FloorDisplay::SafeLightPlace{{387.0f, 367.0f}, 60.0f}, FloorDisplay::SafeLightPlace{{405.0f, 341.0f}, -120.0f},
     FloorDisplay::SafeLightPlace{{387.0f, 341.0f}, 145.0f}, FloorDisplay::SafeLightPlace{{405.0f, 367.0f}, -35.0f}};
 
-// The mode is current while the safe light puts its wedges into it.
-class CurrentModeScope
-{
-public:
-    explicit CurrentModeScope(ObjectDatabase& mode) : previous(ObjectDatabase::GetCurrent())
-    {
-        ObjectDatabase::SetCurrent(&mode);
-    }
-    ~CurrentModeScope()
-    {
-        if (previous)
-        {
-            ObjectDatabase::SetCurrent(previous);
-        }
-        else
-        {
-            ObjectDatabase::ClearCurrent();
-        }
-    }
-    CurrentModeScope(const CurrentModeScope&) = delete;
-    CurrentModeScope& operator=(const CurrentModeScope&) = delete;
-
-private:
-    ObjectDatabase* previous;
-};
-
 const Name& WarningAnimation()
 {
     static const Name name("warning");
@@ -113,8 +87,7 @@ FloorDisplay::FloorDisplay(ObjectDatabase& mode, SceneNode* floorNode, DanceFloo
 
     const SafeLightPlace place = GetSafeLightPlace(index);
     {
-        CurrentModeScope current(mode);
-        auto light = std::make_unique<WedgeBurst>(levelSender, safeLightImage);
+        auto light = std::make_unique<WedgeBurst>(&mode, levelSender, safeLightImage);
         safeLight = light.get();
         safeLightHandle = mode.Add(std::move(light));
     }
@@ -133,7 +106,6 @@ FloorDisplay::~FloorDisplay()
     DisconnectAll();
     if (mode.IsValid(safeLightHandle))
     {
-        CurrentModeScope current(mode);
         mode.Remove(safeLightHandle);
     }
 }

@@ -140,7 +140,7 @@ void EditMode::Enter()
         state.OpenLine(definition.beatline);
 
     Route();
-    services.music.SetListenerFinder([]() -> IMusicListener* { return nullptr; });
+    services.music.SetListener(nullptr);
     origin = std::make_unique<EditOrigin>();
     clock = std::make_unique<MusicBeatClock>(services.music);
     context.definition = &definition;
@@ -240,7 +240,7 @@ void EditMode::Exit()
     markerMeter = nullptr;
     dotMeter = nullptr;
     services.music.Stop();
-    services.music.SetListenerFinder(nullptr);
+    services.music.SetListener(nullptr);
 }
 
 void EditMode::Update(float step)

@@ -45,9 +45,4 @@ IRandomNumberStream& EmitterRandom()
     return fallback;
 }
 
-ObjectDatabase* CurrentMode()
-{
-    return ObjectDatabase::GetCurrent();
-}
-
 } // namespace Effects

@@ -77,9 +77,10 @@ public:
     }
 
 protected:
-    // Both lights start at half size and hidden, the burst at (400, 300); they join the current
-    // mode. With a sender the burst flashes on that sender's "Beat".
-    LightBurst(GenericMessageSender* beatSender, std::unique_ptr<Light> first, std::unique_ptr<Light> second)
+    // Both lights start at half size and hidden, the burst at (400, 300); they join the given mode
+    // (the burst keeps them without one). With a sender the burst flashes on that sender's "Beat".
+    LightBurst(ObjectDatabase* mode, GenericMessageSender* beatSender, std::unique_ptr<Light> first,
+               std::unique_ptr<Light> second)
     {
         for (Light* light : {first.get(), second.get()})
         {
@@ -89,7 +90,7 @@ protected:
         scale = {0.5f, 0.5f};
         visible = false;
         location = {400.0f, 300.0f};
-        lights.Adopt(std::move(first), std::move(second));
+        lights.Adopt(mode, std::move(first), std::move(second));
         static const Name beat("Beat");
         SetHandler(beat, [this](const GenericMessage&) { Flash(); });
         if (beatSender != nullptr)

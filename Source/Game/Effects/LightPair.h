@@ -1,7 +1,7 @@
 #pragma once
-// Two light objects (stars or wedges) that a burst drives together. They live in the mode that
-// was current when the pair was made, which owns them; without a current mode the pair keeps
-// them itself. Each is found again by its handle, so a light removed by someone else is skipped.
+// Two light objects (stars or wedges) that a burst drives together. They live in the mode the
+// pair is given, which owns them; without a mode the pair keeps them itself. Each is found again by its handle, so a
+// light removed by someone else is skipped.
 #include "Framework/ObjectDatabase.h"
 
 #include <array>
@@ -11,9 +11,9 @@
 template <typename T> class LightPair
 {
 public:
-    void Adopt(std::unique_ptr<T> first, std::unique_ptr<T> second)
+    void Adopt(ObjectDatabase* mode, std::unique_ptr<T> first, std::unique_ptr<T> second)
     {
-        database = ObjectDatabase::GetCurrent();
+        database = mode;
         std::array<std::unique_ptr<T>, 2> made{std::move(first), std::move(second)};
         for (size_t i = 0; i < made.size(); ++i)
         {

@@ -53,23 +53,18 @@ const char* MultiSetScoreDisplay::IconName(int type)
     return BeatTypeWord(static_cast<BeatType>(type));
 }
 
-MultiSetScoreDisplay* MultiSetScoreDisplay::Show(SceneNode* floorNode, int sets, const std::set<int>& types,
-                                                 int floorIndex, const SceneLayout* layout)
+MultiSetScoreDisplay* MultiSetScoreDisplay::Show(ObjectDatabase& mode, SceneNode* floorNode, int sets,
+                                                 const std::set<int>& types, int floorIndex, const SceneLayout* layout)
 {
-    ObjectDatabase* mode = ObjectDatabase::GetCurrent();
-    if (mode == nullptr)
-    {
-        return nullptr;
-    }
     auto owned = std::make_unique<MultiSetScoreDisplay>(floorIndex);
     MultiSetScoreDisplay* display = owned.get();
-    mode->Add(std::move(owned));
+    mode.Add(std::move(owned));
     if (layout == nullptr || !layout->root)
     {
-        mode->Remove(display->GetHandle());
+        mode.Remove(display->GetHandle());
         return display;
     }
-    display->Start(*mode, floorNode, sets, types, *layout);
+    display->Start(mode, floorNode, sets, types, *layout);
     return display;
 }
 

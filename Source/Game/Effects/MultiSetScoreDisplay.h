@@ -23,11 +23,11 @@ public:
 
     explicit MultiSetScoreDisplay(int floorIndex) : floorIndex(floorIndex) {}
 
-    // Adds a display to the current mode and starts it beside the floor's "multiset_score" node.
-    // The layout is the resource of kLayoutName, which the caller finds; without one the display
-    // removes itself at once. Returns the display (null without a current mode).
-    static MultiSetScoreDisplay* Show(SceneNode* floorNode, int sets, const std::set<int>& types, int floorIndex,
-                                      const SceneLayout* layout = nullptr);
+    // Adds a display to the mode and starts it beside the floor's "multiset_score" node. The
+    // layout is the resource of kLayoutName, which the caller finds; without one the display
+    // removes itself at once. Returns the display.
+    static MultiSetScoreDisplay* Show(ObjectDatabase& mode, SceneNode* floorNode, int sets, const std::set<int>& types,
+                                      int floorIndex, const SceneLayout* layout = nullptr);
 
     // The colour of a floor's pop-up.
     static ColorF FloorColor(int floorIndex);

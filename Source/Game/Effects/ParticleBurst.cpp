@@ -4,6 +4,7 @@
 #include "Game/Effects/ParticleSystemObject.h"
 
 #include "Framework/CompositeTasks.h"
+#include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
 #include "Graphics/Image.h"
@@ -67,12 +68,15 @@ std::unique_ptr<ParticleSystemObject> ParticleBurst::Make(const ParticleBurstPre
     return burst;
 }
 
-ParticleSystemObject* ParticleBurst::Launch(const ParticleBurstPreset& preset, Vector2f position,
+ParticleSystemObject* ParticleBurst::Launch(ObjectDatabase* mode, const ParticleBurstPreset& preset, Vector2f position,
                                             Graphics::Image* image)
 {
-    if (Effects::CurrentMode() == nullptr)
+    if (mode == nullptr)
     {
         return nullptr;
     }
-    return Effects::AddToCurrentMode(Make(preset, position, image));
+    std::unique_ptr<ParticleSystemObject> burst = Make(preset, position, image);
+    ParticleSystemObject* launched = burst.get();
+    mode->Add(std::move(burst));
+    return launched;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class ResourceManager;
+class ObjectDatabase;
 class ParticleSystemObject;
 
 namespace Graphics
@@ -46,8 +47,8 @@ public:
     // image (null: without a picture).
     static std::unique_ptr<ParticleSystemObject> Make(const ParticleBurstPreset& preset, Vector2f position,
                                                       Graphics::Image* image = nullptr);
-    // Builds the burst and adds it to the current mode; null when there is no current mode.
-    static ParticleSystemObject* Launch(const ParticleBurstPreset& preset, Vector2f position,
+    // Builds the burst and adds it to the mode; null without a mode.
+    static ParticleSystemObject* Launch(ObjectDatabase* mode, const ParticleBurstPreset& preset, Vector2f position,
                                         Graphics::Image* image = nullptr);
     // The picture the preset names, among the resources; null without resources or a name.
     static Graphics::Image* FindImage(const ParticleBurstPreset& preset, const ResourceManager* resources);

@@ -48,10 +48,10 @@ const Name& RankBG::AlphaChannel()
     return name;
 }
 
-RankBG::RankBG(SceneNode* layer, int index, const Thresholds& thresholds, GenericMessageSender* levelSender,
-               float health)
+RankBG::RankBG(ObjectDatabase* mode, SceneNode* layer, int index, const Thresholds& thresholds,
+               GenericMessageSender* levelSender, float health)
     : layer(layer), index(index), threshold(thresholds[static_cast<size_t>(std::clamp(index, 1, 3) - 1)]),
-      thresholds(thresholds), database(ObjectDatabase::GetCurrent())
+      thresholds(thresholds), database(mode)
 {
     if (layer != nullptr)
     {
@@ -229,12 +229,12 @@ int RankBG::MakeCompositeLight(int value)
     return handle;
 }
 
-std::vector<RankBG*> RankBG::MakeBackgroundLights(SceneNode* background, const Thresholds& thresholds,
-                                                  GenericMessageSender* levelSender, float health)
+std::vector<RankBG*> RankBG::MakeBackgroundLights(ObjectDatabase& mode, SceneNode* background,
+                                                  const Thresholds& thresholds, GenericMessageSender* levelSender,
+                                                  float health)
 {
     std::vector<RankBG*> made;
-    ObjectDatabase* mode = ObjectDatabase::GetCurrent();
-    if (background == nullptr || mode == nullptr)
+    if (background == nullptr)
     {
         return made;
     }
@@ -246,9 +246,9 @@ std::vector<RankBG*> RankBG::MakeBackgroundLights(SceneNode* background, const T
         {
             continue;
         }
-        auto rank = std::make_unique<RankBG>(layer, i, thresholds, levelSender, health);
+        auto rank = std::make_unique<RankBG>(&mode, layer, i, thresholds, levelSender, health);
         made.push_back(rank.get());
-        mode->Add(std::move(rank));
+        mode.Add(std::move(rank));
     }
     return made;
 }

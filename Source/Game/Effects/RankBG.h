@@ -20,8 +20,10 @@ public:
     using Thresholds = std::array<float, 3>;
 
     // index: 1, 2 or 3; thresholds: MinHealthForBGFX_1 ... _3. Hides the layer, listens to
-    // "HealthChanged" from the level's sender and applies the health once.
-    RankBG(SceneNode* layer, int index, const Thresholds& thresholds, GenericMessageSender* levelSender, float health);
+    // "HealthChanged" from the level's sender and applies the health once. Its lights go into
+    // mode; without one it makes none.
+    RankBG(ObjectDatabase* mode, SceneNode* layer, int index, const Thresholds& thresholds,
+           GenericMessageSender* levelSender, float health);
     ~RankBG() override;
 
     using GenericMessageReceiver::OnMessage;
@@ -38,9 +40,10 @@ public:
     const std::vector<int>& GetCompositeLights() const { return composites; }
 
     // For each of the background's children "good", "rad" and "super_rad" that exists, a layer
-    // added to the current mode.
-    static std::vector<RankBG*> MakeBackgroundLights(SceneNode* background, const Thresholds& thresholds,
-                                                     GenericMessageSender* levelSender, float health);
+    // added to the mode.
+    static std::vector<RankBG*> MakeBackgroundLights(ObjectDatabase& mode, SceneNode* background,
+                                                     const Thresholds& thresholds, GenericMessageSender* levelSender,
+                                                     float health);
 
     static const Name& LightsChannel();
     static const Name& AlphaChannel();

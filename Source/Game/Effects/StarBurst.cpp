@@ -17,8 +17,8 @@ std::unique_ptr<Star> MakeCounterStar(Graphics::Image* image)
 }
 } // namespace
 
-StarBurst::StarBurst(GenericMessageSender* beatSender, Graphics::Image* image)
-    : LightBurst<Star>(beatSender, MakeStar(image), MakeCounterStar(image))
+StarBurst::StarBurst(ObjectDatabase* mode, GenericMessageSender* beatSender, Graphics::Image* image)
+    : LightBurst<Star>(mode, beatSender, MakeStar(image), MakeCounterStar(image))
 {
 }
 

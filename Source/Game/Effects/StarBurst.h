@@ -10,8 +10,9 @@ public:
     static constexpr int kRays = 8;
     static constexpr float kRaySize = 3.0f;
 
-    // Adds its two stars to the current mode. With a sender it flashes on that sender's "Beat".
-    explicit StarBurst(GenericMessageSender* beatSender = nullptr, Graphics::Image* image = nullptr);
+    // Adds its two stars to the mode. With a sender it flashes on that sender's "Beat".
+    explicit StarBurst(ObjectDatabase* mode, GenericMessageSender* beatSender = nullptr,
+                       Graphics::Image* image = nullptr);
     ~StarBurst() override;
 
     // Star 0 or 1; null when it has left its mode.

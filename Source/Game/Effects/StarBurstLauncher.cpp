@@ -14,7 +14,7 @@ float Rand15Between(float low, float high)
 }
 } // namespace
 
-StarBurstLauncher::StarBurstLauncher(Graphics::Image* image) : image(image)
+StarBurstLauncher::StarBurstLauncher(ObjectDatabase& mode, Graphics::Image* image) : mode(mode), image(image)
 {
     Launch();
 }
@@ -24,7 +24,7 @@ void StarBurstLauncher::Launch()
     ++launches;
     const float x = Rand15Between(100.0f, 700.0f);
     const float y = Rand15Between(100.0f, 500.0f);
-    ParticleBurst::Launch(ParticleBurstPreset::Firework(), {x, y}, image);
+    ParticleBurst::Launch(&mode, ParticleBurstPreset::Firework(), {x, y}, image);
     AddTask(std::make_unique<TimedTask>(Rand15Between(0.5f, 1.0f)));
     AddTask(std::make_unique<FunctionTask<StarBurstLauncher>>(
         [](StarBurstLauncher* launcher, float)

@@ -1,7 +1,9 @@
 #pragma once
-// Sets off a firework at a random place on the screen every half to whole second, for as long as
-// it lives in its mode.
+// Sets off a firework at a random place on the screen every half to whole second, into the mode
+// it is made for, for as long as it lives.
 #include "Framework/Object.h"
+
+class ObjectDatabase;
 
 namespace Graphics
 {
@@ -11,15 +13,16 @@ class Image;
 class StarBurstLauncher : public Object
 {
 public:
-    // Launches the first firework at once, drawn with the image (the "particle_star" resource in the
-    // game; null: without a picture).
-    explicit StarBurstLauncher(Graphics::Image* image = nullptr);
+    // Launches the first firework into the mode at once, drawn with the image (the "particle_star"
+    // resource in the game; null: without a picture).
+    explicit StarBurstLauncher(ObjectDatabase& mode, Graphics::Image* image = nullptr);
 
     // One firework now, and the next one scheduled on the launcher's own tasks.
     void Launch();
     int GetLaunchCount() const { return launches; }
 
 private:
+    ObjectDatabase& mode;
     Graphics::Image* image; // not owned
     int launches = 0;
 };

@@ -24,8 +24,8 @@ const Name& WedgeBurst::SwingChannel()
     return name;
 }
 
-WedgeBurst::WedgeBurst(GenericMessageSender* beatSender, Graphics::Image* image)
-    : LightBurst<Wedge>(beatSender, MakeWedge(image), MakeWedge(image))
+WedgeBurst::WedgeBurst(ObjectDatabase* mode, GenericMessageSender* beatSender, Graphics::Image* image)
+    : LightBurst<Wedge>(mode, beatSender, MakeWedge(image), MakeWedge(image))
 {
 }
 

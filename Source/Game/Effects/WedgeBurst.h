@@ -13,8 +13,9 @@ public:
     static constexpr float kSwingSeconds = 1.5f;
     static constexpr float kSwingEase = 1.5f;
 
-    // Adds its two wedges to the current mode. With a sender it flashes on that sender's "Beat".
-    explicit WedgeBurst(GenericMessageSender* beatSender = nullptr, Graphics::Image* image = nullptr);
+    // Adds its two wedges to the mode. With a sender it flashes on that sender's "Beat".
+    explicit WedgeBurst(ObjectDatabase* mode, GenericMessageSender* beatSender = nullptr,
+                        Graphics::Image* image = nullptr);
     ~WedgeBurst() override;
 
     // Sets the wedges a swing angle apart and starts their swing between the two angles.

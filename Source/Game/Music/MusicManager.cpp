@@ -6,10 +6,7 @@
 #include "Audio/MixerSoundManager.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
-#include "Framework/Object.h"
-#include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
-#include "Framework/Window.h"
 #include "Platform/MonotonicClock.h"
 
 MusicManager::MusicManager(MixerSoundManager& sounds) : sounds(sounds), songs(sounds) {}
@@ -216,18 +213,6 @@ double MusicManager::GetInputSecondsAt(double songMs) const
     return InputNow() - (GetPositionSeconds() * 1000.0 - songMs) * 0.001;
 }
 
-IMusicListener* MusicManager::FindListener() const
-{
-    if (findListener)
-        return findListener();
-    if (!Application::Exists() || Application::GetWindow() == nullptr)
-        return nullptr;
-    ObjectDatabase* database = Application::GetWindow()->GetCurrentDatabase();
-    if (database == nullptr)
-        return nullptr;
-    return dynamic_cast<IMusicListener*>(database->FindByName(Name("GAME_MANAGER")));
-}
-
 void MusicManager::Update(float seconds)
 {
     if (!paused)
@@ -248,7 +233,7 @@ void MusicManager::Update(float seconds)
         lastStepSongMs = hasMusic ? stepRowSeconds * 1000.0 : 0.0;
         elapsed = 0.0f;
         beatPassed = true;
-        if (IMusicListener* listener = FindListener())
+        if (listener != nullptr)
             listener->OnStepArrived(absoluteRow % 4 == 0);
     }
 
@@ -266,7 +251,7 @@ void MusicManager::Update(float seconds)
     {
         currentStep = nextStep - 1;
         windowOpen = false;
-        if (IMusicListener* listener = FindListener())
+        if (listener != nullptr)
             listener->OnWindowClosed(nextStep - stepOffset);
     }
 }

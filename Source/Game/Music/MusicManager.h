@@ -20,8 +20,8 @@ class MixerSound;
 class MixerSoundManager;
 class ResourceManager;
 
-// The running level, as the clock sees it. The game level registers itself under the object name
-// GAME_MANAGER; the clock finds it there for every call.
+// The running level, as the clock sees it. Whoever starts the level hands it to the clock
+// (SetListener) and takes it back when the level ends.
 class IMusicListener
 {
 public:
@@ -125,8 +125,9 @@ public:
     // A tracker channel of the song being played, 0 … 100 (the crowd's extra tracks).
     void SetChannelVolume(int channel, int volume);
 
-    // How the running level is found; by default the object GAME_MANAGER of the current mode.
-    void SetListenerFinder(std::function<IMusicListener*()> finder) { findListener = std::move(finder); }
+    // The running level, told of steps and window closings; null: the clock tells nobody.
+    void SetListener(IMusicListener* value) { listener = value; }
+    IMusicListener* GetListener() const { return listener; }
 
 private:
     int AbsoluteRowOf(int order, int row) const;
@@ -136,7 +137,6 @@ private:
     // What the last row event carried, or where the song is heard after a start or a seek.
     void StoreHeard(const MusicRowEvent& row);
     void StoreHeardNow();
-    IMusicListener* FindListener() const;
     double InputNow() const;
 
     MixerSoundManager& sounds;
@@ -175,5 +175,5 @@ private:
     int window = 2 * kDefaultHalfWindowMs;
     int openHalfWindow = kDefaultHalfWindowMs;
     int closeHalfWindow = kDefaultHalfWindowMs;
-    std::function<IMusicListener*()> findListener;
+    IMusicListener* listener = nullptr; // not owned
 };

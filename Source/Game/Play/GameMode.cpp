@@ -57,7 +57,9 @@ GameMode::GameMode(const LevelChoice& choice, bool skipIntro, const GameServices
 
 GameMode::~GameMode()
 {
-    services.music.SetListenerFinder(nullptr);
+    // Only its own level: a mode made but never entered leaves a running level alone.
+    if (level != nullptr && services.music.GetListener() == level)
+        services.music.SetListener(nullptr);
 }
 
 void GameMode::Enter()
@@ -137,15 +139,8 @@ void GameMode::StartLevel()
     Send(Name("LevelStart"));
     if (background != nullptr)
     {
-        // The light layers are objects of this mode, made while it is the current one.
-        ObjectDatabase* previous = ObjectDatabase::GetCurrent();
-        ObjectDatabase::SetCurrent(this);
-        RankBG::MakeBackgroundLights(background, level->GetContext().constants.minHealthForBGFX, level,
+        RankBG::MakeBackgroundLights(*this, background, level->GetContext().constants.minHealthForBGFX, level,
                                      level->GetScore().GetHealth());
-        if (previous != nullptr)
-            ObjectDatabase::SetCurrent(previous);
-        else
-            ObjectDatabase::ClearCurrent();
     }
 }
 
@@ -457,7 +452,7 @@ void GameMode::Exit()
     autoplayer.reset();
     MusicManager& music = services.music;
     music.Stop();
-    music.SetListenerFinder(nullptr);
+    music.SetListener(nullptr);
     MyApplicationMode::Exit();
 }
 

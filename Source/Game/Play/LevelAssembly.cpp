@@ -14,9 +14,9 @@ LevelAssembly::LevelAssembly(MusicManager* music) : music(music)
 
 LevelAssembly::~LevelAssembly()
 {
-    // The clock's finder points at the level, which goes with the assembly.
-    if (music != nullptr && level)
-        music->SetListenerFinder(nullptr);
+    // The clock tells the level, which goes with the assembly.
+    if (music != nullptr && level && music->GetListener() == level.get())
+        music->SetListener(nullptr);
 }
 
 GameLevel& LevelAssembly::Build(GameLevel::Setup setup)
@@ -46,8 +46,7 @@ GameLevel& LevelAssembly::Build(GameLevel::Setup setup)
         else if (clock.GetMusic() != nullptr && clock.IsPaused())
             clock.Resume();
     };
-    GameLevel* running = level.get();
-    clock.SetListenerFinder([running]() -> IMusicListener* { return running; });
+    clock.SetListener(level.get());
     return *level;
 }
 
@@ -72,5 +71,6 @@ void LevelAssembly::Stop()
     if (music == nullptr)
         return;
     music->Stop();
-    music->SetListenerFinder(nullptr);
+    if (music->GetListener() == level.get())
+        music->SetListener(nullptr);
 }

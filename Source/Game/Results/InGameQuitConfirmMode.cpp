@@ -22,6 +22,12 @@ void Queue(Window* window, std::unique_ptr<ApplicationMode> mode, ModeOperation 
     if (window != nullptr)
         window->QueueModeOperation(std::move(mode), operation);
 }
+
+void Queue(Window* window, ApplicationMode* mode, ModeOperation operation)
+{
+    if (window != nullptr)
+        window->QueueModeOperation(mode, operation);
+}
 } // namespace
 
 void InGameQuitConfirmMode::Enter()
@@ -36,7 +42,7 @@ void InGameQuitConfirmMode::Enter()
     if (layout == nullptr)
     {
         LOG("The scene layout '%s' is missing: the quit confirmation closes.\n", kLayout);
-        Queue(services.window, nullptr, ModeOperation::Pop);
+        Queue(services.window, this, ModeOperation::Pop);
         return;
     }
     // The dialog is the quit dialog's: its question is this one's own.
@@ -48,7 +54,7 @@ void InGameQuitConfirmMode::Enter()
 
 void InGameQuitConfirmMode::OnCancel(const ObjectMessage&)
 {
-    Queue(services.window, nullptr, ModeOperation::Pop);
+    Queue(services.window, this, ModeOperation::Pop);
 }
 
 void InGameQuitConfirmMode::OnOk(const ObjectMessage&)

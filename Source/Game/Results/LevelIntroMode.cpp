@@ -143,7 +143,7 @@ void LevelIntroMode::OnPlay(const ObjectMessage&)
     done = true;
     game.RequestStart();
     if (services.window != nullptr)
-        services.window->QueueModeOperation(nullptr, ModeOperation::Pop);
+        services.window->QueueModeOperation(this, ModeOperation::Pop);
 }
 
 void LevelIntroMode::OnBack(const ObjectMessage&)

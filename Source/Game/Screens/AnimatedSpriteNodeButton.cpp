@@ -55,7 +55,7 @@ MessageResult AnimatedSpriteNodeButton::OnMouseDown(MouseButton, int x, int y)
 {
     if (node == nullptr || pressed || !IsEnabled() || !Contains(static_cast<float>(x), static_cast<float>(y)))
         return MessageResult::NotHandled;
-    if (ObjectDatabase* database = ObjectDatabase::GetCurrent())
+    if (ObjectDatabase* database = GetMode())
         database->SetCapture(this);
     pressed = true;
     Refresh();
@@ -70,15 +70,14 @@ MessageResult AnimatedSpriteNodeButton::OnMouseUp(MouseButton, int, int)
         Refresh();
     if (!wasPressed || !HasCapture() || !IsEnabled())
         return MessageResult::NotHandled;
-    ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    ObjectDatabase* database = GetMode();
     if (hovered)
     {
         clicked();
         if (database != nullptr)
             database->Broadcast(ObjectMessage{GetHandle(), Name("ButtonClick")});
     }
-    // The click's handler may have cleared the mode; the capture goes only if it is still ours.
-    database = ObjectDatabase::GetCurrent();
+    // The click's handler may have released the capture; it goes only if it is still ours.
     if (database != nullptr && database->GetCaptureObject() == this)
         database->SetCapture(nullptr);
     return MessageResult::Handled;
@@ -106,7 +105,7 @@ MessageResult AnimatedSpriteNodeButton::OnMouseLeave()
 
 bool AnimatedSpriteNodeButton::HasCapture() const
 {
-    const ObjectDatabase* database = ObjectDatabase::GetCurrent();
+    const ObjectDatabase* database = GetMode();
     return database != nullptr && database->GetCaptureObject() == this;
 }
 

@@ -82,7 +82,7 @@ void IconRollableTrophyPanel::Reveal(float delay)
                         trophy->AddTask(std::move(pop));
                         const Rectf at = trophy->GetWorldRect();
                         const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
-                        ParticleBurst::Launch(stars, {at.x + at.width * 0.5f, at.y + at.height * 0.5f},
+                        ParticleBurst::Launch(GetMode(), stars, {at.x + at.width * 0.5f, at.y + at.height * 0.5f},
                                               ParticleBurst::FindImage(stars, GetResources()));
                     }
                 });

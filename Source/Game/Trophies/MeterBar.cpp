@@ -21,7 +21,8 @@ ParticleBurstPreset TrailDot()
 }
 } // namespace
 
-MeterBar::MeterBar(SceneNode* meterNode, const ResourceManager* resources) : resources(resources)
+MeterBar::MeterBar(SceneNode* meterNode, const Object* holder, const ResourceManager* resources)
+    : resources(resources), holder(holder)
 {
     meter.Reset(meterNode);
     if (meterNode == nullptr)
@@ -71,7 +72,8 @@ void MeterBar::OnUpdate(float step)
     {
         sinceTrail = 0.0f;
         const ParticleBurstPreset trail = TrailDot();
-        ParticleBurst::Launch(trail, GetStarPosition(), ParticleBurst::FindImage(trail, resources));
+        ParticleBurst::Launch(holder != nullptr ? holder->GetMode() : GetMode(), trail, GetStarPosition(),
+                              ParticleBurst::FindImage(trail, resources));
     }
     if (t >= 1.0f)
     {

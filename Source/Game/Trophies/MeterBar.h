@@ -14,9 +14,10 @@ class MeterBar : public Object
 public:
     static constexpr float kTrailInterval = 0.08f;
 
-    // meter may be null or lack any child: the bar then only keeps its value. The trail's picture
-    // comes from resources (none without them).
-    explicit MeterBar(SceneNode* meter, const ResourceManager* resources = nullptr);
+    // meter may be null or lack any child: the bar then only keeps its value. The trail joins the
+    // mode of holder, the object that drives the bar (else the bar's own mode); its picture comes
+    // from resources (none without them).
+    explicit MeterBar(SceneNode* meter, const Object* holder = nullptr, const ResourceManager* resources = nullptr);
 
     float GetValue() const { return value; }
     // At once; clamped to 0 ... 1. Ends a running animation.
@@ -47,4 +48,5 @@ private:
     float duration = 0.0f;
     float sinceTrail = 0.0f;
     std::function<void()> done;
+    const Object* holder; // not owned
 };

@@ -14,7 +14,7 @@ TrophyInfoPanel::TrophyInfoPanel(SceneNode* panelNode, TrophyCaption caption, co
     stamp.Reset(Child("stamp"));
     if (stamp)
         stampHome = {stamp->GetLocal().x, stamp->GetLocal().y};
-    meter = std::make_unique<MeterBar>(Child("meter"), resources);
+    meter = std::make_unique<MeterBar>(Child("meter"), this, resources);
 }
 
 TrophyInfoPanel::~TrophyInfoPanel() = default;
@@ -73,7 +73,7 @@ void TrophyInfoPanel::LandStamp()
     const Rectf at = node ? node->GetWorldRect() : Rectf{};
     const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
     ParticleBurst::Launch(
-        stars,
+        GetMode(), stars,
         {at.x + stampHome.x + 0.5f * stamp->GetLocal().width, at.y + stampHome.y + 0.5f * stamp->GetLocal().height},
         ParticleBurst::FindImage(stars, resources));
 }

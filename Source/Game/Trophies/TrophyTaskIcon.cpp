@@ -62,7 +62,7 @@ void TrophyTaskIcon::ShowStamp(bool shown, bool burst)
         SceneNode* at = shownIcon ? shownIcon.Get() : goal.Get();
         const Rectf rect = at != nullptr ? at->GetWorldRect() : Rectf{};
         const ParticleBurstPreset stars = ParticleBurstPreset::TrophyTaskIcon();
-        ParticleBurst::Launch(stars, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f},
+        ParticleBurst::Launch(GetMode(), stars, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f},
                               ParticleBurst::FindImage(stars, resources));
     }
 }

@@ -65,7 +65,7 @@ void WinTrophyMode::Enter()
         ShowTrophy(trophies);
     TrophyCaption::SetNodeText(screen->FindChild(Name("text_message")), trophy.Text());
     Add(std::make_unique<StarBurstLauncher>(
-        ParticleBurst::FindImage(ParticleBurstPreset::Firework(), &services.resources)));
+        *this, ParticleBurst::FindImage(ParticleBurstPreset::Firework(), &services.resources)));
 }
 
 void WinTrophyMode::PopTitle(SceneNode* title)
@@ -118,7 +118,7 @@ void WinTrophyMode::ShowTrophy(SceneNode* trophies)
         return;
     }
     const ParticleBurstPreset shower = DotShower();
-    ParticleBurst::Launch(shower, Middle(shownTrophy), ParticleBurst::FindImage(shower, &services.resources));
+    ParticleBurst::Launch(this, shower, Middle(shownTrophy), ParticleBurst::FindImage(shower, &services.resources));
     shownTrophy->SetScale(0.0f, 0.0f);
     shownTrophy->AddTask(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kTrophyScaleSeconds));
 }

@@ -36,7 +36,6 @@ class BoardDisplayTest : public ::testing::Test
 protected:
     BoardDisplayTest()
     {
-        ObjectDatabase::SetCurrent(&database);
         clock.msPerBeat = 480.0f;
         clock.lastStep = 1000;
         clock.nextStep = 1;
@@ -74,7 +73,6 @@ protected:
     {
         display.reset();
         level.reset();
-        ObjectDatabase::ClearCurrent();
     }
 
     void Show(SceneNode* onBoard, bool colourBlindMarks = false)

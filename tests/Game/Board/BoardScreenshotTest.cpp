@@ -56,14 +56,12 @@ protected:
         {
             resources.Load(file);
         }
-        ObjectDatabase::SetCurrent(&mode);
     }
 
     void TearDown() override
     {
         display.reset();
         level.reset();
-        ObjectDatabase::ClearCurrent();
         data.reset();
     }
 

@@ -18,12 +18,8 @@ namespace
 class FloorDisplayTest : public PlayTest
 {
 protected:
-    FloorDisplayTest() : nodes(database, nullptr, "Floor_yellow") { ObjectDatabase::SetCurrent(&database); }
-    ~FloorDisplayTest() override
-    {
-        display.reset();
-        ObjectDatabase::ClearCurrent();
-    }
+    FloorDisplayTest() : nodes(database, nullptr, "Floor_yellow") {}
+    ~FloorDisplayTest() override { display.reset(); }
 
     // Floor 2 with that many starting dancers, shown on the nodes.
     void Show(int startingDancers, int index = 2)

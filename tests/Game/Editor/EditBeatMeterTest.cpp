@@ -18,9 +18,6 @@ namespace
 class EditBeatMeterTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ObjectDatabase::SetCurrent(&mode); }
-    void TearDown() override { ObjectDatabase::ClearCurrent(); }
-
     EditBeatMeter& MakeMeter(int editBeatOffset)
     {
         auto owned = std::make_unique<EditBeatMeter>(

@@ -67,7 +67,6 @@ protected:
         const LevelChoice choice = ChooseLevel(data->GetResources(), "ny_midnight_taxi_1", 0);
         mode = std::make_unique<EditMode>(*choice.definition, choice.name, game->Get());
         mode->SetUserDirectory(user.Root());
-        ObjectDatabase::SetCurrent(mode.get());
         mode->Enter();
         mode->Activate();
         Run(5);
@@ -77,7 +76,6 @@ protected:
         if (!mode)
             return;
         mode->Exit();
-        ObjectDatabase::ClearCurrent();
         mode.reset();
     }
 

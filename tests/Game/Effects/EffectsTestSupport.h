@@ -1,6 +1,6 @@
 #pragma once
 // A canvas that records the sprite batches and image strips drawn into it, and a mode database
-// made current for the length of a test.
+// for the length of a test.
 #include "Framework/Canvas/CanvasNames.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/Canvas/IQuadDrawingCanvas.h"
@@ -118,13 +118,10 @@ public:
     ~CanvasScope() { Graphics::PopDrawingContext(); }
 };
 
-// A mode database made current while it lives.
+// A test's mode database, stepped by hand.
 class ModeScope
 {
 public:
-    ModeScope() { ObjectDatabase::SetCurrent(&database); }
-    ~ModeScope() { ObjectDatabase::ClearCurrent(); }
-
     void Step(int updates, float step = 0.02f)
     {
         for (int i = 0; i < updates; ++i)

@@ -96,7 +96,8 @@ TEST(MultiSetScoreDisplayTest, ThreeSetsOfTwoSymbolsShowTheNumberThenEachIconInO
     Board board(mode.database);
     const auto layout = PopupLayout();
     const std::set<int> types = {static_cast<int>(BeatType::Glasses), static_cast<int>(BeatType::Keyboard)};
-    MultiSetScoreDisplay* display = MultiSetScoreDisplay::Show(board.popupAnchor, 3, types, 2, layout.get());
+    MultiSetScoreDisplay* display =
+        MultiSetScoreDisplay::Show(mode.database, board.popupAnchor, 3, types, 2, layout.get());
     ASSERT_NE(display, nullptr);
     SceneNode* popup = display->GetNode();
     ASSERT_NE(popup, nullptr);
@@ -149,7 +150,8 @@ TEST(MultiSetScoreDisplayTest, TheStarsTwinkleOneAfterAnother)
     ModeScope mode;
     Board board(mode.database);
     const auto layout = PopupLayout();
-    MultiSetScoreDisplay* display = MultiSetScoreDisplay::Show(board.popupAnchor, 2, {3}, 0, layout.get());
+    MultiSetScoreDisplay* display =
+        MultiSetScoreDisplay::Show(mode.database, board.popupAnchor, 2, {3}, 0, layout.get());
     SceneNode* stars = display->GetNode()->FindChild(Name("stars"));
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->ChildAt(0)->GetLocal().color, ColorF(0.1f, 1.0f, 0.1f, 0.0f));
@@ -163,7 +165,7 @@ TEST(MultiSetScoreDisplayTest, WithoutItsLayoutTheDisplayRemovesItselfAtOnce)
 {
     ModeScope mode;
     Board board(mode.database);
-    MultiSetScoreDisplay* display = MultiSetScoreDisplay::Show(board.popupAnchor, 2, {3}, 1, nullptr);
+    MultiSetScoreDisplay* display = MultiSetScoreDisplay::Show(mode.database, board.popupAnchor, 2, {3}, 1, nullptr);
     ASSERT_NE(display, nullptr);
     EXPECT_FALSE(mode.database.IsValid(display->GetHandle()));
     EXPECT_EQ(display->GetNode(), nullptr);

@@ -68,7 +68,8 @@ TEST(ParticleBurstTest, ABurstRemovesItselfAfterThreeSeconds)
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    ParticleSystemObject* burst = ParticleBurst::Launch(ParticleBurstPreset::Firework(), {0.0f, 0.0f}, &image);
+    ParticleSystemObject* burst =
+        ParticleBurst::Launch(&mode.database, ParticleBurstPreset::Firework(), {0.0f, 0.0f}, &image);
     ASSERT_NE(burst, nullptr);
     const int handle = burst->GetHandle();
     mode.Step(149);
@@ -81,5 +82,5 @@ TEST(ParticleBurstTest, ABurstRemovesItselfAfterThreeSeconds)
 
 TEST(ParticleBurstTest, WithoutAModeNothingIsLaunched)
 {
-    EXPECT_EQ(ParticleBurst::Launch(ParticleBurstPreset::Firework(), {0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(ParticleBurst::Launch(nullptr, ParticleBurstPreset::Firework(), {0.0f, 0.0f}), nullptr);
 }

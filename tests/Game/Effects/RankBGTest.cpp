@@ -71,7 +71,7 @@ TEST(RankBGTest, BelowEveryThresholdAllLayersStayDark)
     ModeScope mode;
     Background bg(mode.database);
     GenericMessageSender level;
-    const auto layers = RankBG::MakeBackgroundLights(bg.root, kThresholds, &level, 30.0f);
+    const auto layers = RankBG::MakeBackgroundLights(mode.database, bg.root, kThresholds, &level, 30.0f);
     ASSERT_EQ(layers.size(), 3u);
     for (RankBG* layer : layers)
     {
@@ -88,7 +88,7 @@ TEST(RankBGTest, HealthExactlyAtTheSecondThresholdLightsRadAndKeepsGoodLitWithou
     ModeScope mode;
     Background bg(mode.database);
     GenericMessageSender level;
-    const auto layers = RankBG::MakeBackgroundLights(bg.root, kThresholds, &level, 65.0f);
+    const auto layers = RankBG::MakeBackgroundLights(mode.database, bg.root, kThresholds, &level, 65.0f);
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_TRUE(layers[0]->IsOn());
     EXPECT_FALSE(layers[0]->IsTop());
@@ -119,7 +119,7 @@ TEST(RankBGTest, TheLayersFollowHealthChanges)
     ModeScope mode;
     Background bg(mode.database);
     GenericMessageSender level;
-    const auto layers = RankBG::MakeBackgroundLights(bg.root, kThresholds, &level, 50.0f);
+    const auto layers = RankBG::MakeBackgroundLights(mode.database, bg.root, kThresholds, &level, 50.0f);
     EXPECT_TRUE(layers[0]->IsOn());
     EXPECT_TRUE(layers[0]->IsTop());
     EXPECT_EQ(LiveComposites(mode.database, layers).size(), 2u);
@@ -158,7 +158,7 @@ TEST(RankBGTest, MissingLayersAreSkipped)
     rad->SetNodeName(Name("rad"));
     rad->SetParent(bg);
     mode.database.Add(std::move(rad));
-    const auto layers = RankBG::MakeBackgroundLights(bg, kThresholds, nullptr, 70.0f);
+    const auto layers = RankBG::MakeBackgroundLights(mode.database, bg, kThresholds, nullptr, 70.0f);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_TRUE(layers[0]->IsOn());
     EXPECT_TRUE(layers[0]->IsTop());

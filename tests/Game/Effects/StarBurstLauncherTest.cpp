@@ -13,7 +13,7 @@ TEST(StarBurstLauncherTest, LaunchesAtOnceAndThenEveryHalfToWholeSecond)
     ModeScope mode;
     SeedRand15(42);
     Graphics::Image image(2, 2);
-    auto owned = std::make_unique<StarBurstLauncher>(&image);
+    auto owned = std::make_unique<StarBurstLauncher>(mode.database, &image);
     StarBurstLauncher* launcher = owned.get();
     mode.database.Add(std::move(owned));
     EXPECT_EQ(launcher->GetLaunchCount(), 1);
@@ -31,7 +31,7 @@ TEST(StarBurstLauncherTest, FireworksGoOffInsideTheMiddleOfTheScreen)
     ModeScope mode;
     SeedRand15(7);
     Graphics::Image image(2, 2);
-    mode.database.Add(std::make_unique<StarBurstLauncher>(&image));
+    mode.database.Add(std::make_unique<StarBurstLauncher>(mode.database, &image));
     int seen = 0;
     for (int step = 0; step < 300; ++step)
     {

@@ -18,7 +18,7 @@ TEST(StarBurstTest, TwoHiddenHalfSizeStarsTurnInOppositeDirections)
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(nullptr, &image));
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&mode.database, nullptr, &image));
     EXPECT_FALSE(burst->IsVisible());
     EXPECT_EQ(burst->GetScale(), Vector2f(0.5f, 0.5f));
     Star* first = burst->GetStar(0);
@@ -42,7 +42,7 @@ TEST(StarBurstTest, PlacementScaleVisibilityAndColourReachBothStars)
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(nullptr, &image));
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&mode.database, nullptr, &image));
     burst->SetLocation({10.0f, 20.0f});
     burst->SetScale(2.0f, 3.0f);
     burst->SetVisible(true);
@@ -62,7 +62,7 @@ TEST(StarBurstTest, AVisibleBurstFlashesOnEveryBeatAndFades)
     ModeScope mode;
     Graphics::Image image(2, 2);
     GenericMessageSender level;
-    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&level, &image));
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&mode.database, &level, &image));
     Star* star = burst->GetStar(0);
     star->SetAlpha(0.0f);
     SendBeat(level);
@@ -84,7 +84,7 @@ TEST(StarBurstTest, RemovingTheBurstRemovesItsStars)
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(nullptr, &image));
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&mode.database, nullptr, &image));
     const int first = burst->GetStar(0)->GetHandle();
     const int second = burst->GetStar(1)->GetHandle();
     mode.database.Remove(burst->GetHandle());
@@ -96,10 +96,33 @@ TEST(StarBurstTest, AStarRemovedByOthersIsSkipped)
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(nullptr, &image));
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&mode.database, nullptr, &image));
     mode.database.Remove(burst->GetStar(0)->GetHandle());
     EXPECT_EQ(burst->GetStar(0), nullptr);
     burst->SetVisible(true);
     burst->Flash();
     EXPECT_TRUE(burst->GetStar(1)->IsVisible());
+}
+
+TEST(StarBurstTest, TheStarsJoinTheGivenModeOrStayWithTheBurst)
+{
+    ModeScope mode;
+    ModeScope other;
+    Graphics::Image image(2, 2);
+    StarBurst* burst = AddTo(mode.database, std::make_unique<StarBurst>(&other.database, nullptr, &image));
+    for (size_t i = 0; i < 2; ++i)
+    {
+        ASSERT_NE(burst->GetStar(i), nullptr);
+        EXPECT_EQ(burst->GetStar(i)->GetMode(), &other.database);
+    }
+    EXPECT_EQ(mode.database.GetEntryCount(), 1u) << "only the burst itself";
+
+    StarBurst kept(nullptr, nullptr, &image);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        ASSERT_NE(kept.GetStar(i), nullptr);
+        EXPECT_EQ(kept.GetStar(i)->GetMode(), nullptr);
+    }
+    kept.SetVisible(true);
+    EXPECT_TRUE(kept.GetStar(0)->IsVisible());
 }

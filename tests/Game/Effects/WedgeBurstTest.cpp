@@ -15,7 +15,7 @@ TEST(WedgeBurstTest, TheWedgesSwingInOppositePhaseBetweenTheAngleAndTwentyDegree
 {
     ModeScope mode;
     Graphics::Image image(2, 2);
-    WedgeBurst* burst = AddTo(mode.database, std::make_unique<WedgeBurst>(nullptr, &image));
+    WedgeBurst* burst = AddTo(mode.database, std::make_unique<WedgeBurst>(&mode.database, nullptr, &image));
     Wedge* a = burst->GetWedge(0);
     Wedge* b = burst->GetWedge(1);
     EXPECT_EQ(a->GetRayCount(), 4);
@@ -39,7 +39,7 @@ TEST(WedgeBurstTest, ABeatFlashesTheWedgesWithoutStoppingTheSwing)
     ModeScope mode;
     Graphics::Image image(2, 2);
     GenericMessageSender level;
-    WedgeBurst* burst = AddTo(mode.database, std::make_unique<WedgeBurst>(&level, &image));
+    WedgeBurst* burst = AddTo(mode.database, std::make_unique<WedgeBurst>(&mode.database, &level, &image));
     burst->SetOrientation(0.0f);
     burst->SetVisible(true);
     burst->SetColor({1.0f, 0.5f, 0.5f, 0.5f});

@@ -43,7 +43,7 @@ protected:
     {
         sounds.StartSound(MixerSoundManager::Output::Offline);
         clock = std::make_unique<MusicManager>(sounds);
-        clock->SetListenerFinder([this] { return &level; });
+        clock->SetListener(&level);
         clock->SetWindows(300);
     }
     void TearDown() override
@@ -422,13 +422,53 @@ TEST_F(MusicManagerTest, TheExtraTracksStartMuted)
             << channel;
 }
 
-TEST_F(MusicManagerTest, WithoutALevelObjectTheNotificationsAreSkipped)
+TEST_F(MusicManagerTest, AClearedListenerIsToldNothingWhileTheClockCountsOn)
 {
-    clock->SetListenerFinder([] { return nullptr; });
+    clock->SetListener(nullptr);
+    EXPECT_EQ(clock->GetListener(), nullptr);
     PrepareAndStart(Song(XmBuilder::Song({16}, {0})), 4);
     RunUpdates(24 * 2);
     EXPECT_TRUE(level.steps.empty());
+    EXPECT_TRUE(level.closings.empty());
     EXPECT_EQ(clock->GetNextStep(), 2);
+}
+
+TEST_F(MusicManagerTest, ANewClockHasNoListenerUntilOneIsGiven)
+{
+    // Without music the clock still opens and closes windows, one a second.
+    struct Case
+    {
+        bool given;
+        bool told;
+    };
+    for (const Case& test : {Case{false, false}, Case{true, true}})
+    {
+        RecordingLevel heard;
+        MusicManager fresh(sounds);
+        EXPECT_EQ(fresh.GetListener(), nullptr);
+        if (test.given)
+            fresh.SetListener(&heard);
+        for (int i = 0; i < 150; ++i)
+            fresh.Update(0.02f);
+        EXPECT_EQ(!heard.closings.empty(), test.told) << test.given;
+    }
+}
+
+TEST_F(MusicManagerTest, AReplacedListenerHearsNoMore)
+{
+    PrepareAndStart(Song(XmBuilder::Song({16}, {0})), 4);
+    RunUpdates(30);
+    ASSERT_FALSE(level.steps.empty());
+    RecordingLevel next;
+    clock->SetListener(&next);
+    EXPECT_EQ(clock->GetListener(), &next);
+    const std::size_t stepsBefore = level.steps.size();
+    const std::size_t closingsBefore = level.closings.size();
+    RunUpdates(24 * 2);
+    EXPECT_EQ(level.steps.size(), stepsBefore);
+    EXPECT_EQ(level.closings.size(), closingsBefore);
+    EXPECT_FALSE(next.steps.empty());
+    EXPECT_FALSE(next.closings.empty());
 }
 
 TEST_F(MusicManagerTest, PreparingAgainRestartsTheSongInTheSameSlot)

@@ -131,6 +131,17 @@ TEST_F(GameModeTest, BuildsTheBoardTheCityAndTheLevel)
     EXPECT_TRUE(music.IsMusicActive());
 }
 
+TEST_F(GameModeTest, TheClockTellsTheRunningLevelUntilTheModeGoes)
+{
+    Start("ny_neon_avenue_1");
+    ASSERT_NE(mode->GetLevel(), nullptr);
+    EXPECT_EQ(music.GetListener(), mode->GetLevel());
+    mode->Exit();
+    EXPECT_EQ(music.GetListener(), nullptr);
+    mode.reset();
+    EXPECT_EQ(music.GetListener(), nullptr);
+}
+
 TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndClosingTheMenuResumes)
 {
     Start("ny_neon_avenue_1");

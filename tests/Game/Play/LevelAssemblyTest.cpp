@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework/ObjectDatabase.h"
+#include "Game/Music/MusicManager.h"
 #include "Game/Play/IBeatClock.h"
 #include "SongTestSupport.h"
 
@@ -69,6 +70,47 @@ TEST_F(LevelAssemblyTest, TheLevelHearsTheMusicsStepsUntilItEnds)
     for (int i = 0; i < 2000 && !level.IsEnded(); ++i)
         Run(level, 1);
     EXPECT_TRUE(level.IsEnded());
+}
+
+TEST_F(LevelAssemblyTest, TheLevelIsTheClocksListenerFromBuildUntilStop)
+{
+    LevelAssembly assembly(music.get());
+    EXPECT_EQ(music->GetListener(), nullptr);
+    GameLevel& level = assembly.Build(MakeSetup());
+    EXPECT_EQ(music->GetListener(), &level);
+    assembly.StartMusic(song.get(), resources);
+    assembly.Start();
+    Run(level, 10);
+    assembly.Stop();
+    EXPECT_EQ(music->GetListener(), nullptr);
+    EXPECT_EQ(assembly.GetLevel(), &level) << "the level stays for its result";
+}
+
+TEST_F(LevelAssemblyTest, ANewLevelTakesTheClockAndTheOldOneLeavesItAlone)
+{
+    auto first = std::make_unique<LevelAssembly>(music.get());
+    first->Build(MakeSetup());
+    LevelAssembly second(music.get());
+    GameLevel& level = second.Build(MakeSetup());
+    EXPECT_EQ(music->GetListener(), &level);
+    // The old level ending (stopped, then gone) does not take the clock from the new one.
+    first->Stop();
+    first.reset();
+    EXPECT_EQ(music->GetListener(), &level);
+    second.StartMusic(song.get(), resources);
+    second.Start();
+    Run(level, 100);
+    EXPECT_GT(level.GetResult().missed, 0) << "the new level hears the steps";
+}
+
+TEST_F(LevelAssemblyTest, AnAssemblyGoneLeavesTheClockWithoutAListener)
+{
+    {
+        LevelAssembly assembly(music.get());
+        assembly.Build(MakeSetup());
+        ASSERT_NE(music->GetListener(), nullptr);
+    }
+    EXPECT_EQ(music->GetListener(), nullptr);
 }
 
 TEST_F(LevelAssemblyTest, TheMusicPausesAndResumesWithTheLevel)

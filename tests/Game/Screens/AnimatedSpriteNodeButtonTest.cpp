@@ -44,7 +44,6 @@ protected:
         for (int i = 0; i < 4; ++i)
             images->Add(Opaque(100, 40));
         mode.Enter();
-        ObjectDatabase::SetCurrent(&mode);
         auto made = std::make_unique<AnimatedSpriteNode>();
         node = made.get();
         node->SetName(Name("button_ok"));
@@ -57,7 +56,6 @@ protected:
         mode.Add(std::move(button));
         mode.Update(0.02f);
     }
-    void TearDown() override { ObjectDatabase::ClearCurrent(); }
 
     void Move(int x, int y) { mode.MouseMove(x, y); }
     void Press(int x, int y)

@@ -109,7 +109,6 @@ TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
 {
     MainMenuMode menu(game->Get());
     menu.Enter();
-    ObjectDatabase::SetCurrent(&menu);
     SceneNode* play = Find(menu.GetTitleNode(), "button_play");
     ASSERT_NE(play, nullptr);
     // Where the button stands once it has popped up.
@@ -126,7 +125,6 @@ TEST_F(MainMenuModeTest, AClickWhereThePlayButtonStandsActsDuringItsEntrance)
     menu.MouseDown(MouseButton::Left, x, y);
     menu.MouseUp(MouseButton::Left, x, y);
     EXPECT_TRUE(menu.IsMenuShown());
-    ObjectDatabase::ClearCurrent();
     menu.Exit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Effects/ParticleSystemObject.h"
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 #include "Game/Trophies/RollableTrophyPanel.h"
 #include "Support/LogCapture.h"
@@ -62,6 +63,31 @@ TEST_F(TrophyInfoPanelTest, AnimatedTheMeterRunsUpForTwoSecondsThenTheStampLands
     EXPECT_FLOAT_EQ(nodes.stamp->GetLocal().scaleX, 1.0f);
     EXPECT_FLOAT_EQ(nodes.stamp->GetLocal().x, 150.0f);
     EXPECT_FLOAT_EQ(nodes.stamp->GetLocal().y, 10.0f);
+}
+
+TEST_F(TrophyInfoPanelTest, TheMetersTrailAndTheStampsBurstJoinThePanelsMode)
+{
+    // A panel in no mode sets nothing off, and does not fail.
+    for (const bool inMode : {true, false})
+    {
+        EffectsTest::ModeScope own;
+        PanelNodes parts{own.database};
+        auto made = std::make_unique<TrophyInfoPanel>(parts.panel, TrophyCaption(parts.caption, ""));
+        TrophyInfoPanel* panel = inMode ? EffectsTest::AddTo(own.database, std::move(made)) : made.get();
+        trophy.progress = 0.5f;
+        trophy.complete = false;
+        panel->SetTrophy(&trophy);
+        trophy.progress = 1.0f;
+        trophy.complete = true;
+        panel->Update(true);
+        panel->OnUpdate(1.0f);
+        panel->OnUpdate(1.0f);
+        ASSERT_TRUE(panel->IsStampShown());
+        int bursts = 0;
+        for (int handle : own.database.GetDrawList())
+            bursts += dynamic_cast<ParticleSystemObject*>(own.database.GetObject(handle)) != nullptr;
+        EXPECT_EQ(bursts > 0, inMode) << inMode;
+    }
 }
 
 TEST_F(TrophyInfoPanelTest, AnimatedWithoutNewProgressTheMeterStaysAndAnIncompleteStampStaysOff)

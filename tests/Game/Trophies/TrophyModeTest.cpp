@@ -165,7 +165,6 @@ TEST_F(TrophyModeTest, TheCelebrationIsDrawn)
     const Trophy* trophy = Trophy::Find(Name("trophy_full_house"));
     ASSERT_NE(trophy, nullptr);
     WinTrophyMode win(game->Get(), *trophy, [] {});
-    ObjectDatabase::SetCurrent(&win);
     win.Enter();
     for (int i = 0; i < 60; ++i)
         win.Update(0.02f);
@@ -174,7 +173,6 @@ TEST_F(TrophyModeTest, TheCelebrationIsDrawn)
     Graphics::PushDrawingContext({&canvas, {}});
     win.Draw();
     Graphics::PopDrawingContext();
-    ObjectDatabase::ClearCurrent();
     ASSERT_NE(win.GetShownTrophy(), nullptr);
     const Rectf at = win.GetShownTrophy()->GetWorldRect();
     EXPECT_NE(frame.GetPixel(static_cast<int>(at.x + at.width / 2), static_cast<int>(at.y + at.height / 2)) &

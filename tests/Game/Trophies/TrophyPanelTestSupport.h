@@ -1,6 +1,5 @@
 #pragma once
-// Panel nodes built by hand in a mode database made current for the test, and a trophy whose
-// state the test sets.
+// Panel nodes built by hand in the test's mode database, and a trophy whose state the test sets.
 #include <memory>
 #include <string>
 

@@ -80,7 +80,7 @@ TEST_F(TrophyTaskIconTest, TheStampShowsWhetherTheTaskIsMetForTheLevel)
 
 TEST_F(TrophyTaskIconTest, TheStampFollowsItsOwnTaskAndLevelOnly)
 {
-    auto icon = MakeIcon();
+    TrophyTaskIcon* icon = EffectsTest::AddTo(mode.database, MakeIcon());
     Satisfied(true, "other", "combo_25");
     Satisfied(true, "L", "grade_b");
     EXPECT_FALSE(icon->IsStampShown());
