@@ -1,5 +1,6 @@
 #include "Game/Results/WinFreeLevelMode.h"
 
+#include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 

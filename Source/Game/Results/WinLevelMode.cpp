@@ -5,6 +5,7 @@
 #include "Framework/Window.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Results/GoalTrophies.h"
+#include "Game/Screens/FadeInMode.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyInfoPanel.h"
