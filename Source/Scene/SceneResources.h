@@ -6,6 +6,15 @@
 #include "Framework/Name.h"
 #include "Framework/ResourceManager.h"
 
+namespace Graphics
+{
+class Font;
+class Image;
+class ImageList;
+} // namespace Graphics
+class SoundList;
+class SpriteType;
+
 template <typename T> T* FindSceneResource(const Name& name, const char* nodeType, const char* kind)
 {
     if (name.IsEmpty())
@@ -19,3 +28,26 @@ template <typename T> T* FindSceneResource(const Name& name, const char* nodeTyp
     }
     return found;
 }
+
+// The kind of resource as log lines name it; only the kinds that nodes name have one.
+template <typename T> struct SceneResourceKind;
+template <> struct SceneResourceKind<Graphics::Font>
+{
+    static constexpr const char* name = "Font";
+};
+template <> struct SceneResourceKind<Graphics::Image>
+{
+    static constexpr const char* name = "Image";
+};
+template <> struct SceneResourceKind<Graphics::ImageList>
+{
+    static constexpr const char* name = "ImageList";
+};
+template <> struct SceneResourceKind<SoundList>
+{
+    static constexpr const char* name = "SoundList";
+};
+template <> struct SceneResourceKind<SpriteType>
+{
+    static constexpr const char* name = "SpriteType";
+};

@@ -143,3 +143,37 @@ TEST_F(ValueResourcesTest, NumbersBeyondTheirTypeAreClampedAndLoggedWithFileLine
         EXPECT_NE(log.find(line), std::string::npos) << line << "\nin\n" << log;
     EXPECT_EQ(log.find("2147483647\""), std::string::npos) << "a number that fits is not logged";
 }
+
+TEST_F(ValueResourcesTest, EveryNumberAttributeHasItsOwnDefaultAndItsOwnRangeLog)
+{
+    const struct
+    {
+        const char* tag;
+        const char* attribute;
+        int line; // of the element in the file written below
+    } attributes[] = {
+        {"int", "value", 3}, {"float", "value", 4}, {"vector2f", "x", 5}, {"vector2f", "y", 5},
+        {"rectf", "x", 6},   {"rectf", "y", 6},     {"rectf", "w", 6},    {"rectf", "h", 6},
+        {"colorf", "r", 7},  {"colorf", "g", 7},    {"colorf", "b", 7},   {"colorf", "a", 7},
+    };
+    CaptureLog();
+    WriteResources("every", R"(
+  <int name="i" value="99999999999"/>
+  <float name="f" value="1e39"/>
+  <vector2f name="v" x="1e39" y="-1e39"/>
+  <rectf name="r" x="1e39" y="1e39" w="1e39" h="1e39"/>
+  <colorf name="c" r="1e39" g="1e39" b="1e39" a="1e39"/>
+  <rectf name="r_none"/>
+  <vector2f name="v_none"/>
+  <rectfarray name="r_list"><rectf w="2"/></rectfarray>)");
+    manager->Load("every");
+    const std::string log = CapturedLog();
+    for (const auto& a : attributes)
+    {
+        const std::string place = "every (line " + std::to_string(a.line) + "): " + a.attribute + "=\"";
+        EXPECT_NE(log.find(place), std::string::npos) << a.tag << " " << a.attribute << "\n" << log;
+    }
+    EXPECT_EQ(Value<Rectf>("r_none", {9, 9, 9, 9}), Rectf(0, 0, 0, 0));
+    EXPECT_EQ(Value<Vector2f>("v_none", {9, 9}), Vector2f(0, 0));
+    EXPECT_EQ(Value<RectfArray>("r_list", {}), (RectfArray{{0, 0, 2, 0}}));
+}
