@@ -361,6 +361,7 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
+    mode->SetCheatKeys(IsCheatEnabled());
     const PlaySettings settings = PlaySettings::Load(AccountManager::Instance().CurrentDirectory());
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
@@ -471,6 +472,7 @@ std::unique_ptr<Window> GameApplication::CreateMainWindow()
 {
     auto window = std::make_unique<GameWindow>(std::make_unique<SdlNativeWindow>(IsHeadless()),
                                                [] { return std::make_unique<Graphics::CDisplay>(); });
+    window->InstallDebugKeys(std::make_unique<DebugKeys>(*window, *this));
     FollowProfilesWithWindow(*window);
     return window;
 }

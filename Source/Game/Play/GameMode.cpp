@@ -261,6 +261,7 @@ bool GameMode::BuildLevel()
     setup.beatLine = played;
     setup.constants = GlobalConstants::Read(resources);
     setup.playKind = choice.playKind;
+    setup.cheatKeys = cheatKeys;
     setup.database = this;
     setup.modeSender = this;
     if (Application::Exists())
