@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "Base/Utf8.h"
 #include "Game/Progress/HighScoreFile.h"
-#include "Game/Progress/TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     for (size_t i = 0; i < copy.size(); ++i)
         if (copy[i].score != entries[i].score || copy[i].time != entries[i].time ||
-            TextEncoding::RepairUtf8(copy[i].name) != copy[i].name)
+            RepairUtf8(copy[i].name) != copy[i].name)
             __builtin_trap();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Base/Utf8.h"
 #include "Game/Progress/AccountInformation.h"
 #include "Game/Progress/TextEncoding.h"
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const AccountInformation read =
         AccountInformation::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-    if (TextEncoding::RepairUtf8(read.name) != read.name)
+    if (RepairUtf8(read.name) != read.name)
         __builtin_trap();
     const std::string record = read.ToBytes();
     if (record.size() != AccountInformation::kRecordSize)

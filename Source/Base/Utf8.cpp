@@ -1,5 +1,7 @@
 #include "Base/Utf8.h"
 
+#include <optional>
+
 Utf8Sequence DecodeUtf8Sequence(std::string_view bytes)
 {
     if (bytes.empty())
@@ -40,9 +42,12 @@ Utf8Sequence DecodeUtf8Sequence(std::string_view bytes)
     return {value, length};
 }
 
-std::u32string DecodeUtf8(std::string_view text)
+namespace
 {
-    std::u32string result;
+// Reads text sequence by sequence; a byte that begins no well-formed sequence goes to malformed,
+// which gives what stands for it or nothing to stop. False when stopped.
+template <typename Malformed> bool Decode(std::string_view text, std::u32string& result, Malformed malformed)
+{
     result.reserve(text.size());
     size_t i = 0;
     while (i < text.size())
@@ -57,14 +62,45 @@ std::u32string DecodeUtf8(std::string_view text)
         const Utf8Sequence sequence = DecodeUtf8Sequence(text.substr(i));
         if (sequence.length == 0)
         {
-            result.push_back(byte);
+            const std::optional<char32_t> standIn = malformed(byte);
+            if (!standIn)
+                return false;
+            result.push_back(*standIn);
             ++i;
             continue;
         }
         result.push_back(sequence.codePoint);
         i += sequence.length;
     }
+    return true;
+}
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string result;
+    Decode(text, result, [](unsigned char byte) { return std::optional<char32_t>(byte); });
     return result;
+}
+
+std::u32string DecodeUtf8Replacing(std::string_view text)
+{
+    std::u32string result;
+    Decode(text, result, [](unsigned char) { return std::optional<char32_t>(kReplacementCharacter); });
+    return result;
+}
+
+std::optional<std::u32string> DecodeUtf8Strictly(std::string_view text)
+{
+    std::u32string result;
+    if (!Decode(text, result, [](unsigned char) { return std::optional<char32_t>(); }))
+        return std::nullopt;
+    return result;
+}
+
+std::string RepairUtf8(std::string_view bytes)
+{
+    return EncodeUtf8(DecodeUtf8Replacing(bytes));
 }
 
 void AppendUtf8(std::string& text, char32_t c)

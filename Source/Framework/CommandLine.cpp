@@ -369,7 +369,7 @@ std::string UsageText(const std::string& programName)
            "                      --seed), printing each step as a script line; fails on a fault\n"
            "\n"
            "  -no3d               draw with the software canvas\n"
-           "  -cheat              enable the cheat keys (F2: slow motion)\n"
+           "  -cheat              enable the cheat keys (C in a level, F2: slow motion)\n"
            "  /s                  full screen, ending on the first key or mouse button\n"
            "  /p HANDLE           preview: exit at once\n"
            "  /c, /c:HANDLE       say that there are no options, and exit\n"

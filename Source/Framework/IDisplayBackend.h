@@ -69,7 +69,7 @@ public:
     // Copies the surface to the frame at x, y.
     virtual int32_t BltFast(int x, int y, IDisplaySurface& surface) = 0;
 
-    // Texture statistics and invalidation (the F7, F8 and F9 keys).
+    // Texture statistics and invalidation, for the debug keys.
     virtual void LogTextureStatistics(bool detailed) {}
     virtual void InvalidateTextures() {}
 };

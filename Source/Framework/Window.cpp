@@ -224,51 +224,7 @@ void Window::OnKey(const WindowEvent& event)
         Destroy();
         return;
     }
-    Application& application = App();
-    if (event.type == WindowEvent::Type::KeyDown)
-    {
-        switch (event.key)
-        {
-        case VirtualKey::F2:
-            if (application.IsCheatEnabled())
-            {
-                if (application.IsSlowMotion())
-                    application.ResetUpdateRate();
-                else
-                {
-                    // Two updates a second, each advancing 0.04 s.
-                    application.SetUpdateRate(2.0f);
-                    application.SetUpdateStep(0.04f);
-                }
-            }
-            break;
-        case VirtualKey::F3:
-            showStats = !showStats;
-            break;
-        case VirtualKey::F7:
-            if (display != nullptr)
-                display->LogTextureStatistics(false);
-            break;
-        case VirtualKey::F9:
-            if (display != nullptr)
-                display->LogTextureStatistics(true);
-            break;
-        case VirtualKey::F8:
-            LOG("Invalidating all textures.\n");
-            if (display != nullptr)
-                display->InvalidateTextures();
-            break;
-        default:
-            break;
-        }
-    }
-    if (ApplicationMode* top = InputMode(event.type == WindowEvent::Type::KeyDown ? "A key" : "A key release"))
-    {
-        if (event.type == WindowEvent::Type::KeyDown)
-            top->KeyDown(event.key);
-        else
-            top->KeyUp(event.key);
-    }
+    DispatchKey(event);
 }
 
 void Window::OnSysKey(const WindowEvent& event)
@@ -280,13 +236,17 @@ void Window::OnSysKey(const WindowEvent& event)
     }
     if (event.type == WindowEvent::Type::KeyDown && event.key == VirtualKey::Return && !event.repeat)
         SwitchDisplayMode(windowMode == 0 ? 1 : 0);
-    if (ApplicationMode* top = InputMode(event.type == WindowEvent::Type::KeyDown ? "A key" : "A key release"))
-    {
-        if (event.type == WindowEvent::Type::KeyDown)
-            top->KeyDown(event.key);
-        else
-            top->KeyUp(event.key);
-    }
+    DispatchKey(event);
+}
+
+void Window::DispatchKey(const WindowEvent& event)
+{
+    const bool down = event.type == WindowEvent::Type::KeyDown;
+    MessageResult result = MessageResult::NotHandled;
+    if (ApplicationMode* top = InputMode(down ? "A key" : "A key release"))
+        result = down ? top->KeyDown(event.key) : top->KeyUp(event.key);
+    if (down && result != MessageResult::Handled)
+        OnUnhandledKeyDown(event);
 }
 
 void Window::OnMouseMove(int x, int y)

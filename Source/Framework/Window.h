@@ -64,6 +64,10 @@ public:
     virtual void OnActivateApplication(bool activated);
     virtual void OnKey(const WindowEvent& event);
     virtual void OnSysKey(const WindowEvent& event);
+    // A key-down no mode took: the top mode left it unhandled, or no mode could take it then. The
+    // program's own keys that work on every screen (its debug keys, say) belong here; the window
+    // knows none of them.
+    virtual void OnUnhandledKeyDown(const WindowEvent& event) {}
     virtual void OnMouseMove(int x, int y);
     virtual void OnMouseLeave();
     virtual void OnLeftButtonDown(int x, int y);
@@ -129,7 +133,9 @@ public:
     bool IsActive() const { return active; }
     int GetWindowMode() const { return windowMode; }
     void SetWindowMode(int mode) { windowMode = mode; }
+    // The update and draw rates, drawn in the top left corner.
     bool IsShowingStats() const { return showStats; }
+    void SetShowingStats(bool show) { showStats = show; }
     int GetErrorCount() const { return errorCount; }
     // The character typed with the key-down being dispatched, 0 when it typed none.
     uint32_t GetKeyCharacter() const { return keyCharacter; }
@@ -168,6 +174,8 @@ private:
     // The top mode when it may take a key or click now, else null (after a log line naming what
     // was dropped).
     ApplicationMode* InputMode(const char* input);
+    // To the top mode; a key-down it leaves unhandled goes on to OnUnhandledKeyDown.
+    void DispatchKey(const WindowEvent& event);
     void BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused);
     void UpdateCursorShape();
 

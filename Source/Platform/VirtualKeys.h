@@ -34,6 +34,7 @@ constexpr int Divide = 111;
 constexpr int F1 = 112;
 constexpr int F2 = 113;
 constexpr int F3 = 114;
+constexpr int F6 = 117;
 constexpr int F7 = 118;
 constexpr int F8 = 119;
 constexpr int F9 = 120;

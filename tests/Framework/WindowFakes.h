@@ -217,6 +217,11 @@ public:
         control.log.push_back("stats " + lastText);
         return kDisplayOk;
     }
+    void LogTextureStatistics(bool detailed) override
+    {
+        control.log.push_back(detailed ? "texture list" : "texture summary");
+    }
+    void InvalidateTextures() override { control.log.push_back("invalidate textures"); }
 
 private:
     static int32_t Next(std::deque<int32_t>& results)
@@ -281,12 +286,12 @@ public:
     MessageResult KeyDown(int key) override
     {
         log.push_back(name + " keydown " + std::to_string(key));
-        return MessageResult::Handled;
+        return keyResult;
     }
     MessageResult KeyUp(int key) override
     {
         log.push_back(name + " keyup " + std::to_string(key));
-        return MessageResult::Handled;
+        return keyResult;
     }
     MessageResult MouseMove(int x, int y) override
     {
@@ -308,6 +313,7 @@ public:
     std::string name;
     EventLog& log;
     bool refuseClose = false;
+    MessageResult keyResult = MessageResult::Handled; // what each key press and release returns
     std::function<void()> onUpdate;
     std::function<void()> onDraw;
 };
@@ -315,6 +321,9 @@ public:
 // An application and a window made of fakes, with a stepped clock.
 struct WindowFixture
 {
+    // A window of some subclass, made of the fake parts.
+    using WindowMaker = std::function<std::unique_ptr<Window>(std::unique_ptr<INativeWindow>, Window::DisplayFactory)>;
+
     // Declared first so that it outlives the window, whose modes may log into it as they end.
     FakeDisplayControl display;
     EventLog log;
@@ -323,7 +332,7 @@ struct WindowFixture
     FakeNativeWindow* native = nullptr;
     Window* window = nullptr;
 
-    WindowFixture()
+    explicit WindowFixture(const WindowMaker& makeWindow = nullptr)
     {
         auto ownedClock = std::make_unique<SteppedClock>(100000);
         clock = ownedClock.get();
@@ -331,8 +340,9 @@ struct WindowFixture
         display.clock = clock;
         auto ownedNative = std::make_unique<FakeNativeWindow>();
         native = ownedNative.get();
-        auto ownedWindow =
-            std::make_unique<Window>(std::move(ownedNative), [this] { return std::make_unique<FakeDisplay>(display); });
+        Window::DisplayFactory displays = [this] { return std::make_unique<FakeDisplay>(display); };
+        auto ownedWindow = makeWindow ? makeWindow(std::move(ownedNative), std::move(displays))
+                                      : std::make_unique<Window>(std::move(ownedNative), std::move(displays));
         window = ownedWindow.get();
         application.SetWindow(std::move(ownedWindow));
         window->Create();

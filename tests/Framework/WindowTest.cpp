@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using Type = WindowEvent::Type;
@@ -223,12 +225,12 @@ TEST_F(FrameErrorTest, ADrawnFrameClearsTheRedrawRequest)
     EXPECT_FALSE(fixture.application.NeedsRedraw());
 }
 
-TEST_F(FrameErrorTest, F3ShowsTheRatesLine)
+TEST_F(FrameErrorTest, TheRatesLineIsDrawnWhileShown)
 {
-    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F3));
+    fixture.window->SetShowingStats(true);
     fixture.window->Draw();
     EXPECT_EQ(fixture.display.log.back(), "stats 50UPS/50DPS");
-    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F3));
+    fixture.window->SetShowingStats(false);
     fixture.display.log.clear();
     fixture.window->Draw();
     EXPECT_TRUE(fixture.display.log.empty());
@@ -285,18 +287,113 @@ TEST_F(WindowTest, AltEnterSwitchesToFullScreenAndBack)
     EXPECT_NE(std::find(fixture.log.begin(), fixture.log.end(), "game keydown 13"), fixture.log.end());
 }
 
-TEST_F(WindowTest, F2TogglesSlowMotionOnlyWithTheCheatFlag)
+// ---- key-downs no mode took
+
+// Records the keys that reach the hook, with what the top mode had logged by then.
+class HookedWindow : public Window
 {
-    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
-    EXPECT_FALSE(fixture.application.IsSlowMotion());
+public:
+    HookedWindow(std::unique_ptr<INativeWindow> native, DisplayFactory displays, EventLog& log)
+        : Window(std::move(native), std::move(displays)), log(log)
+    {
+    }
+
+    void OnUnhandledKeyDown(const WindowEvent& event) override
+    {
+        log.push_back("unhandled " + std::to_string(event.key) + (event.systemKey ? " system" : ""));
+    }
+
+private:
+    EventLog& log;
+};
+
+class UnhandledKeyTest : public ::testing::Test
+{
+protected:
+    UnhandledKeyTest()
+        : fixture([this](std::unique_ptr<INativeWindow> native, Window::DisplayFactory displays)
+                  { return std::make_unique<HookedWindow>(std::move(native), std::move(displays), hookLog); })
+    {
+        fixture.window->SetDisplayMode(0);
+        fixture.display.log.clear();
+    }
+
+    RecordingMode* PushMode(MessageResult keyResult)
+    {
+        auto mode = std::make_unique<RecordingMode>("game", hookLog);
+        mode->keyResult = keyResult;
+        RecordingMode* raw = mode.get();
+        fixture.window->QueueModeOperation(std::move(mode), ModeOperation::Push);
+        fixture.window->Update(0.02f);
+        hookLog.clear();
+        return raw;
+    }
+
+    EventLog hookLog; // outlives the fixture's window and its modes
+    WindowFixture fixture;
+};
+
+TEST_F(UnhandledKeyTest, AKeyDownTheModeLeavesReachesTheHookAfterTheMode)
+{
+    PushMode(MessageResult::NotHandled);
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'Q'));
+    const EventLog expected{"game keydown 81", "unhandled 81"};
+    EXPECT_EQ(hookLog, expected);
+}
+
+TEST_F(UnhandledKeyTest, AKeyDownTheModeTakesStopsThere)
+{
+    PushMode(MessageResult::Handled);
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'Q'));
+    const EventLog expected{"game keydown 81"};
+    EXPECT_EQ(hookLog, expected);
+}
+
+TEST_F(UnhandledKeyTest, KeyReleasesNeverReachTheHook)
+{
+    PushMode(MessageResult::NotHandled);
+    fixture.window->HandleMessage(Key(Type::KeyUp, 'Q'));
+    const EventLog expected{"game keyup 81"};
+    EXPECT_EQ(hookLog, expected);
+}
+
+TEST_F(UnhandledKeyTest, WithoutAModeToTakeItTheKeyGoesToTheHook)
+{
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'Q'));
+    EXPECT_EQ(hookLog, EventLog{"unhandled 81"});
+    // While the stack changes no mode takes keys.
+    PushMode(MessageResult::Handled);
+    fixture.window->QueueModeOperation(std::make_unique<RecordingMode>("dialog", hookLog), ModeOperation::Push);
+    fixture.window->HandleMessage(Key(Type::KeyDown, 'R'));
+    EXPECT_EQ(hookLog, EventLog{"unhandled 82"});
+}
+
+TEST_F(UnhandledKeyTest, SystemKeysReachTheHookMarkedAsSuch)
+{
+    PushMode(MessageResult::NotHandled);
+    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::Return, true));
+    EXPECT_EQ(fixture.window->GetWindowMode(), 1) << "Alt+Enter still switches";
+    const EventLog expected{"game message WindowModeChange", "game keydown 13", "unhandled 13 system"};
+    EXPECT_EQ(hookLog, expected);
+}
+
+TEST_F(UnhandledKeyTest, TheWindowItselfActsOnNoFunctionKey)
+{
     fixture.application.SetCheat(true);
-    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
-    EXPECT_TRUE(fixture.application.IsSlowMotion());
-    EXPECT_EQ(fixture.application.GetUpdateInterval(), 500u);
-    EXPECT_FLOAT_EQ(fixture.application.GetUpdateStep(), 0.04f);
-    fixture.window->HandleMessage(Key(Type::KeyDown, VirtualKey::F2));
+    PushMode(MessageResult::NotHandled);
+    for (int key = VirtualKey::F1; key <= VirtualKey::F12; ++key)
+        fixture.window->HandleMessage(Key(Type::KeyDown, key));
+    fixture.window->Draw();
+    // A drawn frame, without the rates line and without any texture call.
+    EXPECT_GT(fixture.display.presented, 0);
+    for (const std::string& entry : fixture.display.log)
+        EXPECT_TRUE(entry.rfind("stats", 0) == std::string::npos && entry.find("texture") == std::string::npos)
+            << entry;
+    EXPECT_FALSE(fixture.window->IsShowingStats());
     EXPECT_FALSE(fixture.application.IsSlowMotion());
-    EXPECT_EQ(fixture.application.GetUpdateInterval(), 20u);
+    EXPECT_EQ(std::count_if(hookLog.begin(), hookLog.end(),
+                            [](const std::string& entry) { return entry.rfind("unhandled", 0) == 0; }),
+              12);
 }
 
 TEST_F(WindowTest, MousePositionsAreClampedAtZeroAndLeavingIsPassedOn)

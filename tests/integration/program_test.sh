@@ -884,7 +884,7 @@ tutorial_from_menu)
   ! grep -q "^Song song_midnight_taxi: " "$work/user/LOG.TXT" || fail "a story level followed the menu's tutorial"
   ;;
 tutorial_cheat_finish)
-  # With cheating on (C), W finishes the tutorial as its last pop-up would.
+  # With cheating on (C, in a -cheat run), W finishes the tutorial as its last pop-up would.
   {
     echo "0 wait gameboard 10"
     echo "0 key C"
@@ -897,12 +897,32 @@ tutorial_cheat_finish)
     echo "0 quit"
   } >"$work/script"
   "$exe" --headless --level tutorial_level_beginner --autoplay --seed 1 --user-dir "$work/user" \
-    --script "$work/script" >"$work/out" 2>"$work/err"
+    --script "$work/script" -cheat >"$work/out" 2>"$work/err"
   status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
   grep -q '<tutorial name="tutorial_level_beginner" completed="1"' "$work"/user/USR*.TMP/LevelProgress.uad \
     || fail "the tutorial is not completed in the profile"
   ! grep -q "^Tutorial arrow " "$work/user/LOG.TXT" || fail "a pop-up opened before the cheat"
+  ;;
+keys_in_play_script)
+  # Without -cheat the cheat keys do nothing; F6 throws away every texture; F8 opens the beat
+  # editor on the level and throws away nothing.
+  {
+    echo "0 wait gameboard 10"
+    echo "0 key C"
+    echo "0 key W"
+    echo "0 key F6"
+    echo "0 key F8"
+    echo "0 wait EditSave 30"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --level ny_midnight_taxi_1 --seed 1 --user-dir "$work/user" --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q '^result: ' "$work/out" || fail "the level ended: $(grep '^result: ' "$work/out")"
+  drops=$(grep -c '^Invalidating all textures\.$' "$work/user/LOG.TXT")
+  [ "$drops" -eq 1 ] || fail "the textures were thrown away $drops times, not once (by F6)"
   ;;
 locked_levels_script)
   # A new player: of the city map only New York's stage is open, and of its podiums only the

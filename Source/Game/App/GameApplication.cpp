@@ -371,6 +371,7 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     ConnectGameScreens(*mode);
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
+    mode->SetCheatKeys(IsCheatEnabled());
     const PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
@@ -489,6 +490,7 @@ std::unique_ptr<Window> GameApplication::CreateMainWindow()
     sounds = &MixerSoundManager::Instance();
     auto window = std::make_unique<GameWindow>(*sounds, IsHeadless(), std::make_unique<SdlNativeWindow>(IsHeadless()),
                                                [] { return std::make_unique<Graphics::CDisplay>(); });
+    window->InstallDebugKeys(std::make_unique<DebugKeys>(*window, *this));
     FollowProfilesWithWindow(*accounts, *window);
     return window;
 }

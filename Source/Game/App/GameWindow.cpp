@@ -40,3 +40,10 @@ void GameWindow::OnActivateApplication(bool activated)
             sound.ResumeOutput();
     }
 }
+
+void GameWindow::OnUnhandledKeyDown(const WindowEvent& event)
+{
+    // System keys (Alt with a key, F10) are the window's and the desktop's.
+    if (debugKeys != nullptr && !event.systemKey)
+        debugKeys->KeyDown(event.key);
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The game's main window. Losing the foreground pauses the running level, or all sound when no
-// level runs; the foreground back resumes what it paused, and only that.
+// level runs; the foreground back resumes what it paused, and only that. Keys no screen took go
+// to the debug keys, once they are installed.
 #include "Framework/Window.h"
+#include "Game/App/DebugKeys.h"
 
 class MixerSoundManager;
 
@@ -25,8 +27,12 @@ public:
 
     bool IsSoundPausedForFocus() const { return soundPausedForFocus; }
 
+    void InstallDebugKeys(std::unique_ptr<DebugKeys> keys) { debugKeys = std::move(keys); }
+    void OnUnhandledKeyDown(const WindowEvent& event) override;
+
 private:
     MixerSoundManager& sound;
     bool headless;
     bool soundPausedForFocus = false;
+    std::unique_ptr<DebugKeys> debugKeys;
 };

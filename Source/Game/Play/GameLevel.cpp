@@ -43,7 +43,7 @@ std::string LevelResult::ToLine() const
     return line;
 }
 
-GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
+GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind), cheatKeys(setup.cheatKeys)
 {
     context.definition = setup.definition;
     context.beatLine = setup.beatLine;
@@ -223,6 +223,10 @@ void GameLevel::End(bool hasWon)
 
 bool GameLevel::OnKeyDown(int keyCode)
 {
+    if (!cheatKeys)
+    {
+        return false;
+    }
     if (keyCode == kKeyCheat)
     {
         context.cheat = !context.cheat;

@@ -77,6 +77,8 @@ public:
         const IBeatClock* clock = nullptr;
         GlobalConstants constants;
         int playKind = Story;
+        // The run allows cheating (-cheat); without it the cheat keys do nothing.
+        bool cheatKeys = false;
         // Dancers, queues and sets live here; it must outlive the level.
         ObjectDatabase* database = nullptr;
         GenericMessageSender* modeSender = nullptr;
@@ -126,7 +128,7 @@ public:
     void Lost();
     bool IsEnded() const { return ended; }
 
-    // The cheat keys; true when the key was taken.
+    // The cheat keys, when the setup allows them; true when the key was taken.
     bool OnKeyDown(int keyCode);
     bool IsCheat() const { return context.cheat; }
     // The two cheat texts are shown exactly while cheating.
@@ -159,6 +161,7 @@ private:
 
     PlayContext context;
     int playKind;
+    bool cheatKeys;
     std::unique_ptr<ScoreKeeper> score;
     std::unique_ptr<ClickJudge> judge;
     std::unique_ptr<BeatSpotMeter> meter;

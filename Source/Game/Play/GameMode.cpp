@@ -256,6 +256,7 @@ bool GameMode::BuildLevel()
     setup.beatLine = played;
     setup.constants = GlobalConstants::Read(resources);
     setup.playKind = choice.playKind;
+    setup.cheatKeys = cheatKeys;
     setup.database = this;
     setup.modeSender = this;
     if (services.application != nullptr)

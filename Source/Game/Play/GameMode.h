@@ -78,6 +78,8 @@ public:
     void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
     // The autoplayer presses the floors' play keys instead of the mouse.
     void SetAutoplayKeys(bool keys) { autoplayKeys = keys; }
+    // The level's cheat keys act (the -cheat flag); off until set. Before Enter.
+    void SetCheatKeys(bool enabled) { cheatKeys = enabled; }
     // The player's offsets and play keys; the defaults until set. Before Enter.
     void SetPlaySettings(const PlaySettings& settings) { playSettings = settings; }
     const PlaySettings& GetPlaySettings() const { return playSettings; }
@@ -136,6 +138,7 @@ private:
     std::string userDataDirectory;
     std::optional<int> autoplayMs;
     bool autoplayKeys = false;
+    bool cheatKeys = false;
     PlaySettings playSettings;
     SceneNode* board = nullptr;      // not owned: nodes of this mode
     SceneNode* background = nullptr; // not owned

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "Base/MemoryStream.h"
+#include "Base/Utf8.h"
 #include "Base/XMLParser.h"
-#include "Game/Progress/TextEncoding.h"
 
 namespace
 {
@@ -22,7 +22,7 @@ bool IsWritableKey(const std::string& key)
         if (!letter && !(i > 0 && other))
             return false;
     }
-    return TextEncoding::RepairUtf8(key) == key;
+    return RepairUtf8(key) == key;
 }
 
 // C rules, as the engine reads integers: sign, digits, stop at the first other character;
@@ -50,7 +50,7 @@ int64_t ParseInt64(std::string_view text)
 
 std::string EscapeHighScoreText(std::string_view text)
 {
-    const std::string valid = TextEncoding::RepairUtf8(text);
+    const std::string valid = RepairUtf8(text);
     std::string out;
     out.reserve(valid.size());
     for (size_t i = 0; i < valid.size(); ++i)

@@ -1,13 +1,12 @@
 #pragma once
-// Names are UTF-8 everywhere except in the profile record, which keeps UTF-16 code units. Text
-// that comes from files may be malformed; it is repaired with U+FFFD, never passed on broken.
+// Names are UTF-8 everywhere (Base/Utf8) except in the profile record, which keeps UTF-16 code
+// units; this is that other form. Text that comes from files may be malformed; it is repaired with
+// U+FFFD, never passed on broken.
 #include <string>
 #include <string_view>
 
 namespace TextEncoding
 {
-// Any bytes as valid UTF-8: every malformed sequence becomes U+FFFD.
-std::string RepairUtf8(std::string_view bytes);
 // The UTF-16 code units of UTF-8 text (malformed sequences become U+FFFD).
 std::u16string ToUtf16(std::string_view utf8);
 // UTF-8 of UTF-16 code units; a surrogate without its partner becomes U+FFFD.

@@ -9,5 +9,3 @@ std::optional<int> KeyFromName(const std::string& name);
 // space bar); for other characters the number of a character typed without a key of its own, as
 // a composed letter arrives.
 int KeyForCharacter(char32_t character);
-// The code points of UTF-8 text; nothing when the text is not valid UTF-8.
-std::optional<std::u32string> DecodeUtf8(const std::string& text);

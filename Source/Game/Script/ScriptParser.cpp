@@ -1,5 +1,6 @@
 #include "Game/Script/ScriptParser.h"
 
+#include "Base/Utf8.h"
 #include "Framework/Window.h"
 #include "Game/Script/ScriptKeys.h"
 
@@ -185,7 +186,7 @@ private:
             text = text.substr(1, text.size() - 2);
         if (text.empty())
             Fail("'type' needs the text to type");
-        const auto decoded = DecodeUtf8(text);
+        const auto decoded = DecodeUtf8Strictly(text);
         if (!decoded)
             Fail("the text to type is not valid UTF-8");
         command.kind = ScriptCommand::Kind::Type;

@@ -28,6 +28,7 @@ protected:
         setup.beatLine = &line;
         setup.clock = &clock;
         setup.playKind = playKind;
+        setup.cheatKeys = cheatKeys;
         setup.database = &database;
         setup.modeSender = &modeSender;
         setup.feedback = &feedback;
@@ -64,6 +65,7 @@ protected:
     MessageLog log;
     bool musicActive = true;
     bool clockPaused = false;
+    bool cheatKeys = true; // the -cheat flag
     int endings = 0;
     std::optional<LevelResult> ended;
     std::unique_ptr<GameLevel> level;
@@ -237,6 +239,22 @@ TEST_F(GameLevelTest, WinKeyWithoutCheatDoesNothing)
     EXPECT_FALSE(level->OnKeyDown(GameLevel::kKeyLose));
     EXPECT_EQ(endings, 0);
     EXPECT_FALSE(level->AreCheatTextsVisible());
+}
+
+TEST_F(GameLevelTest, WithoutTheCheatFlagNoCheatKeyIsTaken)
+{
+    cheatKeys = false;
+    Build();
+    const int points = level->GetScore().GetScore();
+    const float health = level->GetScore().GetHealth();
+    for (int key :
+         {GameLevel::kKeyCheat, GameLevel::kKeyHealth, GameLevel::kKeyPoints, GameLevel::kKeyWin, GameLevel::kKeyLose})
+        EXPECT_FALSE(level->OnKeyDown(key)) << static_cast<char>(key);
+    EXPECT_FALSE(level->IsCheat());
+    EXPECT_FALSE(level->AreCheatTextsVisible());
+    EXPECT_EQ(level->GetScore().GetScore(), points);
+    EXPECT_FLOAT_EQ(level->GetScore().GetHealth(), health);
+    EXPECT_EQ(endings, 0);
 }
 
 struct CheatCase

@@ -22,6 +22,7 @@
 #include "Game/Play/LevelChoice.h"
 #include "Platform/MessageBox.h"
 #include "Platform/MonotonicClock.h"
+#include "Platform/VirtualKeys.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneNode.h"
 
@@ -61,10 +62,11 @@ protected:
     }
 
     // The mode pushed on the level: set up and made the top mode.
-    void Start(const char* level, int difficulty = 0)
+    void Start(const char* level, int difficulty = 0, bool cheatKeys = false)
     {
         const GameServices services = game->Get();
         mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), level, difficulty), false, services);
+        mode->SetCheatKeys(cheatKeys);
         mode->onLevelEnded = [this](const LevelResult& result)
         {
             ++endings;
@@ -306,7 +308,7 @@ TEST_F(GameModeTest, FreePlayHasNoIntro)
 
 TEST_F(GameModeTest, WinsOnlyAfterTheCheatSwitchIsOn)
 {
-    Start("ny_rooftop_fever_1");
+    Start("ny_rooftop_fever_1", 0, true);
     Run(10);
     mode->KeyDown('W');
     Run(1);
@@ -320,6 +322,35 @@ TEST_F(GameModeTest, WinsOnlyAfterTheCheatSwitchIsOn)
     mode->KeyDown(GameMode::kKeyEscape);
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(mode->GetLevel()->IsPaused());
+}
+
+TEST_F(GameModeTest, WithoutTheCheatFlagTheCheatKeysDoNothing)
+{
+    Start("ny_rooftop_fever_1");
+    Run(10);
+    GameLevel& level = *mode->GetLevel();
+    const int score = level.GetScore().GetScore();
+    const float health = level.GetScore().GetHealth();
+    for (int key : {'C', 'H', 'P', 'W', 'L'})
+        mode->KeyDown(key);
+    EXPECT_FALSE(level.IsCheat());
+    EXPECT_EQ(level.GetScore().GetScore(), score);
+    EXPECT_FLOAT_EQ(level.GetScore().GetHealth(), health);
+    Run(1);
+    EXPECT_EQ(endings, 0);
+    EXPECT_FALSE(level.AreCheatTextsVisible());
+}
+
+TEST_F(GameModeTest, F8AsksForTheBeatEditor)
+{
+    Start("ny_rooftop_fever_1");
+    int requests = 0;
+    mode->onEditRequested = [&requests] { ++requests; };
+    EXPECT_EQ(mode->KeyDown(VirtualKey::F8), MessageResult::Handled);
+    EXPECT_EQ(requests, 1);
+    // Without a way to the editor the key is left to others.
+    mode->onEditRequested = nullptr;
+    EXPECT_EQ(mode->KeyDown(VirtualKey::F8), MessageResult::NotHandled);
 }
 
 TEST_F(GameModeTest, ALevelNobodyPlaysIsLostOnce)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Progress/TextEncoding.h"
-
 namespace
 {
 // The record of a name given as UTF-16 code units, with no terminator when it fills all 64.
@@ -93,22 +91,4 @@ TEST(AccountInformation, MalformedUtf8NamesAreRepairedBeforeTheyAreStored)
     AccountInformation information;
     information.name = "a\xFF\xC3";
     EXPECT_EQ(AccountInformation::FromBytes(information.ToBytes()).name, "a\xEF\xBF\xBD\xEF\xBF\xBD");
-}
-
-TEST(TextEncoding, RepairsOverlongSurrogateAndOutOfRangeSequences)
-{
-    const struct
-    {
-        const char* input;
-        const char* repaired;
-    } cases[] = {
-        {"plain", "plain"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                 // overlong "/"
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                 // an encoded surrogate
-        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // above U+10FFFF
-        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                 // cut short
-        {"Zo\xC3\xAB", "Zo\xC3\xAB"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TextEncoding::RepairUtf8(c.input), c.repaired) << c.input;
 }
