@@ -13,7 +13,7 @@ void FollowProfilesWithWindow(Window& window)
     window.OnProfileChanged(accounts.CurrentDirectory(), false);
     Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(accounts.CurrentDirectory()).wholeNumberScaling);
     // The window is looked up on each change: it goes before the profiles at shut-down.
-    accounts.AddListener(
+    accounts.currentChanged.connect(
         []
         {
             const std::string directory = AccountManager::Instance().CurrentDirectory();
@@ -27,7 +27,7 @@ void FollowProfilesWithSound(MixerSoundManager& sound)
 {
     AccountManager& accounts = AccountManager::Instance();
     sound.SetProfileDirectory(accounts.CurrentDirectory());
-    accounts.AddListener(
+    accounts.currentChanged.connect(
         [&sound]
         {
             sound.SetProfileDirectory(AccountManager::Instance().CurrentDirectory());

@@ -10,10 +10,13 @@
 void HangTrophiesOn(GameMode& mode)
 {
     GameMode* target = &mode;
-    mode.makeGoalIcon = [target](SceneNode* goal, Name task)
-    { MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, TrophyManager::Instance()); };
-    mode.watchTrophyTasks = [target](GameLevel& level)
-    { WatchTrophyTasks(*target, level, target->GetChoice().name, TrophyManager::Instance()); };
+    mode.goalShown.connect(
+        [target](SceneNode* goal, Name task) {
+            MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, TrophyManager::Instance());
+        });
+    mode.storyLevelStarted.connect(
+        [target](GameLevel& level)
+        { WatchTrophyTasks(*target, level, target->GetChoice().name, TrophyManager::Instance()); });
 }
 
 void AnnounceLevelWon(GameMode& mode, const LevelChoice& choice, const LevelResult& result)

@@ -60,7 +60,7 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind)
     judge = std::make_unique<ClickJudge>(context);
     context.score = score.get();
     context.judge = judge.get();
-    score->onLost = [this] { Lost(); };
+    score->healthRanOut.connect([this] { Lost(); });
 
     SetHandler(PlayMessages::ScoreAction(),
                [this](const GenericMessage& message) { score->AddPoints(message.Get<int32_t>(1)); });
@@ -98,7 +98,7 @@ void GameLevel::Start()
 GameLevel::~GameLevel()
 {
     // The floors and their dancers go before the judge and the score they report to.
-    score->onLost = nullptr;
+    score->healthRanOut.disconnect_all_slots();
     for (auto& floor : floors)
     {
         floor.reset();
@@ -184,10 +184,7 @@ void GameLevel::SetPaused(bool value)
         return;
     }
     paused = value;
-    if (onPausedChanged)
-    {
-        onPausedChanged(paused);
-    }
+    pausedChanged(paused);
 }
 
 void GameLevel::Won()
@@ -214,10 +211,7 @@ void GameLevel::End(bool hasWon)
 {
     ended = true;
     won = hasWon;
-    if (onEnded)
-    {
-        onEnded(GetResult());
-    }
+    playEnded(GetResult());
 }
 
 bool GameLevel::OnKeyDown(int keyCode)
@@ -245,10 +239,7 @@ bool GameLevel::OnKeyDown(int keyCode)
     case kKeyWin:
         if (playKind == Tutorial)
         {
-            if (onTutorialWin)
-            {
-                onTutorialWin();
-            }
+            tutorialWinCheat();
         }
         else
         {

@@ -29,14 +29,15 @@ void Push(std::unique_ptr<ApplicationMode> mode)
 
 void ConnectGameScreens(GameMode& mode)
 {
-    mode.openIntro = [](GameMode& game) { Push(std::make_unique<LevelIntroMode>(game)); };
-    mode.openPauseMenu = [](GameMode&) { Push(std::make_unique<InGameMenuMode>()); };
-    mode.closePauseMenu = [](GameMode&)
-    {
-        Window* window = TheWindow();
-        if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
-            window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
-    };
+    mode.introRequested.connect([](GameMode& game) { Push(std::make_unique<LevelIntroMode>(game)); });
+    mode.pauseMenuRequested.connect([](GameMode&) { Push(std::make_unique<InGameMenuMode>()); });
+    mode.pauseMenuCloseRequested.connect(
+        [](GameMode&)
+        {
+            Window* window = TheWindow();
+            if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
+                window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
+        });
 }
 
 PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProgress& progress)

@@ -24,23 +24,15 @@ TrophyManager*& CurrentManager()
 }
 } // namespace
 
-TrophyManager::TrophyManager(AccountManager& accounts)
-    : accounts(accounts), self(std::make_shared<TrophyManager*>(this))
+TrophyManager::TrophyManager(AccountManager& accounts) : accounts(accounts)
 {
-    std::weak_ptr<TrophyManager*> weak = self;
-    accounts.AddListener(
-        [weak]
-        {
-            if (const std::shared_ptr<TrophyManager*> alive = weak.lock(); alive && *alive != nullptr)
-                (*alive)->Reload();
-        });
+    profileChanges = accounts.currentChanged.connect([this] { Reload(); });
     CurrentManager() = this;
     Reload();
 }
 
 TrophyManager::~TrophyManager()
 {
-    *self = nullptr;
     if (CurrentManager() == this)
         CurrentManager() = nullptr;
 }

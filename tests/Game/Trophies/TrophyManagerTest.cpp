@@ -151,6 +151,7 @@ TEST_F(TrophyManagerTest, AProfileChangeAfterTheManagerIsGoneIsHarmless)
     Manager();
     manager.reset();
     EXPECT_EQ(TrophyManager::Current(), nullptr);
+    EXPECT_TRUE(accounts.currentChanged.empty());
     Account* second = accounts.Create("Second", 0);
     ASSERT_NE(second, nullptr);
     accounts.Select(*second);
