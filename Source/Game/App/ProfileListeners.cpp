@@ -7,20 +7,24 @@
 #include "Game/Timing/PlaySettings.h"
 #include "Platform/Display/Letterbox.h"
 
+namespace
+{
+void ApplyProfileToWindow()
+{
+    const std::string directory = AccountManager::Instance().CurrentDirectory();
+    Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(directory).wholeNumberScaling);
+    if (Window* main = Application::GetWindow())
+        main->OnProfileChanged(directory, true);
+}
+} // namespace
+
 void FollowProfilesWithWindow(Window& window)
 {
     AccountManager& accounts = AccountManager::Instance();
     window.OnProfileChanged(accounts.CurrentDirectory(), false);
     Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(accounts.CurrentDirectory()).wholeNumberScaling);
     // The window is looked up on each change: it goes before the profiles at shut-down.
-    accounts.currentChanged.connect(
-        []
-        {
-            const std::string directory = AccountManager::Instance().CurrentDirectory();
-            Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(directory).wholeNumberScaling);
-            if (Window* main = Application::GetWindow())
-                main->OnProfileChanged(directory, true);
-        });
+    accounts.currentChanged.connect(&ApplyProfileToWindow);
 }
 
 void FollowProfilesWithSound(MixerSoundManager& sound)

@@ -25,19 +25,30 @@ void Push(std::unique_ptr<ApplicationMode> mode)
     if (Window* window = TheWindow())
         window->QueueModeOperation(std::move(mode), ModeOperation::Push);
 }
+
+void OpenIntro(GameMode& game)
+{
+    Push(std::make_unique<LevelIntroMode>(game));
+}
+
+void OpenPauseMenu(GameMode&)
+{
+    Push(std::make_unique<InGameMenuMode>());
+}
+
+void ClosePauseMenu(GameMode&)
+{
+    Window* window = TheWindow();
+    if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
+        window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
+}
 } // namespace
 
 void ConnectGameScreens(GameMode& mode)
 {
-    mode.introRequested.connect([](GameMode& game) { Push(std::make_unique<LevelIntroMode>(game)); });
-    mode.pauseMenuRequested.connect([](GameMode&) { Push(std::make_unique<InGameMenuMode>()); });
-    mode.pauseMenuCloseRequested.connect(
-        [](GameMode&)
-        {
-            Window* window = TheWindow();
-            if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
-                window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
-        });
+    mode.introRequested.connect(&OpenIntro);
+    mode.pauseMenuRequested.connect(&OpenPauseMenu);
+    mode.pauseMenuCloseRequested.connect(&ClosePauseMenu);
 }
 
 PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProgress& progress)
