@@ -382,23 +382,25 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         });
     HangTrophiesOn(*mode);
     GameMode* game = mode.get();
-    mode->onLevelEnded = [this, game](const LevelResult& result)
-    {
-        // The win is recorded before anything else sees the end; the results go on top, and a
-        // story level's results announce "LevelWon" to the trophies as they open.
-        PushLevelEndScreen(*game, result, *progress);
-        OnLevelEnded(result);
-    };
-    mode->onStartFailed = [this] { EndRun(kFailedStatus, 0.0); };
+    mode->levelEnded.connect(
+        [this, game](const LevelResult& result)
+        {
+            // The win is recorded before anything else sees the end; the results go on top, and a
+            // story level's results announce "LevelWon" to the trophies as they open.
+            PushLevelEndScreen(*game, result, *progress);
+            OnLevelEnded(result);
+        });
+    mode->startFailed.connect([this] { EndRun(kFailedStatus, 0.0); });
     if (choice.playKind == GameLevel::Tutorial)
         AttachTutorialScript(*mode, GetServices(),
                              {[this](Name level) { StartStoryLevel(level); }, [this]
                               { FadeTo(std::make_unique<MainMenuMode>(GetServices()), ModeOperation::Replace); }});
-    mode->onEditRequested = [this, choice]
-    {
-        if (auto editor = MakeEditorMode(choice, GetServices()))
-            window->QueueModeOperation(std::move(editor), ModeOperation::Replace);
-    };
+    mode->editRequested.connect(
+        [this, choice]
+        {
+            if (auto editor = MakeEditorMode(choice, GetServices()))
+                window->QueueModeOperation(std::move(editor), ModeOperation::Replace);
+        });
     return mode;
 }
 

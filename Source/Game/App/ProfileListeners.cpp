@@ -10,7 +10,7 @@ void FollowProfilesWithWindow(AccountManager& accounts, Window& window)
 {
     window.OnProfileChanged(accounts.CurrentDirectory(), false);
     Kestrum::Letterbox::SetWholeNumberScaling(PlaySettings::Load(accounts.CurrentDirectory()).wholeNumberScaling);
-    accounts.AddListener(
+    accounts.currentChanged.connect(
         [&accounts, &window]
         {
             const std::string directory = accounts.CurrentDirectory();
@@ -22,7 +22,7 @@ void FollowProfilesWithWindow(AccountManager& accounts, Window& window)
 void FollowProfilesWithSound(AccountManager& accounts, MixerSoundManager& sound)
 {
     sound.SetProfileDirectory(accounts.CurrentDirectory());
-    accounts.AddListener(
+    accounts.currentChanged.connect(
         [&accounts, &sound]
         {
             sound.SetProfileDirectory(accounts.CurrentDirectory());

@@ -11,14 +11,16 @@
 void HangTrophiesOn(GameMode& mode)
 {
     GameMode* target = &mode;
-    mode.makeGoalIcon = [target](SceneNode* goal, Name task)
-    {
-        const GameServices& services = target->GetServices();
-        MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, services.trophies.Get(),
-                     &services.resources);
-    };
-    mode.watchTrophyTasks = [target](GameLevel& level)
-    { WatchTrophyTasks(*target, level, target->GetChoice().name, target->GetServices().trophies.Get()); };
+    mode.goalShown.connect(
+        [target](SceneNode* goal, Name task)
+        {
+            const GameServices& services = target->GetServices();
+            MakeGoalIcon(*target, target->GetBoard(), goal, task, target->GetChoice().name, services.trophies.Get(),
+                         &services.resources);
+        });
+    mode.storyLevelStarted.connect(
+        [target](GameLevel& level)
+        { WatchTrophyTasks(*target, level, target->GetChoice().name, target->GetServices().trophies.Get()); });
 }
 
 void AnnounceLevelWon(GameMode& mode, const LevelChoice& choice, const LevelResult& result)

@@ -95,35 +95,35 @@ BoardDisplay::BoardDisplay(ResourceManager& resources, MixerSoundManager& sounds
     }
 
     ScoreKeeper& score = level.GetScore();
-    score.onScoreChanged = [this](int value, bool rose)
-    {
-        if (scoreDisplay)
+    scoreConnections.emplace_back(score.scoreChanged.connect(
+        [this](int value, bool rose)
         {
-            scoreDisplay->ShowScore(value, rose);
-        }
-    };
-    score.onGradeShown = [this](int grade)
-    {
-        if (gradeDisplay)
+            if (scoreDisplay)
+            {
+                scoreDisplay->ShowScore(value, rose);
+            }
+        }));
+    scoreConnections.emplace_back(score.gradeShown.connect(
+        [this](int grade)
         {
-            gradeDisplay->ShowGrade(grade);
-        }
-    };
-    score.onHealthShown = [this](float health, bool fell)
-    {
-        if (gradeDisplay)
+            if (gradeDisplay)
+            {
+                gradeDisplay->ShowGrade(grade);
+            }
+        }));
+    scoreConnections.emplace_back(score.healthShown.connect(
+        [this](float health, bool fell)
         {
-            gradeDisplay->ShowHealth(health, fell);
-        }
-    };
+            if (gradeDisplay)
+            {
+                gradeDisplay->ShowHealth(health, fell);
+            }
+        }));
 }
 
 BoardDisplay::~BoardDisplay()
 {
-    ScoreKeeper& score = level.GetScore();
-    score.onScoreChanged = nullptr;
-    score.onGradeShown = nullptr;
-    score.onHealthShown = nullptr;
+    scoreConnections.clear();
     if (auto* meter = level.GetMeter())
     {
         meter->SetBeatCenter(nullptr);

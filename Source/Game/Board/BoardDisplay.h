@@ -11,6 +11,8 @@
 #include "Base/Geometry.h"
 #include "Game/Play/IBoardDisplay.h"
 
+#include <boost/signals2/connection.hpp>
+
 class MixerSoundManager;
 class ResourceManager;
 class BeatCenter;
@@ -94,4 +96,6 @@ private:
     // Handles of every object made here, removed with the display.
     std::vector<int> handles;
     std::unordered_map<Name, Graphics::Image*> indicatorImages;
+    // To the score's signals.
+    std::vector<boost::signals2::scoped_connection> scoreConnections;
 };

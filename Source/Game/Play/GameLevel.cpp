@@ -61,7 +61,7 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind), cheatKeys(s
     judge = std::make_unique<ClickJudge>(context);
     context.score = score.get();
     context.judge = judge.get();
-    score->onLost = [this] { Lost(); };
+    score->healthRanOut.connect([this] { Lost(); });
 
     SetHandler(PlayMessages::ScoreAction(),
                [this](const GenericMessage& message) { score->AddPoints(message.Get<int32_t>(1)); });
@@ -99,7 +99,7 @@ void GameLevel::Start()
 GameLevel::~GameLevel()
 {
     // The floors and their dancers go before the judge and the score they report to.
-    score->onLost = nullptr;
+    score->healthRanOut.disconnect_all_slots();
     for (auto& floor : floors)
     {
         floor.reset();
@@ -185,10 +185,7 @@ void GameLevel::SetPaused(bool value)
         return;
     }
     paused = value;
-    if (onPausedChanged)
-    {
-        onPausedChanged(paused);
-    }
+    pausedChanged(paused);
 }
 
 void GameLevel::Won()
@@ -215,10 +212,7 @@ void GameLevel::End(bool hasWon)
 {
     ended = true;
     won = hasWon;
-    if (onEnded)
-    {
-        onEnded(GetResult());
-    }
+    playEnded(GetResult());
 }
 
 bool GameLevel::OnKeyDown(int keyCode)
@@ -250,10 +244,7 @@ bool GameLevel::OnKeyDown(int keyCode)
     case kKeyWin:
         if (playKind == Tutorial)
         {
-            if (onTutorialWin)
-            {
-                onTutorialWin();
-            }
+            tutorialWinCheat();
         }
         else
         {

@@ -2,7 +2,7 @@
 // One play of one level: it owns the floors, the judge, the score and the health, takes the music
 // clock's steps and window closings, turns every "ScoreAction" into points, and decides when the
 // level is won (the song has ended) or lost (the crowd's health reached 0, or a cheat).
-// What is drawn and what screen follows are left to whoever hangs on the hooks.
+// What is drawn and what screen follows are left to whoever connects to the signals.
 #include <array>
 #include <functional>
 #include <memory>
@@ -21,6 +21,8 @@
 #include "Game/Play/DanceFloor.h"
 #include "Game/Play/PlayContext.h"
 #include "Game/Play/ScoreKeeper.h"
+
+#include <boost/signals2/signal.hpp>
 
 class GameLevelDataBase;
 class IBeatClock;
@@ -95,8 +97,8 @@ public:
 
     // The board's displays, once they exist; null: nothing is shown or heard.
     void SetFeedback(IPlayFeedback* feedback) { context.feedback = feedback; }
-    // Draws the grade, the health and the score as they start, through the hooks hung on the
-    // score by then. Called once, after the displays are attached.
+    // Draws the grade, the health and the score as they start, through the signals of the score
+    // connected by then. Called once, after the displays are attached.
     void Start();
 
     Name GetName() const override;
@@ -150,11 +152,11 @@ public:
     std::function<bool()> isMusicActive;
     std::function<bool()> isClockPaused;
     // On every change of the paused state (the mode pauses the music and shows its menu).
-    std::function<void(bool paused)> onPausedChanged;
+    boost::signals2::signal<void(bool paused)> pausedChanged;
     // Once, when the play ends either way.
-    std::function<void(const LevelResult& result)> onEnded;
+    boost::signals2::signal<void(const LevelResult& result)> playEnded;
     // "W" in a tutorial: its script completes it.
-    std::function<void()> onTutorialWin;
+    boost::signals2::signal<void()> tutorialWinCheat;
 
 private:
     void End(bool won);

@@ -74,8 +74,8 @@ void GameMode::Enter()
     BuildBackground();
     // A story level waits for its intro, which requests the start; the level then starts when
     // this mode is on top again.
-    if (choice.playKind == GameLevel::Story && !skipIntro && openIntro)
-        openIntro(*this);
+    if (choice.playKind == GameLevel::Story && !skipIntro && !introRequested.empty())
+        introRequested(*this);
     else
         StartLevel();
 }
@@ -132,8 +132,7 @@ void GameMode::StartLevel()
     // A tutorial level plays its script's lines, looping, as play kind 2 (its own line without one).
     if (!BuildLevel())
     {
-        if (onStartFailed)
-            onStartFailed();
+        startFailed();
         return;
     }
     Send(Name("LevelStart"));
@@ -265,16 +264,16 @@ bool GameMode::BuildLevel()
     setup.layouts = ReadFloorLayouts();
     assembly = std::make_unique<LevelAssembly>(&music);
     level = &assembly->Build(setup);
-    level->onEnded = [this](const LevelResult& result)
-    {
-        if (endReported)
-            return;
-        endReported = true;
-        if (onLevelEnded)
-            onLevelEnded(result);
-    };
+    level->playEnded.connect(
+        [this](const LevelResult& result)
+        {
+            if (endReported)
+                return;
+            endReported = true;
+            levelEnded(result);
+        });
     if (script)
-        level->onTutorialWin = [this] { script->Finish(); };
+        level->tutorialWinCheat.connect([this] { script->Finish(); });
     Add(std::make_unique<CheatKey>(*this, *level, resources));
 
     if (displayFactory)
@@ -297,8 +296,8 @@ bool GameMode::BuildLevel()
     LOG("Song %s: %.2f seconds\n", definition.song.GetText(), music.GetSongLengthSeconds());
 
     AddCrowdSounds();
-    if (choice.playKind == GameLevel::Story && watchTrophyTasks)
-        watchTrophyTasks(*level);
+    if (choice.playKind == GameLevel::Story)
+        storyLevelStarted(*level);
     if (choice.playKind != GameLevel::Tutorial)
         StartTimer();
     else
@@ -369,8 +368,8 @@ void GameMode::ShowGoals()
             continue;
         const bool shown = trophies.size() >= static_cast<size_t>(i);
         goal->SetVisible(shown);
-        if (shown && makeGoalIcon)
-            makeGoalIcon(goal, trophies[static_cast<size_t>(i) - 1]);
+        if (shown)
+            goalShown(goal, trophies[static_cast<size_t>(i) - 1]);
     }
 }
 
@@ -399,7 +398,8 @@ void GameMode::AddCrowdSounds()
     MusicManager& music = services.music;
     const int firstExtra = music.GetMusic() != nullptr ? music.GetMusic()->GetExtraTrackOffset() : -1;
     auto changer = std::make_unique<HealthSoundChanger>(level->GetContext(), choice.GetCity(), firstExtra);
-    changer->setChannelVolume = [&music](int channel, int volume) { music.SetChannelVolume(channel, volume); };
+    changer->channelVolumeChanged.connect([&music](int channel, int volume)
+                                          { music.SetChannelVolume(channel, volume); });
     Add(std::move(changer));
 }
 
@@ -474,9 +474,9 @@ MessageResult GameMode::KeyDown(int key)
         Pause();
         return MessageResult::Handled;
     }
-    if (key == kKeyF8 && onEditRequested)
+    if (key == kKeyF8 && !editRequested.empty())
     {
-        onEditRequested();
+        editRequested();
         return MessageResult::Handled;
     }
     // A play key hovers its floor and clicks it in one press, the mouse's way; a held key's
@@ -515,8 +515,7 @@ void GameMode::Pause()
     if (!level || level->IsEnded() || level->IsPaused())
         return;
     level->SetPaused(true);
-    if (openPauseMenu)
-        openPauseMenu(*this);
+    pauseMenuRequested(*this);
 }
 
 void GameMode::PauseForFocusLoss()
@@ -535,8 +534,8 @@ void GameMode::ResumeAfterFocusLoss()
     if (!level || !level->IsPaused())
         return;
     // The menu closes and this mode, on top again, resumes the level and its music.
-    if (closePauseMenu)
-        closePauseMenu(*this);
+    if (!pauseMenuCloseRequested.empty())
+        pauseMenuCloseRequested(*this);
     else
         level->SetPaused(false);
 }

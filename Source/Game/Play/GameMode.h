@@ -2,7 +2,7 @@
 // The screen a level is played on. It builds the board and the city behind it, shows the intro
 // of a story level, builds the level in its fixed order, runs the music clock before its objects
 // on every update, pauses on Escape, the pause button and the loss of the foreground (opening the
-// pause menu), and reports the end of the play. The screens around it hang on its hooks.
+// pause menu), and reports the end of the play. The screens around it connect to its signals.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,22 +92,24 @@ public:
     const GameServices& GetServices() const { return services; }
 
     // Once, when the play ends, won or lost.
-    std::function<void(const LevelResult& result)> onLevelEnded;
+    boost::signals2::signal<void(const LevelResult& result)> levelEnded;
     // The level cannot start (no beat line, or a song that cannot play): the message has been shown.
-    std::function<void()> onStartFailed;
-    // F8 during the play: the author asks for the beat editor on this level.
-    std::function<void()> onEditRequested;
-    // A story level without skip-intro opens its intro through this, which calls RequestStart
-    // when the player is done; without it the level starts at once.
-    std::function<void(GameMode& mode)> openIntro;
-    // Opens the pause menu over this mode; without it pausing only pauses.
-    std::function<void(GameMode& mode)> openPauseMenu;
-    // Closes the pause menu this mode opened, when it is still the top screen.
-    std::function<void(GameMode& mode)> closePauseMenu;
-    // The trophies hang here (the game mode does not know them): each shown goal slot with the
+    boost::signals2::signal<void()> startFailed;
+    // F8 during the play: the author asks for the beat editor on this level. Without a slot the
+    // key is not taken.
+    boost::signals2::signal<void()> editRequested;
+    // A story level without skip-intro asks for its intro, which calls RequestStart when the
+    // player is done; without a slot the level starts at once.
+    boost::signals2::signal<void(GameMode& mode)> introRequested;
+    // Asks for the pause menu over this mode; without a slot pausing only pauses.
+    boost::signals2::signal<void(GameMode& mode)> pauseMenuRequested;
+    // Asks to close the pause menu this mode opened, when it is still the top screen; without a
+    // slot the level goes on at once.
+    boost::signals2::signal<void(GameMode& mode)> pauseMenuCloseRequested;
+    // The trophies connect here (the game mode does not know them): each shown goal slot with the
     // task it shows, and for story levels the level whose tasks are watched.
-    std::function<void(SceneNode* goal, Name task)> makeGoalIcon;
-    std::function<void(GameLevel& level)> watchTrophyTasks;
+    boost::signals2::signal<void(SceneNode* goal, Name task)> goalShown;
+    boost::signals2::signal<void(GameLevel& level)> storyLevelStarted;
 
 private:
     void BuildBoard();

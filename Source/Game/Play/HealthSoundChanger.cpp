@@ -39,9 +39,9 @@ void HealthSoundChanger::HealthChanged(float health)
     cheer->SetEnabled(health >= c.minHealthForCheerSound);
     doubleBoo->SetEnabled(health < c.maxHealthForDoubleBoos);
     doubleCheer->SetEnabled(health >= c.minHealthForDoubleCheers);
-    if (firstExtraChannel >= 0 && setChannelVolume)
+    if (firstExtraChannel >= 0)
     {
-        setChannelVolume(firstExtraChannel + cityNumber - 1, health >= c.minHealthForMusicExtraTracks ? 100 : 0);
+        channelVolumeChanged(firstExtraChannel + cityNumber - 1, health >= c.minHealthForMusicExtraTracks ? 100 : 0);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The crowd's voice follows its health: boos below one threshold, cheers above another, doubled
 // at the extremes, and the song's extra track of the city comes in when the crowd is happy.
-#include <functional>
 #include <memory>
+
+#include <boost/signals2/signal.hpp>
 
 #include "Framework/GenericMessageReceiver.h"
 #include "Framework/Object.h"
@@ -27,8 +28,9 @@ public:
 
     void OnUpdate(float step) override;
 
-    // Sets a tracker channel's volume (0 ... 100) on the playing song.
-    std::function<void(int channel, int volume)> setChannelVolume;
+    // The extra track's tracker channel should now play at that volume (0 ... 100); whoever plays
+    // the song applies it.
+    boost::signals2::signal<void(int channel, int volume)> channelVolumeChanged;
 
 private:
     PlayContext& context;

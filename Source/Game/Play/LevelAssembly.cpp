@@ -36,16 +36,17 @@ GameLevel& LevelAssembly::Build(GameLevel::Setup setup)
         clock.SetWindows(definition->clickWindowMS);
     level->isMusicActive = [&clock] { return clock.IsMusicActive(); };
     level->isClockPaused = [&clock] { return clock.IsPaused(); };
-    level->onPausedChanged = [&clock](bool paused)
-    {
-        if (paused)
+    level->pausedChanged.connect(
+        [&clock](bool paused)
         {
-            if (!clock.IsPaused())
-                clock.Pause();
-        }
-        else if (clock.GetMusic() != nullptr && clock.IsPaused())
-            clock.Resume();
-    };
+            if (paused)
+            {
+                if (!clock.IsPaused())
+                    clock.Pause();
+            }
+            else if (clock.GetMusic() != nullptr && clock.IsPaused())
+                clock.Resume();
+        });
     clock.SetListener(level.get());
     return *level;
 }

@@ -45,20 +45,14 @@ void ScoreKeeper::AddPoints(int delta)
     if (context.definition)
     {
         const int newGrade = GradeFor(score, context.definition->grades);
-        if (onGradeShown)
-        {
-            onGradeShown(newGrade);
-        }
+        gradeShown(newGrade);
         if (newGrade != grade)
         {
             grade = newGrade;
             GenericMessage(context.levelSender, PlayMessages::GradeChanged()).Add(grade).Send();
         }
     }
-    if (onScoreChanged)
-    {
-        onScoreChanged(score, score > previous);
-    }
+    scoreChanged(score, score > previous);
 }
 
 bool ScoreKeeper::IsChoreographyOver() const
@@ -89,28 +83,16 @@ void ScoreKeeper::SetHealth(float newHealth)
     const float previous = health;
     health = std::min(std::max(newHealth, 0.0f), 100.0f);
     GenericMessage(context.levelSender, PlayMessages::HealthChanged()).Add(health).Send();
-    if (onHealthShown)
-    {
-        onHealthShown(health, health < previous);
-    }
+    healthShown(health, health < previous);
     if (health <= 0.0f && !lost)
     {
         lost = true;
-        if (onLost)
-        {
-            onLost();
-        }
+        healthRanOut();
     }
 }
 
 void ScoreKeeper::ShowInitial()
 {
-    if (onGradeShown)
-    {
-        onGradeShown(grade);
-    }
-    if (onHealthShown)
-    {
-        onHealthShown(health, false);
-    }
+    gradeShown(grade);
+    healthShown(health, false);
 }

@@ -2,9 +2,10 @@
 // The play's three numbers: the score (never negative), the grade it earns against the level's
 // thresholds, and the crowd health (0 to 100) whose fall to 0 loses the level. Changes are
 // announced as "GradeChanged" and "HealthChanged" through the level's sender; the displays and
-// the level hang on the hooks.
+// the level connect to the signals.
 #include <array>
-#include <functional>
+
+#include <boost/signals2/signal.hpp>
 
 struct PlayContext;
 
@@ -37,13 +38,13 @@ public:
     // stopping at the first it does not. The F threshold is not used.
     static int GradeFor(int score, const std::array<int, 5>& minPoints);
 
-    // After every add points (rose: the score went up), unless nothing is attached.
-    std::function<void(int score, bool rose)> onScoreChanged;
-    std::function<void(int grade)> onGradeShown;
+    // After every add points (rose: the score went up).
+    boost::signals2::signal<void(int score, bool rose)> scoreChanged;
+    boost::signals2::signal<void(int grade)> gradeShown;
     // After every accepted health change and at the start (fell: the health went down).
-    std::function<void(float health, bool fell)> onHealthShown;
+    boost::signals2::signal<void(float health, bool fell)> healthShown;
     // Once, when the health reaches 0.
-    std::function<void()> onLost;
+    boost::signals2::signal<void()> healthRanOut;
 
 private:
     PlayContext& context;

@@ -42,7 +42,7 @@ bool AccountManager::Initialise(const std::string& directory, std::string* error
 void AccountManager::Release()
 {
     accounts.clear();
-    listeners.clear();
+    currentChanged.disconnect_all_slots();
 }
 
 Account* AccountManager::CurrentAccount() const
@@ -124,7 +124,7 @@ void AccountManager::Select(Account& chosen)
             account->SaveInformation();
         }
     }
-    Notify();
+    currentChanged();
 }
 
 void AccountManager::Delete(const std::string& name)
@@ -150,17 +150,4 @@ void AccountManager::Delete(Account& doomed)
     if (account->IsCurrent())
         Select(*accounts.front());
     ProfileFolders::Remove(account->Directory());
-}
-
-void AccountManager::AddListener(Listener listener)
-{
-    listeners.push_back(std::move(listener));
-}
-
-void AccountManager::Notify()
-{
-    // A copy: a listener may register another, which then hears the next change.
-    const std::vector<Listener> called = listeners;
-    for (const Listener& listener : called)
-        listener();
 }

@@ -3,20 +3,20 @@
 // telling the rest of the game when the current profile changes. After a successful Initialise
 // the list is never empty and exactly one profile is current.
 //
-// The application makes one at start-up, before the main window. Every per-profile store listens
+// The application makes one at start-up, before the main window. Every per-profile store connects
 // here: the level progress, the window's display setting, the sound settings, and the trophy
-// progress registers its reload the same way when it is made.
-#include <functional>
+// progress connects its reload the same way when it is made.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <boost/signals2/signal.hpp>
 
 #include "Game/Progress/Account.h"
 
 class AccountManager
 {
 public:
-    using Listener = std::function<void()>;
     static constexpr const char* kDefaultName = "Player";
 
     AccountManager() = default;
@@ -27,7 +27,7 @@ public:
     // selects it. False, with error naming the directory and the reason, when no profile could
     // be made: the game cannot run without one.
     bool Initialise(const std::string& userDataDirectory, std::string* error = nullptr);
-    // Forgets every profile and listener (at shut-down); nothing is written.
+    // Forgets every profile and disconnects every slot (at shut-down); nothing is written.
     void Release();
 
     const std::string& GetUserDataDirectory() const { return userDataDirectory; }
@@ -43,8 +43,8 @@ public:
     // A new profile, not current; null when a profile has exactly this name or no folder could
     // be made.
     Account* Create(const std::string& name, int gender);
-    // Makes the first profile of that name current and tells every listener; an unknown name
-    // changes nothing and tells nobody.
+    // Makes the first profile of that name current and raises currentChanged; an unknown name
+    // changes nothing and raises nothing.
     void Select(const std::string& name);
     void Select(Account& account);
     // Removes the first profile of that name with its folder; an unknown name does nothing.
@@ -52,15 +52,14 @@ public:
     // The only profile is never deleted: the game always needs a current one.
     void Delete(Account& account);
 
-    // Called in registration order after every selection.
-    void AddListener(Listener listener);
+    // After every selection, in connection order. A slot connected while it is raised hears the
+    // next change.
+    boost::signals2::signal<void()> currentChanged;
 
 private:
     Account* FindByName(const std::string& name) const;
     Account* MakeAccount(const std::string& name, int gender, std::string* error);
-    void Notify();
 
     std::string userDataDirectory;
     std::vector<std::unique_ptr<Account>> accounts;
-    std::vector<Listener> listeners;
 };

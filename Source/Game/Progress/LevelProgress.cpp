@@ -17,7 +17,7 @@ const char* const kFreePlayTables[] = {"freeplay.easy", "freeplay.medium", "free
 LevelProgress::LevelProgress(AccountManager& accounts, const ILevelDirectory& levels, Clock now)
     : accounts(accounts), levels(levels), now(std::move(now))
 {
-    accounts.AddListener([this] { Reload(); });
+    profileChanges = accounts.currentChanged.connect([this] { Reload(); });
     Reload();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/signals2/connection.hpp>
+
 #include "Game/Progress/LevelRecord.h"
 #include "Game/Progress/Unlocks.h"
 
@@ -21,8 +23,8 @@ public:
     static constexpr const char* kStoreName = "LevelProgress";
     static constexpr const char* kNormalTable = "Normal";
 
-    // Listens to the accounts (registered once, for the life of the manager) and loads the
-    // current profile's progress.
+    // Follows the accounts' profile changes for as long as it lives, and loads the current
+    // profile's progress.
     LevelProgress(AccountManager& accounts, const ILevelDirectory& levels, Clock now);
     LevelProgress(const LevelProgress&) = delete;
     LevelProgress& operator=(const LevelProgress&) = delete;
@@ -72,4 +74,5 @@ private:
     int currentStage = 0;
     // The loaded file was damaged and could not be moved aside: it is not written over.
     bool keepFile = false;
+    boost::signals2::scoped_connection profileChanges;
 };

@@ -19,18 +19,30 @@ void Push(const GameMode& game, std::unique_ptr<ApplicationMode> mode)
     if (Window* window = game.GetServices().window)
         window->QueueModeOperation(std::move(mode), ModeOperation::Push);
 }
+
+void OpenIntro(GameMode& game)
+{
+    Push(game, std::make_unique<LevelIntroMode>(game));
+}
+
+void OpenPauseMenu(GameMode& game)
+{
+    Push(game, std::make_unique<InGameMenuMode>(game.GetServices()));
+}
+
+void ClosePauseMenu(GameMode& game)
+{
+    Window* window = game.GetServices().window;
+    if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
+        window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
+}
 } // namespace
 
 void ConnectGameScreens(GameMode& mode)
 {
-    mode.openIntro = [](GameMode& game) { Push(game, std::make_unique<LevelIntroMode>(game)); };
-    mode.openPauseMenu = [](GameMode& game) { Push(game, std::make_unique<InGameMenuMode>(game.GetServices())); };
-    mode.closePauseMenu = [](GameMode& game)
-    {
-        Window* window = game.GetServices().window;
-        if (window != nullptr && dynamic_cast<InGameMenuMode*>(window->GetTopMode()) != nullptr)
-            window->QueueModeOperation(window->GetTopMode(), ModeOperation::Pop);
-    };
+    mode.introRequested.connect(&OpenIntro);
+    mode.pauseMenuRequested.connect(&OpenPauseMenu);
+    mode.pauseMenuCloseRequested.connect(&ClosePauseMenu);
 }
 
 PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProgress& progress)

@@ -84,8 +84,7 @@ void CassetteButtonGroup::Select(CassetteButton& chosen)
     for (const auto& button : buttons)
         if (button.get() != &chosen)
             button->Deselect();
-    if (onSelected)
-        onSelected(chosen.GetName());
+    songSelected(chosen.GetName());
     chosen.SetSelected(true);
     if (SceneNode* tape = chosen.GetTape())
         if (SceneNode* hilite = tape->FindChild(Name("hilite")))

@@ -2,12 +2,12 @@
 // A song's tape on the free-play screen, and the group that keeps one tape selected. Hovering
 // lights its "hilite", pressing dims it, a click selects the tape (the others return to their
 // hover state) and reports its name; a selected tape ignores the mouse.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
+#include <boost/signals2/signal.hpp>
 
 class SceneNode;
 class CassetteButtonGroup;
@@ -48,16 +48,14 @@ private:
 class CassetteButtonGroup
 {
 public:
-    using Selected = std::function<void(const std::string& song)>;
-
-    explicit CassetteButtonGroup(Selected onSelected) : onSelected(std::move(onSelected)) {}
-
     CassetteButton& Add(SceneNode* tape);
     // The button is now the selected one: the others go back to their hover state.
     void Select(CassetteButton& button);
     const std::vector<std::unique_ptr<CassetteButton>>& GetButtons() const { return buttons; }
 
+    // A tape was chosen, before it shows as selected.
+    boost::signals2::signal<void(const std::string& song)> songSelected;
+
 private:
-    Selected onSelected;
     std::vector<std::unique_ptr<CassetteButton>> buttons;
 };

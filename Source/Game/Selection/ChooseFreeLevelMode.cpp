@@ -68,7 +68,8 @@ void ChooseFreeLevelMode::Enter()
                 levelOfSong[record->song.GetString()] = level;
         }
     LOG("Free play offers %zu of its %zu songs.\n", levelOfSong.size(), songs);
-    tapes = std::make_unique<CassetteButtonGroup>([this](const std::string& song) { SelectSong(song); });
+    tapes = std::make_unique<CassetteButtonGroup>();
+    tapes->songSelected.connect([this](const std::string& song) { SelectSong(song); });
     SetUpTapes(layout);
     RouteObjectMessage(Name("MenuButton"), kButtonClick, &ChooseFreeLevelMode::OnMenu);
     RouteObjectMessage(Name("PlayButton"), kButtonClick, &ChooseFreeLevelMode::OnPlay);

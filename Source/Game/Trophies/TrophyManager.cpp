@@ -7,22 +7,15 @@
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyMessages.h"
 
-TrophyManager::TrophyManager(AccountManager& accounts)
-    : accounts(accounts), self(std::make_shared<TrophyManager*>(this))
+TrophyManager::TrophyManager(AccountManager& accounts) : accounts(accounts)
 {
-    std::weak_ptr<TrophyManager*> weak = self;
-    accounts.AddListener(
-        [weak]
-        {
-            if (const std::shared_ptr<TrophyManager*> alive = weak.lock(); alive && *alive != nullptr)
-                (*alive)->Reload();
-        });
+    // The connection ends with the manager, so a later profile change never reaches it.
+    profileChanges = accounts.currentChanged.connect([this] { Reload(); });
     Reload();
 }
 
 TrophyManager::~TrophyManager()
 {
-    *self = nullptr;
     for (Trophy* trophy : Trophy::InOrdinalOrder())
         trophy->StopReadingFrom(*this);
 }

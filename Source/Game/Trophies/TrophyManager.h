@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "Framework/GenericMessageSender.h"
 #include "Framework/Name.h"
 #include "Game/Trophies/TrophyProgressDocument.h"
@@ -73,6 +75,6 @@ private:
     bool seenTrophyScreen = false;
     // The loaded file was damaged and could not be moved aside: it is not written over.
     bool keepFile = false;
-    // Cleared when the manager goes, so the accounts' callback outliving it does nothing.
-    std::shared_ptr<TrophyManager*> self;
+    // Ends with the manager, so the accounts never reach one that is gone.
+    boost::signals2::scoped_connection profileChanges;
 };

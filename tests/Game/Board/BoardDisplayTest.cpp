@@ -312,7 +312,7 @@ TEST_F(BoardDisplayTest, WithoutABoardOnlyTheNodeFreePartsExist)
     EXPECT_EQ(display->GetGradeDisplay(), nullptr);
     EXPECT_EQ(display->GetScoreDisplay(), nullptr);
     EXPECT_EQ(display->GetFloorDisplay(0), nullptr);
-    // Hooks without displays, pop-ups without a floor node: nothing breaks.
+    // Score signals without displays, pop-ups without a floor node: nothing breaks.
     level->AddPoints(10);
     display->ComboUpdate(30);
     display->ShowMultiSetPopup(0, 2, {4, 5});
@@ -336,14 +336,18 @@ TEST_F(BoardDisplayTest, AScoredSetGroupBurstsIntoStarsWhereItStood)
     EXPECT_TRUE(found);
 }
 
-TEST_F(BoardDisplayTest, GoingAwayTakesItsObjectsAndHooks)
+TEST_F(BoardDisplayTest, GoingAwayTakesItsObjectsAndConnections)
 {
     Show(board);
     const std::size_t withDisplay = database.GetDrawList().size();
     display.reset();
     database.Update(0.02f);
     EXPECT_LT(database.GetDrawList().size(), withDisplay);
-    EXPECT_FALSE(level->GetScore().onScoreChanged);
+    ScoreKeeper& score = level->GetScore();
+    EXPECT_TRUE(score.scoreChanged.empty());
+    EXPECT_TRUE(score.gradeShown.empty());
+    EXPECT_TRUE(score.healthShown.empty());
     level->AddPoints(5); // no display to reach
+    level->ChangeHealth(-5.0f);
 }
 } // namespace

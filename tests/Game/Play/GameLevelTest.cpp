@@ -36,11 +36,12 @@ protected:
         level->Start();
         level->isMusicActive = [this] { return musicActive; };
         level->isClockPaused = [this] { return clockPaused; };
-        level->onEnded = [this](const LevelResult& result)
-        {
-            ++endings;
-            ended = result;
-        };
+        level->playEnded.connect(
+            [this](const LevelResult& result)
+            {
+                ++endings;
+                ended = result;
+            });
         log.Listen(*level, {"LevelLost", "ScoreAction"});
     }
 
@@ -192,7 +193,7 @@ TEST_F(GameLevelTest, PausingTwiceChangesTheStateOnce)
 {
     Build();
     std::vector<bool> changes;
-    level->onPausedChanged = [&](bool paused) { changes.push_back(paused); };
+    level->pausedChanged.connect([&](bool paused) { changes.push_back(paused); });
     level->SetPaused(true);
     level->SetPaused(true);
     level->SetPaused(false);
@@ -320,7 +321,7 @@ TEST_F(GameLevelTest, WinKeyInTutorialCompletesItThroughItsScript)
 {
     Build(GameLevel::Tutorial);
     int completed = 0;
-    level->onTutorialWin = [&] { ++completed; };
+    level->tutorialWinCheat.connect([&] { ++completed; });
     level->OnKeyDown(GameLevel::kKeyCheat);
     level->OnKeyDown(GameLevel::kKeyWin);
     EXPECT_EQ(completed, 1);

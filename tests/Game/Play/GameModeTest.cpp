@@ -67,11 +67,12 @@ protected:
         const GameServices services = game->Get();
         mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), level, difficulty), false, services);
         mode->SetCheatKeys(cheatKeys);
-        mode->onLevelEnded = [this](const LevelResult& result)
-        {
-            ++endings;
-            ended = result;
-        };
+        mode->levelEnded.connect(
+            [this](const LevelResult& result)
+            {
+                ++endings;
+                ended = result;
+            });
         mode->Enter();
         mode->Activate();
     }
@@ -148,7 +149,7 @@ TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndClosingTheMenuResumes)
 {
     Start("ny_neon_avenue_1");
     int menus = 0;
-    mode->openPauseMenu = [&menus](GameMode&) { ++menus; };
+    mode->pauseMenuRequested.connect([&menus](GameMode&) { ++menus; });
     Run(50);
     EXPECT_EQ(mode->KeyDown(GameMode::kKeyEscape), MessageResult::Handled);
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
@@ -169,11 +170,42 @@ TEST_F(GameModeTest, EscapePausesTheLevelAndTheMusicAndClosingTheMenuResumes)
     EXPECT_GT(music.GetPositionSeconds(), position);
 }
 
+TEST_F(GameModeTest, F8AsksForTheEditorOnlyWhenSomeoneListens)
+{
+    Start("ny_neon_avenue_1");
+    Run(5);
+    EXPECT_EQ(mode->KeyDown(GameMode::kKeyF8), MessageResult::NotHandled);
+    int asked = 0;
+    {
+        boost::signals2::scoped_connection editor = mode->editRequested.connect([&asked] { ++asked; });
+        EXPECT_EQ(mode->KeyDown(GameMode::kKeyF8), MessageResult::Handled);
+        EXPECT_EQ(asked, 1);
+    }
+    // The screen that listened is gone: the key is not taken and nobody is called.
+    EXPECT_EQ(mode->KeyDown(GameMode::kKeyF8), MessageResult::NotHandled);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(mode->GetLevel()->IsPaused());
+}
+
+TEST_F(GameModeTest, WithoutAClosingSlotTheRegainedForegroundResumesAtOnce)
+{
+    Start("ny_midnight_taxi_1");
+    int menus = 0;
+    mode->pauseMenuRequested.connect([&menus](GameMode&) { ++menus; });
+    Run(10);
+    mode->PauseForFocusLoss();
+    ASSERT_TRUE(mode->GetLevel()->IsPaused());
+    EXPECT_EQ(menus, 1);
+    mode->ResumeAfterFocusLoss();
+    EXPECT_FALSE(mode->GetLevel()->IsPaused());
+    EXPECT_FALSE(music.IsPaused());
+}
+
 TEST_F(GameModeTest, ThePauseButtonAndTheLossOfTheForegroundPause)
 {
     Start("ny_midnight_taxi_1");
     int menus = 0;
-    mode->openPauseMenu = [&menus](GameMode&) { ++menus; };
+    mode->pauseMenuRequested.connect([&menus](GameMode&) { ++menus; });
     Run(10);
     ClickPauseButton();
     EXPECT_TRUE(mode->GetLevel()->IsPaused());
@@ -210,7 +242,7 @@ TEST_F(GameModeTest, AMissingBeatLineIsWrittenEmptyWhereTheFileIndexFindsItOnThe
     mode = std::make_unique<GameMode>(choice, true, services);
     mode->SetUserDataDirectory(userDir.string());
     int failures = 0;
-    mode->onStartFailed = [&failures] { ++failures; };
+    mode->startFailed.connect([&failures] { ++failures; });
     mode->Enter();
     mode->Activate();
     testing::internal::GetCapturedStderr();
@@ -223,7 +255,7 @@ TEST_F(GameModeTest, AMissingBeatLineIsWrittenEmptyWhereTheFileIndexFindsItOnThe
     data->GetFileSystem().Stop();
     data->GetFileSystem().Start();
     mode = std::make_unique<GameMode>(choice, true, services);
-    mode->onStartFailed = [&failures] { ++failures; };
+    mode->startFailed.connect([&failures] { ++failures; });
     mode->Enter();
     mode->Activate();
     EXPECT_EQ(failures, 1);
@@ -237,13 +269,14 @@ TEST_F(GameModeTest, TheForegroundBackResumesOnlyALevelItsLossPaused)
     Start("ny_midnight_taxi_1");
     int opened = 0;
     int closed = 0;
-    mode->openPauseMenu = [&opened](GameMode&) { ++opened; };
+    mode->pauseMenuRequested.connect([&opened](GameMode&) { ++opened; });
     // The menu closing brings the game mode back on top, which resumes the level.
-    mode->closePauseMenu = [this, &closed](GameMode&)
-    {
-        ++closed;
-        mode->Activate();
-    };
+    mode->pauseMenuCloseRequested.connect(
+        [this, &closed](GameMode&)
+        {
+            ++closed;
+            mode->Activate();
+        });
     Run(10);
     mode->PauseForFocusLoss();
     ASSERT_TRUE(mode->GetLevel()->IsPaused());
@@ -271,7 +304,7 @@ TEST_F(GameModeTest, AStoryLevelWaitsForItsIntroUnlessTheIntroIsSkipped)
     const GameServices services = game->Get();
     int intros = 0;
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
-    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->introRequested.connect([&intros](GameMode&) { ++intros; });
     mode->Enter();
     mode->Activate();
     EXPECT_EQ(intros, 1);
@@ -286,7 +319,7 @@ TEST_F(GameModeTest, AStoryLevelWaitsForItsIntroUnlessTheIntroIsSkipped)
 
     // A --level run skips the intro.
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), true, services);
-    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->introRequested.connect([&intros](GameMode&) { ++intros; });
     mode->Enter();
     mode->Activate();
     EXPECT_EQ(intros, 1);
@@ -299,7 +332,7 @@ TEST_F(GameModeTest, FreePlayHasNoIntro)
     const GameServices services = game->Get();
     int intros = 0;
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "free_midnight_taxi", 1), false, services);
-    mode->openIntro = [&intros](GameMode&) { ++intros; };
+    mode->introRequested.connect([&intros](GameMode&) { ++intros; });
     mode->Enter();
     mode->Activate();
     EXPECT_EQ(intros, 0);
@@ -345,11 +378,12 @@ TEST_F(GameModeTest, F8AsksForTheBeatEditor)
 {
     Start("ny_rooftop_fever_1");
     int requests = 0;
-    mode->onEditRequested = [&requests] { ++requests; };
-    EXPECT_EQ(mode->KeyDown(VirtualKey::F8), MessageResult::Handled);
-    EXPECT_EQ(requests, 1);
+    {
+        boost::signals2::scoped_connection editor = mode->editRequested.connect([&requests] { ++requests; });
+        EXPECT_EQ(mode->KeyDown(VirtualKey::F8), MessageResult::Handled);
+        EXPECT_EQ(requests, 1);
+    }
     // Without a way to the editor the key is left to others.
-    mode->onEditRequested = nullptr;
     EXPECT_EQ(mode->KeyDown(VirtualKey::F8), MessageResult::NotHandled);
 }
 
@@ -382,8 +416,8 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
     const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(choice, false, services);
     int failures = 0;
-    mode->onStartFailed = [&failures] { ++failures; };
-    mode->onLevelEnded = [this](const LevelResult&) { ++endings; };
+    mode->startFailed.connect([&failures] { ++failures; });
+    mode->levelEnded.connect([this](const LevelResult&) { ++endings; });
     mode->Enter();
     mode->Activate();
     const std::string shown = testing::internal::GetCapturedStderr();

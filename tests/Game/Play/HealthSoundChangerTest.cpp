@@ -19,7 +19,7 @@ TEST_F(PlayTest, CrowdSoundsFollowTheHealthThresholds)
     // Defaults: boo < 20, double boo < 10, cheer >= 80, double cheer >= 95, extra track >= 55.
     HealthSoundChanger changer(context, 2, 8);
     std::vector<std::pair<int, int>> volumes;
-    changer.setChannelVolume = [&](int channel, int volume) { volumes.emplace_back(channel, volume); };
+    changer.channelVolumeChanged.connect([&](int channel, int volume) { volumes.emplace_back(channel, volume); });
     const CrowdCase cases[] = {
         {5.0f, true, true, false, false, 0},      {10.0f, true, false, false, false, 0},
         {19.9f, true, false, false, false, 0},    {20.0f, false, false, false, false, 0},

@@ -49,7 +49,7 @@ TEST_F(LevelAssemblyTest, OnAHandClockTheLevelRunsWithoutMusic)
     EXPECT_EQ(&assembly.GetClock(), &clock);
     EXPECT_EQ(level.GetContext().clock, &clock);
     EXPECT_EQ(assembly.GetLevel(), &level);
-    // Without the music's hooks the level never ends by itself.
+    // Without the music's queries the level never ends by itself.
     EXPECT_FALSE(level.isMusicActive);
     assembly.Start();
     level.Update(0.02f);

@@ -61,7 +61,7 @@ TEST_F(PlayTest, HealthAtZeroLosesOnceAndFreezes)
     definition.startingGlobalHealth = 0.5f;
     Start();
     int losses = 0;
-    score->onLost = [&losses] { ++losses; };
+    score->healthRanOut.connect([&losses] { ++losses; });
     Store(3, BeatType::Plain, 0);
     EXPECT_EQ(ClickAt(1, 3, 0.0f), ClickJudge::Verdict::Horrible);
     EXPECT_FLOAT_EQ(score->GetHealth(), 0.0f);
@@ -111,8 +111,8 @@ TEST_F(PlayTest, StartingValuesAreShownWithoutMessages)
     Start();
     int shownGrade = -1;
     float shownHealth = -1.0f;
-    score->onGradeShown = [&](int grade) { shownGrade = grade; };
-    score->onHealthShown = [&](float health, bool) { shownHealth = health; };
+    score->gradeShown.connect([&](int grade) { shownGrade = grade; });
+    score->healthShown.connect([&](float health, bool) { shownHealth = health; });
     score->ShowInitial();
     EXPECT_EQ(shownGrade, 1);
     EXPECT_FLOAT_EQ(shownHealth, 50.0f);

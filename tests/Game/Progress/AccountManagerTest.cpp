@@ -161,8 +161,8 @@ TEST_F(AccountManagerTest, SelectMovesTheFlagRewritesBothRecordsAndTellsEveryLis
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     Account* other = accounts.Create("Other", 0);
     std::vector<int> heard;
-    accounts.AddListener([&] { heard.push_back(1); });
-    accounts.AddListener([&] { heard.push_back(2); });
+    accounts.currentChanged.connect([&] { heard.push_back(1); });
+    accounts.currentChanged.connect([&] { heard.push_back(2); });
     accounts.Select("Other");
     EXPECT_EQ(accounts.CurrentAccount(), other);
     EXPECT_TRUE(RecordOf(*other).current);
@@ -178,7 +178,7 @@ TEST_F(AccountManagerTest, ReselectingTheCurrentProfileWritesNothingButStillTell
     struct stat before, after;
     ASSERT_EQ(::stat(record.c_str(), &before), 0);
     int heard = 0;
-    accounts.AddListener([&] { ++heard; });
+    accounts.currentChanged.connect([&] { ++heard; });
     accounts.Select("Player");
     EXPECT_EQ(heard, 1);
     ASSERT_EQ(::stat(record.c_str(), &after), 0);
@@ -189,10 +189,54 @@ TEST_F(AccountManagerTest, SelectingAnUnknownNameChangesNothing)
 {
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     int heard = 0;
-    accounts.AddListener([&] { ++heard; });
+    accounts.currentChanged.connect([&] { ++heard; });
     accounts.Select("Nobody");
     ASSERT_NE(accounts.CurrentAccount(), nullptr);
     EXPECT_EQ(accounts.CurrentAccount()->Name(), "Player");
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(AccountManagerTest, ASlotConnectedWhileTheChangeIsRaisedHearsOnlyTheNextOne)
+{
+    ASSERT_TRUE(accounts.Initialise(user.Root()));
+    accounts.Create("Other", 0);
+    int late = 0;
+    boost::signals2::scoped_connection lateSlot;
+    accounts.currentChanged.connect(
+        [&]
+        {
+            if (!lateSlot.connected())
+                lateSlot = accounts.currentChanged.connect([&] { ++late; });
+        });
+    accounts.Select("Other");
+    EXPECT_EQ(late, 0);
+    accounts.Select("Player");
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(AccountManagerTest, ASlotWhoseConnectionIsGoneHearsNothing)
+{
+    ASSERT_TRUE(accounts.Initialise(user.Root()));
+    accounts.Create("Other", 0);
+    int heard = 0;
+    {
+        boost::signals2::scoped_connection slot = accounts.currentChanged.connect([&] { ++heard; });
+        accounts.Select("Other");
+    }
+    accounts.Select("Player");
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(AccountManagerTest, ReleaseDisconnectsEverySlot)
+{
+    ASSERT_TRUE(accounts.Initialise(user.Root()));
+    int heard = 0;
+    accounts.currentChanged.connect([&] { ++heard; });
+    accounts.Release();
+    EXPECT_TRUE(accounts.currentChanged.empty());
+    ASSERT_TRUE(accounts.Initialise(user.Root()));
+    accounts.Create("Other", 0);
+    accounts.Select("Other");
     EXPECT_EQ(heard, 0);
 }
 
@@ -205,7 +249,7 @@ TEST_F(AccountManagerTest, DeletingTheCurrentProfileSelectsTheFirstThatRemains)
     user.Write("USR0002.TMP/Kestrum_Window.uad", std::string(4, '\0'));
     ASSERT_TRUE(accounts.Initialise(user.Root()));
     int heard = 0;
-    accounts.AddListener([&] { ++heard; });
+    accounts.currentChanged.connect([&] { ++heard; });
     accounts.Delete("Ben");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cat"}));
     EXPECT_EQ(accounts.CurrentAccount()->Name(), "Ann");

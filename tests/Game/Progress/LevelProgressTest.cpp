@@ -237,6 +237,16 @@ TEST_F(LevelProgressTest, AProfileChangeReloadsTheOtherProfilesFile)
     EXPECT_EQ(Progress().GetState().levels.at("1-1").score, 500);
 }
 
+TEST_F(LevelProgressTest, AProfileChangeAfterTheProgressIsGoneIsHarmless)
+{
+    Progress().RecordLevelWon("1-1", 3, 500);
+    progress.reset();
+    EXPECT_TRUE(accounts.currentChanged.empty());
+    accounts.Create("Second", 1);
+    accounts.Select("Second");
+    EXPECT_EQ(accounts.Current()->Name(), "Second");
+}
+
 TEST_F(LevelProgressTest, ADamagedFileIsKeptAsideAndLogged)
 {
     const std::string damaged = "<LevelProgress><levels><level name=\"1-1\" completed=\"1\" sc";

@@ -16,6 +16,7 @@ class CassetteButtonTest : public ::testing::Test
 protected:
     CassetteButtonTest()
     {
+        group.songSelected.connect([this](const std::string& song) { selected.push_back(song); });
         for (const char* song : {"song_a", "song_b"})
         {
             auto tape = std::make_unique<SceneNode>();
@@ -36,7 +37,7 @@ protected:
     std::vector<std::string> selected;
     std::vector<std::unique_ptr<SceneNode>> tapes;
     std::vector<std::unique_ptr<SceneNode>> hilites;
-    CassetteButtonGroup group{[this](const std::string& song) { selected.push_back(song); }};
+    CassetteButtonGroup group;
     CassetteButton* a = nullptr;
     CassetteButton* b = nullptr;
 };

@@ -151,8 +151,9 @@ TEST_F(TrophyManagerTest, AProfileChangeAfterTheManagerIsGoneIsHarmless)
     Manager().MarkCompleted(Name("t"), Name("A"));
     ASSERT_EQ(first->CompletedLevels(), 1);
     manager.reset();
-    // The trophies no longer read the progress that went.
+    // The trophies no longer read the progress that went, and the profiles no longer call it.
     EXPECT_EQ(first->CompletedLevels(), 0);
+    EXPECT_TRUE(accounts.currentChanged.empty());
     Account* second = accounts.Create("Second", 0);
     ASSERT_NE(second, nullptr);
     accounts.Select(*second);
