@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Audio/MixerSoundManager.h"
 #include "Framework/WindowFakes.h"
 #include "Game/App/GameWindow.h"
 #include "Game/Play/GameLevel.h"
@@ -123,8 +124,11 @@ class GameWindowDebugKeysTest : public ::testing::Test
 {
 protected:
     GameWindowDebugKeysTest()
-        : fixture([](std::unique_ptr<INativeWindow> native, Window::DisplayFactory displays)
-                  { return std::make_unique<GameWindow>(std::move(native), std::move(displays)); })
+        : fixture(
+              [](std::unique_ptr<INativeWindow> native, Window::DisplayFactory displays) {
+                  return std::make_unique<GameWindow>(MixerSoundManager::Instance(), false, std::move(native),
+                                                      std::move(displays));
+              })
     {
         window = static_cast<GameWindow*>(fixture.window);
         window->SetDisplayMode(0);

@@ -244,7 +244,7 @@ TEST_F(LevelProgressTest, AProfileChangeAfterTheProgressIsGoneIsHarmless)
     EXPECT_TRUE(accounts.currentChanged.empty());
     accounts.Create("Second", 1);
     accounts.Select("Second");
-    EXPECT_EQ(accounts.Current()->Name(), "Second");
+    EXPECT_EQ(accounts.CurrentAccount()->Name(), "Second");
 }
 
 TEST_F(LevelProgressTest, ADamagedFileIsKeptAsideAndLogged)
