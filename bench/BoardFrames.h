@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Audio/MixerSoundManager.h"
 #include "CountingRenderer.h"
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
@@ -115,7 +116,7 @@ Timing Measure(bool busy, Graphics::ICanvas& canvas, const std::function<void()>
     {
         LevelAssembly assembly(nullptr);
         GameLevel& level = assembly.Build(setup);
-        BoardDisplay display(mode, board, level);
+        BoardDisplay display(ResourceManager::Instance(), MixerSoundManager::Instance(), mode, board, level);
         level.SetFeedback(&display);
         assembly.Start();
         for (int i = 0; i < 4; ++i)

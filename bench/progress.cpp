@@ -106,9 +106,9 @@ int main()
                 progress.RecordLevelWon(BenchLevels::NameOf(stage, variant), variant % 5, 1000 * stage + variant);
         }
         const std::string bytes = FormatLevelProgress(progress.GetState());
-        const std::string plainPath = accounts.Current()->Directory() + "/Plain.uad";
+        const std::string plainPath = accounts.CurrentAccount()->Directory() + "/Plain.uad";
 
-        const std::string folder = accounts.Current()->Directory();
+        const std::string folder = accounts.CurrentAccount()->Directory();
         std::vector<double> saveTimes;
         std::vector<double> plainTimes;
         std::vector<double> syncedTimes;

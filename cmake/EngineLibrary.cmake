@@ -46,8 +46,9 @@ function(zembrala_test_folder name dir)
   if(ZEMBRALA_PCH)
     target_precompile_headers(${name} PRIVATE ${ZEMBRALA_TEST_PCH_HEADERS})
     # GCC 12 sees the precompiled <string> as our code and reports its known false out-of-bounds
-    # copy in string concatenation, which tests are full of.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+    # copies in string concatenation, which tests are full of.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>
+                           $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow> $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread>)
   endif()
   # No X display: an error box shown by the code under test must fail at once, never wait for a
   # click on a developer's desktop.
