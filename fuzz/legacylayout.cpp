@@ -27,7 +27,7 @@ void BuildAndRun(const Layout& layout)
     FuzzDataFolder::RunInMode(
         [&](ObjectDatabase& mode)
         {
-            Instantiate(layout, 0.0f, mode);
+            Instantiate(ResourceManager::Instance(), layout, 0.0f, mode);
             for (int frame = 0; frame < 3; ++frame)
             {
                 const int x = 7 + frame * 23;
