@@ -17,11 +17,11 @@ export PYTHONPATH
 PYTHONPATH=$(cd "$(dirname "$0")/../.." && pwd)
 
 children=()
-# Lets xvfb-run finish its own clean-up (it stops its X server); only a hung one is killed, and
-# then its X server with it.
+# Lets each X server run finish its own clean-up (it stops its server); only a hung one is
+# killed, and then its server with it.
 kill_children() {
-  # A windowed program left running by a failed check is ended first: killing xvfb-run alone would
-  # leave it behind without its X server.
+  # A windowed program left running by a failed check is ended first: killing its X server run
+  # alone would leave it behind without a server.
   if [ -s "$work/pid" ] && [ ! -s "$work/status" ]; then kill -KILL "$(cat "$work/pid")" 2>/dev/null; fi
   for pid in "${children[@]}"; do
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -40,7 +40,7 @@ fail() {
 # Starts the program under Xvfb with a real window; its pid lands in $work/pid, its exit status
 # in $work/status once it ends.
 start_windowed() {
-  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+  "$(dirname "$0")/with_xvfb.sh" sh -c \
     "\"$exe\" --user-dir \"$work/user\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
   children+=($!)
   for _ in $(seq 1 300); do
@@ -197,7 +197,7 @@ headless_quit_after)
 no_sound_device)
   # Without a sound device the program shows its error in a box, with the hint, and waits for the
   # person to answer it; the test answers it, as a person would, and the program ends.
-  xvfb-run -a -s "-screen 0 1024x768x24" "$(dirname "$0")/answer_message_box.sh" "$work" \
+  "$(dirname "$0")/with_xvfb.sh" "$(dirname "$0")/answer_message_box.sh" "$work" \
     "Kestrum 2DEngine Library" env SDL_AUDIODRIVER=no_such_driver "$exe" --user-dir "$work/user"
   [ -s "$work/box" ] || fail "no message box appeared: $(cat "$work/err")"
   status=$(cat "$work/status")
@@ -814,7 +814,7 @@ free_play_script)
 screenshot)
   # The board as the player sees it, saved when the run ends; both canvases.
   for canvas in "" "-no3d"; do
-    xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --user-dir "$work/user" --level "$level" --autoplay \
+    "$(dirname "$0")/with_xvfb.sh" "$exe" --user-dir "$work/user" --level "$level" --autoplay \
       --quit-after 6 --screenshot "$work/shot$canvas.png" $canvas >"$work/out" 2>"$work/err"
     status=$?
     [ $status -eq 0 ] || fail "exit status $status ($canvas): $(cat "$work/err")"
@@ -1093,7 +1093,7 @@ popup_double_ok)
 play_options_escape)
   # Opened alone, the play settings screen is the whole run: Escape ends it as closing the window
   # does, and never leaves an empty, dead window.
-  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+  "$(dirname "$0")/with_xvfb.sh" sh -c \
     "\"$exe\" --play-options --user-dir \"$work/user\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
   xvfb=$!
   children+=($xvfb)
@@ -1146,16 +1146,15 @@ lost_display)
   # The title waits here until the test takes the window or the display away.
   printf '0 wait button_play 60\n0 screenshot %s/title.png\n0 wait never_shown_while_the_window_lives 60\n' \
     "$work" >"$work/script"
-  xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
-    "echo \$XAUTHORITY >\"$work/xauthority\"; echo \$DISPLAY >\"$work/display\"; \"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
+  "$(dirname "$0")/with_xvfb.sh" sh -c \
+    "echo \$XAUTHORITY >\"$work/xauthority\"; echo \$X_SERVER_PID >\"$work/xserver\"; echo \$DISPLAY >\"$work/display\"; \"$exe\" --user-dir \"$work/user\" --script \"$work/script\" >\"$work/out\" 2>\"$work/err\" & echo \$! >\"$work/pid\"; wait \$!; echo \$? >\"$work/status\"" &
   children+=($!)
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "xvfb-run did not start"
+  [ -s "$work/display" ] || fail "the X server run did not start"
   DISPLAY=$(cat "$work/display")
   XAUTHORITY=$(cat "$work/xauthority")
   export DISPLAY XAUTHORITY
-  # The X server's pid, from its lock file.
-  xserver=$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")
+  xserver=$(cat "$work/xserver")
   for _ in $(seq 1 600); do
     grep -q 'Window shown: 800x600 "Zembrala"' "$work/user/LOG.TXT" 2>/dev/null && break
     sleep 0.1

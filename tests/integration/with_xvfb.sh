@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command under an X server of its own, as `xvfb-run -a` does, and returns its status.
+# The server chooses a free display itself (-displayfd): xvfb-run -a guesses one, and when two
+# runs guess the same one at once, the loser's server removes the winner's socket on its way
+# out, so the winner's next connection finds no display.
+set -u
+if [ $# -eq 0 ]; then
+  echo "usage: $0 COMMAND [ARG...]" >&2
+  exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX")
+server=
+stop_server() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap stop_server EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The server reads its cookie at start, before the display is known: it is given under a
+# placeholder display, and the clients' copy is added under the real one below.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+export XAUTHORITY=$work/Xauthority
+: >"$work/server-auth"
+: >"$XAUTHORITY"
+xauth -q -f "$work/server-auth" add :0 . "$cookie" || exit 1
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$work/server-auth" \
+  3>"$work/display" >"$work/log" 2>&1 &
+server=$!
+# Answered by the server once it listens, or ended by its exit (the pipe closes).
+read -r -t 30 number <"$work/display" || number=
+if [ -z "$number" ]; then
+  echo "$0: the X server did not start" >&2
+  cat "$work/log" >&2
+  exit 1
+fi
+xauth -q add ":$number" . "$cookie" || exit 1
+export DISPLAY=:$number
+# For tests that take the server away from the program.
+export X_SERVER_PID=$server
+
+"$@"
