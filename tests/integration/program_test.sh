@@ -254,12 +254,12 @@ plays_to_the_end)
     || fail "no input: not a loss without clicks: '$line'"
   ;;
 autoplay_judged_by_event_time)
-  # Clicks are judged by when they happened: 28 ms off is Perfect and 31 ms Good (the Perfect band
-  # is under 30 ms), 124 ms Good and 126 ms Bad (the Good band is under 125 ms), early or late,
-  # though the updates that take them come up to 20 ms later.
-  # The same through the mouse and through the floors' play keys.
+  # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band
+  # is under 30 ms), 124 ms Good and 125 ms Bad (the Good band is under 125 ms), early or late,
+  # though the updates that take them come up to 20 ms later. Exactly on an edge, every step gets
+  # the same verdict. The same through the mouse and through the floors' play keys.
   for input in mouse keys; do
-  for case in 28:perfect -28:perfect 31:good -31:good 124:good -124:good 126:bad -126:bad; do
+  for case in 28:perfect -29:perfect 29:perfect 30:good -30:good 31:good 124:good -124:good 125:bad -125:bad 126:bad; do
     delay=${case%%:*}
     verdict=${case##*:}
     keys=()

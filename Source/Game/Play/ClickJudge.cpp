@@ -1,6 +1,7 @@
 #include "Game/Play/ClickJudge.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Framework/GenericMessage.h"
 #include "Game/Levels/GameLevelDataBase.h"
@@ -116,8 +117,12 @@ ClickJudge::Verdict ClickJudge::Judge(Vector2f position, std::optional<double> c
     int x = 0;
     if (byTime)
     {
-        timed.offsetMs = *byTime - audioOffsetMs;
-        x = static_cast<int>(std::trunc(std::abs(timed.offsetMs)));
+        // In whole microseconds: the step's and the press's song times carry rounding of their
+        // own, and a press an exact number of milliseconds off must not fall on either side of a
+        // window's edge by it.
+        const long long offsetUs = std::llround((*byTime - audioOffsetMs) * 1000.0);
+        timed.offsetMs = static_cast<double>(offsetUs) / 1000.0;
+        x = static_cast<int>(std::llabs(offsetUs) / 1000);
     }
     else
     {

@@ -295,6 +295,54 @@ INSTANTIATE_TEST_SUITE_P(
                       EventTimeCase{126.0, 140.0f, Verdict::Bad}, EventTimeCase{-126.0, -120.0f, Verdict::Bad}),
     DescribedCaseName());
 
+namespace
+{
+struct ExactOffsetCase
+{
+    double offsetMs;
+    Verdict verdict;
+};
+void PrintTo(const ExactOffsetCase& c, std::ostream* os)
+{
+    *os << c.offsetMs << " ms";
+}
+
+class ClickJudgeExactOffsetTest : public PlayTest, public ::testing::WithParamInterface<ExactOffsetCase>
+{
+};
+
+// Steps of a song at 130 BPM, 4 rows a beat, fall on song times with long fractions, and a
+// press's time comes back from the input clock in seconds: a press an exact number of ms off its
+// step must get one verdict on every step (windows of 60 and 250 ms: edges at 30 and 125 ms).
+TEST_P(ClickJudgeExactOffsetTest, AnExactOffsetGetsOneVerdictOnEveryStep)
+{
+    Store(8, BeatType::Plain, 2);
+    Start();
+    clock.songTimes = true;
+    const double msPerRow = 60000.0 / 130.0 / 4.0;
+    const double inputOffsetSeconds = 1234.567891;
+    for (int row = 1; row <= 2000; ++row)
+    {
+        const double stepMs = 3.0 + row * msPerRow;
+        const double pressSeconds = (stepMs + GetParam().offsetMs) / 1000.0 + inputOffsetSeconds;
+        const double pressMs = (pressSeconds - inputOffsetSeconds) * 1000.0;
+        OpenWindowAt(8, GetParam().offsetMs >= 0.0 ? 20.0f : -20.0f);
+        clock.lastStepSongMs = GetParam().offsetMs >= 0.0 ? stepMs : stepMs - clock.msPerBeat;
+        judge->WindowClosed(9); // a fresh window for each step
+        OpenWindowAt(8, GetParam().offsetMs >= 0.0 ? 20.0f : -20.0f);
+        judge->SetHoveredFloor(2);
+        ASSERT_EQ(judge->Click({400.0f, 281.0f}, pressMs), GetParam().verdict) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ClickJudgeExactOffsetTest,
+                         ::testing::Values(ExactOffsetCase{29.0, Verdict::Perfect},
+                                           ExactOffsetCase{30.0, Verdict::Good}, ExactOffsetCase{-30.0, Verdict::Good},
+                                           ExactOffsetCase{-29.0, Verdict::Perfect},
+                                           ExactOffsetCase{124.0, Verdict::Good}, ExactOffsetCase{125.0, Verdict::Bad},
+                                           ExactOffsetCase{-125.0, Verdict::Bad}));
+} // namespace
+
 TEST_F(PlayTest, AudioOffsetIsTakenFromTheTimedOffset)
 {
     Store(8, BeatType::Plain, 2);
