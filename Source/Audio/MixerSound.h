@@ -14,6 +14,8 @@ struct LoadedAudio
 {
     bool isModule = false;
     uint32_t handle = 0;
+    // The file's bytes, fingerprinted: the same song is the same content, whatever its name.
+    uint64_t contentDigest = 0;
 };
 
 class MixerSound : public Sound
@@ -43,6 +45,8 @@ public:
     int GetExtraTrackOffset() const { return extraTrackOffset; }
     // The module of the first variant, or 0 when the sound is a sample.
     uint32_t GetMusicHandle() const;
+    // The first variant's content fingerprint, 0 when there is none.
+    uint64_t GetContentDigest() const { return variants.empty() ? 0 : variants.front()->contentDigest; }
 
 private:
     MixerSoundManager& manager;

@@ -5,6 +5,7 @@
 #include "Audio/MixerSoundManager.h"
 #include "Audio/SampleDecoder.h"
 #include "Audio/SoundList.h"
+#include "Base/ContentDigest.h"
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
 #include "Platform/Audio/AudioErrors.h"
@@ -95,6 +96,7 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
 
     AudioMixer& mixer = manager.GetMixer();
     auto audio = std::make_unique<LoadedAudio>();
+    audio->contentDigest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
     std::string reason;
     if (found < kFirstModuleExtension)
     {

@@ -204,7 +204,7 @@ void Application::Initialize(const std::string& newCommandLine)
     fileSystem = std::make_unique<Kestrum::PosixFileSystem>(directory, userDataDirectory);
     fileSystem->Start();
 
-    const uint32_t seed = launchOptions.seed ? *launchOptions.seed : static_cast<uint32_t>(std::time(nullptr));
+    seed = launchOptions.seed ? *launchOptions.seed : static_cast<uint32_t>(std::time(nullptr));
     SeedRand15(seed);
     for (auto& stream : randomStreams)
         stream = std::make_unique<RandomNumberStream>(seed);

@@ -84,6 +84,8 @@ public:
     // Headless runs, seeds, window-mode overrides and the game-time limit of the command line.
     void SetLaunchOptions(const ProgramOptions& options) { launchOptions = options; }
     const ProgramOptions& GetLaunchOptions() const { return launchOptions; }
+    // What the random number streams were seeded with.
+    uint32_t GetSeed() const { return seed; }
     bool IsHeadless() const { return launchOptions.headless; }
     // What the process returns once the run ends (0 unless the game says otherwise).
     void SetExitStatus(int status) { exitStatus = status; }
@@ -144,6 +146,7 @@ protected:
     std::array<std::unique_ptr<IRandomNumberStream>, 3> randomStreams;
     std::unique_ptr<IClock> clock;
     ProgramOptions launchOptions;
+    uint32_t seed = 0;
     uint64_t updateCount = 0;
     int exitStatus = 0;
     double gameTime = 0.0; // seconds of game time run so far

@@ -176,7 +176,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         }
         const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
-                                name == "--script" || name == "--edit" || name == "--monkey";
+                                name == "--script" || name == "--edit" || name == "--monkey" || name == "--record" ||
+                                name == "--replay";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -304,6 +305,15 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             options.monkeySeconds = seconds;
         }
+        else if (name == "--record" || name == "--replay")
+        {
+            if (value->empty())
+            {
+                result.error = "option '" + name + "' needs a file name";
+                return result;
+            }
+            (name == "--record" ? options.recordPath : options.replayPath) = *value;
+        }
         else if (name == "--script")
         {
             if (value->empty())
@@ -323,6 +333,10 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         result.error = "options '--windowed' and '--fullscreen' exclude each other";
     else if (options.monkeySeconds && options.scriptPath)
         result.error = "options '--monkey' and '--script' exclude each other";
+    else if (options.replayPath && (options.level || options.playAllRounds || options.editLevel || options.autoplayMs ||
+                                    options.recordPath || options.difficulty))
+        result.error = "option '--replay' plays the level of the replay: it excludes '--level', '--difficulty', "
+                       "'--play-all', '--edit', '--autoplay' and '--record'";
     else
         result.error = CheckRunArguments(options.arguments);
     return result;
@@ -362,6 +376,9 @@ std::string UsageText(const std::string& programName)
            "  --play-all[=N]      play every level back to back, N rounds (default 1)\n"
            "  --autoplay-keys     the computer plays with the floors' keys instead of the mouse\n"
            "  --play-options      open the play settings and offset calibration at once\n"
+           "  --record FILE       write the inputs of each play to FILE, as a replay\n"
+           "  --replay FILE       play the level of the replay FILE with its inputs, judged\n"
+           "                      again (with --headless: prints the same result line)\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"

@@ -54,6 +54,10 @@ struct ProgramOptions
     bool autoplayKeys = false;
     // Opens the play settings and calibration screen at once.
     bool playOptions = false;
+    // Writes the inputs of each play to this file, as a replay.
+    std::optional<std::string> recordPath;
+    // Plays the level of this replay file with its inputs.
+    std::optional<std::string> replayPath;
     // Where the last frame is saved as a PNG when the run ends.
     std::optional<std::string> screenshotPath;
     // Play every level back to back this many times, in one process.

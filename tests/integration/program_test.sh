@@ -237,12 +237,23 @@ no_input_loses)
   ;;
 plays_to_the_end)
   # Every shipped level, story or free-play difficulty: the autoplayer wins it cleanly, and a run
-  # without input loses it.
-  "$exe" --headless --level "$level" --difficulty "$difficulty" --autoplay --seed 1 --user-dir "$work/user" \
-    >"$work/out" 2>"$work/err"
-  status=$?
-  line=$(grep '^result: ' "$work/out")
-  [ $status -eq 0 ] || fail "autoplay: exit status $status: $line $(cat "$work/err")"
+  # without input loses it. Each play, early, on time and late, is recorded, and its replay
+  # judges it again to the same result line and exit status.
+  for delay in -40 0 35; do
+    "$exe" --headless --level "$level" --difficulty "$difficulty" --autoplay="$delay" --seed 1 \
+      --user-dir "$work/user$delay" --record "$work/replay$delay" >"$work/out$delay" 2>"$work/err"
+    echo $? >"$work/status$delay"
+    "$exe" --headless --replay "$work/replay$delay" --user-dir "$work/again$delay" >"$work/again$delay.out" \
+      2>"$work/err"
+    status=$?
+    [ "$status" = "$(cat "$work/status$delay")" ] \
+      || fail "replay at $delay ms: exit status $status, not $(cat "$work/status$delay"): $(cat "$work/err")"
+    cmp -s "$work/out$delay" "$work/again$delay.out" \
+      || fail "replay at $delay ms: '$(cat "$work/again$delay.out")', played '$(cat "$work/out$delay")'"
+  done
+  line=$(grep '^result: ' "$work/out0")
+  status=$(cat "$work/status0")
+  [ "$status" -eq 0 ] || fail "autoplay: exit status $status: $line $(cat "$work/err")"
   [[ $line =~ ^result:\ won\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ 0\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "autoplay: not a clean win: '$line'"
   "$exe" --headless --level "$level" --difficulty "$difficulty" --seed 1 --user-dir "$work/user" \
@@ -252,6 +263,35 @@ plays_to_the_end)
   [ $status -eq 3 ] || fail "no input: exit status $status: $line $(cat "$work/err")"
   [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "no input: not a loss without clicks: '$line'"
+  ;;
+replay_checks)
+  # A replay is judged again from its inputs: presses moved 45 ms later give Good verdicts; a
+  # replay of a level whose song, line or definition changed is refused, naming what changed; a
+  # damaged file is named with its line; nothing is played from either.
+  "$exe" --headless --level "$level" --autoplay --seed 1 --user-dir "$work/user" --record "$work/replay" \
+    >"$work/out" 2>"$work/err" || fail "recording: exit status $?: $(cat "$work/err")"
+  grep -q '^inputs [1-9]' "$work/replay" || fail "no inputs recorded: $(head -12 "$work/replay")"
+  awk '$1 == "press" { $3 = $3 + 45 } { print }' "$work/replay" >"$work/late"
+  "$exe" --headless --replay "$work/late" --user-dir "$work/late-user" >"$work/out" 2>"$work/err"
+  line=$(grep '^result: ' "$work/out")
+  [[ $line =~ perfect\ 0\ good\ [1-9][0-9]*\ bad\ 0\ .*mean-offset\ 45\.0 ]] || fail "45 ms later: '$line'"
+  for part in beat-line:"beat line" definition:definition song:song; do
+    field=${part%%:*}
+    sed "s/^$field .*/$field 0123456789abcdef/" "$work/replay" >"$work/changed"
+    "$exe" --headless --replay "$work/changed" --user-dir "$work/changed-user" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 1 ] || fail "changed $field: exit status $status"
+    grep -q "changed: the replay was recorded on another version of the level '$level': its ${part#*:} has changed" \
+      "$work/err" || fail "changed $field: $(cat "$work/err")"
+    ! grep -q '^result: ' "$work/out" || fail "changed $field: it was played"
+  done
+  head -n 14 "$work/replay" >"$work/cut"
+  "$exe" --headless --replay "$work/cut" --user-dir "$work/cut-user" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "cut file: exit status $status"
+  grep -q "$work/cut:15: the file ends where" "$work/err" || fail "cut file: $(cat "$work/err")"
+  "$exe" --headless --replay "$work/replay" --level "$level" >"$work/out" 2>"$work/err"
+  [ $? -eq 2 ] || fail "--replay with --level was accepted"
   ;;
 autoplay_judged_by_event_time)
   # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band

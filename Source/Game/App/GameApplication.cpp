@@ -33,6 +33,7 @@
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
+#include "Game/Replay/ReplayText.h"
 #include "Game/Results/GameHandOffs.h"
 #include "Game/Results/Tip.h"
 #include "Game/Screens/FadeInMode.h"
@@ -79,12 +80,13 @@ namespace
 {
 // A script that cannot be understood is a usage error, like a bad option.
 constexpr int kUsageStatus = 2;
+constexpr int kFailedStatus = 1;
 } // namespace
 
 void GameApplication::Initialize(const std::string& commandLine)
 {
-    // A malformed script ends the run before anything is built.
-    if (!LoadScriptFile())
+    // A malformed script or replay ends the run before anything is built.
+    if (!LoadScriptFile() || !LoadReplayFile())
         return;
     Application::Initialize(commandLine);
     // The emitters draw from stream 2, apart from the play's own stream.
@@ -197,7 +199,61 @@ std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
 
 bool GameApplication::CheckScreen()
 {
-    return !scriptUnreadable && Application::CheckScreen();
+    return !scriptUnreadable && !replayUnreadable && Application::CheckScreen();
+}
+
+bool GameApplication::LoadReplayFile()
+{
+    const auto& path = GetLaunchOptions().replayPath;
+    if (!path)
+        return true;
+    try
+    {
+        // Read before the program enters its data folder: a relative path is the caller's.
+        auto loaded = std::make_shared<Replay>(LoadReplay(*path));
+        ProgramOptions options = GetLaunchOptions();
+        options.level = loaded->level;
+        options.difficulty = loaded->difficulty;
+        options.seed = loaded->seed;
+        SetLaunchOptions(options);
+        replay = std::move(loaded);
+        return true;
+    }
+    catch (const ReplayError& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        LOG("%s\n", error.what());
+        SetExitStatus(kFailedStatus);
+        replayUnreadable = true;
+        return false;
+    }
+}
+
+bool GameApplication::SaveRecording(const GameMode& mode)
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    Replay recorded;
+    recorded.gameVersion = GetVersion();
+    recorded.level = mode.GetChoice().name.GetString();
+    recorded.difficulty = mode.GetChoice().playKind == GameLevel::FreePlay ? mode.GetChoice().selector : 0;
+    recorded.seed = GetSeed();
+    recorded.audioOffsetMs = mode.GetPlaySettings().audioOffsetMs;
+    recorded.keys = mode.GetPlaySettings().keys;
+    recorded.identity = mode.GetLevelIdentity();
+    recorded.inputs = mode.GetRecordedInputs();
+    const std::string path = ResolveStartPath(*options.recordPath);
+    try
+    {
+        SaveReplay(path, recorded);
+        LOG("Recorded the play in %s\n", path.c_str());
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "%s: the replay could not be written: %s\n", GetProductName().c_str(), error.what());
+        LOG("The replay could not be written: %s\n", error.what());
+        return false;
+    }
 }
 
 bool GameApplication::LoadScriptFile()
@@ -261,7 +317,6 @@ namespace
 {
 // A headless play that is lost ends the process with this status.
 constexpr int kLostStatus = 3;
-constexpr int kFailedStatus = 1;
 // A few updates: enough for the screen queued at the end of a play to open.
 constexpr double kResultsOpenSeconds = 0.1;
 } // namespace
@@ -372,7 +427,15 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     mode->SetAutoplay(GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
     mode->SetCheatKeys(IsCheatEnabled());
-    const PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
+    PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
+    if (replay)
+    {
+        // Judged as it was played: with the player's offset and keys of that play.
+        settings.audioOffsetMs = replay->audioOffsetMs;
+        settings.keys = replay->keys;
+        mode->SetReplay(replay, *GetLaunchOptions().replayPath);
+    }
+    mode->SetRecording(GetLaunchOptions().recordPath.has_value());
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
         [this, marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
@@ -387,6 +450,8 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         {
             // The win is recorded before anything else sees the end; the results go on top, and a
             // story level's results announce "LevelWon" to the trophies as they open.
+            if (GetLaunchOptions().recordPath && !SaveRecording(*game))
+                recordingFailed = true;
             PushLevelEndScreen(*game, result, *progress);
             OnLevelEnded(result);
         });
@@ -435,7 +500,7 @@ void GameApplication::OnLevelEnded(const LevelResult& result)
     if (scriptRunner || monkey || !IsHeadless())
         return;
     // The results open first, so a won story level's trophies are recorded before the end.
-    EndRun(result.won ? 0 : kLostStatus, kResultsOpenSeconds);
+    EndRun(recordingFailed ? kFailedStatus : result.won ? 0 : kLostStatus, kResultsOpenSeconds);
 }
 
 void GameApplication::EndRun(int status, double afterSeconds)

@@ -62,6 +62,10 @@ private:
     void EndRun(int status, double afterSeconds);
     // Reads the --script file; false (after saying why) when it is missing or malformed.
     bool LoadScriptFile();
+    // --replay: reads the file and plays its level with its seed; false when it cannot be read.
+    bool LoadReplayFile();
+    // --record: writes the play's inputs; false (logged and on standard error) when it cannot.
+    bool SaveRecording(const class GameMode& mode);
     void StartScript();
     // --monkey: the random walk from the first screen.
     void StartMonkey();
@@ -78,6 +82,9 @@ private:
     std::unique_ptr<MusicManager> music;
     bool soundStarted = false;
     bool scriptUnreadable = false;
+    bool replayUnreadable = false;
+    bool recordingFailed = false;
+    std::shared_ptr<const struct Replay> replay;
     std::unique_ptr<struct Script> script;
     std::unique_ptr<WindowScriptHost> scriptHost;
     std::unique_ptr<ScriptRunner> scriptRunner;

@@ -23,6 +23,8 @@
 #include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/PlayTimer.h"
 #include "Game/Play/WindowAutoplayer.h"
+#include "Game/Play/WindowReplayer.h"
+#include "Game/Replay/LevelIdentity.h"
 #include "Graphics/Image.h"
 #include "Platform/MessageBox.h"
 #include "Scene/AnimatedSpriteNode.h"
@@ -264,6 +266,10 @@ bool GameMode::BuildLevel()
     setup.layouts = ReadFloorLayouts();
     assembly = std::make_unique<LevelAssembly>(&music);
     level = &assembly->Build(setup);
+    const auto* song = resources.GetObject<MixerSound>(definition.song);
+    identity = IdentifyLevel(definition, played, song != nullptr ? song->GetContentDigest() : 0);
+    if (!StartReplay())
+        return false;
     level->playEnded.connect(
         [this](const LevelResult& result)
         {
@@ -282,11 +288,18 @@ bool GameMode::BuildLevel()
     connections.emplace_back(ConnectMouseMoved(
         [this](int x, int y)
         {
+            Record(ReplayInput::Kind::Move, std::nullopt, x, y, 0);
             mouse = {static_cast<float>(x), static_cast<float>(y)};
             if (display)
                 display->OnMouseMoved(x, y);
         }));
-    connections.emplace_back(ConnectMouseButtonDown([this](MouseButton, int, int) { ClickLevel(); }));
+    connections.emplace_back(ConnectMouseButtonDown(
+        [this](MouseButton, int x, int y)
+        {
+            const std::optional<double> at = EventSongMs();
+            Record(ReplayInput::Kind::Press, at, x, y, 0);
+            ClickLevel(at);
+        }));
     level->GetJudge().SetAudioOffsetMs(playSettings.audioOffsetMs);
     level->GetContext().visualOffsetMs = static_cast<float>(playSettings.visualOffsetMs);
     ConnectFloorMouseAreas();
@@ -327,16 +340,66 @@ bool GameMode::BuildLevel()
     return true;
 }
 
-void GameMode::ClickLevel()
+std::optional<double> GameMode::EventSongMs() const
 {
-    if (!level)
-        return;
+    const IBeatClock* clock = assembly ? &assembly->GetClock() : nullptr;
+    if (clock == nullptr || !clock->HasSongTimes() || services.window == nullptr)
+        return std::nullopt;
+    return clock->GetSongMsAt(services.window->GetEventSeconds());
+}
+
+void GameMode::ClickLevel(std::optional<double> clickSongMs)
+{
     // Judged by when the press happened, not by the update that takes it.
-    std::optional<double> clickSongMs;
-    const IBeatClock& clock = assembly->GetClock();
-    if (clock.HasSongTimes() && services.window != nullptr)
-        clickSongMs = clock.GetSongMsAt(services.window->GetEventSeconds());
-    level->Click(display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
+    if (level)
+        level->Click(display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
+}
+
+bool GameMode::IsPlaying() const
+{
+    return level != nullptr && !level->IsEnded() && !level->IsPaused();
+}
+
+void GameMode::Record(ReplayInput::Kind kind, std::optional<double> songMs, int x, int y, int key)
+{
+    if (!recording || !started || level == nullptr || level->IsEnded())
+        return;
+    ReplayInput input;
+    input.kind = kind;
+    input.update = playUpdates;
+    // A move carries no time of its own: it is taken where the song is heard now.
+    input.songMs = songMs ? *songMs : services.music.GetPositionSeconds() * 1000.0;
+    input.x = x;
+    input.y = y;
+    input.key = key;
+    recordedInputs.push_back(input);
+}
+
+void GameMode::SetReplay(std::shared_ptr<const Replay> played, std::string where)
+{
+    replay = std::move(played);
+    replayWhere = std::move(where);
+}
+
+bool GameMode::StartReplay()
+{
+    if (!replay)
+        return true;
+    const std::vector<std::string> changed = ChangedParts(replay->identity, identity);
+    if (!changed.empty())
+    {
+        std::string parts;
+        for (size_t i = 0; i < changed.size(); ++i)
+            parts += (i == 0 ? "" : i + 1 == changed.size() ? " and " : ", ") + changed[i];
+        const std::string problem = replayWhere + ": the replay was recorded on another version of the level '" +
+                                    choice.name.GetString() + "': its " + parts +
+                                    (changed.size() == 1 ? " has" : " have") + " changed since.";
+        ReportStartProblem(problem);
+        return false;
+    }
+    if (services.window != nullptr)
+        replayer = std::make_unique<WindowReplayer>(*services.window, assembly->GetClock(), replay->inputs);
+    return true;
 }
 
 void GameMode::ConnectFloorMouseAreas()
@@ -459,9 +522,14 @@ void GameMode::Exit()
 
 void GameMode::Update(float step)
 {
+    const bool playing = IsPlaying();
+    if (playing)
+        ++playUpdates;
     services.music.Update(step);
-    if (autoplayer && level && !level->IsEnded() && !level->IsPaused())
+    if (autoplayer && IsPlaying())
         autoplayer->Update();
+    if (replayer && playing)
+        replayer->Update(playUpdates);
     MyApplicationMode::Update(step);
     if (level)
         level->Update(step);
@@ -487,8 +555,10 @@ MessageResult GameMode::KeyDown(int key)
         const Window* window = services.window;
         if (window == nullptr || !window->IsKeyRepeat())
         {
+            const std::optional<double> at = EventSongMs();
+            Record(ReplayInput::Kind::Key, at, 0, 0, key);
             level->SetHoveredFloor(floor);
-            ClickLevel();
+            ClickLevel(at);
         }
         return MessageResult::Handled;
     }

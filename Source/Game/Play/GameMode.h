@@ -13,6 +13,7 @@
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Replay/Replay.h"
 #include "Game/Timing/PlaySettings.h"
 #include "Scene/MyApplicationMode.h"
 
@@ -23,6 +24,7 @@ class BeatLine;
 class CheatKey;
 class SceneNode;
 class WindowAutoplayer;
+class WindowReplayer;
 
 class GameMode : public MyApplicationMode
 {
@@ -84,6 +86,15 @@ public:
     void SetPlaySettings(const PlaySettings& settings) { playSettings = settings; }
     const PlaySettings& GetPlaySettings() const { return playSettings; }
 
+    // Keeps every input that reaches the level, for a replay of the play. Before Enter.
+    void SetRecording(bool on) { recording = on; }
+    const std::vector<ReplayInput>& GetRecordedInputs() const { return recordedInputs; }
+    // Plays the replay's inputs instead of taking the player's; a replay of a level whose content
+    // changed is refused at the start (where names it in the message). Before Enter.
+    void SetReplay(std::shared_ptr<const Replay> played, std::string where);
+    // What the level is by content, once it is built.
+    const LevelIdentity& GetLevelIdentity() const { return identity; }
+
     GameLevel* GetLevel() const { return level; }
     SceneNode* GetBoard() const { return board; }
     SceneNode* GetBackground() const { return background; }
@@ -122,8 +133,14 @@ private:
     // Logged, and shown to the person (on standard error in a headless run).
     void ReportStartProblem(const std::string& problem);
     void ConnectFloorMouseAreas();
-    // A press of a mouse button or a play key, judged by when it happened.
-    void ClickLevel();
+    // A press of a mouse button or a play key, judged by when it happened (as a song time).
+    void ClickLevel(std::optional<double> clickSongMs);
+    // When the input being handled happened, as a song time; none without song times.
+    std::optional<double> EventSongMs() const;
+    void Record(ReplayInput::Kind kind, std::optional<double> songMs, int x, int y, int key);
+    bool IsPlaying() const;
+    // Builds the replayer, or refuses a replay recorded on other content.
+    bool StartReplay();
     void ShowGoals();
     void StartTimer();
     void HideTimer();
@@ -154,5 +171,13 @@ private:
     std::unique_ptr<IBoardDisplay> display;
     Vector2f mouse{400.0f, 281.0f};
     std::unique_ptr<WindowAutoplayer> autoplayer;
+    // Play updates so far, paused ones not counted: when each recorded input was taken.
+    int64_t playUpdates = 0;
+    bool recording = false;
+    std::vector<ReplayInput> recordedInputs;
+    std::shared_ptr<const Replay> replay;
+    std::string replayWhere;
+    std::unique_ptr<WindowReplayer> replayer;
+    LevelIdentity identity;
     std::vector<boost::signals2::scoped_connection> connections;
 };

@@ -1,0 +1,150 @@
+#include "Game/Replay/ReplayText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Base/Errors.h"
+#include "Platform/AtomicFile.h"
+
+namespace
+{
+Replay Sample()
+{
+    Replay replay;
+    replay.gameVersion = "1.2.3";
+    replay.level = "free_neon_avenue";
+    replay.difficulty = 2;
+    replay.seed = 4294967295u;
+    replay.audioOffsetMs = -12.345678901234567;
+    replay.keys = {49, 50, 51, 52, 68, 70, 74, 0};
+    replay.identity = {"0123456789abcdef", "fedcba9876543210", "00000000000000ff"};
+    replay.inputs = {
+        {ReplayInput::Kind::Move, 0, 0.0, 400, 300, 0},
+        {ReplayInput::Kind::Press, 335, 6665.9999999999409, 248, 475, 0},
+        {ReplayInput::Kind::Key, 335, 1.0 / 3.0, 0, 0, 68},
+        {ReplayInput::Kind::Move, 336, -20.5, -5, 700, 0},
+    };
+    return replay;
+}
+
+TEST(ReplayTextTest, WritingAndReadingGiveBackTheSameReplayToTheLastBit)
+{
+    const Replay replay = Sample();
+    const Replay read = ReadReplayText(WriteReplayText(replay), "r");
+    EXPECT_EQ(read, replay);
+    // Song times come back as the very doubles that were judged.
+    EXPECT_EQ(read.inputs[1].songMs, 6665.9999999999409);
+    EXPECT_EQ(read.inputs[2].songMs, 1.0 / 3.0);
+}
+
+TEST(ReplayTextTest, AReplayWithoutInputsIsAReplay)
+{
+    Replay replay = Sample();
+    replay.inputs.clear();
+    EXPECT_EQ(ReadReplayText(WriteReplayText(replay), "r"), replay);
+}
+
+struct BrokenCase
+{
+    const char* name;
+    const char* from; // a line of the sample's text, replaced by to ("" removes it)
+    const char* to;
+    const char* message;
+};
+
+class ReplayTextBrokenTest : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+// Each damage is named with the file and the line where it is.
+TEST_P(ReplayTextBrokenTest, NamesTheFileAndLine)
+{
+    std::string text = WriteReplayText(Sample());
+    const std::string from = std::string(GetParam().from) + "\n";
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << GetParam().from;
+    const std::string to = *GetParam().to == '\0' ? "" : std::string(GetParam().to) + "\n";
+    text.replace(at, from.size(), to);
+    try
+    {
+        ReadReplayText(text, "plays/my.replay");
+        FAIL() << "read without an error";
+    }
+    catch (const ReplayError& error)
+    {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayTextBrokenTest,
+    ::testing::Values(
+        BrokenCase{"not_a_replay", "zembrala replay 1", "hello",
+                   "plays/my.replay:1: not a replay: it does not start with \"zembrala replay\""},
+        BrokenCase{"newer_format", "zembrala replay 1", "zembrala replay 2",
+                   "plays/my.replay:1: format 2 is not known here (this version reads format 1)"},
+        BrokenCase{"field_missing", "seed 4294967295", "",
+                   "plays/my.replay:5: expected \"seed\", found \"audio-offset-ms\""},
+        BrokenCase{"seed_too_big", "seed 4294967295", "seed 4294967296",
+                   "plays/my.replay:5: the seed must be a whole number from 0 to 4294967295, not \"4294967296\""},
+        BrokenCase{"difficulty", "difficulty 2", "difficulty 3",
+                   "plays/my.replay:4: the difficulty must be a whole number from 0 to 2, not \"3\""},
+        BrokenCase{"offset_not_finite", "audio-offset-ms -12.345678901234567", "audio-offset-ms nan",
+                   "plays/my.replay:6: the audio offset must be a number of at most 1000 either way, not \"nan\""},
+        BrokenCase{"too_few_keys", "keys 49 50 51 52 68 70 74 0", "keys 49 50",
+                   "plays/my.replay:7: \"keys\" needs 8 value(s), not 2"},
+        BrokenCase{"digest", "song 00000000000000ff", "song 00ff",
+                   "plays/my.replay:10: the song's fingerprint must be 16 hexadecimal digits, not \"00ff\""},
+        BrokenCase{"count_too_high", "inputs 4", "inputs 5",
+                   "plays/my.replay:16: \"inputs\" says 5, but the inputs end after 4"},
+        BrokenCase{"count_too_low", "inputs 4", "inputs 3", "plays/my.replay:15: expected \"end\", found \"move\""},
+        BrokenCase{"unknown_input", "move 0 0 400 300", "wheel 0 0 400 300",
+                   "plays/my.replay:12: an input is \"move\", \"press\" or \"key\", not \"wheel\""},
+        BrokenCase{"input_values", "key 335 0.33333333333333331 68", "key 335 0.33333333333333331",
+                   "plays/my.replay:14: \"key\" needs 3 values, not 2"},
+        BrokenCase{"back_in_time", "move 336 -20.5 -5 700", "move 334 -20.5 -5 700",
+                   "plays/my.replay:15: the inputs go back in time, to update 334 after 335"},
+        BrokenCase{"carriage_return", "end", "end\r", "plays/my.replay:16: a control character in the line"},
+        BrokenCase{"after_end", "end", "end\nmore", "plays/my.replay:17: more after \"end\""},
+        BrokenCase{"cut_short", "end", "", "plays/my.replay:16: the file ends where \"end\" should be"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST(ReplayTextTest, ChangedPartsNamesEachPartThatDiffers)
+{
+    const LevelIdentity a{"1111111111111111", "2222222222222222", "3333333333333333"};
+    EXPECT_TRUE(ChangedParts(a, a).empty());
+    LevelIdentity b = a;
+    b.song = "0000000000000000";
+    EXPECT_EQ(ChangedParts(a, b), (std::vector<std::string>{"song"}));
+    b.beatLine = "0000000000000000";
+    EXPECT_EQ(ChangedParts(a, b), (std::vector<std::string>{"beat line", "song"}));
+}
+
+TEST(ReplayTextTest, SavedAndLoadedThroughAFile)
+{
+    const std::string path = ::testing::TempDir() + "/replay-text-test.replay";
+    SaveReplay(path, Sample());
+    EXPECT_EQ(LoadReplay(path), Sample());
+    std::filesystem::remove(path);
+}
+
+TEST(ReplayTextTest, AMissingFileIsNamed)
+{
+    try
+    {
+        LoadReplay("/no/such/folder/x.replay");
+        FAIL() << "loaded";
+    }
+    catch (const ReplayError& error)
+    {
+        EXPECT_EQ(std::string(error.what()), "/no/such/folder/x.replay: the replay cannot be read");
+    }
+}
+
+TEST(ReplayTextTest, AFailedSaveIsAnErrorNamingThePath)
+{
+    EXPECT_THROW(SaveReplay("/no/such/folder/x.replay", Sample()), os_error);
+}
+} // namespace
