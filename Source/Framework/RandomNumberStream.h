@@ -13,6 +13,9 @@ public:
     void Seed(uint32_t seed) override { engine.seed(seed); }
     float NextUniform() override;
     int NextInt(int count) override;
+    // The twister's 624 words and its position, as numbers separated by blanks.
+    std::string SaveState() const override;
+    bool LoadState(const std::string& state) override;
 
 private:
     std::mt19937 engine;
@@ -28,3 +31,6 @@ int Rand15();
 // The same generator, drawn only for the levels' random beats: which beats a level gets then
 // depends on the seed and the plays before it, never on how many sounds or effects drew between.
 int BeatRand15();
+// The random beats' generator state, kept with a replay.
+uint32_t GetBeatRand15State();
+void SetBeatRand15State(uint32_t state);

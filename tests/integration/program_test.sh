@@ -264,6 +264,37 @@ plays_to_the_end)
   [[ $line =~ ^result:\ lost\ score\ [0-9]+\ grade\ [ABCDF]\ perfect\ 0\ good\ 0\ bad\ 0\ horrible\ 0\ missed\ [1-9][0-9]*\ mean-offset\ 0\.0\ spread\ 0\.0$ ]] \
     || fail "no input: not a loss without clicks: '$line'"
   ;;
+watch_script)
+  # A play's results offer WATCH: the play comes back through the same input path and ends with
+  # the same result line, without being recorded again, and WATCH works on its results too.
+  # Clicked twice (the second time where the button was), it starts one play, and the player's
+  # own clicks do not reach the watched play.
+  {
+    echo "0 wait Watch 400"
+    echo "0 screenshot $work/watch_1_results.png"
+    echo "0 click Watch"
+    echo "0 click 400 568"
+    echo "0 wait button_pause 30"
+    echo "0 screenshot $work/watch_2_playing.png"
+    echo "0 click 400 300"
+    echo "0 key 1"
+    echo "0 wait Watch 400"
+    echo "0 screenshot $work/watch_3_results_again.png"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --level "$level" --autoplay=20 --seed 1 --user-dir "$work/user" \
+    --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(grep -c '^result: ' "$work/out")" -eq 2 ] || fail "not one play and one watched: $(cat "$work/out")"
+  [ "$(grep '^result: ' "$work/out" | sort -u | wc -l)" -eq 1 ] || fail "the watched play ended otherwise: $(cat "$work/out")"
+  grep -q 'mean-offset 20.0' "$work/out" || fail "not the play: $(cat "$work/out")"
+  replays=$(find "$work/user" -path '*replays/*.replay' | wc -l)
+  [ "$replays" -eq 2 ] || fail "$replays replay files kept, not the last and the best"
+  [ "$(grep -c '^Song song_' "$work/user/LOG.TXT")" -eq 2 ] || fail "a second Watch started another play"
+  check_pictures watch_1_results watch_2_playing watch_3_results_again
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/watch_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 replay_checks)
   # A replay is judged again from its inputs: presses moved 45 ms later give Good verdicts; a
   # replay of a level whose song, line or definition changed is refused, naming what changed; a

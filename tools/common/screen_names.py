@@ -28,13 +28,13 @@ SCREEN_LAYOUTS = {
     "win_backgroundLayout": ("level_win", ["spot_light_1", "background_overlay"]),
     "Linear_win_w_goalLayout": ("level_win", [
         "hiscore", "nohiscore", "number_final_score", "grade", "number_old_score", "text_old_score", "old_grade",
-        "number_combo_count", "goals", "text_tips", "Continue", "MainMenu"]),
+        "number_combo_count", "goals", "text_tips", "Continue", "MainMenu", "Watch"]),
     "freeplay_win_normalLayout": ("level_win", [
         "hiscore", "nohiscore", "number_final_score", "grade", "number_old_score", "text_old_score", "old_grade",
-        "number_combo_count", "difficulty", "Continue", "MainMenu"]),
+        "number_combo_count", "difficulty", "Continue", "MainMenu", "Watch"]),
     "level_lossLayout": ("level_outro_loss", [
         "cassette", "stats/text_completed_percentage", "stats/text_duration", "score/score_number",
-        "buttons/TryAgain", "buttons/MainMenu", "buttons/NewSong"]),
+        "buttons/TryAgain", "buttons/MainMenu", "buttons/NewSong", "buttons/Watch"]),
     "level_loss_freeplay_modeLayout": ("level_outro_loss", ["difficulty"]),
     "level_loss_city_modeLayout": ("level_outro_loss", []),
 }

@@ -216,7 +216,8 @@ def win_goal_layout():
     children = results_common("win_title") + [
         group("goals", 30, 336, goals, width=5 * GOAL_SLOT[0], height=GOAL_SLOT[1]),
         label("text_tips", "", 150, 410, width=500, color=SOFT),
-        push("MainMenu", "MAIN MENU", 100, 548), push("Continue", "CONTINUE", 540, 548)]
+        push("MainMenu", "MAIN MENU", 100, 548), push("Watch", "WATCH", 320, 548),
+        push("Continue", "CONTINUE", 540, 548)]
     return layout("Linear_win_w_goalLayout", group("win_goal_root", 0, 0, children, width=800, height=600))
 
 
@@ -224,7 +225,8 @@ def free_win_layout():
     children = results_common("win_title") + [
         label("text_difficulty", "DIFFICULTY", 150, 350, color=GOLD),
         anim("difficulty", "st_screen_difficulty", 320, 340),
-        push("MainMenu", "MAIN MENU", 100, 548), push("Continue", "CONTINUE", 540, 548)]
+        push("MainMenu", "MAIN MENU", 100, 548), push("Watch", "WATCH", 320, 548),
+        push("Continue", "CONTINUE", 540, 548)]
     return layout("freeplay_win_normalLayout", group("free_win_root", 0, 0, children, width=800, height=600))
 
 
@@ -238,7 +240,8 @@ def loss_layout():
                                           text("score_number", "0", "font_score", 0, 22, color=WHITE)]),
                 group("buttons", 0, 0, [push("TryAgain", "TRY AGAIN", 140, 400),
                                         push("NewSong", "NEW SONG", 320, 400),
-                                        push("MainMenu", "MAIN MENU", 500, 400)])]
+                                        push("MainMenu", "MAIN MENU", 500, 400),
+                                        push("Watch", "WATCH", 320, 460)])]
     return layout("level_lossLayout", group("loss_root", 0, 0, children, width=800, height=600))
 
 

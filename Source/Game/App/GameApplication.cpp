@@ -33,6 +33,7 @@
 #include "Game/Progress/LevelProgress.h"
 #include "Game/Progress/LoadedLevels.h"
 #include "Game/Progress/PlayerProfiles.h"
+#include "Game/Replay/ReplayShelf.h"
 #include "Game/Replay/ReplayText.h"
 #include "Game/Results/GameHandOffs.h"
 #include "Game/Results/Tip.h"
@@ -133,6 +134,18 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // Every screen that starts a level sets its game mode up the same way.
     SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice, false); });
+    SetWatchModeMaker(
+        [this](const LevelChoice& choice) -> std::unique_ptr<ApplicationMode>
+        {
+            // The run's last play of the level, else the last its profile kept.
+            const int difficulty = choice.playKind == GameLevel::FreePlay ? choice.selector : 0;
+            std::shared_ptr<const Replay> played = lastPlay;
+            if (played && (played->level != choice.name.GetString() || played->difficulty != difficulty))
+                played = nullptr;
+            if (const std::string profile = accounts->CurrentDirectory(); !played && !profile.empty())
+                played = ReplayShelf(profile).Last(choice.name.GetString(), difficulty);
+            return played ? MakeGameMode(choice, true, played) : nullptr;
+        });
     // The screens the menus open, from libraries above the front end.
     RegisterAccountScreens(GetServices());
     RegisterMenuScreens(GetServices());
@@ -229,19 +242,26 @@ bool GameApplication::LoadReplayFile()
     }
 }
 
-bool GameApplication::SaveRecording(const GameMode& mode)
+Replay GameApplication::RecordingOf(const GameMode& mode, const LevelResult& result) const
 {
-    const ProgramOptions& options = GetLaunchOptions();
     Replay recorded;
     recorded.gameVersion = GetVersion();
     recorded.level = mode.GetChoice().name.GetString();
     recorded.difficulty = mode.GetChoice().playKind == GameLevel::FreePlay ? mode.GetChoice().selector : 0;
     recorded.seed = GetSeed();
+    recorded.beatRandom = mode.GetStartBeatRandom();
+    recorded.playRandom = mode.GetStartPlayRandom();
     recorded.audioOffsetMs = mode.GetPlaySettings().audioOffsetMs;
     recorded.keys = mode.GetPlaySettings().keys;
     recorded.identity = mode.GetLevelIdentity();
+    recorded.score = result.score;
     recorded.inputs = mode.GetRecordedInputs();
-    const std::string path = ResolveStartPath(*options.recordPath);
+    return recorded;
+}
+
+bool GameApplication::SaveRecording(const Replay& recorded)
+{
+    const std::string path = ResolveStartPath(*GetLaunchOptions().recordPath);
     try
     {
         SaveReplay(path, recorded);
@@ -340,7 +360,7 @@ void GameApplication::QueueFirstLevel()
     }
     LOG("Starting level %s\n", choice.name.GetText());
     // Played directly: no intro, and never the tutorial in its place.
-    window->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
+    window->QueueModeOperation(MakeGameMode(choice, true, replay), ModeOperation::Replace);
 }
 
 namespace
@@ -416,7 +436,8 @@ void GameApplication::QueueEditor()
     window->QueueModeOperation(MakeEditorMode(choice, GetServices()), ModeOperation::Replace);
 }
 
-std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& chosen, bool skipIntro)
+std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice& chosen, bool skipIntro,
+                                                               std::shared_ptr<const Replay> played)
 {
     LevelChoice choice = chosen;
     // The city behind the board is the player's current stage's.
@@ -424,18 +445,20 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         choice.stage = current;
     auto mode = std::make_unique<GameMode>(choice, skipIntro, GetServices());
     ConnectGameScreens(*mode);
-    mode->SetAutoplay(GetLaunchOptions().autoplayMs);
+    // A replay plays by itself.
+    mode->SetAutoplay(played ? std::nullopt : GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
     mode->SetCheatKeys(IsCheatEnabled());
     PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
-    if (replay)
+    if (played)
     {
         // Judged as it was played: with the player's offset and keys of that play.
-        settings.audioOffsetMs = replay->audioOffsetMs;
-        settings.keys = replay->keys;
-        mode->SetReplay(replay, *GetLaunchOptions().replayPath);
+        settings.audioOffsetMs = played->audioOffsetMs;
+        settings.keys = played->keys;
+        mode->SetReplay(played, played == replay ? *GetLaunchOptions().replayPath : "the watched play");
     }
-    mode->SetRecording(GetLaunchOptions().recordPath.has_value());
+    // Every play keeps its inputs, to be watched again; a tutorial's script is no play of its own.
+    mode->SetRecording(!played && choice.playKind != GameLevel::Tutorial);
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
         [this, marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
@@ -443,15 +466,24 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
             return std::unique_ptr<IBoardDisplay>(
                 std::make_unique<BoardDisplay>(*resources, *sounds, database, board, level, marks));
         });
-    HangTrophiesOn(*mode);
+    // A replay wins no trophies.
+    if (!played)
+        HangTrophiesOn(*mode);
     GameMode* game = mode.get();
     mode->levelEnded.connect(
         [this, game](const LevelResult& result)
         {
             // The win is recorded before anything else sees the end; the results go on top, and a
             // story level's results announce "LevelWon" to the trophies as they open.
-            if (GetLaunchOptions().recordPath && !SaveRecording(*game))
-                recordingFailed = true;
+            if (!game->IsWatching() && game->GetChoice().playKind != GameLevel::Tutorial)
+            {
+                auto recorded = std::make_shared<Replay>(RecordingOf(*game, result));
+                if (GetLaunchOptions().recordPath && !SaveRecording(*recorded))
+                    recordingFailed = true;
+                if (const std::string profile = accounts->CurrentDirectory(); !profile.empty())
+                    ReplayShelf(profile).Keep(*recorded);
+                lastPlay = std::move(recorded);
+            }
             PushLevelEndScreen(*game, result, *progress);
             OnLevelEnded(result);
         });

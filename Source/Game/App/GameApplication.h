@@ -54,7 +54,9 @@ private:
     // The level of --edit: the beat editor on its line is the first mode.
     void QueueEditor();
     // A game mode on the level, set up for this run (board, autoplayer, the screens around it).
-    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice, bool skipIntro);
+    // played: a replay to play instead of the player (--replay, or a play watched again).
+    std::unique_ptr<class ApplicationMode> MakeGameMode(const struct LevelChoice& choice, bool skipIntro,
+                                                        std::shared_ptr<const struct Replay> played = nullptr);
     // The story level after a tutorial; the main menu when it cannot be found.
     void StartStoryLevel(const class Name& level);
     // After the play: the result line, the exit status and, a moment later, the end of the run.
@@ -64,8 +66,10 @@ private:
     bool LoadScriptFile();
     // --replay: reads the file and plays its level with its seed; false when it cannot be read.
     bool LoadReplayFile();
-    // --record: writes the play's inputs; false (logged and on standard error) when it cannot.
-    bool SaveRecording(const class GameMode& mode);
+    // The replay of a play that has just ended.
+    struct Replay RecordingOf(const class GameMode& mode, const struct LevelResult& result) const;
+    // --record: writes the play's replay; false (logged and on standard error) when it cannot.
+    bool SaveRecording(const struct Replay& recorded);
     void StartScript();
     // --monkey: the random walk from the first screen.
     void StartMonkey();
@@ -85,6 +89,8 @@ private:
     bool replayUnreadable = false;
     bool recordingFailed = false;
     std::shared_ptr<const struct Replay> replay;
+    // The last play of the run, for watching it again.
+    std::shared_ptr<const struct Replay> lastPlay;
     std::unique_ptr<struct Script> script;
     std::unique_ptr<WindowScriptHost> scriptHost;
     std::unique_ptr<ScriptRunner> scriptRunner;

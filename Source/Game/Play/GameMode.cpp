@@ -7,6 +7,7 @@
 #include "Base/IFileSystem.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
+#include "Framework/RandomNumberStream.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
 #include "Game/Effects/RankBG.h"
@@ -248,9 +249,14 @@ bool GameMode::BuildLevel()
         ReportStartProblem(songProblem);
         return false;
     }
+    TakeStartRandomness();
     // Each play draws its random beats anew.
     if (line != nullptr)
         line->RedrawRandomBeats();
+    const auto* song = resources.GetObject<MixerSound>(definition.song);
+    identity = IdentifyLevel(definition, played, song != nullptr ? song->GetContentDigest() : 0);
+    if (!CheckReplayIdentity())
+        return false;
 
     GameLevel::Setup setup;
     setup.definition = &definition;
@@ -266,10 +272,8 @@ bool GameMode::BuildLevel()
     setup.layouts = ReadFloorLayouts();
     assembly = std::make_unique<LevelAssembly>(&music);
     level = &assembly->Build(setup);
-    const auto* song = resources.GetObject<MixerSound>(definition.song);
-    identity = IdentifyLevel(definition, played, song != nullptr ? song->GetContentDigest() : 0);
-    if (!StartReplay())
-        return false;
+    if (replay && services.window != nullptr)
+        replayer = std::make_unique<WindowReplayer>(*services.window, assembly->GetClock(), replay->inputs);
     level->playEnded.connect(
         [this](const LevelResult& result)
         {
@@ -372,7 +376,28 @@ void GameMode::Record(ReplayInput::Kind kind, std::optional<double> songMs, int 
     input.x = x;
     input.y = y;
     input.key = key;
+    // Of the moves one update takes, the last is where the mouse was for what follows.
+    if (kind == ReplayInput::Kind::Move && !recordedInputs.empty() &&
+        recordedInputs.back().kind == ReplayInput::Kind::Move && recordedInputs.back().update == playUpdates)
+    {
+        recordedInputs.back() = input;
+        return;
+    }
     recordedInputs.push_back(input);
+}
+
+void GameMode::TakeStartRandomness()
+{
+    IRandomNumberStream* stream =
+        services.application != nullptr ? &services.application->GetRandomNumberStream() : nullptr;
+    if (replay)
+    {
+        SetBeatRand15State(replay->beatRandom);
+        if (stream != nullptr && !replay->playRandom.empty() && !stream->LoadState(replay->playRandom))
+            LOG("%s: the play stream's state was not taken\n", replayWhere.c_str());
+    }
+    startBeatRandom = GetBeatRand15State();
+    startPlayRandom = stream != nullptr ? stream->SaveState() : std::string();
 }
 
 void GameMode::SetReplay(std::shared_ptr<const Replay> played, std::string where)
@@ -381,7 +406,7 @@ void GameMode::SetReplay(std::shared_ptr<const Replay> played, std::string where
     replayWhere = std::move(where);
 }
 
-bool GameMode::StartReplay()
+bool GameMode::CheckReplayIdentity()
 {
     if (!replay)
         return true;
@@ -397,8 +422,6 @@ bool GameMode::StartReplay()
         ReportStartProblem(problem);
         return false;
     }
-    if (services.window != nullptr)
-        replayer = std::make_unique<WindowReplayer>(*services.window, assembly->GetClock(), replay->inputs);
     return true;
 }
 
@@ -529,7 +552,11 @@ void GameMode::Update(float step)
     if (autoplayer && IsPlaying())
         autoplayer->Update();
     if (replayer && playing)
+    {
+        deliveringReplay = true;
         replayer->Update(playUpdates);
+        deliveringReplay = false;
+    }
     MyApplicationMode::Update(step);
     if (level)
         level->Update(step);
@@ -542,6 +569,8 @@ MessageResult GameMode::KeyDown(int key)
         Pause();
         return MessageResult::Handled;
     }
+    if (IgnoresInput())
+        return MessageResult::Handled;
     if (key == kKeyF8 && !editRequested.empty())
     {
         editRequested();
@@ -563,6 +592,32 @@ MessageResult GameMode::KeyDown(int key)
         return MessageResult::Handled;
     }
     return MyApplicationMode::KeyDown(key);
+}
+
+MessageResult GameMode::KeyUp(int key)
+{
+    return IgnoresInput() ? MessageResult::Handled : MyApplicationMode::KeyUp(key);
+}
+
+MessageResult GameMode::MouseMove(int x, int y)
+{
+    return IgnoresInput() ? MessageResult::Handled : MyApplicationMode::MouseMove(x, y);
+}
+
+MessageResult GameMode::MouseDown(MouseButton button, int x, int y)
+{
+    return IgnoresInput() ? MessageResult::Handled : MyApplicationMode::MouseDown(button, x, y);
+}
+
+MessageResult GameMode::MouseUp(MouseButton button, int x, int y)
+{
+    return IgnoresInput() ? MessageResult::Handled : MyApplicationMode::MouseUp(button, x, y);
+}
+
+void GameMode::MouseLeave()
+{
+    if (!IgnoresInput())
+        MyApplicationMode::MouseLeave();
 }
 
 void GameMode::HandleMessage(const ObjectMessage& message)

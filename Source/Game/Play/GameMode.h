@@ -46,6 +46,13 @@ public:
     void Exit() override;
     void Update(float step) override;
     MessageResult KeyDown(int key) override;
+    // While a replay is watched, the player's own mouse and keys do not reach the level; Escape
+    // still pauses.
+    MessageResult KeyUp(int key) override;
+    MessageResult MouseMove(int x, int y) override;
+    MessageResult MouseDown(MouseButton button, int x, int y) override;
+    MessageResult MouseUp(MouseButton button, int x, int y) override;
+    void MouseLeave() override;
     void HandleMessage(const ObjectMessage& message) override;
 
     // The window lost the foreground: the level pauses (and the pause menu opens) unless it is
@@ -92,8 +99,14 @@ public:
     // Plays the replay's inputs instead of taking the player's; a replay of a level whose content
     // changed is refused at the start (where names it in the message). Before Enter.
     void SetReplay(std::shared_ptr<const Replay> played, std::string where);
+    // A replay plays, not the player.
+    bool IsWatching() const { return replay != nullptr; }
     // What the level is by content, once it is built.
     const LevelIdentity& GetLevelIdentity() const { return identity; }
+    // Where the randomness stood when the level was built: the random beats' generator and the
+    // play's stream (as text).
+    uint32_t GetStartBeatRandom() const { return startBeatRandom; }
+    const std::string& GetStartPlayRandom() const { return startPlayRandom; }
 
     GameLevel* GetLevel() const { return level; }
     SceneNode* GetBoard() const { return board; }
@@ -139,8 +152,11 @@ private:
     std::optional<double> EventSongMs() const;
     void Record(ReplayInput::Kind kind, std::optional<double> songMs, int x, int y, int key);
     bool IsPlaying() const;
-    // Builds the replayer, or refuses a replay recorded on other content.
-    bool StartReplay();
+    bool IgnoresInput() const { return replay != nullptr && !deliveringReplay; }
+    // False, with the message shown, for a replay recorded on other content.
+    bool CheckReplayIdentity();
+    // Puts the randomness where the replay's play started, and notes where this play starts.
+    void TakeStartRandomness();
     void ShowGoals();
     void StartTimer();
     void HideTimer();
@@ -178,6 +194,10 @@ private:
     std::shared_ptr<const Replay> replay;
     std::string replayWhere;
     std::unique_ptr<WindowReplayer> replayer;
+    // Set while the replayer sends its inputs: those are the only ones a watched play takes.
+    bool deliveringReplay = false;
     LevelIdentity identity;
+    uint32_t startBeatRandom = 0;
+    std::string startPlayRandom;
     std::vector<boost::signals2::scoped_connection> connections;
 };

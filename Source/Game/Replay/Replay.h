@@ -50,10 +50,16 @@ struct Replay
     std::string level;
     int difficulty = 0;
     uint32_t seed = 0;
+    // Where the randomness stood when the play started: the random beats' generator, and the
+    // play's stream (its state as text: 625 numbers).
+    uint32_t beatRandom = 0;
+    std::string playRandom;
     // The settings that judge: the player's audio delay, and the play keys (the floors they press).
     double audioOffsetMs = 0.0;
     std::array<int, 8> keys = {};
     LevelIdentity identity;
+    // What the play scored: the best play of a level is the one that scored most.
+    int score = 0;
     std::vector<ReplayInput> inputs;
 
     bool operator==(const Replay&) const = default;

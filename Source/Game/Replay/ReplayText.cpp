@@ -19,6 +19,8 @@ constexpr int64_t kMaxUpdate = 1000000000;
 constexpr double kMaxSongMs = 1.0e9;
 constexpr int kMaxCoordinate = 100000;
 constexpr int kMaxKey = 255;
+// The play stream's state: the twister's 624 words and its position.
+constexpr size_t kStreamStateWords = 625;
 
 const char* KindWord(ReplayInput::Kind kind)
 {
@@ -90,6 +92,18 @@ public:
             Fail("\"" + name + "\" needs " + std::to_string(values) + " value(s), not " +
                  std::to_string(words.size() - 1));
         return words;
+    }
+
+    // A field whose value is the rest of the line, blanks and all (a name may hold them).
+    std::string Text(const std::string& name)
+    {
+        const std::vector<std::string_view> words = Next("\"" + name + "\"");
+        if (words[0] != name)
+            Fail("expected \"" + name + "\", found \"" + std::string(words[0]) + "\"");
+        const std::string_view line = lines[index - 1];
+        if (line.size() <= name.size() + 1 || line.compare(0, name.size() + 1, name + " ") != 0)
+            return std::string();
+        return std::string(line.substr(name.size() + 1));
     }
 
     std::vector<std::string_view> Next(const std::string& expected)
@@ -171,14 +185,28 @@ std::vector<std::string> ChangedParts(const LevelIdentity& recorded, const Level
     return parts;
 }
 
+namespace
+{
+// A line holds no control character: one that a name brought is written as '?'.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return text;
+}
+} // namespace
+
 std::string WriteReplayText(const Replay& replay)
 {
     std::ostringstream out;
     out << kMagic << ' ' << Replay::kFormatVersion << '\n';
-    out << "version " << replay.gameVersion << '\n';
-    out << "level " << replay.level << '\n';
+    out << "version " << OneLine(replay.gameVersion) << '\n';
+    out << "level " << OneLine(replay.level) << '\n';
     out << "difficulty " << replay.difficulty << '\n';
     out << "seed " << replay.seed << '\n';
+    out << "beat-random " << replay.beatRandom << '\n';
+    out << "play-random " << replay.playRandom << '\n';
     out << "audio-offset-ms " << Exact(replay.audioOffsetMs) << '\n';
     out << "keys";
     for (int key : replay.keys)
@@ -187,6 +215,7 @@ std::string WriteReplayText(const Replay& replay)
     out << "beat-line " << replay.identity.beatLine << '\n';
     out << "definition " << replay.identity.definition << '\n';
     out << "song " << replay.identity.song << '\n';
+    out << "score " << replay.score << '\n';
     out << "inputs " << replay.inputs.size() << '\n';
     for (const ReplayInput& input : replay.inputs)
     {
@@ -213,10 +242,22 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
         reader.Fail("format " + std::to_string(format) + " is not known here (this version reads format " +
                     std::to_string(Replay::kFormatVersion) + ")");
 
-    replay.gameVersion = std::string(reader.Field("version", 1)[1]);
-    replay.level = std::string(reader.Field("level", 1)[1]);
+    replay.gameVersion = reader.Text("version");
+    replay.level = reader.Text("level");
+    if (replay.level.empty())
+        reader.Fail("the level has no name");
     replay.difficulty = static_cast<int>(reader.Integer(reader.Field("difficulty", 1)[1], 0, 2, "the difficulty"));
     replay.seed = static_cast<uint32_t>(reader.Integer(reader.Field("seed", 1)[1], 0, UINT32_MAX, "the seed"));
+    replay.beatRandom = static_cast<uint32_t>(
+        reader.Integer(reader.Field("beat-random", 1)[1], 0, UINT32_MAX, "the random beats' state"));
+    const std::vector<std::string_view> stream = reader.Field("play-random", kStreamStateWords);
+    for (size_t i = 1; i < stream.size(); ++i)
+    {
+        const bool position = i + 1 == stream.size();
+        reader.Integer(stream[i], 0, position ? static_cast<int64_t>(kStreamStateWords) - 1 : UINT32_MAX,
+                       position ? "the play stream's position" : "a word of the play stream");
+        replay.playRandom += (i == 1 ? "" : " ") + std::string(stream[i]);
+    }
     replay.audioOffsetMs = reader.Number(reader.Field("audio-offset-ms", 1)[1], 1000.0, "the audio offset");
     const std::vector<std::string_view> keys = reader.Field("keys", replay.keys.size());
     for (size_t i = 0; i < replay.keys.size(); ++i)
@@ -224,6 +265,7 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
     replay.identity.beatLine = reader.Digest(reader.Field("beat-line", 1)[1], "the beat line's fingerprint");
     replay.identity.definition = reader.Digest(reader.Field("definition", 1)[1], "the definition's fingerprint");
     replay.identity.song = reader.Digest(reader.Field("song", 1)[1], "the song's fingerprint");
+    replay.score = static_cast<int>(reader.Integer(reader.Field("score", 1)[1], INT32_MIN, INT32_MAX, "the score"));
     const int64_t count = reader.Integer(reader.Field("inputs", 1)[1], 0, kMaxUpdate, "the number of inputs");
 
     int64_t lastUpdate = 0;

@@ -56,7 +56,9 @@ PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProg
     const MusicManager& music = mode.GetServices().music;
     played.playedSeconds = music.GetPositionSeconds();
     played.songSeconds = music.GetSongLengthSeconds();
-    played.win = RecordWinInOrder(progress, played.choice, result);
+    played.watched = mode.IsWatching();
+    if (!played.watched)
+        played.win = RecordWinInOrder(progress, played.choice, result);
     return played;
 }
 

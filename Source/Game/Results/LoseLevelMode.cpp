@@ -55,6 +55,7 @@ void LoseLevelMode::Enter()
     RouteObjectMessage(Name("TryAgain"), kButtonClick, &LoseLevelMode::OnTryAgain);
     RouteObjectMessage(Name("MainMenu"), kButtonClick, &LoseLevelMode::OnMainMenu);
     RouteObjectMessage(Name("NewSong"), kButtonClick, &LoseLevelMode::OnNewSong);
+    RouteObjectMessage(Name("Watch"), kButtonClick, &LoseLevelMode::OnWatch);
     SceneNode* layout = InstantiateOptional(services.resources, *this, kLayout);
     if (layout == nullptr)
     {
@@ -88,6 +89,13 @@ void LoseLevelMode::TryAgain()
     leaving = true;
     // The game mode below goes with the stack, and its music with it.
     StartGame(services.window, played.choice);
+}
+
+void LoseLevelMode::OnWatch(const ObjectMessage&)
+{
+    if (leaving)
+        return;
+    leaving = StartWatching(services.window, played.choice);
 }
 
 void LoseLevelMode::OnTryAgain(const ObjectMessage&)

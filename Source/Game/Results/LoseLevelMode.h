@@ -30,6 +30,7 @@ private:
     GameServices services;
     void OnTryAgain(const ObjectMessage& message);
     void OnMainMenu(const ObjectMessage& message);
+    void OnWatch(const ObjectMessage& message);
     void OnNewSong(const ObjectMessage& message);
 
     PlayedLevel played;

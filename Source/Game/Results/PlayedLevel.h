@@ -13,6 +13,8 @@ struct PlayedLevel
     int biggestCombo = 0;
     double playedSeconds = 0.0;
     double songSeconds = 0.0;
+    // A replay that was watched: nothing of it is recorded, and it can be watched again.
+    bool watched = false;
     // The play's level, alive below the results screen while it is shown; null in a test that
     // has none. Its sender announces "LevelWon".
     GameLevel* level = nullptr;

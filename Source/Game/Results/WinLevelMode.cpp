@@ -32,8 +32,8 @@ void WinLevelMode::ShowOwnParts(SceneNode* layout)
     for (Trophy* trophy : goals.trophies)
         if (!trophy->IsComplete())
             openTrophies.push_back(trophy);
-    // The trophy listeners hear the win here and mark their tasks.
-    if (played.level != nullptr)
+    // The trophy listeners hear the win here and mark their tasks; a watched play wins nothing.
+    if (played.level != nullptr && !played.watched)
         GenericMessage(played.level, Name("LevelWon")).Send();
     for (const Name& task : openTasks)
         if (manager.IsCompleted(task, level))

@@ -16,6 +16,7 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseFreeLevelMode.h"
 #include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Selection/SelectionScreens.h"
 #include "Game/Timing/HitErrorGraph.h"
 #include "Game/Trophies/Trophy.h"
 #include "Game/Trophies/TrophyInfoPanel.h"
@@ -98,8 +99,18 @@ void WinResultsMode::Enter()
     // The ways on come last, once everything is revealed.
     ShowAfter(FindNodeBelow(layout, "Continue"), kCoverSeconds + 4 * kStepSeconds);
     ShowAfter(FindNodeBelow(layout, "MainMenu"), kCoverSeconds + 4 * kStepSeconds);
+    ShowAfter(FindNodeBelow(layout, "Watch"), kCoverSeconds + 4 * kStepSeconds);
     RouteObjectMessage(Name("Continue"), kButtonClick, &WinResultsMode::OnContinue);
     RouteObjectMessage(Name("MainMenu"), kButtonClick, &WinResultsMode::OnMainMenu);
+    RouteObjectMessage(Name("Watch"), kButtonClick, &WinResultsMode::OnWatch);
+}
+
+void WinResultsMode::OnWatch(const ObjectMessage&)
+{
+    if (leaving)
+        return;
+    // The play just seen again: the results and its game mode go, the watched play comes.
+    leaving = StartWatching(services.window, played.choice);
 }
 
 void WinResultsMode::OnContinue(const ObjectMessage&)

@@ -36,5 +36,6 @@ private:
     void AddHitErrorGraph();
     void OnContinue(const ObjectMessage& message);
     void OnMainMenu(const ObjectMessage& message);
+    void OnWatch(const ObjectMessage& message);
     bool leaving = false;
 };

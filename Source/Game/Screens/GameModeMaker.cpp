@@ -9,6 +9,12 @@ GameModeMaker& Maker()
     static GameModeMaker maker;
     return maker;
 }
+
+WatchModeMaker& Watcher()
+{
+    static WatchModeMaker maker;
+    return maker;
+}
 } // namespace
 
 void SetGameModeMaker(GameModeMaker maker)
@@ -19,4 +25,14 @@ void SetGameModeMaker(GameModeMaker maker)
 std::unique_ptr<ApplicationMode> MakeGameMode(const LevelChoice& choice)
 {
     return Maker() ? Maker()(choice) : nullptr;
+}
+
+void SetWatchModeMaker(WatchModeMaker maker)
+{
+    Watcher() = std::move(maker);
+}
+
+std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice)
+{
+    return Watcher() ? Watcher()(choice) : nullptr;
 }

@@ -13,3 +13,9 @@ using GameModeMaker = std::function<std::unique_ptr<ApplicationMode>(const Level
 void SetGameModeMaker(GameModeMaker maker);
 // Null when no maker is set.
 std::unique_ptr<ApplicationMode> MakeGameMode(const LevelChoice& choice);
+
+// How a screen plays a level's last play again, to be watched: null when there is none to watch.
+using WatchModeMaker = std::function<std::unique_ptr<ApplicationMode>(const LevelChoice&)>;
+
+void SetWatchModeMaker(WatchModeMaker maker);
+std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice);

@@ -36,6 +36,14 @@ bool StartGame(Window* window, const LevelChoice& choice)
     return false;
 }
 
+bool StartWatching(Window* window, const LevelChoice& choice)
+{
+    if (MakeOnly(window, MakeWatchMode(choice)))
+        return true;
+    LOG("There is no play of %s to watch.\n", choice.name.GetText());
+    return false;
+}
+
 bool OpenEditor(Window* window, Name level, int difficulty)
 {
     if (Editor() && MakeOnly(window, Editor()(level, difficulty)))

@@ -20,6 +20,7 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Timing/PlaySettings.h"
 #include "Platform/MessageBox.h"
 #include "Platform/MonotonicClock.h"
 #include "Platform/VirtualKeys.h"
@@ -430,6 +431,101 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
         << shown;
     Run(10);
     EXPECT_EQ(endings, 0);
+}
+
+// A play's keys are kept with the update that took them; the level is known by its content.
+TEST_F(GameModeTest, ARecordingPlayKeepsItsInputsWithTheirUpdates)
+{
+    const GameServices services = game->Get();
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
+    mode->SetRecording(true);
+    mode->Enter();
+    mode->Activate();
+    Run(30);
+    mode->KeyDown(PlaySettings::kDefaultKeys[0]);
+    mode->MouseMove(100, 200);
+    mode->MouseMove(110, 210); // the same update: only where the mouse ended is kept
+    Run(2);
+    mode->MouseMove(120, 220);
+    const std::vector<ReplayInput>& inputs = mode->GetRecordedInputs();
+    std::string kept;
+    for (const ReplayInput& input : inputs)
+        kept += std::to_string(static_cast<int>(input.kind)) + "@" + std::to_string(input.update) + "(" +
+                std::to_string(input.x) + "," + std::to_string(input.y) + ") ";
+    // The mode tells the level where the mouse is as the play starts: that comes first.
+    ASSERT_EQ(inputs.size(), 4u) << kept;
+    EXPECT_EQ(inputs[0].kind, ReplayInput::Kind::Move);
+    EXPECT_EQ(inputs[0].update, 0);
+    EXPECT_EQ(inputs[1].kind, ReplayInput::Kind::Key);
+    EXPECT_EQ(inputs[1].key, PlaySettings::kDefaultKeys[0]);
+    EXPECT_EQ(inputs[1].update, 30);
+    EXPECT_EQ(inputs[2].update, inputs[1].update);
+    EXPECT_EQ(inputs[2].kind, ReplayInput::Kind::Move);
+    EXPECT_EQ(inputs[2].x, 110);
+    EXPECT_EQ(inputs[3].update, inputs[2].update + 2) << kept;
+    EXPECT_EQ(mode->GetLevelIdentity().song.size(), 16u);
+    EXPECT_NE(mode->GetLevelIdentity().song, "0000000000000000");
+}
+
+// A replay is refused before anything plays when the level's content is not what it was.
+TEST_F(GameModeTest, AReplayOfAChangedLevelIsNotStartedAndSaysWhatChanged)
+{
+    Start("ny_neon_avenue_1");
+    auto replay = std::make_shared<Replay>();
+    replay->identity = mode->GetLevelIdentity();
+    replay->identity.song = "0123456789abcdef";
+    replay->identity.definition = "0123456789abcdef";
+    mode.reset();
+    music.Stop();
+
+    SetMessageBoxesEnabled(false); // the box text goes to standard error
+    testing::internal::CaptureStderr();
+    const GameServices services = game->Get();
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
+    mode->SetReplay(replay, "old.replay");
+    int failures = 0;
+    mode->startFailed.connect([&failures] { ++failures; });
+    mode->Enter();
+    mode->Activate();
+    const std::string shown = testing::internal::GetCapturedStderr();
+    SetMessageBoxesEnabled(true);
+
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(mode->GetLevel(), nullptr);
+    EXPECT_FALSE(music.IsMusicActive());
+    EXPECT_NE(shown.find("old.replay: the replay was recorded on another version of the level 'ny_neon_avenue_1': "
+                         "its definition and song have changed since."),
+              std::string::npos)
+        << shown;
+}
+
+// While a replay plays, the player's own presses and moves do not reach the level; Escape pauses.
+TEST_F(GameModeTest, AWatchedPlayTakesNoInputOfThePlayerButEscape)
+{
+    Start("ny_neon_avenue_1");
+    auto replay = std::make_shared<Replay>();
+    replay->identity = mode->GetLevelIdentity();
+    mode.reset();
+    music.Stop();
+
+    const GameServices services = game->Get();
+    mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
+    mode->SetReplay(replay, "watched");
+    mode->Enter();
+    mode->Activate();
+    ASSERT_NE(mode->GetLevel(), nullptr);
+    EXPECT_TRUE(mode->IsWatching());
+    Run(30);
+    EXPECT_EQ(mode->KeyDown(PlaySettings::kDefaultKeys[0]), MessageResult::Handled);
+    EXPECT_EQ(mode->MouseDown(MouseButton::Left, 400, 300), MessageResult::Handled);
+    const ClickJudge& judge = mode->GetLevel()->GetJudge();
+    for (auto verdict : {ClickJudge::Verdict::Perfect, ClickJudge::Verdict::Good, ClickJudge::Verdict::Bad,
+                         ClickJudge::Verdict::Horrible})
+        EXPECT_EQ(judge.GetCount(verdict), 0);
+    EXPECT_EQ(judge.GetHoveredFloor(), -1);
+    EXPECT_TRUE(mode->GetRecordedInputs().empty());
+    mode->KeyDown(GameMode::kKeyEscape);
+    EXPECT_TRUE(mode->GetLevel()->IsPaused());
 }
 
 TEST_F(GameModeTest, ABoardUnderAnotherScreenHidesItsPointer)

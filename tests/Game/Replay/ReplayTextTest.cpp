@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Base/Errors.h"
+#include "Framework/RandomNumberStream.h"
 #include "Platform/AtomicFile.h"
 
 namespace
@@ -17,9 +18,14 @@ Replay Sample()
     replay.level = "free_neon_avenue";
     replay.difficulty = 2;
     replay.seed = 4294967295u;
+    replay.beatRandom = 123456789u;
+    RandomNumberStream stream(7);
+    stream.NextInt(10);
+    replay.playRandom = stream.SaveState();
     replay.audioOffsetMs = -12.345678901234567;
     replay.keys = {49, 50, 51, 52, 68, 70, 74, 0};
     replay.identity = {"0123456789abcdef", "fedcba9876543210", "00000000000000ff"};
+    replay.score = 4321;
     replay.inputs = {
         {ReplayInput::Kind::Move, 0, 0.0, 400, 300, 0},
         {ReplayInput::Kind::Press, 335, 6665.9999999999409, 248, 475, 0},
@@ -37,6 +43,17 @@ TEST(ReplayTextTest, WritingAndReadingGiveBackTheSameReplayToTheLastBit)
     // Song times come back as the very doubles that were judged.
     EXPECT_EQ(read.inputs[1].songMs, 6665.9999999999409);
     EXPECT_EQ(read.inputs[2].songMs, 1.0 / 3.0);
+}
+
+// Names are the rest of their line: blanks in them come back; a line break cannot get in.
+TEST(ReplayTextTest, NamesKeepTheirBlanksAndLoseTheirLineBreaks)
+{
+    Replay replay = Sample();
+    replay.level = " my song  (live) ";
+    replay.gameVersion = "";
+    EXPECT_EQ(ReadReplayText(WriteReplayText(replay), "r"), replay);
+    replay.level = "two\nlines";
+    EXPECT_EQ(ReadReplayText(WriteReplayText(replay), "r").level, "two?lines");
 }
 
 TEST(ReplayTextTest, AReplayWithoutInputsIsAReplay)
@@ -86,29 +103,35 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"newer_format", "zembrala replay 1", "zembrala replay 2",
                    "plays/my.replay:1: format 2 is not known here (this version reads format 1)"},
         BrokenCase{"field_missing", "seed 4294967295", "",
-                   "plays/my.replay:5: expected \"seed\", found \"audio-offset-ms\""},
+                   "plays/my.replay:5: expected \"seed\", found \"beat-random\""},
         BrokenCase{"seed_too_big", "seed 4294967295", "seed 4294967296",
                    "plays/my.replay:5: the seed must be a whole number from 0 to 4294967295, not \"4294967296\""},
+        BrokenCase{"stream_words", "beat-random 123456789", "beat-random 123456789\nplay-random 1 2 3",
+                   "plays/my.replay:7: \"play-random\" needs 625 value(s), not 3"},
+        BrokenCase{"no_level", "level free_neon_avenue", "level", "plays/my.replay:3: the level has no name"},
         BrokenCase{"difficulty", "difficulty 2", "difficulty 3",
                    "plays/my.replay:4: the difficulty must be a whole number from 0 to 2, not \"3\""},
         BrokenCase{"offset_not_finite", "audio-offset-ms -12.345678901234567", "audio-offset-ms nan",
-                   "plays/my.replay:6: the audio offset must be a number of at most 1000 either way, not \"nan\""},
+                   "plays/my.replay:8: the audio offset must be a number of at most 1000 either way, not \"nan\""},
         BrokenCase{"too_few_keys", "keys 49 50 51 52 68 70 74 0", "keys 49 50",
-                   "plays/my.replay:7: \"keys\" needs 8 value(s), not 2"},
+                   "plays/my.replay:9: \"keys\" needs 8 value(s), not 2"},
         BrokenCase{"digest", "song 00000000000000ff", "song 00ff",
-                   "plays/my.replay:10: the song's fingerprint must be 16 hexadecimal digits, not \"00ff\""},
+                   "plays/my.replay:12: the song's fingerprint must be 16 hexadecimal digits, not \"00ff\""},
+        BrokenCase{
+            "score", "score 4321", "score 4321x",
+            "plays/my.replay:13: the score must be a whole number from -2147483648 to 2147483647, not \"4321x\""},
         BrokenCase{"count_too_high", "inputs 4", "inputs 5",
-                   "plays/my.replay:16: \"inputs\" says 5, but the inputs end after 4"},
-        BrokenCase{"count_too_low", "inputs 4", "inputs 3", "plays/my.replay:15: expected \"end\", found \"move\""},
+                   "plays/my.replay:19: \"inputs\" says 5, but the inputs end after 4"},
+        BrokenCase{"count_too_low", "inputs 4", "inputs 3", "plays/my.replay:18: expected \"end\", found \"move\""},
         BrokenCase{"unknown_input", "move 0 0 400 300", "wheel 0 0 400 300",
-                   "plays/my.replay:12: an input is \"move\", \"press\" or \"key\", not \"wheel\""},
+                   "plays/my.replay:15: an input is \"move\", \"press\" or \"key\", not \"wheel\""},
         BrokenCase{"input_values", "key 335 0.33333333333333331 68", "key 335 0.33333333333333331",
-                   "plays/my.replay:14: \"key\" needs 3 values, not 2"},
+                   "plays/my.replay:17: \"key\" needs 3 values, not 2"},
         BrokenCase{"back_in_time", "move 336 -20.5 -5 700", "move 334 -20.5 -5 700",
-                   "plays/my.replay:15: the inputs go back in time, to update 334 after 335"},
-        BrokenCase{"carriage_return", "end", "end\r", "plays/my.replay:16: a control character in the line"},
-        BrokenCase{"after_end", "end", "end\nmore", "plays/my.replay:17: more after \"end\""},
-        BrokenCase{"cut_short", "end", "", "plays/my.replay:16: the file ends where \"end\" should be"}),
+                   "plays/my.replay:18: the inputs go back in time, to update 334 after 335"},
+        BrokenCase{"carriage_return", "end", "end\r", "plays/my.replay:19: a control character in the line"},
+        BrokenCase{"after_end", "end", "end\nmore", "plays/my.replay:20: more after \"end\""},
+        BrokenCase{"cut_short", "end", "", "plays/my.replay:19: the file ends where \"end\" should be"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(ReplayTextTest, ChangedPartsNamesEachPartThatDiffers)
