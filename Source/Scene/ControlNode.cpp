@@ -29,8 +29,11 @@ void ControlNode::SetBounds(const Rectf& bounds)
 
 bool ControlNode::Contains(float x, float y) const
 {
+    // A control that is not shown (its own flag or a parent's) takes no click: a player cannot
+    // press what is not there yet.
     ControlNode& self = const_cast<ControlNode&>(*this);
-    return self.GetWorldRect().Contains(x, y) && self.HitPixel(static_cast<int>(x), static_cast<int>(y));
+    return self.IsWorldVisible() && self.GetWorldRect().Contains(x, y) &&
+           self.HitPixel(static_cast<int>(x), static_cast<int>(y));
 }
 
 bool ControlNode::HasCapture() const

@@ -50,6 +50,8 @@ void SliderNode::SetValue(float value, bool notify)
 
 bool SliderNode::Contains(float x, float y) const
 {
+    if (!Self().IsWorldVisible())
+        return false;
     const Rectf rect = Self().GetWorldRect();
     const float ty = y - thumbY;
     return x >= rect.x && x < rect.x + rect.width && ty >= rect.y && ty < rect.y + rect.height &&

@@ -98,6 +98,29 @@ TEST_F(ButtonNodeTest, ClickSequenceFromTheMouse)
     EXPECT_EQ(button->GetVisualState(), 1);
 }
 
+// Hidden by its own flag or by a parent's, a button is not there: a click where it would be
+// reaches nothing, and it clicks again once shown.
+TEST_F(ButtonNodeTest, AHiddenButtonTakesNoClick)
+{
+    Build(R"(images="four" x="100" y="100")");
+    for (SceneNode* hidden : {static_cast<SceneNode*>(button), root})
+    {
+        hidden->SetVisible(false);
+        Step(root);
+        mode.MouseMove(110, 105);
+        EXPECT_NE(mode.GetHoverObject(), button);
+        mode.MouseDown(MouseButton::Left, 110, 105);
+        mode.MouseUp(MouseButton::Left, 110, 105);
+        EXPECT_TRUE(mode.Take().empty());
+        hidden->SetVisible(true);
+        Step(root);
+    }
+    mode.MouseMove(110, 105);
+    mode.MouseDown(MouseButton::Left, 110, 105);
+    mode.MouseUp(MouseButton::Left, 110, 105);
+    EXPECT_EQ(mode.Take(), (std::vector<std::string>{"ok_button:ButtonClick"}));
+}
+
 TEST_F(ButtonNodeTest, PressAndReleaseMustBothBeOverTheShape)
 {
     Build(R"(images="four" x="100" y="100")");

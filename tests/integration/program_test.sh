@@ -295,6 +295,51 @@ watch_script)
   check_pictures watch_1_results watch_2_playing watch_3_results_again
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/watch_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+hiscore_watch_script)
+  # A free-play win enters the table with its level, and its player's profile keeps the play: the
+  # row offers WATCH, which plays it again to the same result. A row whose play the profile did not
+  # keep offers nothing.
+  "$exe" --headless --level free_midnight_taxi --difficulty 1 --autoplay=15 --seed 1 --user-dir "$work/user" \
+    >"$work/played" 2>"$work/err" || fail "the play failed: $(cat "$work/err")"
+  grep -q 'level="free_midnight_taxi"' "$work/user/freeplay.medium.uhst" \
+    || fail "the entry does not name its level: $(cat "$work/user/freeplay.medium.uhst")"
+  {
+    title_to_menu
+    echo "0 wait button_high_scores 10"
+    echo "0 click button_high_scores"
+    echo "0 wait FreePlayButton 5"
+    echo "0 click FreePlayButton"
+    echo "0 click MediumButton"
+    echo "0 wait watch_1 5"
+    echo "0 screenshot $work/hiscore_watch_1_table.png"
+    echo "0 click watch_1"
+    echo "0 wait button_pause 30"
+    echo "0 screenshot $work/hiscore_watch_2_playing.png"
+    echo "0 wait Watch 400"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(grep '^result: ' "$work/out")" = "$(grep '^result: ' "$work/played")" ] \
+    || fail "watched '$(grep '^result: ' "$work/out")', played '$(grep '^result: ' "$work/played")'"
+  # Without the kept play the row has no WATCH.
+  find "$work/user" -path '*replays/*' -delete
+  {
+    title_to_menu
+    echo "0 wait button_high_scores 10"
+    echo "0 click button_high_scores"
+    echo "0 wait FreePlayButton 5"
+    echo "0 click FreePlayButton"
+    echo "0 click MediumButton"
+    echo "0 wait watch_1 2"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --seed 1 --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  [ $? -eq 1 ] && grep -q "'watch_1' was not shown" "$work/err" || fail "a row without its play offered WATCH: $(cat "$work/err")"
+  check_pictures hiscore_watch_1_table hiscore_watch_2_playing
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/hiscore_watch_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 replay_checks)
   # A replay is judged again from its inputs: presses moved 45 ms later give Good verdicts; a
   # replay of a level whose song, line or definition changed is refused, naming what changed; a

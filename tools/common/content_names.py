@@ -80,7 +80,7 @@ SCREEN_LAYOUTS = {
                                            for prefix in ("text_name_", "text_scores_", "grade_")]),
     "hiscore_freeplayLayout": ("hi-scores", ["EasyButton", "MediumButton", "HardButton"]
                                + [f"{prefix}{i}" for i in range(1, 11)
-                                  for prefix in ("text_name_", "text_scores_", "song_name_")]),
+                                  for prefix in ("text_name_", "text_scores_", "song_name_", "watch_")]),
     "CreditsLayout": ("Credits", ["Narvane", "quorvix", "partners", "Previous", "Next", "button_menu"]),
 }
 # The tutorial the first story level leads to, and the menu's tutorial button starts.

@@ -158,7 +158,11 @@ def hiscore_freeplay_layout():
         y = ROW_TOP + i * ROW_PITCH
         children += [text(f"text_name_{i + 1}", "", NAME_FONT, 120, y, color=WHITE),
                      text(f"song_name_{i + 1}", "", FONT, 330, y, color=SOFT),
-                     text(f"text_scores_{i + 1}", "", FONT, 580, y, color=WHITE)]
+                     text(f"text_scores_{i + 1}", "", FONT, 580, y, color=WHITE),
+                     # The row's play, when its player's profile kept it: a label that takes
+                     # clicks, as low as the row, shown by the code.
+                     plain_node("buttonnode", f"watch_{i + 1}", 672, y, text="WATCH", font=FONT,
+                                visible="false", color="#FFD45AFF")]
     return screen("hiscore_freeplayLayout", "hiscore_freeplay", children)
 
 

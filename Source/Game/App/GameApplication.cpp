@@ -135,8 +135,10 @@ void GameApplication::Initialize(const std::string& commandLine)
     // Every screen that starts a level sets its game mode up the same way.
     SetGameModeMaker([this](const LevelChoice& choice) { return MakeGameMode(choice, false); });
     SetWatchModeMaker(
-        [this](const LevelChoice& choice) -> std::unique_ptr<ApplicationMode>
+        [this](const LevelChoice& choice, std::shared_ptr<const Replay> play) -> std::unique_ptr<ApplicationMode>
         {
+            if (play)
+                return MakeGameMode(choice, true, std::move(play));
             // The run's last play of the level, else the last its profile kept.
             const int difficulty = choice.playKind == GameLevel::FreePlay ? choice.selector : 0;
             std::shared_ptr<const Replay> played = lastPlay;

@@ -1,11 +1,18 @@
 #include "Game/Menus/HighScoresMode.h"
 
+#include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Framework/LookupText.h"
 #include "Framework/ResourceManager.h"
+#include "Framework/Window.h"
 #include "Game/Menus/MenuFiles.h"
+#include "Game/Play/LevelChoice.h"
+#include "Game/Progress/Account.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Progress/HighScoreTable.h"
+#include "Game/Replay/ReplayShelf.h"
 #include "Game/Screens/FadeInMode.h"
+#include "Game/Screens/GameModeMaker.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Scene/AnimatedSpriteNode.h"
@@ -63,6 +70,8 @@ void HighScoresMode::Enter()
     RouteObjectMessage(Name("MediumButton"), kRadioButtonClick, &HighScoresMode::ShowMedium);
     RouteObjectMessage(Name("HardButton"), kRadioButtonClick, &HighScoresMode::ShowHard);
     RouteObjectMessage(Name("button_menu"), kButtonClick, &HighScoresMode::OnMenu);
+    for (int row = 1; row <= kRows; ++row)
+        RouteObjectMessage(Name(RowNode("watch_", row)), kButtonClick, &HighScoresMode::OnWatch);
     Choose(layoutNode, "CityButton");
     for (int row = 1; row <= kRows; ++row)
         if (auto* text = FindNodeAs<TextSpriteNode>(layoutNode, RowNode("text_rank_", row)))
@@ -136,6 +145,9 @@ void HighScoresMode::ClearRow(int row)
 {
     SetRowText("text_name_", row, "");
     SetRowText("text_scores_", row, "");
+    rowPlays[static_cast<size_t>(row - 1)] = {};
+    if (SceneNode* watch = FindNode(freePlayNode, RowNode("watch_", row)))
+        watch->SetVisible(false);
     if (freePlayShown)
         SetRowText("song_name_", row, "");
     else if (SceneNode* grade = FindNode(normalNode, RowNode("grade_", row)))
@@ -162,12 +174,57 @@ void HighScoresMode::ShowTable(const std::string& name)
 
 void HighScoresMode::FillFreePlay(const HighScoreTable& table)
 {
+    int difficulty = 0;
+    while (difficulty < 2 && shownTable != kFreePlayTables[difficulty])
+        ++difficulty;
     for (int row = 1; row <= kRows; ++row)
     {
         SetRowText("text_name_", row, table.Cell(row, "Name"));
         SetRowText("text_scores_", row, table.Cell(row, "Score"));
         const std::string song = table.Cell(row, "song");
         SetRowText("song_name_", row, song.empty() ? std::string() : LookupText("song." + song));
+        RowPlay& shown = rowPlays[static_cast<size_t>(row - 1)];
+        shown = {FindRowPlay(table, row, difficulty), table.Cell(row, "level"), difficulty};
+        if (SceneNode* watch = FindNode(freePlayNode, RowNode("watch_", row)))
+            watch->SetVisible(shown.play != nullptr);
+    }
+}
+
+std::shared_ptr<const Replay> HighScoresMode::FindRowPlay(const HighScoreTable& table, int row, int difficulty) const
+{
+    const std::string level = table.Cell(row, "level");
+    const Account* player = services.accounts.FindByName(table.Cell(row, "Name"));
+    if (level.empty() || player == nullptr)
+        return nullptr;
+    std::shared_ptr<const Replay> best = ReplayShelf(player->Directory()).Best(level, difficulty);
+    // The profile keeps its best play: it is this row's when it scored what the row says.
+    return best && std::to_string(best->score) == table.Cell(row, "Score") ? best : nullptr;
+}
+
+void HighScoresMode::OnWatch(const ObjectMessage& message)
+{
+    const Object* sender = GetObject(message.sender);
+    if (leaving || sender == nullptr)
+        return;
+    for (int row = 1; row <= kRows; ++row)
+    {
+        const RowPlay& shown = rowPlays[static_cast<size_t>(row - 1)];
+        if (sender->GetName() != Name(RowNode("watch_", row)) || !shown.play)
+            continue;
+        try
+        {
+            const LevelChoice choice = ChooseLevel(services.resources, shown.level, shown.difficulty);
+            if (auto mode = MakeWatchMode(choice, shown.play); mode && services.window != nullptr)
+            {
+                leaving = true;
+                services.window->QueueModeOperation(std::move(mode), ModeOperation::PopTo);
+            }
+        }
+        catch (const engine_error& error)
+        {
+            LOG("%s\n", error.what());
+        }
+        return;
     }
 }
 

@@ -5,9 +5,12 @@
 #include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 class HighScoreTable;
+struct Replay;
 
 class HighScoresMode : public MessageRouter<HighScoresMode, SceneApplicationMode>
 {
@@ -37,6 +40,9 @@ private:
     void ShowMedium(const ObjectMessage& message);
     void ShowHard(const ObjectMessage& message);
     void OnMenu(const ObjectMessage& message);
+    // WATCH on a free-play row: its player's kept best play of that song, when it is this row's.
+    void OnWatch(const ObjectMessage& message);
+    std::shared_ptr<const Replay> FindRowPlay(const HighScoreTable& table, int row, int difficulty) const;
 
     // Checks the radio button and sends its click, as a player's click would.
     void Choose(SceneNode* under, const char* button);
@@ -56,4 +62,13 @@ private:
     SceneNode* freePlayNode = nullptr;
     bool freePlayShown = false;
     std::string shownTable;
+    // Per free-play row: the play WATCH shows, and its level and difficulty.
+    struct RowPlay
+    {
+        std::shared_ptr<const Replay> play;
+        std::string level;
+        int difficulty = 0;
+    };
+    std::array<RowPlay, kRows> rowPlays;
+    bool leaving = false;
 };

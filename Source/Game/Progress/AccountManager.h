@@ -56,8 +56,10 @@ public:
     // next change.
     boost::signals2::signal<void()> currentChanged;
 
-private:
+    // The first profile of exactly that name, or null.
     Account* FindByName(const std::string& name) const;
+
+private:
     Account* MakeAccount(const std::string& name, int gender, std::string* error);
 
     std::string userDataDirectory;

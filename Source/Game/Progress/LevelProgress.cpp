@@ -175,7 +175,7 @@ int LevelProgress::RecordLevelWon(const std::string& level, int grade, int score
     int rank = -1;
     const int64_t total = TotalScore();
     if (total > totalBefore)
-        rank = Submit(kNormalTable, total, "grade", std::to_string(AverageGrade()));
+        rank = Submit(kNormalTable, total, {{"grade", std::to_string(AverageGrade())}});
     Save();
     return rank;
 }
@@ -197,10 +197,10 @@ int LevelProgress::RecordFreePlayWon(const std::string& level, const std::string
         LOG("No free-play high-score table for difficulty %d\n", difficulty);
         return -1;
     }
-    return Submit(kFreePlayTables[difficulty], score, "song", song);
+    return Submit(kFreePlayTables[difficulty], score, {{"song", song}, {"level", level}});
 }
 
-int LevelProgress::Submit(const std::string& table, int64_t score, const std::string& key, const std::string& value)
+int LevelProgress::Submit(const std::string& table, int64_t score, const std::map<std::string, std::string>& extra)
 {
     const Account* current = accounts.CurrentAccount();
     if (current == nullptr)
@@ -209,6 +209,7 @@ int LevelProgress::Submit(const std::string& table, int64_t score, const std::st
     entry.name = current->Name();
     entry.score = score;
     entry.time = now();
-    entry.extra[key] = value;
+    for (const auto& [key, value] : extra)
+        entry.extra[key] = value;
     return HighScoreTables(accounts.GetUserDataDirectory()).Submit(table, entry);
 }

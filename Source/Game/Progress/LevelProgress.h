@@ -64,7 +64,7 @@ public:
 
 private:
     LevelRecord& Mutable(const std::string& level);
-    int Submit(const std::string& table, int64_t score, const std::string& key, const std::string& value);
+    int Submit(const std::string& table, int64_t score, const std::map<std::string, std::string>& extra);
 
     AccountManager& accounts;
     const ILevelDirectory& levels;

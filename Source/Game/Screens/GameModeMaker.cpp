@@ -32,7 +32,7 @@ void SetWatchModeMaker(WatchModeMaker maker)
     Watcher() = std::move(maker);
 }
 
-std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice)
+std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice, std::shared_ptr<const Replay> play)
 {
-    return Watcher() ? Watcher()(choice) : nullptr;
+    return Watcher() ? Watcher()(choice, std::move(play)) : nullptr;
 }

@@ -7,6 +7,7 @@
 
 class ApplicationMode;
 struct LevelChoice;
+struct Replay;
 
 using GameModeMaker = std::function<std::unique_ptr<ApplicationMode>(const LevelChoice&)>;
 
@@ -14,8 +15,10 @@ void SetGameModeMaker(GameModeMaker maker);
 // Null when no maker is set.
 std::unique_ptr<ApplicationMode> MakeGameMode(const LevelChoice& choice);
 
-// How a screen plays a level's last play again, to be watched: null when there is none to watch.
-using WatchModeMaker = std::function<std::unique_ptr<ApplicationMode>(const LevelChoice&)>;
+// How a screen plays a play again, to be watched: the one given, else the level's last; null when
+// there is none to watch.
+using WatchModeMaker =
+    std::function<std::unique_ptr<ApplicationMode>(const LevelChoice&, std::shared_ptr<const Replay> play)>;
 
 void SetWatchModeMaker(WatchModeMaker maker);
-std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice);
+std::unique_ptr<ApplicationMode> MakeWatchMode(const LevelChoice& choice, std::shared_ptr<const Replay> play = nullptr);

@@ -183,6 +183,9 @@ std::optional<ShownTarget> FindObjectTarget(ApplicationMode& mode, const Name& n
         return std::nullopt;
     if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
         return std::nullopt;
+    // A scene node hidden by its own flag or a parent's is not shown, whatever its bounds say.
+    if (auto* node = dynamic_cast<SceneNode*>(object); node != nullptr && !IsShown(*node))
+        return std::nullopt;
     const Rectf rect = bounds->GetBounds();
     ShownTarget target;
     target.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
