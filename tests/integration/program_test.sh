@@ -292,7 +292,14 @@ watch_script)
   replays=$(find "$work/user" -path '*replays/*.replay' | wc -l)
   [ "$replays" -eq 2 ] || fail "$replays replay files kept, not the last and the best"
   [ "$(grep -c '^Song song_' "$work/user/LOG.TXT")" -eq 2 ] || fail "a second Watch started another play"
-  check_pictures watch_1_results watch_2_playing watch_3_results_again
+  # A lost play is watched from the lose screen, and is lost again.
+  printf '0 wait buttons/Watch 400\n0 click buttons/Watch\n0 wait button_pause 30\n0 wait buttons/Watch 400\n0 screenshot %s\n0 quit\n' \
+    "$work/watch_4_lost_again.png" >"$work/script"
+  timeout 300 "$exe" --headless --level "$level" --seed 1 --user-dir "$work/user" --script "$work/script" \
+    >"$work/out" 2>"$work/err" || fail "the lost play: exit status $?: $(cat "$work/err")"
+  [ "$(grep -c '^result: lost ' "$work/out")" -eq 2 ] && [ "$(grep '^result: ' "$work/out" | sort -u | wc -l)" -eq 1 ] \
+    || fail "the lost play watched: $(cat "$work/out")"
+  check_pictures watch_1_results watch_2_playing watch_3_results_again watch_4_lost_again
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/watch_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 hiscore_watch_script)

@@ -241,7 +241,7 @@ def loss_layout():
                 group("buttons", 0, 0, [push("TryAgain", "TRY AGAIN", 140, 400),
                                         push("NewSong", "NEW SONG", 320, 400),
                                         push("MainMenu", "MAIN MENU", 500, 400),
-                                        push("Watch", "WATCH", 320, 460)])]
+                                        push("Watch", "WATCH", 320, 346)])]
     return layout("level_lossLayout", group("loss_root", 0, 0, children, width=800, height=600))
 
 
