@@ -1,6 +1,7 @@
 #include "Scene/SceneLayout.h"
 
 #include "Base/AttributeContainer.h"
+#include "Base/CheckedAttributeReader.h"
 #include "Base/ElementWalk.h"
 #include "Framework/ObjectDatabase.h"
 #include "Scene/SceneLayoutException.h"
@@ -51,6 +52,21 @@ std::string Trim(const std::string& text)
 
 // Reads the node elements inside the element the parser is on into parent's children; leaves
 // the parser on the element after that element's end tag.
+// Far beyond any screen: a node placed further is a damaged file, and is refused with its place
+// rather than put where nobody can see or press it.
+constexpr float kMaxCoordinate = 100000.0f;
+constexpr float kMaxScale = 1000.0f;
+
+void CheckPlacement(const XMLParser& parser, const XMLParser::Element& element)
+{
+    const CheckedAttributeReader reader(parser, element);
+    for (const char* name :
+         {"x", "y", "parentAlignOffsetX", "parentAlignOffsetY", "selfAlignOffsetX", "selfAlignOffsetY"})
+        reader.GetFloat(name, 0.0f, -kMaxCoordinate, kMaxCoordinate);
+    for (const char* name : {"scaleX", "scaleY"})
+        reader.GetFloat(name, 1.0f, -kMaxScale, kMaxScale);
+}
+
 void ReadChildren(SceneLayout::LayoutDescriptor& parent, XMLParser& parser)
 {
     WalkElement(parser,
@@ -59,6 +75,7 @@ void ReadChildren(SceneLayout::LayoutDescriptor& parent, XMLParser& parser)
                     if (depth != 1)
                         return ElementRead::StartTagOnly;
                     SceneNodeFactory& factory = LookUpType(element.name);
+                    CheckPlacement(parser, element);
                     auto child = SceneLayout::BuildDescriptor(factory, AttributeContainer(element));
                     SceneLayout::LayoutDescriptor& added = *child;
                     parent.children.push_back(std::move(child));
@@ -217,6 +234,7 @@ std::unique_ptr<SceneLayout> SceneLayout::Parse(const IAttributeContainer& attri
                             throw SceneLayoutException("scene has more than one root node");
                         }
                         SceneNodeFactory& factory = LookUpType(element.name);
+                        CheckPlacement(parser, element);
                         layout->root = BuildDescriptor(factory, AttributeContainer(element));
                         ReadChildren(*layout->root, parser);
                         return ElementRead::Whole;

@@ -154,6 +154,30 @@ TEST_F(SceneLayoutTest, StructuralErrorsNameTheLayout)
     }
 }
 
+// A node placed or scaled beyond any screen is a damaged file: refused with the line and the
+// attribute, not put where nobody can see or press it.
+TEST_F(SceneLayoutTest, APlaceBeyondAnyScreenIsRefusedWithItsLine)
+{
+    for (const char* attribute :
+         {R"(y="-2147483648")", R"(x="99999999999999999999")", R"(scaleX="5000")", R"(selfAlignOffsetY="-100001")"})
+    {
+        const std::string error = LoadError(std::string(R"(<scenelayout name="far">
+  <scenenode>
+    <buttonnode name="ok" )") + attribute + R"(/>
+  </scenenode>
+</scenelayout>)");
+        // The fixture's document opens with a line of its own: the button is on its line 4.
+        EXPECT_NE(error.find("test (line 4): "), std::string::npos) << attribute << ": " << error;
+        EXPECT_NE(error.find(std::string(attribute).substr(0, std::string(attribute).find('='))), std::string::npos)
+            << error;
+        ResourceManager::Instance().UnloadFile("test");
+    }
+    EXPECT_EQ(LoadError(R"(<scenelayout name="near">
+  <scenenode x="-800" y="1200" scaleX="-1"/>
+</scenelayout>)"),
+              "");
+}
+
 TEST_F(SceneLayoutTest, SceneRefEmbedsAnotherLayoutUnderItsOwnAttributes)
 {
     Load(R"(<scenelayout name="badge">

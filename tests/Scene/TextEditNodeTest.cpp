@@ -220,8 +220,11 @@ TEST_F(TextEditNodeTest, ClickOutsideDoesNotTakeTheFocus)
 
 TEST_F(TextEditNodeTest, AFieldFarOffTheScreenDrawsNothingAndDoesNoHarm)
 {
-    // A layout's y of 066666666666666666666666666 put the text area's clip out of int's range.
-    Build(R"(fieldImages="frame" width="100" x="10" y="066666666666666666666666666")");
+    // A y of 6.7e25 (once a layout's, now refused there; code may still place a node so) put the
+    // text area's clip out of int's range.
+    Build(R"(fieldImages="frame" width="100" x="10")");
+    field->SetPosition(10.0f, 6.6666666e25f);
+    Step(root);
     Graphics::Image target(80, 60);
     Graphics::cImageCanvas canvas(&target);
     Graphics::PushDrawingContext({&canvas, {}});

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command under an X server of its own, as `xvfb-run -a` does, and returns its status.
-# The server chooses a free display itself (-displayfd): xvfb-run -a guesses one, and when two
-# runs guess the same one at once, the loser's server removes the winner's socket on its way
-# out, so the winner's next connection finds no display.
+# The server chooses a free display itself (-displayfd), where xvfb-run -a guesses a free number
+# and two runs at once can guess the same one.
 set -u
 if [ $# -eq 0 ]; then
   echo "usage: $0 COMMAND [ARG...]" >&2
@@ -30,7 +29,9 @@ export XAUTHORITY=$work/Xauthority
 : >"$XAUTHORITY"
 xauth -q -f "$work/server-auth" add :0 . "$cookie" || exit 1
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$work/server-auth" \
+# -noreset: by default the server starts over when its last client leaves, and a client that
+# connects again meanwhile (a test's next case) finds no display on a busy machine.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$work/server-auth" \
   3>"$work/display" >"$work/log" 2>&1 &
 server=$!
 # Answered by the server once it listens, or ended by its exit (the pipe closes).
