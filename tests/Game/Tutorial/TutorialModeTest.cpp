@@ -159,9 +159,11 @@ TEST_F(TutorialModeTest, APopupOffTheScreenIsMovedBackOnIt)
 TEST_F(TutorialModeTest, APopupTheLayoutPutsFarAwayStillAppearsWhereItCanBeClosed)
 {
     // A damaged lesson file once put it at x = 99999999999999999999: the lesson could not go on.
+    // The layout reader now refuses such a place; one far off the screen but within its limit
+    // must still come back into view.
     std::string layout = Layout();
     const std::string at = "name=\"popup\" nodeName=\"popup\" x=\"50\"";
-    layout.replace(layout.find(at), at.size(), "name=\"popup\" nodeName=\"popup\" x=\"99999999999999999999\"");
+    layout.replace(layout.find(at), at.size(), "name=\"popup\" nodeName=\"popup\" x=\"99999\"");
     Load(layout);
     TutorialItemData data = ::Item("LevelStart");
     data.text = "Welcome to the club!";
