@@ -267,8 +267,8 @@ plays_to_the_end)
 watch_script)
   # A play's results offer WATCH: the play comes back through the same input path and ends with
   # the same result line, without being recorded again, and WATCH works on its results too.
-  # Clicked twice (the second time where the button was), it starts one play, and the player's
-  # own clicks do not reach the watched play.
+  # Clicked twice (the second time where the button was), it starts one play; the player's own
+  # clicks and keys do not reach the watched play, and Escape pauses and resumes it.
   {
     echo "0 wait Watch 400"
     echo "0 screenshot $work/watch_1_results.png"
@@ -278,6 +278,12 @@ watch_script)
     echo "0 screenshot $work/watch_2_playing.png"
     echo "0 click 400 300"
     echo "0 key 1"
+    echo "0 key Return"
+    echo "0 key Escape"
+    echo "0 wait button_resume 10"
+    echo "0 screenshot $work/watch_2b_paused.png"
+    echo "0 key Escape"
+    echo "0 wait button_pause 10"
     echo "0 wait Watch 400"
     echo "0 screenshot $work/watch_3_results_again.png"
     echo "0 quit"
@@ -299,7 +305,7 @@ watch_script)
     >"$work/out" 2>"$work/err" || fail "the lost play: exit status $?: $(cat "$work/err")"
   [ "$(grep -c '^result: lost ' "$work/out")" -eq 2 ] && [ "$(grep '^result: ' "$work/out" | sort -u | wc -l)" -eq 1 ] \
     || fail "the lost play watched: $(cat "$work/out")"
-  check_pictures watch_1_results watch_2_playing watch_3_results_again watch_4_lost_again
+  check_pictures watch_1_results watch_2_playing watch_2b_paused watch_3_results_again watch_4_lost_again
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/watch_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 hiscore_watch_script)
