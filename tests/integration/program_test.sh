@@ -381,6 +381,15 @@ replay_checks)
   grep -q "$work/cut:15: the file ends where" "$work/err" || fail "cut file: $(cat "$work/err")"
   "$exe" --headless --replay "$work/replay" --level "$level" >"$work/out" 2>"$work/err"
   [ $? -eq 2 ] || fail "--replay with --level was accepted"
+  # A replay that cannot be written (its folder is missing) is a failure that names the file,
+  # though the play itself was won.
+  "$exe" --headless --level "$level" --autoplay --seed 1 --user-dir "$work/user" \
+    --record "$work/no-such-folder/x.replay" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 1 ] || fail "a failed record: exit status $status"
+  grep -q '^result: won ' "$work/out" || fail "a failed record: the play was not played: $(cat "$work/out")"
+  grep -q "the replay could not be written: .*no-such-folder/x.replay" "$work/err" \
+    || fail "a failed record: $(cat "$work/err")"
   ;;
 autoplay_judged_by_event_time)
   # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band
