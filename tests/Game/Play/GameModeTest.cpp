@@ -105,6 +105,31 @@ protected:
         mode->HandleMessage(message);
     }
 
+    // A replay of a level as a play of it now finds it, the mode gone again.
+    std::shared_ptr<Replay> ReplayOf(const char* level)
+    {
+        Start(level);
+        auto replay = std::make_shared<Replay>();
+        replay->identity = mode->GetLevelIdentity();
+        mode.reset();
+        music.Stop();
+        return replay;
+    }
+
+    // Enters a mode that must not start; returns what it showed (the box text, on standard error)
+    // and counts the start failures it reported.
+    std::string EnterRefused(int& failures)
+    {
+        SetMessageBoxesEnabled(false);
+        testing::internal::CaptureStderr();
+        mode->startFailed.connect([&failures] { ++failures; });
+        mode->Enter();
+        mode->Activate();
+        const std::string shown = testing::internal::GetCapturedStderr();
+        SetMessageBoxesEnabled(true);
+        return shown;
+    }
+
     MonotonicClock ticks;
     MixerSoundManager sounds{ticks};
     MusicManager music{sounds};
@@ -412,17 +437,11 @@ TEST_F(GameModeTest, ALevelWhoseSongCannotPlayIsNotStartedAndSaysWhy)
     LevelChoice choice = real;
     choice.definition = &definition;
 
-    SetMessageBoxesEnabled(false); // the box text goes to standard error
-    testing::internal::CaptureStderr();
     const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(choice, false, services);
-    int failures = 0;
-    mode->startFailed.connect([&failures] { ++failures; });
     mode->levelEnded.connect([this](const LevelResult&) { ++endings; });
-    mode->Enter();
-    mode->Activate();
-    const std::string shown = testing::internal::GetCapturedStderr();
-    SetMessageBoxesEnabled(true);
+    int failures = 0;
+    const std::string shown = EnterRefused(failures);
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(mode->GetLevel(), nullptr);
@@ -470,25 +489,15 @@ TEST_F(GameModeTest, ARecordingPlayKeepsItsInputsWithTheirUpdates)
 // A replay is refused before anything plays when the level's content is not what it was.
 TEST_F(GameModeTest, AReplayOfAChangedLevelIsNotStartedAndSaysWhatChanged)
 {
-    Start("ny_neon_avenue_1");
-    auto replay = std::make_shared<Replay>();
-    replay->identity = mode->GetLevelIdentity();
+    const std::shared_ptr<Replay> replay = ReplayOf("ny_neon_avenue_1");
     replay->identity.song = "0123456789abcdef";
     replay->identity.definition = "0123456789abcdef";
-    mode.reset();
-    music.Stop();
 
-    SetMessageBoxesEnabled(false); // the box text goes to standard error
-    testing::internal::CaptureStderr();
     const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
     mode->SetReplay(replay, "old.replay");
     int failures = 0;
-    mode->startFailed.connect([&failures] { ++failures; });
-    mode->Enter();
-    mode->Activate();
-    const std::string shown = testing::internal::GetCapturedStderr();
-    SetMessageBoxesEnabled(true);
+    const std::string shown = EnterRefused(failures);
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(mode->GetLevel(), nullptr);
@@ -502,12 +511,7 @@ TEST_F(GameModeTest, AReplayOfAChangedLevelIsNotStartedAndSaysWhatChanged)
 // While a replay plays, the player's own presses and moves do not reach the level; Escape pauses.
 TEST_F(GameModeTest, AWatchedPlayTakesNoInputOfThePlayerButEscape)
 {
-    Start("ny_neon_avenue_1");
-    auto replay = std::make_shared<Replay>();
-    replay->identity = mode->GetLevelIdentity();
-    mode.reset();
-    music.Stop();
-
+    const std::shared_ptr<Replay> replay = ReplayOf("ny_neon_avenue_1");
     const GameServices services = game->Get();
     mode = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), "ny_neon_avenue_1", 0), false, services);
     mode->SetReplay(replay, "watched");
