@@ -87,6 +87,11 @@ bool MusicControl::SetChannelVolume(uint32_t music, int channel, int volume)
     return sounds.GetMixer().MusicSetChannelVolume(music, channel, volume);
 }
 
+bool MusicControl::SetTempoFactor(uint32_t music, double factor)
+{
+    return sounds.GetMixer().MusicSetTempoFactor(music, factor);
+}
+
 std::vector<int> MusicControl::GetOrderLengths(uint32_t music) const
 {
     return sounds.GetMixer().MusicGetOrderLengths(music);

@@ -51,6 +51,8 @@ public:
 
     // Tracker channel volume 0 … 100: 0 mutes the channel, 100 plays it as written.
     bool SetChannelVolume(uint32_t music, int channel, int volume);
+    // 1 plays as written; 0.5 at half the pace, the pitch kept.
+    bool SetTempoFactor(uint32_t music, double factor);
     // Rows of the pattern played at each order; empty for a bad handle.
     std::vector<int> GetOrderLengths(uint32_t music) const;
     // The song's duration and the playing time heard now; -1 for a bad handle.

@@ -99,6 +99,29 @@ bool ParseRounds(const std::string& text, int& rounds)
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounds);
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && rounds >= 1 && rounds <= kLimit;
 }
+// A whole number of at most six digits, signed; the caller checks its range.
+bool ParseWholeNumber(const std::string& text, int& number)
+{
+    const char* begin = text.data();
+    if (!text.empty() && text[0] == '+')
+        ++begin;
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && number > -1000000 &&
+           number < 1000000;
+}
+
+// "FIRST-LAST" or "FIRST" (to the end).
+bool ParseBarRange(const std::string& text, std::pair<int, int>& bars)
+{
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos)
+    {
+        bars.second = 0;
+        return ParseWholeNumber(text, bars.first) && bars.first >= 1;
+    }
+    return ParseWholeNumber(text.substr(0, dash), bars.first) && ParseWholeNumber(text.substr(dash + 1), bars.second) &&
+           bars.first >= 1 && bars.second >= 0;
+}
 } // namespace
 
 RunModeSelection ParseRunMode(const std::vector<std::string>& arguments)
@@ -177,7 +200,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         const bool takesValue = name == "--user-dir" || name == "--seed" || name == "--quit-after" ||
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
                                 name == "--script" || name == "--edit" || name == "--monkey" || name == "--record" ||
-                                name == "--replay";
+                                name == "--replay" || name == "--practice" || name == "--practice-bars" ||
+                                name == "--practice-loops";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -314,6 +338,26 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             (name == "--record" ? options.recordPath : options.replayPath) = *value;
         }
+        else if (name == "--practice" || name == "--practice-loops")
+        {
+            int number = 0;
+            if (!ParseWholeNumber(*value, number))
+            {
+                result.error = "option '" + name + "' needs a whole number, not '" + *value + "'";
+                return result;
+            }
+            (name == "--practice" ? options.practiceSpeed : options.practiceLoops) = number;
+        }
+        else if (name == "--practice-bars")
+        {
+            std::pair<int, int> bars;
+            if (!ParseBarRange(*value, bars))
+            {
+                result.error = "option '--practice-bars' needs FIRST-LAST or FIRST (bars from 1), not '" + *value + "'";
+                return result;
+            }
+            options.practiceBars = bars;
+        }
         else if (name == "--script")
         {
             if (value->empty())
@@ -337,6 +381,12 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                     options.recordPath || options.difficulty))
         result.error = "option '--replay' plays the level of the replay: it excludes '--level', '--difficulty', "
                        "'--play-all', '--edit', '--autoplay' and '--record'";
+    else if ((options.practiceBars || options.practiceLoops) && !options.practiceSpeed)
+        result.error = "options '--practice-bars' and '--practice-loops' need '--practice'";
+    else if (options.practiceSpeed &&
+             (!options.level || options.replayPath || options.recordPath || options.playAllRounds || options.editLevel))
+        result.error = "option '--practice' needs '--level' and excludes '--replay', '--record', '--play-all' and "
+                       "'--edit' (a practice play is not recorded)";
     else
         result.error = CheckRunArguments(options.arguments);
     return result;
@@ -379,6 +429,10 @@ std::string UsageText(const std::string& programName)
            "  --record FILE       write the inputs of each play to FILE, as a replay\n"
            "  --replay FILE       play the level of the replay FILE with its inputs, judged\n"
            "                      again (with --headless: prints the same result line)\n"
+           "  --practice PERCENT  practise the --level at PERCENT of its pace (50 to 150, in\n"
+           "                      steps of 5): no fail, nothing recorded\n"
+           "  --practice-bars A-B loop the bars A to B (from 1; B 0 or left out: to the end)\n"
+           "  --practice-loops N  end the practice after N loops (default: when you leave)\n"
            "  --screenshot FILE   save the last frame as a PNG when the run ends\n"
            "  --script FILE       drive the game through its screens with the timed commands\n"
            "                      of FILE (move, click, key, type, wait, screenshot, quit)\n"

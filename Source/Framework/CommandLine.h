@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class RunMode
@@ -58,6 +59,11 @@ struct ProgramOptions
     std::optional<std::string> recordPath;
     // Plays the level of this replay file with its inputs.
     std::optional<std::string> replayPath;
+    // Practice the level at this speed (percent of the song's pace), over the bars firstBar …
+    // lastBar (0: to the end), this many loops (0: until the player leaves).
+    std::optional<int> practiceSpeed;
+    std::optional<std::pair<int, int>> practiceBars;
+    std::optional<int> practiceLoops;
     // Where the last frame is saved as a PNG when the run ends.
     std::optional<std::string> screenshotPath;
     // Play every level back to back this many times, in one process.

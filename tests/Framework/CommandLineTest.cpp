@@ -264,7 +264,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A switch without its handle is refused rather than run with a handle of 0.
         BadOptionCase{{"/p"}, "'/p' needs a window handle"}, BadOptionCase{{"/a"}, "'/a' needs a window handle"},
         BadOptionCase{{"/A", "x"}, "'/A' needs a window handle"},
-        BadOptionCase{{"--headless", "/p", "-cheat"}, "'/p' needs a window handle"}),
+        BadOptionCase{{"--headless", "/p", "-cheat"}, "'/p' needs a window handle"},
+        BadOptionCase{{"--level=a", "--practice"}, "'--practice' needs a value"},
+        BadOptionCase{{"--level=a", "--practice=fast"}, "'--practice' needs a whole number, not 'fast'"},
+        BadOptionCase{{"--level=a", "--practice=75%"}, "not '75%'"},
+        BadOptionCase{{"--practice=75"}, "'--practice' needs '--level'"},
+        BadOptionCase{{"--level=a", "--practice=75", "--record=r"}, "a practice play is not recorded"},
+        BadOptionCase{{"--practice=75", "--replay=r"}, "excludes '--replay'"},
+        BadOptionCase{{"--level=a", "--practice-bars=2-4"}, "need '--practice'"},
+        BadOptionCase{{"--level=a", "--practice-loops=2"}, "need '--practice'"},
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=0-4"}, "FIRST-LAST or FIRST"},
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=2-"}, "not '2-'"},
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=-4"}, "not '-4'"},
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=a-b"}, "not 'a-b'"},
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-loops=x"}, "'--practice-loops' needs a whole number"}),
     DescribedCaseName());
 
 TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
@@ -277,13 +290,39 @@ TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
     EXPECT_FALSE(parsed.options.level.has_value());
 }
 
+TEST(ProgramOptionsTest, ReadsThePracticeWithItsBarsAndLoops)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        int speed;
+        std::optional<std::pair<int, int>> bars;
+        std::optional<int> loops;
+    };
+    for (const Case& c :
+         {Case{{"--practice=50"}, 50, std::nullopt, std::nullopt},
+          Case{{"--practice", "150", "--practice-bars=3-8"}, 150, std::pair{3, 8}, std::nullopt},
+          Case{{"--practice=75", "--practice-bars", "12", "--practice-loops=4"}, 75, std::pair{12, 0}, 4},
+          Case{{"--practice=+80", "--practice-bars=2-0"}, 80, std::pair{2, 0}, std::nullopt}})
+    {
+        std::vector<const char*> argv{"zembrala", "--level", "ny_midnight_taxi_1"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const ParsedOptions parsed = ParseProgramOptions(static_cast<int>(argv.size()), argv.data());
+        ASSERT_EQ(parsed.error, "") << c.arguments.front();
+        EXPECT_EQ(parsed.options.practiceSpeed, c.speed);
+        EXPECT_EQ(parsed.options.practiceBars, c.bars);
+        EXPECT_EQ(parsed.options.practiceLoops, c.loops);
+    }
+}
+
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
-    for (const char* option : {"--help",     "--version",    "--user-dir", "--seed",   "--windowed",   "--fullscreen",
-                               "--headless", "--quit-after", "--level",    "--edit",   "--difficulty", "--autoplay",
-                               "--play-all", "--screenshot", "--script",   "--monkey", "-no3d",        "-cheat",
-                               "/s",         "/p",           "/c",         "/a"})
+    for (const char* option : {"--help",           "--version",  "--user-dir",   "--seed",       "--windowed",
+                               "--fullscreen",     "--headless", "--quit-after", "--level",      "--edit",
+                               "--difficulty",     "--autoplay", "--play-all",   "--screenshot", "--script",
+                               "--monkey",         "-no3d",      "-cheat",       "--practice",   "--practice-bars",
+                               "--practice-loops", "/s",         "/p",           "/c",           "/a"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -391,6 +391,57 @@ replay_checks)
   grep -q "the replay could not be written: .*no-such-folder/x.replay" "$work/err" \
     || fail "a failed record: $(cat "$work/err")"
   ;;
+practice_checks)
+  # A practice plays the song slower or faster with every step still judged exactly: the
+  # autoplayer's whole-song practice is the normal play's clean win, step for step, and a press
+  # on a window's edge gets the edge's verdict. A loop over bars repeats the same bars; without
+  # input nothing is lost; nothing is recorded, even for a player with a profile.
+  "$exe" --headless --level "$level" --autoplay --seed 1 --user-dir "$work/plain" >"$work/plain.out" 2>"$work/err" \
+    || fail "the normal play: exit status $?: $(cat "$work/err")"
+  plain=$(grep '^result: ' "$work/plain.out")
+  make_existing_profile
+  profile=$(ls -d "$work"/user/USR*.TMP | head -1)
+  before=$(find "$work/user" -type f ! -name LOG.TXT -printf '%P %s\n' | sort)
+  for speed in 50 150; do
+    timeout 300 "$exe" --headless --level "$level" --autoplay --practice "$speed" --seed 1 --user-dir "$work/user" \
+      >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 0 ] || fail "$speed %: exit status $status: $(cat "$work/err")"
+    [ "$(grep '^result: ' "$work/out")" = "$plain" ] || fail "$speed %: '$(grep '^result: ' "$work/out")', not '$plain'"
+    grep -q "^practice: loop 1 hits [1-9][0-9]* missed 0 mean-offset 0.0 spread 0.0$" "$work/out" \
+      || fail "$speed %: no clean loop: $(cat "$work/out")"
+    grep -q "^Practice at $speed %" "$work/user/LOG.TXT" || fail "$speed %: not played as a practice"
+    for case in 29:perfect 30:good -125:bad; do
+      delay=${case%%:*}
+      timeout 300 "$exe" --headless --level "$level" --autoplay="$delay" --practice "$speed" --practice-bars 4-9 \
+        --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+      line=$(grep '^result: ' "$work/out")
+      case ${case##*:} in
+      perfect) [[ $line =~ perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\  ]] ;;
+      good) [[ $line =~ perfect\ 0\ good\ [1-9][0-9]*\ bad\ 0\  ]] ;;
+      bad) [[ $line =~ perfect\ 0\ good\ 0\ bad\ [1-9][0-9]*\  ]] ;;
+      esac || fail "$speed %, $delay ms is not all ${case##*:}: '$line'"
+      [[ $line =~ mean-offset\ $delay\.0\ spread\ 0\.0$ ]] || fail "$speed %, $delay ms: '$line'"
+    done
+  done
+  timeout 300 "$exe" --headless --level "$level" --autoplay --practice 75 --practice-bars 3-5 --practice-loops 3 \
+    --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err" || fail "the loop: exit status $?: $(cat "$work/err")"
+  [ "$(grep -c '^practice: loop [123] ' "$work/out")" -eq 3 ] || fail "not three loops: $(cat "$work/out")"
+  [ "$(grep '^practice: ' "$work/out" | sed 's/loop [0-9]*//' | sort -u | wc -l)" -eq 1 ] \
+    || fail "the loops differ: $(cat "$work/out")"
+  timeout 300 "$exe" --headless --level "$level" --practice 50 --seed 1 --user-dir "$work/user" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "without input: exit status $status (a practice cannot be lost)"
+  grep -q "^practice: loop 1 hits 0 missed [1-9]" "$work/out" || fail "without input: $(cat "$work/out")"
+  after=$(find "$work/user" -type f ! -name LOG.TXT -printf '%P %s\n' | sort)
+  [ "$before" = "$after" ] || fail "a practice was recorded: $(diff <(echo "$before") <(echo "$after"))"
+  "$exe" --headless --level "$level" --practice 55 --record "$work/r" >"$work/out" 2>"$work/err"
+  [ $? -eq 2 ] || fail "--practice with --record was accepted"
+  "$exe" --headless --level "$level" --practice 53 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  [ $? -eq 2 ] && grep -q -- "--practice: the speed goes in steps of 5 %" "$work/err" \
+    || fail "a speed off the notches: $(cat "$work/err")"
+  ;;
 autoplay_judged_by_event_time)
   # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band
   # is under 30 ms), 124 ms Good and 125 ms Bad (the Good band is under 125 ms), early or late,

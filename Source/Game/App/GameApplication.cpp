@@ -1,5 +1,7 @@
 #include "Game/App/GameApplication.h"
 
+#include <tuple>
+
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -360,6 +362,23 @@ void GameApplication::QueueFirstLevel()
         EndRun(kFailedStatus, 0.0);
         return;
     }
+    if (options.practiceSpeed)
+    {
+        PracticePlan plan;
+        plan.speedPercent = *options.practiceSpeed;
+        if (options.practiceBars)
+            std::tie(plan.firstBar, plan.lastBar) = *options.practiceBars;
+        plan.loops = options.practiceLoops.value_or(IsHeadless() ? 1 : 0);
+        if (const std::string problem = plan.Problem(); !problem.empty())
+        {
+            const std::string message = "--practice: " + problem;
+            LOG("%s\n", message.c_str());
+            ShowMessageBox(GetProductName(), message, MessageBoxIcon::Error);
+            EndRun(kUsageStatus, 0.0);
+            return;
+        }
+        choice.practice = plan;
+    }
     LOG("Starting level %s\n", choice.name.GetText());
     // Played directly: no intro, and never the tutorial in its place.
     window->QueueModeOperation(MakeGameMode(choice, true, replay), ModeOperation::Replace);
@@ -459,8 +478,10 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         settings.keys = played->keys;
         mode->SetReplay(played, played == replay ? *GetLaunchOptions().replayPath : "the watched play");
     }
-    // Every play keeps its inputs, to be watched again; a tutorial's script is no play of its own.
-    mode->SetRecording(!played && choice.playKind != GameLevel::Tutorial);
+    // Every play keeps its inputs, to be watched again; a tutorial's script is no play of its own,
+    // and a practice is no play to keep.
+    const bool kept = !played && choice.playKind != GameLevel::Tutorial && !choice.practice;
+    mode->SetRecording(kept);
     mode->SetPlaySettings(settings);
     mode->SetDisplayFactory(
         [this, marks = settings.colourBlindMarks](ObjectDatabase& database, SceneNode* board, GameLevel& level)
@@ -468,8 +489,8 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
             return std::unique_ptr<IBoardDisplay>(
                 std::make_unique<BoardDisplay>(*resources, *sounds, database, board, level, marks));
         });
-    // A replay wins no trophies.
-    if (!played)
+    // A replay or a practice wins no trophies.
+    if (!played && !choice.practice)
         HangTrophiesOn(*mode);
     GameMode* game = mode.get();
     mode->levelEnded.connect(
@@ -477,7 +498,7 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
         {
             // The win is recorded before anything else sees the end; the results go on top, and a
             // story level's results announce "LevelWon" to the trophies as they open.
-            if (!game->IsWatching() && game->GetChoice().playKind != GameLevel::Tutorial)
+            if (game->IsRecording())
             {
                 auto recorded = std::make_shared<Replay>(RecordingOf(*game, result));
                 if (GetLaunchOptions().recordPath && !SaveRecording(*recorded))

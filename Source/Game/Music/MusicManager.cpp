@@ -76,6 +76,14 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
         rowsPerBeat = 1; // a damaged level must not divide by zero
     stepOffset = level.beatOffset * 4 / rowsPerBeat;
 
+    // Set before it plays, and on every song: the song is shared with earlier plays.
+    tempoFactor = level.tempoFactor;
+    if (const uint32_t handle = GetMusicHandle(); handle != 0 && !songs.SetTempoFactor(handle, tempoFactor))
+    {
+        LOG("MusicManager: the song cannot play at %.2f of its pace (%d)\n", tempoFactor, MusicControl::GetLastError());
+        tempoFactor = 1.0;
+        songs.SetTempoFactor(handle, tempoFactor);
+    }
     slot = sounds.Play(music, !loop);
 
     orderLengths.clear();
@@ -141,6 +149,8 @@ void MusicManager::ComputeMsPerBeat(int newSpeed)
         return; // no tempo to go by: keep the last estimate
     msPerBeat =
         static_cast<float>(rowsPerBeat) / (static_cast<float>(tempo) * 0.4f) * static_cast<float>(speed) * 1000.0f;
+    if (tempoFactor != 1.0)
+        msPerBeat = static_cast<float>(msPerBeat / tempoFactor);
 }
 
 int MusicManager::AbsoluteRowOf(int order, int row) const
@@ -284,6 +294,29 @@ void MusicManager::SeekAndStep(int order, int row)
     }
     if (!paused)
         Pause();
+}
+
+bool MusicManager::JumpToStep(int step)
+{
+    const uint32_t handle = GetMusicHandle();
+    if (handle == 0 || step < 0)
+        return false;
+    int row = (step + stepOffset) * rowsPerBeat;
+    for (int order = 0; order < static_cast<int>(orderLengths.size()); ++order)
+    {
+        const int length = orderLengths[static_cast<size_t>(order)];
+        if (row < length)
+        {
+            MusicRowEvent heard;
+            if (!songs.Seek(handle, order, row, heard))
+                return false;
+            // The song is heard from the new row on; its row event brings the step.
+            beatBase = 0;
+            return true;
+        }
+        row -= length;
+    }
+    return false;
 }
 
 void MusicManager::StepForward()

@@ -38,6 +38,7 @@ struct MusicLevel
     int beatOffset = 0;           // steps the beat line lags the music, counted at 4 rows a step
     int rowsPerBeat = 4;          // the level's own value, used without a beat line
     int beatLineRowsPerBeat = -1; // rows per beat at step 0 of the level's beat line; -1 when none
+    double tempoFactor = 1.0;     // the pace the song plays at (practice), its pitch kept
 };
 
 class MusicManager
@@ -110,6 +111,13 @@ public:
     int GetOpenHalfWindow() const { return openHalfWindow; }
     int GetCloseHalfWindow() const { return closeHalfWindow; }
 
+    // The pace the song plays at: 1 as written.
+    double GetTempoFactor() const { return tempoFactor; }
+    // Moves the song to the row of beat-line step (before the step offset is taken) and goes on
+    // playing from there; the step arrives when its row is heard. False when the song has no such
+    // row.
+    bool JumpToStep(int step);
+
     // The beat editor changes the grid resolution.
     void SetRowsPerBeat(int value) { rowsPerBeat = value; }
     void SetStepOffset(int value) { stepOffset = value; }
@@ -164,6 +172,7 @@ private:
     std::atomic<int> loggedBpm{0};
     int speed = 0;
     float msPerBeat = kNoMusicMsPerBeat;
+    double tempoFactor = 1.0;
     std::atomic<int> beatBase{0};
     std::atomic<int> nextStep{0};
     int currentStep = 0;

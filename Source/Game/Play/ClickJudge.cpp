@@ -112,6 +112,7 @@ ClickJudge::Verdict ClickJudge::Judge(Vector2f position, std::optional<double> c
     }
 
     TimedClick timed;
+    timed.step = clock->GetCurrentStep() - clock->GetStepOffset();
     timed.offsetByUpdateMs = OffsetByUpdate(*clock);
     const std::optional<double> byTime = clickSongMs ? OffsetByTime(*clock, *clickSongMs) : std::nullopt;
     int x = 0;

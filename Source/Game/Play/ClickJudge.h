@@ -32,6 +32,8 @@ public:
     {
         double offsetMs = 0.0;
         double offsetByUpdateMs = 0.0;
+        // The beat-line step judged.
+        int step = -1;
         Verdict verdict = Verdict::Ignored;
     };
 

@@ -61,7 +61,8 @@ GameLevel::GameLevel(const Setup& setup) : playKind(setup.playKind), cheatKeys(s
     judge = std::make_unique<ClickJudge>(context);
     context.score = score.get();
     context.judge = judge.get();
-    score->healthRanOut.connect([this] { Lost(); });
+    if (!setup.noFail)
+        score->healthRanOut.connect([this] { Lost(); });
 
     SetHandler(PlayMessages::ScoreAction(),
                [this](const GenericMessage& message) { score->AddPoints(message.Get<int32_t>(1)); });
@@ -153,6 +154,7 @@ void GameLevel::OnWindowClosed(int step)
     if (!ended)
     {
         judge->WindowClosed(step);
+        windowClosed(step - 1);
     }
 }
 

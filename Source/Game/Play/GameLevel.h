@@ -81,6 +81,8 @@ public:
         int playKind = Story;
         // The run allows cheating (-cheat); without it the cheat keys do nothing.
         bool cheatKeys = false;
+        // Practice: the crowd's health running out loses nothing.
+        bool noFail = false;
         // Dancers, queues and sets live here; it must outlive the level.
         ObjectDatabase* database = nullptr;
         GenericMessageSender* modeSender = nullptr;
@@ -155,6 +157,8 @@ public:
     boost::signals2::signal<void(bool paused)> pausedChanged;
     // Once, when the play ends either way.
     boost::signals2::signal<void(const LevelResult& result)> playEnded;
+    // After the window of a beat-line step closed and was judged; step is the step judged.
+    boost::signals2::signal<void(int step)> windowClosed;
     // "W" in a tutorial: its script completes it.
     boost::signals2::signal<void()> tutorialWinCheat;
 

@@ -23,9 +23,12 @@
 #include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelSongCheck.h"
 #include "Game/Play/PlayTimer.h"
+#include "Game/Play/PracticeLoop.h"
 #include "Game/Play/WindowAutoplayer.h"
 #include "Game/Play/WindowReplayer.h"
 #include "Game/Replay/LevelIdentity.h"
+#include "Game/Timing/HitErrorGraph.h"
+#include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Platform/MessageBox.h"
 #include "Scene/AnimatedSpriteNode.h"
@@ -54,7 +57,7 @@ bool IsPlainFileName(const std::string& name)
 } // namespace
 
 GameMode::GameMode(const LevelChoice& choice, bool skipIntro, const GameServices& services)
-    : choice(choice), skipIntro(skipIntro), services(services)
+    : choice(choice), skipIntro(skipIntro || choice.practice.has_value()), services(services)
 {
 }
 
@@ -264,6 +267,7 @@ bool GameMode::BuildLevel()
     setup.constants = GlobalConstants::Read(resources);
     setup.playKind = choice.playKind;
     setup.cheatKeys = cheatKeys;
+    setup.noFail = choice.practice.has_value();
     setup.database = this;
     setup.modeSender = this;
     if (services.application != nullptr)
@@ -309,7 +313,10 @@ bool GameMode::BuildLevel()
     ConnectFloorMouseAreas();
     ShowGoals();
 
-    assembly->StartMusic(resources.GetObject<MixerSound>(definition.song), resources);
+    assembly->StartMusic(resources.GetObject<MixerSound>(definition.song), resources,
+                         choice.practice ? &*choice.practice : nullptr);
+    if (choice.practice)
+        StartPracticeLoop();
     LOG("Song %s: %.2f seconds\n", definition.song.GetText(), music.GetSongLengthSeconds());
 
     AddCrowdSounds();
@@ -342,6 +349,42 @@ bool GameMode::BuildLevel()
                 {playSettings.keys[0], playSettings.keys[1], playSettings.keys[2], playSettings.keys[3]});
     }
     return true;
+}
+
+void GameMode::StartPracticeLoop()
+{
+    practiceLoop = std::make_unique<PracticeLoop>(services.music, *level, *choice.practice);
+    practiceLoop->loopEnded.connect([this](int loop, const std::vector<double>& offsetsMs, int missed)
+                                    { ShowPracticeLoop(loop, offsetsMs, missed); });
+    practiceLoop->finished.connect(
+        [this]
+        {
+            if (level != nullptr && !level->IsEnded())
+                level->Won();
+        });
+    practiceLoop->Start();
+}
+
+void GameMode::ShowPracticeLoop(int loop, const std::vector<double>& offsetsMs, int missed)
+{
+    HitErrorStats stats;
+    for (double offset : offsetsMs)
+        stats.Add(offset);
+    std::printf("practice: loop %d hits %d missed %d mean-offset %.1f spread %.1f\n", loop, stats.GetCount(), missed,
+                stats.GetMean(), stats.GetSpread());
+    std::fflush(stdout);
+    if (practiceGraph != nullptr)
+        practiceGraph->RemoveFromMode();
+    const GameLevelDataBase* definition = level != nullptr ? level->GetContext().definition : nullptr;
+    if (definition == nullptr)
+        return;
+    auto graph = std::make_unique<HitErrorGraph>(kPracticeGraphArea, definition->perfectClickMS,
+                                                 definition->goodClickMS, kPracticeGraphDepth);
+    graph->SetOffsets(offsetsMs);
+    graph->SetFont(services.resources.GetObject<Graphics::Font>(Name("Verdana8")));
+    graph->SetName(Name("practice_graph"));
+    practiceGraph = graph.get();
+    Add(std::move(graph));
 }
 
 std::optional<double> GameMode::EventSongMs() const

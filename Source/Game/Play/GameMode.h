@@ -23,6 +23,7 @@ class ObjectDatabase;
 class BeatLine;
 class CheatKey;
 class SceneNode;
+class PracticeLoop;
 class WindowAutoplayer;
 class WindowReplayer;
 
@@ -31,6 +32,9 @@ class GameMode : public MyApplicationMode
 public:
     static constexpr int kKeyEscape = 27;
     static constexpr int kKeyF8 = 119;
+    // Where a practice loop's hit-error graph shows, over the board's top band.
+    static constexpr Rectf kPracticeGraphArea{250.0f, 8.0f, 300.0f, 80.0f};
+    static constexpr float kPracticeGraphDepth = 900.0f;
 
     // The services must outlive the mode.
     GameMode(const LevelChoice& choice, bool skipIntro, const GameServices& services);
@@ -95,6 +99,7 @@ public:
 
     // Keeps every input that reaches the level, for a replay of the play. Before Enter.
     void SetRecording(bool on) { recording = on; }
+    bool IsRecording() const { return recording; }
     const std::vector<ReplayInput>& GetRecordedInputs() const { return recordedInputs; }
     // Plays the replay's inputs instead of taking the player's; a replay of a level whose content
     // changed is refused at the start (where names it in the message). Before Enter.
@@ -157,6 +162,9 @@ private:
     bool CheckReplayIdentity();
     // Puts the randomness where the replay's play started, and notes where this play starts.
     void TakeStartRandomness();
+    void StartPracticeLoop();
+    // After each practice loop: its hit-error graph on the board, and a line on standard output.
+    void ShowPracticeLoop(int loop, const std::vector<double>& offsetsMs, int missed);
     void ShowGoals();
     void StartTimer();
     void HideTimer();
@@ -197,6 +205,8 @@ private:
     // Set while the replayer sends its inputs: those are the only ones a watched play takes.
     bool deliveringReplay = false;
     LevelIdentity identity;
+    std::unique_ptr<PracticeLoop> practiceLoop;
+    Object* practiceGraph = nullptr; // not owned: an object of this mode
     uint32_t startBeatRandom = 0;
     std::string startPlayRandom;
     std::vector<boost::signals2::scoped_connection> connections;

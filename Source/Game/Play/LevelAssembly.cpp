@@ -5,6 +5,7 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelMusic.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/Play/PracticePlan.h"
 
 LevelAssembly::LevelAssembly(MusicManager* music) : music(music)
 {
@@ -51,13 +52,16 @@ GameLevel& LevelAssembly::Build(GameLevel::Setup setup)
     return *level;
 }
 
-void LevelAssembly::StartMusic(MixerSound* song, const ResourceManager& resources)
+void LevelAssembly::StartMusic(MixerSound* song, const ResourceManager& resources, const PracticePlan* practice)
 {
     if (music == nullptr || !level)
         return;
     static const GameLevelDataBase defaults;
     const GameLevelDataBase& played = definition != nullptr ? *definition : defaults;
-    music->Prepare(MakeMusicLevel(played, beatLine, resources), song, level->GetPlayKind() == GameLevel::Tutorial);
+    MusicLevel musicLevel = MakeMusicLevel(played, beatLine, resources);
+    if (practice != nullptr)
+        musicLevel.tempoFactor = practice->TempoFactor();
+    music->Prepare(musicLevel, song, level->GetPlayKind() == GameLevel::Tutorial || practice != nullptr);
     music->Start();
 }
 

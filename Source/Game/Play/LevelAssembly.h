@@ -10,6 +10,7 @@
 #include "Game/Play/MusicBeatClock.h"
 
 class MixerSound;
+struct PracticePlan;
 class MusicManager;
 class ResourceManager;
 
@@ -27,9 +28,9 @@ public:
 
     // The level of setup; without a clock in setup it runs on the music's. Once.
     GameLevel& Build(GameLevel::Setup setup);
-    // Measures the song (looping in a tutorial) and starts it; the level hears its steps from
-    // here on. Null: no song, and the level never ends by itself.
-    void StartMusic(MixerSound* song, const ResourceManager& resources);
+    // Measures the song (looping in a tutorial and in practice, at the practice's pace) and starts
+    // it; the level hears its steps from here on. Null: no song, and the level never ends by itself.
+    void StartMusic(MixerSound* song, const ResourceManager& resources, const PracticePlan* practice = nullptr);
     // Draws the starting grade, health and score to whoever listens by now.
     void Start();
     // The song stops and the clock lets go of the level, which stays for its result.

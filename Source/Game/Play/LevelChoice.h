@@ -1,10 +1,12 @@
 #pragma once
 // Which level a play starts on, as the command line or a menu names it: a story level, a
 // free-play song at one of its three difficulties, or a tutorial level.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Framework/Name.h"
+#include "Game/Play/PracticePlan.h"
 
 class GameLevelDataBase;
 class ResourceManager;
@@ -22,6 +24,8 @@ struct LevelChoice
     int stage = 0;
     // A tutorial played before a story level: that level, started when the tutorial is done.
     Name nextLevel;
+    // Set for a practice play of the level.
+    std::optional<PracticePlan> practice;
 
     // The city number of the background: stage / 2 + 1.
     int GetCity() const { return stage / 2 + 1; }

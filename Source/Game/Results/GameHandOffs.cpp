@@ -65,7 +65,8 @@ PlayedLevel MakePlayedLevel(GameMode& mode, const LevelResult& result, LevelProg
 void PushLevelEndScreen(GameMode& mode, const LevelResult& result, LevelProgress& progress)
 {
     const int kind = mode.GetChoice().playKind;
-    if (kind == GameLevel::Tutorial)
+    // A practice records nothing: no progress, no high score, no results.
+    if (kind == GameLevel::Tutorial || mode.GetChoice().practice)
         return;
     PlayedLevel played = MakePlayedLevel(mode, result, progress);
     const GameServices& services = mode.GetServices();

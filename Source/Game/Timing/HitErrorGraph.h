@@ -24,6 +24,9 @@ public:
     void SetOffsets(const std::vector<double>& offsetsMs);
     const HitErrorStats& GetStats() const { return stats; }
     void SetFont(Graphics::Font* font) { this->font = font; }
+    // What scripts and tests find it by.
+    void SetName(Name value) { name = value; }
+    Name GetName() const override { return name; }
 
     // The parts as drawn, for whoever checks them.
     Rectf GetPlotRect() const;
@@ -45,4 +48,5 @@ private:
     float depth;
     HitErrorStats stats;
     Graphics::Font* font = nullptr; // not owned
+    Name name;
 };

@@ -15,6 +15,7 @@ enum AudioError : int32_t
     kAudioDecodeFailed = 7,      // the file is damaged or empty
     kAudioBadSync = 8,           // the sync does not exist on that channel
     kAudioNotModule = 9,         // a module operation on a sample channel
+    kAudioBadValue = 10,         // a value outside what the call takes
 };
 
 // The code of the last failed audio call on this thread; kAudioOk once a call succeeded.

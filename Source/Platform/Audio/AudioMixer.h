@@ -109,7 +109,9 @@ public:
     // Checked first: false, and nothing changes, when the order or row does not exist.
     bool MusicSetPosition(uint32_t music, int order, int row);
     bool MusicSetChannelVolume(uint32_t music, int channel, int volume); // 0 … 100
-    int MusicGetChannelVolume(uint32_t music, int channel);              // -1 on failure
+    // Faster or slower with the pitch kept (ModulePlayer::SetTempoFactor).
+    bool MusicSetTempoFactor(uint32_t music, double factor);
+    int MusicGetChannelVolume(uint32_t music, int channel); // -1 on failure
     std::vector<int> MusicGetOrderLengths(uint32_t music);
     double MusicGetLengthSeconds(uint32_t music); // -1 for a bad handle
 

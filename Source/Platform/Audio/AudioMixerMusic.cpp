@@ -145,6 +145,19 @@ bool AudioMixer::MusicSetChannelVolume(uint32_t music, int channel, int volume)
     return true;
 }
 
+bool AudioMixer::MusicSetTempoFactor(uint32_t music, double factor)
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    MusicEntry* entry = FindMusic(music);
+    if (entry == nullptr || !entry->player->SetTempoFactor(factor))
+    {
+        SetLastAudioError(entry == nullptr ? kAudioBadHandle : kAudioBadValue);
+        return false;
+    }
+    SetLastAudioError(kAudioOk);
+    return true;
+}
+
 int AudioMixer::MusicGetChannelVolume(uint32_t music, int channel)
 {
     std::lock_guard<PriorityInheritanceMutex> lock(mutex);

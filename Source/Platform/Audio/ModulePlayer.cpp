@@ -1,6 +1,7 @@
 #include "Platform/Audio/ModulePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <libopenmpt/libopenmpt.hpp>
 #include <libopenmpt/libopenmpt_ext.hpp>
 #include <ostream>
@@ -253,14 +254,34 @@ void ModulePlayer::OnRowChange(uint64_t rowStartLocal, uint64_t chunkStartLocal,
             events.push_back(effect);
         }
 
-    // In the classic tempo mode a tick lasts rate × 2.5 / tempo frames, rounded down, so the next
-    // row can be met exactly; when the guess fails the row is placed mid-chunk instead.
+    // Knowing each tick's length, the next row can be met exactly; when the guess fails the row is
+    // placed mid-chunk instead.
     const int tempo = event.snapshot.tempo;
     const int speed = event.snapshot.speed;
     rowExpected = tempo > 0 && speed > 0;
     if (rowExpected)
-        expectedRowAt = rowStartLocal + static_cast<uint64_t>(speed) * (static_cast<uint64_t>(sampleRate) * 5 /
-                                                                        (static_cast<uint64_t>(tempo) * 2));
+        expectedRowAt = rowStartLocal + static_cast<uint64_t>(speed) * TickFrames(tempo);
+}
+
+uint64_t ModulePlayer::TickFrames(int tempo) const
+{
+    // In the classic tempo mode a tick lasts rate × 2.5 / tempo frames, rounded down; the tempo
+    // factor then scales it by its fixed-point value, rounded to the nearest frame.
+    const uint64_t plain = static_cast<uint64_t>(sampleRate) * 5 / (static_cast<uint64_t>(tempo) * 2);
+    return (plain * tempoFactorFixed + 32768) >> 16;
+}
+
+bool ModulePlayer::SetTempoFactor(double factor)
+{
+    if (!(factor >= kMinTempoFactor && factor <= kMaxTempoFactor))
+        return false;
+    module->ctl_set_floatingpoint("play.tempo_factor", factor);
+    // Read back, so the prediction uses the factor libopenmpt rounded to.
+    const double kept = module->ctl_get_floatingpoint("play.tempo_factor");
+    tempoFactorFixed = static_cast<uint32_t>(std::lround(65536.0 / kept));
+    // The row playing now was predicted at the old pace.
+    rowExpected = false;
+    return true;
 }
 
 uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, bool loop,

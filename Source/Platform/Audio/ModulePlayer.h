@@ -72,7 +72,15 @@ public:
 
     // Rows of the pattern played at each order, up to the first order that names no pattern.
     const std::vector<int>& GetOrderLengths() const { return orderLengths; }
-    double GetDurationSeconds() const { return durationSeconds; }
+    // The song's length at the current tempo factor.
+    double GetDurationSeconds() const { return durationSeconds / GetTempoFactor(); }
+
+    // Plays faster (above 1) or slower with the pitch kept: the tracker's ticks are stretched, not
+    // the sound. Refused (false, nothing changes) outside kMinTempoFactor … kMaxTempoFactor.
+    static constexpr double kMinTempoFactor = 0.25;
+    static constexpr double kMaxTempoFactor = 4.0;
+    bool SetTempoFactor(double factor);
+    double GetTempoFactor() const { return 65536.0 / static_cast<double>(tempoFactorFixed); }
     int GetChannelCount() const;
     // Tracker channel volume 0 … 100; 0 mutes the channel and 100 plays it as written.
     bool SetChannelVolume(int channel, int volume);
@@ -90,6 +98,8 @@ private:
     void FindSyncEffects();
     void ApplyChannelVolumes();
     void ForgetRow(); // the next chunk begins a row exactly at its first frame
+    // Frames of one tick in the classic tempo mode, at the tempo factor.
+    uint64_t TickFrames(int tempo) const;
     void OnRowChange(uint64_t rowStartLocal, uint64_t chunkStartLocal, uint64_t chunkStartDevice,
                      std::vector<ModuleEvent>& events);
 
@@ -109,5 +119,7 @@ private:
     uint64_t expectedRowAt = 0;       // played-frame number of the next row, when known
     bool rowExpected = false;
     bool rowsComeWhenPredicted = false; // the format never begins a row before its predicted frame
+    // The tempo factor as libopenmpt keeps it: 65536 / factor, rounded; ticks scale by it.
+    uint32_t tempoFactorFixed = 65536;
     bool finished = false;
 };

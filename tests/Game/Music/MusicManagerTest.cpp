@@ -477,3 +477,54 @@ TEST_F(MusicManagerTest, PreparingAgainRestartsTheSongInTheSameSlot)
     EXPECT_EQ(clock->GetNextStep(), 1);
     EXPECT_EQ(level.steps.size(), 3u);
 }
+
+// In practice the song plays slower or faster: the estimate of a step follows the pace, and the
+// steps come from the rows as heard at that pace.
+TEST_F(MusicManagerTest, APracticePaceScalesTheStepAndTheNextSongPlaysAsWritten)
+{
+    struct Case
+    {
+        double factor;
+        float msPerBeat;
+        int updatesBetweenSteps;
+    };
+    // Tempo 125, speed 6, 4 rows a step: 480 ms as written, 24 updates of 20 ms. One song for all,
+    // as a level's song is shared by its plays: the last plays as written again.
+    MixerSound* song = Song(XmBuilder::Song({16}, {0}));
+    for (const Case& c : {Case{0.5, 960.0f, 48}, Case{1.5, 320.0f, 16}, Case{1.0, 480.0f, 24}})
+    {
+        level.steps.clear();
+        MusicLevel definition;
+        definition.tempoFactor = c.factor;
+        clock->Prepare(definition, song, false);
+        clock->Start();
+        EXPECT_NEAR(clock->GetMsPerBeat(), c.msPerBeat, 0.01f) << c.factor;
+        EXPECT_DOUBLE_EQ(clock->GetTempoFactor(), c.factor);
+        RunUpdates(c.updatesBetweenSteps * 2 + 2);
+        ASSERT_GE(level.steps.size(), 3u) << c.factor;
+        EXPECT_EQ(level.steps[1].first - level.steps[0].first, c.updatesBetweenSteps) << c.factor;
+        EXPECT_EQ(level.steps[2].first - level.steps[1].first, c.updatesBetweenSteps) << c.factor;
+        clock->Stop();
+    }
+}
+
+TEST_F(MusicManagerTest, AJumpToAStepGoesOnPlayingFromItsRow)
+{
+    // Two orders of 8 rows, 4 rows a step: step 3 is order 1, row 4.
+    PrepareAndStart(Song(XmBuilder::Song({8, 8}, {0, 1})), 4);
+    RunUpdates(30);
+    ASSERT_TRUE(clock->JumpToStep(3));
+    RunUpdates(2);
+    MusicPosition position;
+    ASSERT_TRUE(sounds.GetMixer().MusicGetOrderPosition(clock->GetMusicHandle(), position));
+    EXPECT_EQ(position.order, 1);
+    EXPECT_EQ(position.row, 4);
+    EXPECT_EQ(clock->GetNextStep(), 4);
+    EXPECT_FALSE(clock->IsPaused()); // unlike the editor's steps, the song goes on
+    // Back again: the steps count from there.
+    ASSERT_TRUE(clock->JumpToStep(0));
+    RunUpdates(2);
+    EXPECT_EQ(clock->GetNextStep(), 1);
+    for (int beyond : {4, 100, -1})
+        EXPECT_FALSE(clock->JumpToStep(beyond)) << beyond;
+}

@@ -272,3 +272,50 @@ TEST(ModulePlayer, PlacesARowLongerThanItsTicksWithinOneChunk)
     // The row after it is placed from that estimate, still within one chunk.
     EXPECT_NEAR(static_cast<double>(rows[3].frame), 4.0 * 5760, 64.0);
 }
+
+// Played slower or faster, every row is still stamped at the frame where libopenmpt begins it, so
+// the rows of a practice play are heard exactly when the clock expects them. Rendering one frame at
+// a time finds each row where it begins; large pieces must find the same frames.
+TEST(ModulePlayer, StampsRowsExactlyAtEveryTempoFactor)
+{
+    for (int tempo : {97, 125, 131, 255})
+        for (int percent = 50; percent <= 150; percent += 5)
+        {
+            const std::string bytes = XmBuilder::Song({8}, {0}, tempo);
+            auto framewise = LoadSong(bytes);
+            auto pieces = LoadSong(bytes);
+            ASSERT_TRUE(framewise->SetTempoFactor(percent / 100.0));
+            ASSERT_TRUE(pieces->SetTempoFactor(percent / 100.0));
+            // The rows begin afresh at the start, as after a seek.
+            framewise->Restart();
+            pieces->Restart();
+            const uint64_t plainRow = 6 * (kRate * 5 / (tempo * 2));
+            const uint64_t frames = plainRow * 8 * 100 / static_cast<uint64_t>(percent) + 1000;
+            const auto expected = OfType(RenderAll(*framewise, frames, 1), ModuleEventType::Row);
+            const auto found = OfType(RenderAll(*pieces, frames, 4096), ModuleEventType::Row);
+            ASSERT_EQ(expected.size(), 8u) << "tempo " << tempo << " at " << percent << " %";
+            ASSERT_EQ(found.size(), expected.size()) << "tempo " << tempo << " at " << percent << " %";
+            for (size_t row = 0; row < found.size(); ++row)
+                EXPECT_EQ(found[row].frame, expected[row].frame)
+                    << "tempo " << tempo << " at " << percent << " %, row " << row;
+            // The pace really changed: a row lasts the plain row's length over the factor.
+            EXPECT_NEAR(static_cast<double>(expected[1].frame), plainRow * 100.0 / percent, 6.0)
+                << "tempo " << tempo << " at " << percent << " %";
+            EXPECT_NEAR(pieces->GetDurationSeconds(), framewise->GetDurationSeconds(), 1e-9);
+        }
+}
+
+TEST(ModulePlayer, RefusesATempoFactorOutsideItsRangeAndKeepsTheOldOne)
+{
+    auto player = LoadSong(XmBuilder::Song({8}, {0}));
+    ASSERT_TRUE(player->SetTempoFactor(0.5));
+    for (double factor : {0.0, -1.0, 0.2, 4.5, std::nan("")})
+    {
+        EXPECT_FALSE(player->SetTempoFactor(factor)) << factor;
+        EXPECT_NEAR(player->GetTempoFactor(), 0.5, 1e-4) << factor;
+    }
+    // The song's length follows the pace: 8 rows of 120 ms at half the pace.
+    EXPECT_NEAR(player->GetDurationSeconds(), 1.92, 1e-3);
+    ASSERT_TRUE(player->SetTempoFactor(1.0));
+    EXPECT_NEAR(player->GetDurationSeconds(), 0.96, 1e-6);
+}
