@@ -94,6 +94,14 @@ title_to_menu() {
   echo "0 click button_play"
 }
 
+# What a play may record in the user folder: every file but the log and the progress, and of the
+# progress the levels won with their scores and grades (visiting the screens marks what was seen).
+recorded_plays() {
+  find "$work/user" -type f ! -name LOG.TXT ! -name LevelProgress.uad -printf '%P %s\n' | sort
+  find "$work/user" -name LevelProgress.uad -exec grep -o '<level [^>]*completed="1"[^>]*>' {} + \
+    | grep -o 'name="[^"]*"\|score="[^"]*"\|grade="[^"]*"' | sort
+}
+
 # Each named picture ($work/NAME.png) is a whole 800x600 frame, not blank.
 check_pictures() {
   local shot
@@ -863,6 +871,99 @@ unknown_edit_level)
   status=$?
   [ $status -eq 1 ] || fail "exit status $status"
   grep -q "no_such_level" "$work/err" || fail "the error does not name the level: $(cat "$work/err")"
+  ;;
+practice_script)
+  # Practice through the screens, as a careless player would: free play's PRACTICE opens the
+  # set-up (clicked twice: one set-up), the notches change the pace and the bars, START clicked
+  # twice starts one practice, whose loops show their hit-error graph; the pause menu opens the
+  # set-up again and Escape comes back; the story's intro and its level selection offer it too.
+  # Nothing of it is recorded.
+  make_existing_profile
+  write_progress "${FIRST_WIN[@]}"
+  before=$(recorded_plays)
+  {
+    title_to_menu
+    echo "0 wait button_play_freeplay_mode 10"
+    echo "0 click button_play_freeplay_mode"
+    echo "0 wait MenuButton 10"
+    echo "0 click tapes/song_midnight_taxi"
+    echo "0 wait PracticeButton 2"
+    echo "0 screenshot $work/practice_1_free_select.png"
+    echo "0 click PracticeButton"
+    echo "0 click 704 440"
+    echo "0 wait practice_start 5"
+    for _ in 1 2 3 4 5 6 7; do echo "0 click practice_speed_up"; done
+    echo "0 click practice_first_up"
+    echo "0 click practice_first_up"
+    echo "0 click practice_last_down"
+    echo "0 screenshot $work/practice_2_setup.png"
+    echo "0 key Escape"
+    echo "0 wait PracticeButton 5"
+    echo "0 click PracticeButton"
+    echo "0 wait practice_start 5"
+    echo "0 click practice_first_up"
+    echo "0 click practice_last_down"
+    echo "0 click practice_speed_down"
+    echo "0 click practice_speed_down"
+    echo "0 click practice_start"
+    echo "0 click 520 472"
+    echo "0 wait button_pause 30"
+    echo "0 wait practice_graph 120"
+    echo "0 screenshot $work/practice_3_loop_graph.png"
+    echo "0 key Escape"
+    echo "0 wait button_practice 10"
+    echo "0 screenshot $work/practice_4_pause.png"
+    echo "0 click button_practice"
+    echo "0 wait practice_start 5"
+    echo "0 screenshot $work/practice_5_setup_from_pause.png"
+    echo "0 key Escape"
+    echo "0 wait button_resume 5"
+    echo "0 click button_resume"
+    echo "0 wait button_pause 10"
+    echo "0 key Escape"
+    echo "0 wait button_menu 10"
+    echo "0 click button_menu"
+    echo "0 wait button_ok 10"
+    echo "0 click button_ok"
+    echo "0 wait button_play_city_mode 10"
+    echo "0 click button_play_city_mode"
+    echo "0 wait NewYork/dancer_1 10"
+    echo "0 click NewYork/dancer_1"
+    echo "0 wait podium_2_playbutton 10"
+    echo "0 click podium_2_playbutton"
+    echo "0 wait button_practice 10"
+    echo "0 screenshot $work/practice_6_intro.png"
+    echo "0 click button_practice"
+    echo "0 wait practice_start 5"
+    echo "0 click practice_back"
+    echo "0 wait button_play 5"
+    echo "0 click button_back"
+    echo "0 wait podium_1_playbutton 10"
+    echo "0 click button_practice"
+    echo "0 screenshot $work/practice_7_levels_practising.png"
+    echo "0 click podium_1_playbutton"
+    echo "0 wait practice_start 5"
+    echo "0 key Return"
+    echo "0 wait button_pause 30"
+    echo "0 wait practice_graph 400"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --autoplay --seed 1 --user-dir "$work/user" --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  ! grep -q '^result: ' "$work/out" || fail "a practice ended as a play: $(cat "$work/out")"
+  grep -q '^Practice at 90 %: bars 2 to ' "$work/user/LOG.TXT" || fail "the set-up's plan was not played"
+  [ "$(grep -c '^Practice at ' "$work/user/LOG.TXT")" -eq 2 ] || fail "not two practices started"
+  grep -q '^Practice at 100 %: bars 1 to ' "$work/user/LOG.TXT" || fail "the story level was not practised"
+  grep -q '^practice: loop 1 hits [1-9][0-9]* missed 0 mean-offset 0.0 spread 0.0$' "$work/out" \
+    || fail "no clean loop: $(cat "$work/out")"
+  after=$(recorded_plays)
+  [ "$before" = "$after" ] || fail "a practice was recorded: $(diff <(echo "$before") <(echo "$after"))"
+  grep -q 'score="100"' <<<"$after" || fail "the won level's record is not where it is looked for: $after"
+  check_pictures practice_1_free_select practice_2_setup practice_3_loop_graph practice_4_pause \
+    practice_5_setup_from_pause practice_6_intro practice_7_levels_practising
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/practice_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 story_script)
   # The city tour end to end: the menu, New York, the second podium (the first while the beginner

@@ -370,6 +370,7 @@ def build(renderer, res, out):
     frames(INTRO, "intro_character", [character(0), character(1)], 160, 160)
     put(PAUSE, "pause_panel", panel(320, 400, NEON_CYAN), 320, 400)
     put(PAUSE, "pause_title", big_label("PAUSED", 280, 60, NEON_CYAN, 40), 280, 60)
+    put(PAUSE, "practice_panel", panel(560, 460, NEON_GOLD), 560, 460)
     put(WIN, "win_bg", backdrop("#2a0a3a", NEON_GOLD, 7), 800, 600)
     put(WIN, "win_overlay", overlay_frame(), 800, 600)
     put(WIN, "win_spot", spot_light(), 200, 520)

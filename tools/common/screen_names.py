@@ -3,7 +3,11 @@ lives in and the nodes below its root. content_names adds them to the validator'
 
 SCREEN_LAYOUTS = {
     "PauseLayout": ("DialogScreens_rsc", ["button_resume", "button_options", "button_menu", "button_quit",
-                                          "button_trophy"]),
+                                          "button_trophy", "button_practice"]),
+    "PracticeLayout": ("DialogScreens_rsc", [
+        "practice_level", "practice_speed", "practice_speed_down", "practice_speed_up", "practice_first",
+        "practice_first_down", "practice_first_up", "practice_last", "practice_last_down", "practice_last_up",
+        "practice_back", "practice_start"]),
     "StageSelectLayout": ("stage_select", [
         "NewYork/stage", "NewYork/glow", "NewYork/dancer_1/mousemask",
         "LosAngeles/dancer_1/mousemask", "LosAngeles/dancer_2/mousemask",
@@ -15,14 +19,14 @@ SCREEN_LAYOUTS = {
     "LondonLevelSelectBGLayout": ("level_select", ["stage"]),
     "LevelSelectLayout": ("level_select", [
         "button_back", "button_next_stage", "button_prev_stage", "Title_prev", "Title_next", "goal_box",
-        "text_rollover"]
+        "text_rollover", "button_practice"]
         + [f"podium_{i}_playbutton" for i in range(1, 6)]
         + [f"podium_{i}/{child}" for i in range(1, 6)
            for child in ("completed", "score", "grade", "sparkle", "text_song_title", "cassette", "cassette_locked",
                          "hilite", "selected", "goal_1", "goal_5")]),
     "FreePlaySelectLayout": ("freeplay_select", ["BoomBox", "tapes", "PlayButton", "MenuButton", "EasyButton",
-                                                 "MediumButton", "HardButton"]),
-    "LevelIntroLayout": ("level_intro", ["button_play", "button_back", "goals", "text_tips", "cassette",
+                                                 "MediumButton", "HardButton", "PracticeButton"]),
+    "LevelIntroLayout": ("level_intro", ["button_play", "button_back", "button_practice", "goals", "text_tips", "cassette",
                                          "character", "old_grade", "old_score_number", "old_score_text",
                                          "bg_overlay"]),
     "win_backgroundLayout": ("level_win", ["spot_light_1", "background_overlay"]),

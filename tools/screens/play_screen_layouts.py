@@ -51,12 +51,34 @@ def trophy_panel(k, x, y):
 
 # --- pause menu ----------------------------------------------------------------------------------
 def pause_layout():
-    buttons = [("button_resume", "RESUME"), ("button_options", "OPTIONS"), ("button_trophy", "TROPHIES"),
-               ("button_menu", "MAIN MENU"), ("button_quit", "QUIT GAME")]
+    buttons = [("button_resume", "RESUME"), ("button_practice", "PRACTICE"), ("button_options", "OPTIONS"),
+               ("button_trophy", "TROPHIES"), ("button_menu", "MAIN MENU"), ("button_quit", "QUIT GAME")]
     children = [spr("dimmer", "screen_dimmer"), spr("panel", "pause_panel", 240, 100),
                 spr("title", "pause_title", 260, 120)]
-    children += [push(name, words, 320, 196 + i * 56) for i, (name, words) in enumerate(buttons)]
+    children += [push(name, words, 320, 186 + i * 50) for i, (name, words) in enumerate(buttons)]
     return layout("PauseLayout", group("pause_root", 0, 0, children, width=800, height=600))
+
+
+# --- practice set-up -----------------------------------------------------------------------------
+# Each setting is a row: a button that lowers it, its value, a button that raises it.
+PRACTICE_ROWS = [("speed", "SLOWER", "SPEED 100 %", "FASTER"),
+                 ("first", "EARLIER", "FROM BAR 1", "LATER"),
+                 ("last", "EARLIER", "TO BAR 1 OF 1", "LATER")]
+
+
+def practice_layout():
+    children = [spr("dimmer", "screen_dimmer"), spr("panel", "practice_panel", 120, 70),
+                label("practice_title", "PRACTICE", 120, 92, width=560, font="font_ui_title", color=GOLD),
+                label("practice_level", "", 120, 132, width=560, color=WHITE)]
+    for i, (name, lower, value, higher) in enumerate(PRACTICE_ROWS):
+        y = 176 + i * 60
+        children += [push(f"practice_{name}_down", lower, 144, y),
+                     label(f"practice_{name}", value, 304, y + 10, width=192, font="font_ui_title", color=WHITE),
+                     push(f"practice_{name}_up", higher, 496, y)]
+    children += [label("practice_hint", "A bar of lead-in plays before each loop. Nobody fails, and nothing is "
+                       "recorded: no progress, no high score.", 170, 364, width=460, color=SOFT),
+                 push("practice_back", "BACK", 200, 452), push("practice_start", "START", 440, 452)]
+    return layout("PracticeLayout", group("practice_root", 0, 0, children, width=800, height=600))
 
 
 # --- city map ------------------------------------------------------------------------------------
@@ -138,7 +160,8 @@ def level_select_layout():
     children += [push(f"podium_{i}_playbutton", "PLAY", PODIUM_X[i], 470) for i in range(1, 6)]
     children += [group("goal_box", 200, 520, width=400, height=30),
                  label("text_rollover", "", 200, 526, width=400),
-                 push("button_back", "MAIN MENU", 16, 544)]
+                 push("button_back", "MAIN MENU", 16, 544),
+                 push("button_practice", "PRACTICE", 624, 544)]
     return layout("LevelSelectLayout", group("level_select_root", 0, 0, children, width=800, height=600))
 
 
@@ -165,6 +188,7 @@ def free_play_layout():
                      group="difficulty"),
                 node("radiobuttonnode", "HardButton", 24, 502, images="freeplay_radio_hard",
                      group="difficulty"),
+                push("PracticeButton", "PRACTICE", 624, 420),
                 push("PlayButton", "PLAY", 624, 480),
                 push("MenuButton", "MAIN MENU", 624, 540)]
     return layout("FreePlaySelectLayout", group("free_play_root", 0, 0, children, width=800, height=600))
@@ -184,8 +208,9 @@ def intro_layout():
                 spr("tip_panel", "intro_panel", 140, 330),
                 label("tip_heading", "TIP", 140, 350, width=520, color=GOLD),
                 label("text_tips", "", 170, 380, width=460, color=WHITE),
-                push("button_back", "BACK", 200, 530),
-                push("button_play", "PLAY", 440, 530)]
+                push("button_back", "BACK", 100, 530),
+                push("button_practice", "PRACTICE", 320, 530),
+                push("button_play", "PLAY", 540, 530)]
     return layout("LevelIntroLayout", group("intro_root", 0, 0, children, width=800, height=600))
 
 
@@ -258,6 +283,7 @@ def loss_city_layout():
 
 def build(res):
     res.add(art.PAUSE, pause_layout())
+    res.add(art.PAUSE, practice_layout())
     res.add(art.STAGE, stage_select_layout())
     for city, name in enumerate(["NYLevelSelectBGLayout", "LALevelSelectBGLayout", "MiamiLevelSelectBGLayout",
                                  "LondonLevelSelectBGLayout"]):

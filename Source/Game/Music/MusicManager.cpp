@@ -90,16 +90,24 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     const uint32_t handle = GetMusicHandle();
     if (handle != 0)
         orderLengths = songs.GetOrderLengths(handle);
-    int rows = 0;
-    for (int length : orderLengths)
-        rows += length;
-    lastStep = rows / rowsPerBeat - stepOffset;
+    lastStep = StepsOf(level, orderLengths);
 
     if (handle != 0 && music->GetExtraTrackOffset() >= 0)
         for (int channel = music->GetExtraTrackOffset(); channel < music->GetExtraTrackOffset() + kExtraTracks;
              ++channel)
             songs.SetChannelVolume(handle, channel, 0);
     StoreHeardNow();
+}
+
+int MusicManager::StepsOf(const MusicLevel& level, const std::vector<int>& orderLengths)
+{
+    int rowsPerBeat = level.beatLineRowsPerBeat > 0 ? level.beatLineRowsPerBeat : level.rowsPerBeat;
+    if (rowsPerBeat < 1)
+        rowsPerBeat = 1;
+    int rows = 0;
+    for (int length : orderLengths)
+        rows += length;
+    return rows / rowsPerBeat - level.beatOffset * 4 / rowsPerBeat;
 }
 
 void MusicManager::Start()

@@ -55,6 +55,10 @@ public:
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
 
+    // The beat-line steps of a song of these order lengths, played for level: what GetLastStep
+    // gives once the song is prepared.
+    static int StepsOf(const MusicLevel& level, const std::vector<int>& orderLengths);
+
     // Once: reads MusicRowsPerBeat and BeatWindowMS from "global_constants".
     void Initialise(ResourceManager& resources);
     // From the level's clickWindowMS: the full window, and half of it to open and to close.

@@ -383,6 +383,8 @@ void GameMode::ShowPracticeLoop(int loop, const std::vector<double>& offsetsMs, 
     graph->SetOffsets(offsetsMs);
     graph->SetFont(services.resources.GetObject<Graphics::Font>(Name("Verdana8")));
     graph->SetName(Name("practice_graph"));
+    graph->SetHeading("loop " + std::to_string(loop) + "   " + std::to_string(stats.GetCount()) +
+                      (stats.GetCount() == 1 ? " hit   " : " hits   ") + std::to_string(missed) + " missed");
     practiceGraph = graph.get();
     Add(std::move(graph));
 }

@@ -32,8 +32,9 @@ class GameMode : public MyApplicationMode
 public:
     static constexpr int kKeyEscape = 27;
     static constexpr int kKeyF8 = 119;
-    // Where a practice loop's hit-error graph shows, over the board's top band.
-    static constexpr Rectf kPracticeGraphArea{250.0f, 8.0f, 300.0f, 80.0f};
+    // Where a practice loop's hit-error graph shows: on the left, below the timer and clear of the
+    // beat line.
+    static constexpr Rectf kPracticeGraphArea{8.0f, 88.0f, 250.0f, 100.0f};
     static constexpr float kPracticeGraphDepth = 900.0f;
 
     // The services must outlive the mode.

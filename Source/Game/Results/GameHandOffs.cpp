@@ -1,5 +1,7 @@
 #include "Game/Results/GameHandOffs.h"
 
+#include <algorithm>
+
 #include "Base/Log.h"
 #include "Framework/Window.h"
 #include "Game/Music/MusicManager.h"
@@ -25,9 +27,28 @@ void OpenIntro(GameMode& game)
     Push(game, std::make_unique<LevelIntroMode>(game));
 }
 
+// What the pause menu offers to practise: the level, from the bar being played for four bars, or
+// the practice being played as it is. A tutorial and a watched play offer none.
+LevelChoice PracticeOffer(const GameMode& game)
+{
+    LevelChoice offer = game.GetChoice();
+    if (offer.playKind == GameLevel::Tutorial || game.IsWatching())
+        return {};
+    if (!offer.practice)
+    {
+        PracticePlan plan;
+        const GameLevel* level = game.GetLevel();
+        const int step = level != nullptr ? std::max(0, level->GetContext().GetBeatLineStep()) : 0;
+        plan.firstBar = step / PracticePlan::kStepsPerBar + 1;
+        plan.lastBar = plan.firstBar + 3;
+        offer.practice = plan;
+    }
+    return offer;
+}
+
 void OpenPauseMenu(GameMode& game)
 {
-    Push(game, std::make_unique<InGameMenuMode>(game.GetServices()));
+    Push(game, std::make_unique<InGameMenuMode>(game.GetServices(), PracticeOffer(game)));
 }
 
 void ClosePauseMenu(GameMode& game)

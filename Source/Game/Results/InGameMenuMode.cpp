@@ -9,7 +9,9 @@
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Screens/ScreenOpeners.h"
+#include "Game/Selection/PracticeSetupMode.h"
 #include "Platform/VirtualKeys.h"
 #include "Scene/SceneLayout.h"
 
@@ -46,6 +48,10 @@ void InGameMenuMode::Enter()
     }
     RouteObjectMessage(Name("button_resume"), kButtonClick, &InGameMenuMode::OnResume);
     RouteObjectMessage(Name("button_options"), kButtonClick, &InGameMenuMode::OnOptions);
+    if (practice.definition != nullptr)
+        RouteObjectMessage(Name("button_practice"), kButtonClick, &InGameMenuMode::OnPractice);
+    else
+        HideAndDisable(FindNodeBelow(GetRoot(), "button_practice"));
     RouteObjectMessage(Name("button_menu"), kButtonClick, &InGameMenuMode::OnMenu);
     RouteObjectMessage(Name("button_quit"), kButtonClick, &InGameMenuMode::OnQuit);
     RouteObjectMessage(Name("button_trophy"), kButtonClick, &InGameMenuMode::OnTrophy);
@@ -71,6 +77,11 @@ void InGameMenuMode::Resume()
 void InGameMenuMode::OnResume(const ObjectMessage&)
 {
     Resume();
+}
+
+void InGameMenuMode::OnPractice(const ObjectMessage&)
+{
+    PushOnTop(services.window, std::make_unique<PracticeSetupMode>(services, practice), "PracticeSetupMode");
 }
 
 void InGameMenuMode::OnOptions(const ObjectMessage&)

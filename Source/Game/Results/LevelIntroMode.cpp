@@ -19,6 +19,7 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/ChooseLevelMode.h"
+#include "Game/Selection/PracticeSetupMode.h"
 #include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Trophies/TrophyManager.h"
 #include "Scene/NodeTasks.h"
@@ -81,6 +82,7 @@ void LevelIntroMode::Enter()
     tip = TipDeck::Shared().Draw(resources);
     RouteObjectMessage(Name("button_play"), kButtonClick, &LevelIntroMode::OnPlay);
     RouteObjectMessage(Name("button_back"), kButtonClick, &LevelIntroMode::OnBack);
+    RouteObjectMessage(Name("button_practice"), kButtonClick, &LevelIntroMode::OnPractice);
     SceneNode* layout = InstantiateOptional(services.resources, *this, kLayout);
     if (layout == nullptr)
     {
@@ -144,6 +146,15 @@ void LevelIntroMode::OnPlay(const ObjectMessage&)
     game.RequestStart();
     if (services.window != nullptr)
         services.window->QueueModeOperation(this, ModeOperation::Pop);
+}
+
+void LevelIntroMode::OnPractice(const ObjectMessage&)
+{
+    // Over the intro, which stays for the player who comes back from the set-up.
+    if (done || services.window == nullptr)
+        return;
+    services.window->QueueModeOperation(std::make_unique<PracticeSetupMode>(services, game.GetChoice()),
+                                        ModeOperation::Push);
 }
 
 void LevelIntroMode::OnBack(const ObjectMessage&)

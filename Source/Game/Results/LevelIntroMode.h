@@ -1,7 +1,8 @@
 #pragma once
 // The intro over a story level's game mode before it starts: the level's goals, the player's
 // best grade and score, a tip, the song's cassette, the player's character, all under the city's
-// two colours. "Play" starts the level; "back" returns to the level selection.
+// two colours. "Play" starts the level; "back" returns to the level selection; "practice" opens
+// the practice set-up over it.
 #include <array>
 
 #include "Base/Geometry.h"
@@ -34,6 +35,7 @@ private:
     void CycleOverlay(SceneNode* layout);
     void OnPlay(const ObjectMessage& message);
     void OnBack(const ObjectMessage& message);
+    void OnPractice(const ObjectMessage& message);
 
     GameMode& game;
     GameServices services;

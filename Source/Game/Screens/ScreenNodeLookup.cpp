@@ -1,5 +1,6 @@
 #include "Game/Screens/ScreenNodeLookup.h"
 
+#include "Framework/ObjectInterfaces.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
@@ -39,4 +40,22 @@ bool ShowBelow(SceneNode* parent, const std::string& name, bool visible)
         return false;
     node->SetVisible(visible);
     return true;
+}
+
+void HideAndDisable(SceneNode* node)
+{
+    if (node == nullptr)
+        return;
+    node->SetVisible(false);
+    if (auto* enable = dynamic_cast<IEnable*>(node))
+        enable->SetEnabled(false);
+}
+
+void ShowAndEnable(SceneNode* node)
+{
+    if (node == nullptr)
+        return;
+    node->SetVisible(true);
+    if (auto* enable = dynamic_cast<IEnable*>(node))
+        enable->SetEnabled(true);
 }

@@ -15,3 +15,6 @@ AnimatedSpriteNode* FindAnimBelow(SceneNode* parent, const std::string& name);
 bool SetTextBelow(SceneNode* parent, const std::string& name, const std::string& text);
 bool SetFrameBelow(SceneNode* parent, const std::string& name, int frame);
 bool ShowBelow(SceneNode* parent, const std::string& name, bool visible);
+// A control that can be neither seen nor clicked, and back.
+void HideAndDisable(SceneNode* node);
+void ShowAndEnable(SceneNode* node);

@@ -15,6 +15,7 @@
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
+#include "Game/Selection/PracticeSetupMode.h"
 #include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
 #include "Scene/DrawableNode.h"
@@ -73,11 +74,18 @@ void ChooseFreeLevelMode::Enter()
     SetUpTapes(layout);
     RouteObjectMessage(Name("MenuButton"), kButtonClick, &ChooseFreeLevelMode::OnMenu);
     RouteObjectMessage(Name("PlayButton"), kButtonClick, &ChooseFreeLevelMode::OnPlay);
+    RouteObjectMessage(Name("PracticeButton"), kButtonClick, &ChooseFreeLevelMode::OnPractice);
     RouteObjectMessage(Name("EasyButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnEasy);
     RouteObjectMessage(Name("MediumButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnMedium);
     RouteObjectMessage(Name("HardButton"), kRadioButtonClick, &ChooseFreeLevelMode::OnHard);
     playButton = FindNodeBelow(layout, "PlayButton");
     SetEnabled(playButton, false);
+    // The beat editor has nothing to practise.
+    practiceButton = FindNodeBelow(layout, "PracticeButton");
+    if (edit)
+        HideAndDisable(practiceButton);
+    else
+        SetEnabled(practiceButton, false);
     if (auto* easy = dynamic_cast<RadioButtonNode*>(FindNodeBelow(layout, "EasyButton")))
         easy->SetChecked(true);
     SetDifficulty(0);
@@ -129,6 +137,8 @@ void ChooseFreeLevelMode::SelectSong(const std::string& song)
         return;
     selected = song;
     SetEnabled(playButton, true);
+    if (!edit)
+        SetEnabled(practiceButton, true);
 }
 
 void ChooseFreeLevelMode::SetDifficulty(int value)
@@ -144,7 +154,7 @@ void ChooseFreeLevelMode::SetDifficulty(int value)
         std::make_shared<SmoothInterpolator>(2.0f)));
 }
 
-void ChooseFreeLevelMode::PlaySelected()
+void ChooseFreeLevelMode::PlaySelected(bool practice)
 {
     if (!selected)
         return;
@@ -166,8 +176,20 @@ void ChooseFreeLevelMode::PlaySelected()
         LOG("%s\n", error.what());
         return;
     }
+    if (practice)
+    {
+        if (services.window != nullptr)
+            services.window->QueueModeOperation(std::make_unique<PracticeSetupMode>(services, choice),
+                                                ModeOperation::Push);
+        return;
+    }
     // Alone on the stack, like a story level: a round never leaves an old one below it.
     StartGame(services.window, choice);
+}
+
+void ChooseFreeLevelMode::OnPractice(const ObjectMessage&)
+{
+    PlaySelected(true);
 }
 
 void ChooseFreeLevelMode::OnMenu(const ObjectMessage&)

@@ -25,12 +25,13 @@ public:
 
     void Enter() override;
 
-    // Remembers the song when it has a free-play level, and enables "Play".
+    // Remembers the song when it has a free-play level, and enables "Play" and "Practice".
     void SelectSong(const std::string& song);
     // 0 easy, 1 medium, 2 hard: the boombox slides to that panel.
     void SetDifficulty(int difficulty);
-    // Starts the selected song; nothing without a selection.
-    void PlaySelected();
+    // Starts the selected song, or with practice opens its practice set-up; nothing without a
+    // selection.
+    void PlaySelected(bool practice = false);
 
     const std::optional<std::string>& GetSelectedSong() const { return selected; }
     int GetDifficulty() const { return difficulty; }
@@ -41,6 +42,7 @@ private:
     void SetUpTapes(SceneNode* layout);
     void OnMenu(const ObjectMessage& message);
     void OnPlay(const ObjectMessage& message);
+    void OnPractice(const ObjectMessage& message);
     void OnEasy(const ObjectMessage& message);
     void OnMedium(const ObjectMessage& message);
     void OnHard(const ObjectMessage& message);
@@ -52,6 +54,7 @@ private:
     SceneNode* boomBox = nullptr;
     Vector2f boomBoxHome;
     SceneNode* playButton = nullptr;
+    SceneNode* practiceButton = nullptr;
     std::map<std::string, const FreeLevelData*> levelOfSong;
     std::unique_ptr<CassetteButtonGroup> tapes;
 };

@@ -21,14 +21,17 @@
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenNodeLookup.h"
 #include "Game/Selection/LevelStartRule.h"
+#include "Game/Selection/PracticeSetupMode.h"
 #include "Game/Selection/SelectionLocks.h"
 #include "Game/Selection/SelectionScreens.h"
 #include "Game/Trophies/CaptionedTrophyPanel.h"
 #include "Game/Trophies/TrophyKeeper.h"
 #include "Game/Tutorial/TutorialResources.h"
 #include "Scene/AnimatedSpriteNode.h"
+#include "Scene/ButtonNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
+#include "Scene/TextSpriteNode.h"
 
 namespace
 {
@@ -37,23 +40,6 @@ constexpr const char* kLayout = "LevelSelectLayout";
 constexpr const char* kLayoutFile = "level_select";
 constexpr int kTitleFrames = 7;
 
-void HideAndDisable(SceneNode* node)
-{
-    if (node == nullptr)
-        return;
-    node->SetVisible(false);
-    if (auto* enable = dynamic_cast<IEnable*>(node))
-        enable->SetEnabled(false);
-}
-
-void ShowAndEnable(SceneNode* node)
-{
-    if (node == nullptr)
-        return;
-    node->SetVisible(true);
-    if (auto* enable = dynamic_cast<IEnable*>(node))
-        enable->SetEnabled(true);
-}
 } // namespace
 
 ChooseLevelMode::ChooseLevelMode(const GameServices& services, int stage, bool edit, bool showNewCompletion)
@@ -95,7 +81,12 @@ void ChooseLevelMode::Enter()
     RouteObjectMessage(Name("button_back"), kButtonClick, &ChooseLevelMode::OnBack);
     RouteObjectMessage(Name("button_next_stage"), kButtonClick, &ChooseLevelMode::OnNextStage);
     RouteObjectMessage(Name("button_prev_stage"), kButtonClick, &ChooseLevelMode::OnPrevStage);
+    RouteObjectMessage(Name("button_practice"), kButtonClick, &ChooseLevelMode::OnPractice);
     RouteMessage(kButtonClick, &ChooseLevelMode::OnAnyButton);
+    practiceButton = FindNodeBelow(layout, "button_practice");
+    rolloverText = FindNodeBelow(layout, "text_rollover");
+    if (edit)
+        HideAndDisable(practiceButton);
     ShowStageTitles(layout);
     // The goals tell their tasks on the caption line, which starts empty.
     SceneNode* rollover = FindNodeBelow(layout, "text_rollover");
@@ -279,6 +270,20 @@ void ChooseLevelMode::GoToStage(int next)
                                             ModeOperation::Replace);
 }
 
+void ChooseLevelMode::OnPractice(const ObjectMessage&)
+{
+    SetPracticing(!practicing);
+}
+
+void ChooseLevelMode::SetPracticing(bool on)
+{
+    practicing = on && !edit;
+    if (auto* button = dynamic_cast<ButtonNode*>(practiceButton))
+        button->SetText(practicing ? "PRACTICE: ON" : "PRACTICE");
+    if (auto* caption = dynamic_cast<TextSpriteNode*>(rolloverText))
+        caption->SetText(practicing ? "Choose a level to practise" : "");
+}
+
 void ChooseLevelMode::OnAnyButton(const ObjectMessage& message)
 {
     const Object* sender = GetObject(message.sender);
@@ -299,6 +304,24 @@ void ChooseLevelMode::PlayLevel(const GameLevelDataBase& level)
     if (edit)
     {
         OpenEditor(services.window, level.name, 0);
+        return;
+    }
+    if (practicing)
+    {
+        // The level itself, never its tutorial.
+        try
+        {
+            LevelChoice choice = ChooseLevel(resources, level.name.GetString(), 0);
+            choice.selector = stage;
+            choice.stage = services.progress.CurrentStage();
+            if (services.window != nullptr)
+                services.window->QueueModeOperation(std::make_unique<PracticeSetupMode>(services, choice),
+                                                    ModeOperation::Push);
+        }
+        catch (const std::exception& error)
+        {
+            LOG("%s\n", error.what());
+        }
         return;
     }
     LevelChoice choice;

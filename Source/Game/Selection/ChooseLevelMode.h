@@ -37,8 +37,12 @@ public:
     const PodiumPlan& GetPlan() const { return plan; }
     // The level a play button starts, by the button's name; null for another name.
     const GameLevelDataBase* LevelOfButton(const Name& button) const;
-    // Starts the level the way its play button does (the tutorial first where it applies).
+    // Starts the level the way its play button does (the tutorial first where it applies); while
+    // practice is on, opens the level's practice set-up instead.
     void PlayLevel(const GameLevelDataBase& level);
+    // "Practice" turns it on and off: the podiums then open the practice set-up.
+    void SetPracticing(bool on);
+    bool IsPracticing() const { return practicing; }
 
 private:
     void ShowBackground();
@@ -48,12 +52,16 @@ private:
     void OnNextStage(const ObjectMessage& message);
     void OnPrevStage(const ObjectMessage& message);
     void OnAnyButton(const ObjectMessage& message);
+    void OnPractice(const ObjectMessage& message);
     void GoToStage(int next);
 
     GameServices services;
     int stage;
     bool edit;
     bool showNewCompletion;
+    bool practicing = false;
+    SceneNode* practiceButton = nullptr; // not owned: a node of this mode
+    SceneNode* rolloverText = nullptr;   // not owned
     std::vector<std::unique_ptr<ChooseLevelPodium>> podiums;
     std::map<Name, const GameLevelDataBase*> levelOfButton;
     PodiumPlan plan;

@@ -27,8 +27,9 @@ void HitErrorGraph::SetOffsets(const std::vector<double>& offsetsMs)
 
 Rectf HitErrorGraph::GetPlotRect() const
 {
-    return Rectf{bounds.x + kMargin, bounds.y + kMargin, bounds.width - 2.0f * kMargin,
-                 std::max(0.0f, bounds.height - 2.0f * kMargin - kCaptionHeight)};
+    const float top = heading.empty() ? 0.0f : kCaptionHeight;
+    return Rectf{bounds.x + kMargin, bounds.y + kMargin + top, bounds.width - 2.0f * kMargin,
+                 std::max(0.0f, bounds.height - 2.0f * kMargin - kCaptionHeight - top)};
 }
 
 float HitErrorGraph::XOf(double offsetMs) const
@@ -114,5 +115,18 @@ void HitErrorGraph::Draw()
         Graphics::DrawText("late", plot.x + plot.width, y, text, canvas);
         text.alignH = 1;
         Graphics::DrawText(GetCaption(), plot.x + plot.width / 2.0f, y, text, canvas);
+        if (!heading.empty())
+            Graphics::DrawText(heading, plot.x + plot.width / 2.0f, bounds.y + kMargin - 2.0f, text, canvas);
     }
+}
+
+bool HitErrorGraph::Contains(float x, float y) const
+{
+    return x >= bounds.x && y >= bounds.y && x < bounds.x + bounds.width && y < bounds.y + bounds.height;
+}
+
+void HitErrorGraph::SetLocation(const Vector2f& location)
+{
+    bounds.x = location.x;
+    bounds.y = location.y;
 }

@@ -15,7 +15,7 @@ namespace Graphics
 class Font;
 }
 
-class HitErrorGraph : public Object, public IDrawable
+class HitErrorGraph : public Object, public IDrawable, public IBounds
 {
 public:
     // bounds: where it is drawn; perfectClickMS and goodClickMS: the level's full band widths.
@@ -24,6 +24,8 @@ public:
     void SetOffsets(const std::vector<double>& offsetsMs);
     const HitErrorStats& GetStats() const { return stats; }
     void SetFont(Graphics::Font* font) { this->font = font; }
+    // A line above the plot (with the font); none when empty.
+    void SetHeading(std::string text) { heading = std::move(text); }
     // What scripts and tests find it by.
     void SetName(Name value) { name = value; }
     Name GetName() const override { return name; }
@@ -38,6 +40,13 @@ public:
     // "mean +3.5 ms  spread 4.1 ms"
     std::string GetCaption() const;
 
+    // Where it is drawn: scripts find it there.
+    Rectf GetBounds() const override { return bounds; }
+    void SetBounds(const Rectf& value) override { bounds = value; }
+    bool Contains(float x, float y) const override;
+    Vector2f GetLocation() const override { return {bounds.x, bounds.y}; }
+    void SetLocation(const Vector2f& location) override;
+
     float GetDepth() const override { return depth; }
     void Draw() override;
 
@@ -49,4 +58,5 @@ private:
     HitErrorStats stats;
     Graphics::Font* font = nullptr; // not owned
     Name name;
+    std::string heading;
 };
