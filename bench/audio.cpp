@@ -12,6 +12,7 @@
 #include <libopenmpt/libopenmpt.hpp>
 #include <mutex>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -86,8 +87,36 @@ double Ms(AudioClock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-void StepGap()
+// Where libopenmpt itself begins each row of the song at a tempo factor, reading one frame at a
+// time: frames from the song's start. The measure the clock's steps are held to.
+std::vector<uint64_t> RowStarts(const std::string& bytes, double tempoFactor, int rows)
 {
+    openmpt::module module(bytes.data(), bytes.size());
+    module.ctl_set_floatingpoint("play.tempo_factor", tempoFactor);
+    std::vector<uint64_t> starts;
+    float frame[2];
+    int lastRow = -1;
+    int lastOrder = -1;
+    for (uint64_t done = 0; static_cast<int>(starts.size()) < rows; ++done)
+    {
+        if (module.read_interleaved_stereo(kAudioSampleRate, 1, frame) == 0)
+            break;
+        if (module.get_current_row() != lastRow || module.get_current_order() != lastOrder)
+        {
+            lastRow = module.get_current_row();
+            lastOrder = module.get_current_order();
+            starts.push_back(done);
+        }
+    }
+    return starts;
+}
+
+// speedPercent: the practice pace the song plays at (100 as written); the names of the figures
+// carry it when it is not 100.
+void StepGap(int speedPercent = 100)
+{
+    const std::string suffix = speedPercent == 100 ? "" : "_at_" + std::to_string(speedPercent);
+    const char* tag = suffix.c_str();
     setenv("SDL_AUDIODRIVER", "dummy", 0); // a real sound card when one is asked for, else SDL's timer driver
     MonotonicClock ticks;
     MixerSoundManager sounds(ticks);
@@ -99,18 +128,20 @@ void StepGap()
     }
     catch (const std::exception& error)
     {
-        std::printf("step_heard_gap: skipped (%s)\n", error.what());
+        std::printf("step_heard_gap%s: skipped (%s)\n", tag, error.what());
         return;
     }
     const uint32_t bufferFrames = device->GetBufferFrames();
     device->Pause();
     sounds.StartSoundWith(std::move(device));
 
-    // Tempo 250, speed 2: a row every 960 frames, a step (4 rows) every 80 ms.
-    const uint64_t framesPerRow = 2 * (kAudioSampleRate * 5 / (250 * 2));
-    auto song = LoadSong(sounds, BenchSong(250, 2, 16));
+    // Tempo 250, speed 2: a row every 960 frames as written, a step (4 rows) every 80 ms.
+    const std::string bytes = BenchSong(250, 2, 16);
+    const std::vector<uint64_t> rowStarts = RowStarts(bytes, speedPercent / 100.0, 16 * 64);
+    auto song = LoadSong(sounds, bytes);
     MusicManager clock(sounds);
     MusicLevel level;
+    level.tempoFactor = speedPercent / 100.0;
     clock.Prepare(level, song.get(), false);
     clock.Start();
 
@@ -139,7 +170,7 @@ void StepGap()
     const std::vector<TimedRenderer::Block> blocks = renderer.Blocks();
     if (blocks.size() <= blocksBefore)
     {
-        std::printf("step_heard_gap: skipped (the device asked for no audio)\n");
+        std::printf("step_heard_gap%s: skipped (the device asked for no audio)\n", tag);
         return;
     }
     // The song began with the first block asked for after the output resumed.
@@ -150,7 +181,9 @@ void StepGap()
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& [row, arrival] : arrivals)
     {
-        const uint64_t frame = songStart + static_cast<uint64_t>(row) * framesPerRow;
+        if (row < 0 || static_cast<size_t>(row) >= rowStarts.size())
+            continue;
+        const uint64_t frame = songStart + rowStarts[static_cast<size_t>(row)];
         const auto block =
             std::find_if(blocks.begin() + static_cast<long>(blocksBefore), blocks.end(),
                          [&](const auto& b) { return frame >= b.firstFrame && frame < b.firstFrame + b.frames; });
@@ -168,7 +201,7 @@ void StepGap()
     }
     if (heardGaps.empty())
     {
-        std::printf("step_heard_gap: skipped (no step was heard)\n");
+        std::printf("step_heard_gap%s: skipped (no step was heard)\n", tag);
         return;
     }
     auto mean = [](const std::vector<double>& values)
@@ -179,11 +212,11 @@ void StepGap()
         return sum / double(values.size());
     };
     std::sort(heardGaps.begin(), heardGaps.end());
-    std::printf("steps_measured: %zu steps\n", heardGaps.size());
-    std::printf("step_heard_gap_mean: %.3f ms\n", mean(heardGaps));
-    std::printf("step_heard_gap_p99: %.3f ms\n", heardGaps[heardGaps.size() * 99 / 100]);
-    std::printf("step_heard_gap_max: %.3f ms\n", heardGaps.back());
-    std::printf("step_gap_if_delivered_when_mixed_mean (baseline): %.3f ms\n", mean(mixedGaps));
+    std::printf("steps_measured%s: %zu steps\n", tag, heardGaps.size());
+    std::printf("step_heard_gap%s_mean: %.3f ms\n", tag, mean(heardGaps));
+    std::printf("step_heard_gap%s_p99: %.3f ms\n", tag, heardGaps[heardGaps.size() * 99 / 100]);
+    std::printf("step_heard_gap%s_max: %.3f ms\n", tag, heardGaps.back());
+    std::printf("step_gap_if_delivered_when_mixed%s_mean (baseline): %.3f ms\n", tag, mean(mixedGaps));
     std::printf("delivery_thread_realtime: %d (1 when the system granted real-time scheduling)\n",
                 sounds.GetMixer().IsDeliveryRealTimeScheduled() ? 1 : 0);
 }
@@ -262,5 +295,8 @@ int main()
 {
     ProcessorTime();
     StepGap();
+    // Practice plays the song slower or faster; its steps must still come when their rows are heard.
+    StepGap(50);
+    StepGap(150);
     return 0;
 }
