@@ -449,6 +449,9 @@ practice_checks)
   "$exe" --headless --level "$level" --practice 53 --user-dir "$work/user" >"$work/out" 2>"$work/err"
   [ $? -eq 2 ] && grep -q -- "--practice: the speed goes in steps of 5 %" "$work/err" \
     || fail "a speed off the notches: $(cat "$work/err")"
+  "$exe" --headless --level tutorial_level_beginner --practice 80 --user-dir "$work/user" >"$work/out" 2>"$work/err"
+  [ $? -eq 2 ] && grep -q -- "--practice: a lesson is not practised" "$work/err" \
+    || fail "a lesson was practised: $(cat "$work/err")"
   ;;
 autoplay_judged_by_event_time)
   # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band

@@ -369,7 +369,10 @@ void GameApplication::QueueFirstLevel()
         if (options.practiceBars)
             std::tie(plan.firstBar, plan.lastBar) = *options.practiceBars;
         plan.loops = options.practiceLoops.value_or(IsHeadless() ? 1 : 0);
-        if (const std::string problem = plan.Problem(); !problem.empty())
+        std::string problem = plan.Problem();
+        if (problem.empty() && choice.playKind == GameLevel::Tutorial)
+            problem = "a lesson is not practised: its script leads it";
+        if (!problem.empty())
         {
             const std::string message = "--practice: " + problem;
             LOG("%s\n", message.c_str());
