@@ -92,6 +92,16 @@ bool MusicControl::SetTempoFactor(uint32_t music, double factor)
     return sounds.GetMixer().MusicSetTempoFactor(music, factor);
 }
 
+bool MusicControl::SetLoop(uint32_t music, int startOrder, int startRow, int endOrder, int endRow)
+{
+    return sounds.GetMixer().MusicSetLoop(music, startOrder, startRow, endOrder, endRow);
+}
+
+bool MusicControl::ClearLoop(uint32_t music)
+{
+    return sounds.GetMixer().MusicClearLoop(music);
+}
+
 std::vector<int> MusicControl::GetOrderLengths(uint32_t music) const
 {
     return sounds.GetMixer().MusicGetOrderLengths(music);

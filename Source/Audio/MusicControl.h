@@ -53,6 +53,10 @@ public:
     bool SetChannelVolume(uint32_t music, int channel, int volume);
     // 1 plays as written; 0.5 at half the pace, the pitch kept.
     bool SetTempoFactor(uint32_t music, double factor);
+    // Plays the rows from (startOrder, startRow) up to the row before (endOrder, endRow) over and
+    // over, without a gap; endOrder -1 loops to the song's end.
+    bool SetLoop(uint32_t music, int startOrder, int startRow, int endOrder, int endRow);
+    bool ClearLoop(uint32_t music);
     // Rows of the pattern played at each order; empty for a bad handle.
     std::vector<int> GetOrderLengths(uint32_t music) const;
     // The song's duration and the playing time heard now; -1 for a bad handle.

@@ -77,6 +77,9 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     stepOffset = level.beatOffset * 4 / rowsPerBeat;
 
     // Set before it plays, and on every song: the song is shared with earlier plays.
+    loopSteps = 0;
+    if (const uint32_t handle = GetMusicHandle(); handle != 0)
+        songs.ClearLoop(handle);
     tempoFactor = level.tempoFactor;
     if (const uint32_t handle = GetMusicHandle(); handle != 0 && !songs.SetTempoFactor(handle, tempoFactor))
     {
@@ -189,6 +192,9 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
     // Stored before the step is flagged, so that Update finds them with it.
     StoreHeard(row);
     const int absolute = AbsoluteRowOf(row.order, row.row);
+    // Back at a loop's start from its last step: the steps count on.
+    if (loopSteps > 0 && absolute == loopStartRow && absoluteRow >= loopEndRow - rowsPerBeat)
+        beatBase += loopSteps;
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
     {
@@ -200,6 +206,9 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
 
 void MusicManager::MusicRestarted()
 {
+    // A loop never restarts the song; its steps count on by themselves.
+    if (loopSteps > 0)
+        return;
     beatBase = nextStep.load();
 }
 
@@ -304,27 +313,56 @@ void MusicManager::SeekAndStep(int order, int row)
         Pause();
 }
 
-bool MusicManager::JumpToStep(int step)
+bool MusicManager::PositionOfStep(int step, int& order, int& row) const
 {
-    const uint32_t handle = GetMusicHandle();
-    if (handle == 0 || step < 0)
+    if (step < 0)
         return false;
-    int row = (step + stepOffset) * rowsPerBeat;
-    for (int order = 0; order < static_cast<int>(orderLengths.size()); ++order)
+    row = (step + stepOffset) * rowsPerBeat;
+    for (order = 0; order < static_cast<int>(orderLengths.size()); ++order)
     {
         const int length = orderLengths[static_cast<size_t>(order)];
         if (row < length)
-        {
-            MusicRowEvent heard;
-            if (!songs.Seek(handle, order, row, heard))
-                return false;
-            // The song is heard from the new row on; its row event brings the step.
-            beatBase = 0;
             return true;
-        }
         row -= length;
     }
     return false;
+}
+
+bool MusicManager::JumpToStep(int step)
+{
+    const uint32_t handle = GetMusicHandle();
+    int order = 0;
+    int row = 0;
+    if (handle == 0 || !PositionOfStep(step, order, row))
+        return false;
+    MusicRowEvent heard;
+    if (!songs.Seek(handle, order, row, heard))
+        return false;
+    // The song is heard from the new row on; its row event brings the step.
+    beatBase = 0;
+    return true;
+}
+
+bool MusicManager::SetLoop(int leadIn, int end)
+{
+    const uint32_t handle = GetMusicHandle();
+    int startOrder = 0;
+    int startRow = 0;
+    if (handle == 0 || end <= leadIn || !PositionOfStep(leadIn, startOrder, startRow))
+        return false;
+    int endOrder = -1;
+    int endRow = -1;
+    // An end past the song's rows loops at the song's end.
+    const bool toSongEnd = !PositionOfStep(end, endOrder, endRow);
+    if (!songs.SetLoop(handle, startOrder, startRow, toSongEnd ? -1 : endOrder, toSongEnd ? -1 : endRow))
+        return false;
+    int songRows = 0;
+    for (int length : orderLengths)
+        songRows += length;
+    loopStartRow = AbsoluteRowOf(startOrder, startRow);
+    loopEndRow = toSongEnd ? songRows : AbsoluteRowOf(endOrder, endRow);
+    loopSteps = end - leadIn;
+    return true;
 }
 
 void MusicManager::StepForward()

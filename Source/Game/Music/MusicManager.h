@@ -92,7 +92,9 @@ public:
     int GetCurrentStep() const { return currentStep; }
     int GetNextStep() const { return nextStep; }
     int GetStepOffset() const { return stepOffset; }
-    int GetLastStep() const { return lastStep; }
+    // The song's beat-line steps; endless while a loop plays.
+    int GetLastStep() const { return loopSteps > 0 ? kEndlessSteps : lastStep; }
+    static constexpr int kEndlessSteps = 1 << 28;
     float GetPositionAtLastBeat() const { return positionAtLastBeat; }
     // Where in the song (ms) the row of the last step began: the step's exact time, whichever
     // update noticed it. 0 before the first step and without music.
@@ -121,6 +123,12 @@ public:
     // playing from there; the step arrives when its row is heard. False when the song has no such
     // row.
     bool JumpToStep(int step);
+    // Loops the song from the row of beat-line step leadIn up to the row of step end (or the song's
+    // end), seamlessly; the steps go on counting up across the loops, so beat-line step s of a loop
+    // that started at step b arrives as b + (s - leadIn) + loop length. While it loops the song
+    // never ends. False when the song has no such rows.
+    bool SetLoop(int leadIn, int end);
+    int GetLoopSteps() const { return loopSteps; }
 
     // The beat editor changes the grid resolution.
     void SetRowsPerBeat(int value) { rowsPerBeat = value; }
@@ -143,6 +151,8 @@ public:
 
 private:
     int AbsoluteRowOf(int order, int row) const;
+    // Where beat-line step begins; false past the song's rows.
+    bool PositionOfStep(int step, int& order, int& row) const;
     void RemoveSyncs();
     void ComputeMsPerBeat(int speed);
     void SeekAndStep(int order, int row);
@@ -177,6 +187,10 @@ private:
     int speed = 0;
     float msPerBeat = kNoMusicMsPerBeat;
     double tempoFactor = 1.0;
+    // The loop: its first and end rows (absolute) and its length in steps; 0 steps: none.
+    std::atomic<int> loopStartRow{-1};
+    std::atomic<int> loopEndRow{-1};
+    std::atomic<int> loopSteps{0};
     std::atomic<int> beatBase{0};
     std::atomic<int> nextStep{0};
     int currentStep = 0;

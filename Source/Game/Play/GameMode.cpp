@@ -22,6 +22,7 @@
 #include "Game/Play/IBoardDisplay.h"
 #include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelSongCheck.h"
+#include "Game/Play/LoopedBeatLine.h"
 #include "Game/Play/PlayTimer.h"
 #include "Game/Play/PracticeLoop.h"
 #include "Game/Play/WindowAutoplayer.h"
@@ -258,6 +259,12 @@ bool GameMode::BuildLevel()
         line->RedrawRandomBeats();
     const auto* song = resources.GetObject<MixerSound>(definition.song);
     identity = IdentifyLevel(definition, played, song != nullptr ? song->GetContentDigest() : 0);
+    // A practice plays the line through its loop.
+    if (choice.practice)
+    {
+        practiceLine = std::make_unique<LoopedBeatLine>(*played);
+        played = practiceLine.get();
+    }
     if (!CheckReplayIdentity())
         return false;
 
@@ -353,7 +360,7 @@ bool GameMode::BuildLevel()
 
 void GameMode::StartPracticeLoop()
 {
-    practiceLoop = std::make_unique<PracticeLoop>(services.music, *level, *choice.practice);
+    practiceLoop = std::make_unique<PracticeLoop>(services.music, *level, *practiceLine, *choice.practice);
     practiceLoop->loopEnded.connect([this](int loop, const std::vector<double>& offsetsMs, int missed)
                                     { ShowPracticeLoop(loop, offsetsMs, missed); });
     practiceLoop->finished.connect(

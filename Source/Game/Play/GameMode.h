@@ -23,6 +23,7 @@ class ObjectDatabase;
 class BeatLine;
 class CheatKey;
 class SceneNode;
+class LoopedBeatLine;
 class PracticeLoop;
 class WindowAutoplayer;
 class WindowReplayer;
@@ -190,6 +191,8 @@ private:
     // Its line is the level's: it goes after the level.
     std::unique_ptr<ILevelScript> script;
     // The level's parts go before the level, and the level before the mode's objects.
+    // The line of a practice, through its loop; it goes after the level and the autoplayer that read it.
+    std::unique_ptr<LoopedBeatLine> practiceLine;
     std::unique_ptr<LevelAssembly> assembly;
     GameLevel* level = nullptr; // not owned: the assembly's
     DisplayFactory displayFactory;

@@ -3,9 +3,10 @@
 #include "Base/Log.h"
 #include "Game/Music/MusicManager.h"
 #include "Game/Play/GameLevel.h"
+#include "Game/Play/LoopedBeatLine.h"
 
-PracticeLoop::PracticeLoop(MusicManager& music, GameLevel& level, const PracticePlan& plan)
-    : music(music), level(level), plan(plan), range(RangeOf(plan, music.GetLastStep()))
+PracticeLoop::PracticeLoop(MusicManager& music, GameLevel& level, LoopedBeatLine& line, const PracticePlan& plan)
+    : music(music), level(level), line(line), plan(plan), range(RangeOf(plan, music.GetLastStep()))
 {
     closed = level.windowClosed.connect([this](int step) { OnWindowClosed(step); });
 }
@@ -18,19 +19,23 @@ void PracticeLoop::Start()
         range.lastBar, range.songBars, range.leadIn);
     if (range.leadIn > 0 && !music.JumpToStep(range.leadIn))
         LOG("Practice: the song has no row for step %d; it plays from its start\n", range.leadIn);
+    if (music.SetLoop(range.leadIn, range.end))
+        line.SetLoop(range.leadIn, range.end);
+    else
+        LOG("Practice: steps %d to %d cannot loop; the song plays through once\n", range.leadIn, range.end);
     clicksAtLoopStart = level.GetJudge().GetTimedClicks().size();
     missedBefore = level.GetJudge().GetMissedCount();
 }
 
 void PracticeLoop::OnWindowClosed(int step)
 {
+    const int played = line.StepOfLine(step);
     const int missed = level.GetJudge().GetMissedCount();
-    if (missed > missedBefore && step >= range.first && step < range.end)
+    if (missed > missedBefore && played >= range.first && played < range.end)
         ++missedInLoop;
     missedBefore = missed;
-    if (level.IsEnded() || step < range.end - 1)
-        return;
-    EndLoop();
+    if (!level.IsEnded() && played == range.end - 1)
+        EndLoop();
 }
 
 void PracticeLoop::EndLoop()
@@ -39,7 +44,7 @@ void PracticeLoop::EndLoop()
     const auto& clicks = judge.GetTimedClicks();
     std::vector<double> offsets;
     for (size_t i = clicksAtLoopStart; i < clicks.size(); ++i)
-        if (clicks[i].step >= range.first && clicks[i].step < range.end)
+        if (const int played = line.StepOfLine(clicks[i].step); played >= range.first && played < range.end)
             offsets.push_back(clicks[i].offsetMs);
     ++loopsDone;
     loopEnded(loopsDone, offsets, missedInLoop);
@@ -49,7 +54,5 @@ void PracticeLoop::EndLoop()
         finished();
         return;
     }
-    if (!music.JumpToStep(range.leadIn))
-        LOG("Practice: the song cannot go back to step %d\n", range.leadIn);
     clicksAtLoopStart = clicks.size();
 }

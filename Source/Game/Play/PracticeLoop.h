@@ -1,7 +1,8 @@
 #pragma once
-// Loops a practice play over its bars. The song starts at the lead-in bar; when the window of the
-// range's last step has closed, the loop's clicks (the lead-in's left out) are handed on for the
-// hit-error graph and the song jumps back to the lead-in. After the plan's loops it says so once.
+// Loops a practice play over its bars. The song starts at the lead-in bar and goes round from the
+// range's end back to the lead-in without a gap, the level's beat line with it; when the window of
+// the range's last step has closed, the loop's clicks (the lead-in's left out) are handed on for
+// the hit-error graph. After the plan's loops it says so once.
 #include <vector>
 
 #include "Game/Play/PracticePlan.h"
@@ -10,18 +11,19 @@
 #include <boost/signals2/signal.hpp>
 
 class GameLevel;
+class LoopedBeatLine;
 class MusicManager;
 
 class PracticeLoop
 {
 public:
-    // The level and the music must outlive the loop.
-    PracticeLoop(MusicManager& music, GameLevel& level, const PracticePlan& plan);
+    // The level, its line and the music must outlive the loop; line is the level's beat line.
+    PracticeLoop(MusicManager& music, GameLevel& level, LoopedBeatLine& line, const PracticePlan& plan);
     ~PracticeLoop();
     PracticeLoop(const PracticeLoop&) = delete;
     PracticeLoop& operator=(const PracticeLoop&) = delete;
 
-    // Moves the song to the lead-in bar; after the music started.
+    // Moves the song to the lead-in bar and sets the loop going; after the music started.
     void Start();
     const PracticeRange& GetRange() const { return range; }
     int GetLoopsDone() const { return loopsDone; }
@@ -38,6 +40,7 @@ private:
 
     MusicManager& music;
     GameLevel& level;
+    LoopedBeatLine& line;
     PracticePlan plan;
     PracticeRange range;
     int loopsDone = 0;

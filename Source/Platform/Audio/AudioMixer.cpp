@@ -206,8 +206,10 @@ double AudioMixer::HeardPositionOf(const MusicEntry& music) const
     double position = music.heard.positionSeconds;
     if (music.state == ChannelState::Playing)
         position += HeardSecondsSince(static_cast<uint64_t>(std::max(0.0, music.heardFrame)));
-    // Never ahead of what was mixed (a paused music's mixed position stands still).
-    return std::min(position, music.player->GetMixedSnapshot().positionSeconds);
+    // Never ahead of what was mixed (a paused music's mixed position stands still); but a mix
+    // that went back to a loop's start is not heard yet, and the row heard goes on meanwhile.
+    const double mixed = music.player->GetMixedSnapshot().positionSeconds;
+    return mixed >= music.heard.positionSeconds ? std::min(position, mixed) : position;
 }
 
 MusicHeard AudioMixer::HeardOf(const MusicEntry& music) const

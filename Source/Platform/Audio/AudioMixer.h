@@ -111,6 +111,9 @@ public:
     bool MusicSetChannelVolume(uint32_t music, int channel, int volume); // 0 … 100
     // Faster or slower with the pitch kept (ModulePlayer::SetTempoFactor).
     bool MusicSetTempoFactor(uint32_t music, double factor);
+    // Loops a range of rows to the frame (ModulePlayer::SetLoop); endOrder -1: to the song's end.
+    bool MusicSetLoop(uint32_t music, int startOrder, int startRow, int endOrder, int endRow);
+    bool MusicClearLoop(uint32_t music);
     int MusicGetChannelVolume(uint32_t music, int channel); // -1 on failure
     std::vector<int> MusicGetOrderLengths(uint32_t music);
     double MusicGetLengthSeconds(uint32_t music); // -1 for a bad handle

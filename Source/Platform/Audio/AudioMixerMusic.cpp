@@ -158,6 +158,33 @@ bool AudioMixer::MusicSetTempoFactor(uint32_t music, double factor)
     return true;
 }
 
+bool AudioMixer::MusicSetLoop(uint32_t music, int startOrder, int startRow, int endOrder, int endRow)
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    MusicEntry* entry = FindMusic(music);
+    if (entry == nullptr || !entry->player->SetLoop(startOrder, startRow, endOrder, endRow))
+    {
+        SetLastAudioError(entry == nullptr ? kAudioBadHandle : kAudioBadPosition);
+        return false;
+    }
+    SetLastAudioError(kAudioOk);
+    return true;
+}
+
+bool AudioMixer::MusicClearLoop(uint32_t music)
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    MusicEntry* entry = FindMusic(music);
+    if (entry == nullptr)
+    {
+        SetLastAudioError(kAudioBadHandle);
+        return false;
+    }
+    entry->player->ClearLoop();
+    SetLastAudioError(kAudioOk);
+    return true;
+}
+
 int AudioMixer::MusicGetChannelVolume(uint32_t music, int channel)
 {
     std::lock_guard<PriorityInheritanceMutex> lock(mutex);

@@ -207,6 +207,41 @@ bool ModulePlayer::IsValidPosition(int order, int row) const
            row < orderLengths[static_cast<size_t>(order)];
 }
 
+bool ModulePlayer::SetLoop(int startOrder, int startRow, int endOrder, int endRow)
+{
+    if (!IsValidPosition(startOrder, startRow))
+        return false;
+    Loop next{startOrder, startRow, endOrder, endRow, 0, 0};
+    if (endOrder < 0)
+    {
+        next.lastOrder = static_cast<int>(orderLengths.size()) - 1;
+        next.lastRow = orderLengths.back() - 1;
+    }
+    else
+    {
+        if (!IsValidPosition(endOrder, endRow) ||
+            (endOrder < startOrder || (endOrder == startOrder && endRow <= startRow)))
+            return false;
+        next.lastOrder = endRow > 0 ? endOrder : endOrder - 1;
+        next.lastRow = endRow > 0 ? endRow - 1 : orderLengths[static_cast<size_t>(endOrder - 1)] - 1;
+    }
+    loopRegion = next;
+    return true;
+}
+
+bool ModulePlayer::LoopsBeforeNextRow() const
+{
+    return loopRegion && loopRegion->endOrder >= 0 && lastOrder == loopRegion->lastOrder &&
+           lastRow == loopRegion->lastRow;
+}
+
+void ModulePlayer::GoToLoopStart()
+{
+    module->set_position_order_row(loopRegion->startOrder, loopRegion->startRow);
+    ForgetRow();
+    ApplyChannelVolumes();
+}
+
 bool ModulePlayer::SetPosition(int order, int row)
 {
     // libopenmpt ignores an impossible position without a word, so it is checked here first.
@@ -302,6 +337,12 @@ uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, 
                 count = static_cast<uint32_t>(std::min<uint64_t>(count, expectedRowAt - playedFrames));
             else if (expectedRowAt == playedFrames)
             {
+                if (LoopsBeforeNextRow())
+                {
+                    // The end row would begin here: the start row begins instead.
+                    GoToLoopStart();
+                    continue;
+                }
                 count = 1; // the first frame of the expected row tells whether it begins here
                 probe = true;
             }
@@ -311,6 +352,13 @@ uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, 
         const uint64_t chunkStartLocal = playedFrames;
         const uint64_t chunkStartDevice = firstFrame + done;
         const size_t got = module->read_interleaved_stereo(sampleRate, count, out + 2 * done);
+        if (got == 0 && loopRegion && loopRegion->endOrder < 0 && !endedWithoutFrames)
+        {
+            // A loop to the song's end goes on at its start, with no end.
+            endedWithoutFrames = true;
+            GoToLoopStart();
+            continue;
+        }
         if (got == 0)
         {
             ModuleEvent end;
@@ -334,6 +382,13 @@ uint32_t ModulePlayer::Render(float* out, uint32_t frames, uint64_t firstFrame, 
         const int row = module->get_current_row();
         if (order != lastOrder || row != lastRow)
         {
+            // Not foreseen (the row's length was not known): a loop's end row goes back at once.
+            if (loopRegion && loopRegion->endOrder >= 0 && order == loopRegion->endOrder && row == loopRegion->endRow)
+            {
+                done += static_cast<uint32_t>(got);
+                GoToLoopStart();
+                continue;
+            }
             const bool exact = rowStartsAtNextFrame || probe;
             // A row before its predicted frame: the format broke its promise, so pieces stay short.
             if (!exact && longPiece)

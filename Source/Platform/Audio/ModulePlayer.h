@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     bool SetPosition(int order, int row);
     bool IsValidPosition(int order, int row) const;
 
+    // Loops the rows from (startOrder, startRow) up to the row before (endOrder, endRow), or up to
+    // the song's end when endOrder is -1: where the end row would begin, the start row begins
+    // instead, to the frame. False (and nothing changes) for a position the song does not have.
+    bool SetLoop(int startOrder, int startRow, int endOrder, int endRow);
+    void ClearLoop() { loopRegion.reset(); }
+
     // Rows of the pattern played at each order, up to the first order that names no pattern.
     const std::vector<int>& GetOrderLengths() const { return orderLengths; }
     // The song's length at the current tempo factor.
@@ -119,6 +126,16 @@ private:
     uint64_t expectedRowAt = 0;       // played-frame number of the next row, when known
     bool rowExpected = false;
     bool rowsComeWhenPredicted = false; // the format never begins a row before its predicted frame
+    struct Loop
+    {
+        int startOrder, startRow;
+        int endOrder, endRow;   // -1: the song's end
+        int lastOrder, lastRow; // the row before the end, in order
+    };
+    std::optional<Loop> loopRegion;
+    // The loop's end row is next: the loop goes back to its start instead, before a frame of it.
+    bool LoopsBeforeNextRow() const;
+    void GoToLoopStart();
     // The tempo factor as libopenmpt keeps it: 65536 / factor, rounded; ticks scale by it.
     uint32_t tempoFactorFixed = 65536;
     bool finished = false;

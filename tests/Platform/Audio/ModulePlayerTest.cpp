@@ -319,3 +319,82 @@ TEST(ModulePlayer, RefusesATempoFactorOutsideItsRangeAndKeepsTheOldOne)
     ASSERT_TRUE(player->SetTempoFactor(1.0));
     EXPECT_NEAR(player->GetDurationSeconds(), 0.96, 1e-6);
 }
+
+// A loop goes back to its start where its end row would begin, to the frame: the rows follow each
+// other without a gap or an overlap, in any block size, and a loop to the song's end never ends it.
+TEST(ModulePlayer, LoopsARangeOfRowsWithoutAGap)
+{
+    struct Case
+    {
+        int startOrder, startRow, endOrder, endRow;
+        std::vector<uint32_t> rows; // order | row << 16 of the first twelve rows heard
+    };
+    const auto at = [](uint32_t order, uint32_t row) { return order | row << 16; };
+    for (const Case& c : {
+             Case{0,
+                  2,
+                  0,
+                  6,
+                  {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4), at(0, 5), at(0, 2), at(0, 3), at(0, 4), at(0, 5),
+                   at(0, 2), at(0, 3)}},
+             // Across orders: from the last rows of the first to the second's first rows.
+             Case{0,
+                  6,
+                  1,
+                  2,
+                  {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4), at(0, 5), at(0, 6), at(0, 7), at(1, 0), at(1, 1),
+                   at(0, 6), at(0, 7)}},
+             // To the song's end (two orders of 8 rows), with no end on the way.
+             Case{1,
+                  5,
+                  -1,
+                  -1,
+                  {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4), at(0, 5), at(0, 6), at(0, 7), at(1, 0), at(1, 1),
+                   at(1, 2), at(1, 3)}},
+         })
+        for (uint32_t block : {1u, 333u, 4096u})
+        {
+            auto player = LoadSong(XmBuilder::Song({8, 8}, {0, 1}));
+            ASSERT_TRUE(player->SetLoop(c.startOrder, c.startRow, c.endOrder, c.endRow));
+            const auto events = RenderAll(*player, 5760 * 40, block);
+            EXPECT_TRUE(OfType(events, ModuleEventType::End).empty()) << "block " << block;
+            const auto rows = OfType(events, ModuleEventType::Row);
+            ASSERT_GE(rows.size(), 39u) << "block " << block;
+            for (size_t i = 0; i < c.rows.size(); ++i)
+                EXPECT_EQ(rows[i].data, c.rows[i]) << "row " << i << " block " << block;
+            for (size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(rows[i].frame, i * 5760) << "row " << i << " block " << block;
+            if (c.endOrder < 0)
+            {
+                // Round and round: after row (1, 7) comes (1, 5) again.
+                for (size_t i = 1; i < rows.size(); ++i)
+                {
+                    if (rows[i - 1].data == at(1, 7))
+                    {
+                        EXPECT_EQ(rows[i].data, at(1, 5)) << "row " << i;
+                    }
+                }
+            }
+        }
+}
+
+TEST(ModulePlayer, RefusesALoopTheSongDoesNotHave)
+{
+    auto player = LoadSong(XmBuilder::Song({8, 8}, {0, 1}));
+    struct Case
+    {
+        int startOrder, startRow, endOrder, endRow;
+    };
+    for (const Case& c : {Case{0, 4, 0, 4}, Case{0, 5, 0, 3}, Case{1, 0, 0, 7}, Case{2, 0, -1, -1}, Case{0, 8, 1, 0},
+                          Case{0, 0, 1, 8}, Case{-1, 0, 0, 4}})
+        EXPECT_FALSE(player->SetLoop(c.startOrder, c.startRow, c.endOrder, c.endRow))
+            << c.startOrder << ":" << c.startRow << " to " << c.endOrder << ":" << c.endRow;
+    // Refused, the song plays through and ends.
+    const auto events = RenderAll(*player, 5760 * 17, 512);
+    EXPECT_EQ(OfType(events, ModuleEventType::End).size(), 1u);
+    // Cleared, a loop stops looping.
+    ASSERT_TRUE(player->SetLoop(0, 0, 0, 2));
+    player->ClearLoop();
+    player->Restart();
+    EXPECT_EQ(OfType(RenderAll(*player, 5760 * 17, 512), ModuleEventType::End).size(), 1u);
+}
