@@ -86,7 +86,7 @@ double UpdateMicroseconds(bool busy)
         clock.elapsed = 0.0f;
         level.OnStepArrived(i % 4 == 0);
         level.SetHoveredFloor(busy ? i % 4 : -1);
-        level.Click({400.0f, 300.0f});
+        level.Click(busy ? i % 4 : -1, {400.0f, 300.0f});
         clock.windowOpen = false;
         level.OnWindowClosed(i + 1);
         database.Update(0.02f);

@@ -3,6 +3,7 @@
 // the window's stack; only the top one is updated and gets input, the ones below may still be
 // drawn, dimmed or hidden according to the draw mode of the modes above. A mode is an object
 // database, so its objects and their messages come with it.
+#include "Framework/InputEvent.h"
 #include "Framework/ObjectDatabase.h"
 
 class ApplicationMode : public ObjectDatabase
@@ -28,6 +29,10 @@ public:
     // The mode stops being the top mode because it is covered or popped.
     virtual void Deactivate() {}
     virtual ObjectDatabase* GetDatabase() { return this; }
+    // Every key, button and pointer event reaches the mode here, whole. By default it goes on to
+    // KeyDown, KeyUp, MouseDown, MouseUp, MouseMove or MouseLeave; a mode that needs the event's
+    // time or repeat flag takes it here.
+    virtual MessageResult Input(const InputEvent& event);
 
     int GetDrawMode() const { return drawMode; }
     void SetDrawMode(int mode) { drawMode = mode; }

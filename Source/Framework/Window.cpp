@@ -125,9 +125,6 @@ void Window::RequestClose()
 void Window::HandleMessage(const WindowEvent& event)
 {
     using Type = WindowEvent::Type;
-    if (event.type == Type::KeyDown || event.type == Type::KeyUp || event.type == Type::ButtonDown ||
-        event.type == Type::ButtonUp)
-        eventSeconds = event.seconds > 0.0 ? event.seconds : NowSeconds();
     switch (event.type)
     {
     case Type::Close:
@@ -155,31 +152,17 @@ void Window::HandleMessage(const WindowEvent& event)
     case Type::KeyDown:
     case Type::KeyUp:
         keyCharacter = event.type == Type::KeyDown ? event.character : 0;
-        keyRepeat = event.repeat;
         if (event.systemKey)
             OnSysKey(event);
         else
             OnKey(event);
         keyCharacter = 0;
-        keyRepeat = false;
         break;
     case Type::MouseMove:
-        OnMouseMove(event.x, event.y);
-        break;
     case Type::MouseLeave:
-        OnMouseLeave();
-        break;
     case Type::ButtonDown:
-        if (event.button == 0)
-            OnLeftButtonDown(event.x, event.y);
-        else
-            OnRightButtonDown(event.x, event.y);
-        break;
     case Type::ButtonUp:
-        if (event.button == 0)
-            OnLeftButtonUp(event.x, event.y);
-        else
-            OnRightButtonUp(event.x, event.y);
+        OnPointer(event);
         break;
     case Type::DisplayReset:
         if (display != nullptr)
@@ -239,66 +222,92 @@ void Window::OnSysKey(const WindowEvent& event)
     DispatchKey(event);
 }
 
+InputEvent Window::ToInput(const WindowEvent& event) const
+{
+    using Type = WindowEvent::Type;
+    InputEvent input;
+    switch (event.type)
+    {
+    case Type::KeyDown:
+        input.kind = InputEvent::Kind::KeyDown;
+        break;
+    case Type::KeyUp:
+        input.kind = InputEvent::Kind::KeyUp;
+        break;
+    case Type::ButtonDown:
+        input.kind = InputEvent::Kind::ButtonDown;
+        break;
+    case Type::ButtonUp:
+        input.kind = InputEvent::Kind::ButtonUp;
+        break;
+    case Type::MouseLeave:
+        input.kind = InputEvent::Kind::Leave;
+        break;
+    default:
+        input.kind = InputEvent::Kind::Move;
+        break;
+    }
+    const bool key = input.kind == InputEvent::Kind::KeyDown || input.kind == InputEvent::Kind::KeyUp;
+    const bool pointer =
+        event.type == Type::MouseMove || event.type == Type::ButtonDown || event.type == Type::ButtonUp;
+    input.key = key ? event.key : 0;
+    input.button = event.button == 0 ? MouseButton::Left : MouseButton::Right;
+    // Keys and a leave happen where the pointer last was.
+    input.x = pointer ? event.x : lastMouseX;
+    input.y = pointer ? event.y : lastMouseY;
+    input.repeat = key && event.repeat;
+    input.character = input.kind == InputEvent::Kind::KeyDown ? event.character : 0;
+    // The platform stamps what it can; the rest happened as the window takes it.
+    input.seconds = event.seconds > 0.0 ? event.seconds : NowSeconds();
+    return input;
+}
+
 void Window::DispatchKey(const WindowEvent& event)
 {
     const bool down = event.type == WindowEvent::Type::KeyDown;
     MessageResult result = MessageResult::NotHandled;
     if (ApplicationMode* top = InputMode(down ? "A key" : "A key release"))
-        result = down ? top->KeyDown(event.key) : top->KeyUp(event.key);
+        result = top->Input(ToInput(event));
     if (down && result != MessageResult::Handled)
         OnUnhandledKeyDown(event);
 }
 
-void Window::OnMouseMove(int x, int y)
+void Window::OnPointer(const WindowEvent& event)
 {
-    lastMouseX = std::max(x, 0);
-    lastMouseY = std::max(y, 0);
-    if (!mouseInside)
+    using Type = WindowEvent::Type;
+    switch (event.type)
     {
-        mouseInside = true;
-        UpdateCursorShape();
+    case Type::MouseMove:
+    {
+        WindowEvent inside = event;
+        inside.x = std::max(event.x, 0);
+        inside.y = std::max(event.y, 0);
+        lastMouseX = inside.x;
+        lastMouseY = inside.y;
+        if (!mouseInside)
+        {
+            mouseInside = true;
+            UpdateCursorShape();
+        }
+        if (ApplicationMode* top = GetTopMode())
+            top->Input(ToInput(inside));
+        return;
     }
-    if (ApplicationMode* top = GetTopMode())
-        top->MouseMove(lastMouseX, lastMouseY);
-}
-
-void Window::OnMouseLeave()
-{
-    mouseInside = false;
-    if (ApplicationMode* top = GetTopMode())
-        top->MouseLeave();
-}
-
-void Window::OnLeftButtonDown(int x, int y)
-{
-    if (GetRunMode() == RunMode::ScreenSaver)
-        return Destroy();
-    if (ApplicationMode* top = InputMode("A button press"))
-        top->MouseDown(MouseButton::Left, x, y);
-}
-
-void Window::OnLeftButtonUp(int x, int y)
-{
-    if (GetRunMode() == RunMode::ScreenSaver)
-        return Destroy();
-    if (ApplicationMode* top = InputMode("A button release"))
-        top->MouseUp(MouseButton::Left, x, y);
-}
-
-void Window::OnRightButtonDown(int x, int y)
-{
-    if (GetRunMode() == RunMode::ScreenSaver)
-        return Destroy();
-    if (ApplicationMode* top = InputMode("A button press"))
-        top->MouseDown(MouseButton::Right, x, y);
-}
-
-void Window::OnRightButtonUp(int x, int y)
-{
-    if (GetRunMode() == RunMode::ScreenSaver)
-        return Destroy();
-    if (ApplicationMode* top = InputMode("A button release"))
-        top->MouseUp(MouseButton::Right, x, y);
+    case Type::MouseLeave:
+        mouseInside = false;
+        if (ApplicationMode* top = GetTopMode())
+            top->Input(ToInput(event));
+        return;
+    case Type::ButtonDown:
+    case Type::ButtonUp:
+        if (GetRunMode() == RunMode::ScreenSaver)
+            return Destroy();
+        if (ApplicationMode* top = InputMode(event.type == Type::ButtonDown ? "A button press" : "A button release"))
+            top->Input(ToInput(event));
+        return;
+    default:
+        return;
+    }
 }
 
 void Window::UserClose()

@@ -7,6 +7,7 @@
 #include "Framework/Canvas/cCanvasProxy.h"
 #include "Framework/IDatabaseHost.h"
 #include "Framework/IDisplayBackend.h"
+#include "Framework/InputEvent.h"
 #include "Platform/INativeWindow.h"
 
 #include <functional>
@@ -68,12 +69,8 @@ public:
     // program's own keys that work on every screen (its debug keys, say) belong here; the window
     // knows none of them.
     virtual void OnUnhandledKeyDown(const WindowEvent& event) {}
-    virtual void OnMouseMove(int x, int y);
-    virtual void OnMouseLeave();
-    virtual void OnLeftButtonDown(int x, int y);
-    virtual void OnLeftButtonUp(int x, int y);
-    virtual void OnRightButtonDown(int x, int y);
-    virtual void OnRightButtonUp(int x, int y);
+    // A move, a leave, or a press or release of a button.
+    virtual void OnPointer(const WindowEvent& event);
 
     // The application that runs the window, set when it takes the window: the title, the frame
     // loop's clock and settings, and whether the program may close come from it. A window without
@@ -139,11 +136,6 @@ public:
     int GetErrorCount() const { return errorCount; }
     // The character typed with the key-down being dispatched, 0 when it typed none.
     uint32_t GetKeyCharacter() const { return keyCharacter; }
-    // When the key or button event being dispatched happened, in seconds of the frame loop's clock;
-    // outside a dispatch, the time of the last one. Rhythm judging goes by it, not by the update.
-    double GetEventSeconds() const { return eventSeconds; }
-    // Whether the key-down being dispatched is an automatic repeat of a held key.
-    bool IsKeyRepeat() const { return keyRepeat; }
 
     // The modes reach the window through these.
     Vector2<int> GetLastMousePosition() override { return {lastMouseX, lastMouseY}; }
@@ -174,6 +166,9 @@ private:
     // The top mode when it may take a key or click now, else null (after a log line naming what
     // was dropped).
     ApplicationMode* InputMode(const char* input);
+    // The event as the modes get it, stamped by the frame loop's clock when the platform gave no
+    // time.
+    InputEvent ToInput(const WindowEvent& event) const;
     // To the top mode; a key-down it leaves unhandled goes on to OnUnhandledKeyDown.
     void DispatchKey(const WindowEvent& event);
     void BroadcastToModes(const char* messageName, bool stopWhenRefused, bool* refused);
@@ -208,6 +203,4 @@ private:
     std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
     int errorCount = 0; // failed frames since the last one presented
     uint32_t keyCharacter = 0;
-    double eventSeconds = 0.0;
-    bool keyRepeat = false;
 };

@@ -283,6 +283,12 @@ public:
         if (onDraw)
             onDraw();
     }
+    // Every event as it came, then on to the per-kind handlers below.
+    MessageResult Input(const InputEvent& event) override
+    {
+        inputs.push_back(event);
+        return ApplicationMode::Input(event);
+    }
     MessageResult KeyDown(int key) override
     {
         log.push_back(name + " keydown " + std::to_string(key));
@@ -314,6 +320,7 @@ public:
     EventLog& log;
     bool refuseClose = false;
     MessageResult keyResult = MessageResult::Handled; // what each key press and release returns
+    std::vector<InputEvent> inputs;
     std::function<void()> onUpdate;
     std::function<void()> onDraw;
 };

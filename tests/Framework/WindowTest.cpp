@@ -533,23 +533,107 @@ TEST_F(WindowTest, AnAgreedCloseLeavesFullScreenThenEndsTheWindow)
 
 // ---- the application that runs the window
 
-TEST_F(WindowTest, InputIsStampedByTheApplicationsClock)
+namespace
 {
-    PushMode("top");
-    fixture.clock->Set(250000);
-    fixture.window->HandleMessage(Key(Type::KeyDown, 'A'));
-    EXPECT_DOUBLE_EQ(fixture.window->GetEventSeconds(), 250.0);
+// One window event and the input event the top mode must get for it. The application's clock
+// reads 250 s; the pointer was last at (30, 40).
+struct InputCase
+{
+    std::string name;
+    WindowEvent sent;
+    InputEvent::Kind kind;
+    int key;
+    MouseButton button;
+    int x;
+    int y;
+    bool repeat;
+    uint32_t character;
+    double seconds;
+    bool press;
+};
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+WindowEvent Sent(Type type, double seconds, int key = 0, bool repeat = false, int x = 0, int y = 0, int button = 0)
+{
+    WindowEvent event;
+    event.type = type;
+    event.key = key;
+    event.repeat = repeat;
+    event.character = type == Type::KeyDown ? 'k' : 0;
+    event.x = x;
+    event.y = y;
+    event.button = button;
+    event.seconds = seconds;
+    return event;
+}
+
+class WindowInputTest : public WindowTest, public ::testing::WithParamInterface<InputCase>
+{
+};
+
+// The mode gets the event whole, with the time it happened; nothing is left on the window.
+TEST_P(WindowInputTest, TheTopModeGetsTheEventWithItsOwnTimeAndRepeatFlag)
+{
+    RecordingMode* top = PushMode("top");
+    fixture.window->HandleMessage(Sent(Type::MouseMove, 0.0, 0, false, 30, 40));
+    top->inputs.clear();
+    fixture.clock->Set(250000);
+    fixture.window->HandleMessage(GetParam().sent);
+    ASSERT_EQ(top->inputs.size(), 1u);
+    const InputEvent& got = top->inputs[0];
+    const InputCase& c = GetParam();
+    EXPECT_EQ(got.kind, c.kind);
+    EXPECT_EQ(got.key, c.key);
+    EXPECT_EQ(got.button, c.button);
+    EXPECT_EQ(got.x, c.x);
+    EXPECT_EQ(got.y, c.y);
+    EXPECT_EQ(got.repeat, c.repeat);
+    EXPECT_EQ(got.character, c.character);
+    EXPECT_DOUBLE_EQ(got.seconds, c.seconds);
+    EXPECT_EQ(got.IsPress(), c.press);
+}
+
+using Kind = InputEvent::Kind;
+constexpr MouseButton kLeft = MouseButton::Left;
+INSTANTIATE_TEST_SUITE_P(
+    Events, WindowInputTest,
+    ::testing::Values(InputCase{"KeyDownAtItsOwnTime", Sent(Type::KeyDown, 12.3456789, 'A'), Kind::KeyDown, 'A', kLeft,
+                                30, 40, false, 'k', 12.3456789, true},
+                      InputCase{"KeyRepeatIsNoPress", Sent(Type::KeyDown, 12.5, 'A', true), Kind::KeyDown, 'A', kLeft,
+                                30, 40, true, 'k', 12.5, false},
+                      InputCase{"KeyDownWithoutTimeIsStampedNow", Sent(Type::KeyDown, 0.0, 'A'), Kind::KeyDown, 'A',
+                                kLeft, 30, 40, false, 'k', 250.0, true},
+                      InputCase{"KeyUp", Sent(Type::KeyUp, 13.0, 'A'), Kind::KeyUp, 'A', kLeft, 30, 40, false, 0, 13.0,
+                                false},
+                      InputCase{"RightButtonDownWhereItHappened", Sent(Type::ButtonDown, 14.0, 0, false, 7, 9, 1),
+                                Kind::ButtonDown, 0, MouseButton::Right, 7, 9, false, 0, 14.0, true},
+                      InputCase{"LeftButtonUp", Sent(Type::ButtonUp, 15.0, 0, false, 8, 10), Kind::ButtonUp, 0, kLeft,
+                                8, 10, false, 0, 15.0, false},
+                      InputCase{"MoveOffTheLeftEdgeIsClamped", Sent(Type::MouseMove, 0.0, 0, false, -5, 7), Kind::Move,
+                                0, kLeft, 0, 7, false, 0, 250.0, false},
+                      InputCase{"LeaveWhereThePointerWas", Sent(Type::MouseLeave, 0.0), Kind::Leave, 0, kLeft, 30, 40,
+                                false, 0, 250.0, false}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+} // namespace
 
 TEST(WindowWithoutApplicationTest, StampsInputByTheMonotonicClockAndCannotBeCreated)
 {
+    EventLog log;
     Window window(std::make_unique<FakeNativeWindow>(), [] { return std::unique_ptr<IDisplayBackend>(); });
+    auto owned = std::make_unique<RecordingMode>("top", log);
+    RecordingMode* top = owned.get();
+    window.QueueModeOperation(std::move(owned), ModeOperation::Push);
+    window.Update(0.02f);
     WindowEvent press;
     press.type = Type::ButtonDown;
     const double before = MonotonicSeconds();
     window.HandleMessage(press);
-    EXPECT_GE(window.GetEventSeconds(), before);
-    EXPECT_LE(window.GetEventSeconds(), MonotonicSeconds());
+    ASSERT_EQ(top->inputs.size(), 1u);
+    EXPECT_GE(top->inputs[0].seconds, before);
+    EXPECT_LE(top->inputs[0].seconds, MonotonicSeconds());
     // The title is the program's name: without a program there is none to give.
     EXPECT_THROW(window.Create(), engine_error);
 }

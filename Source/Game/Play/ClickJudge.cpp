@@ -41,17 +41,6 @@ DanceFloor* ClickJudge::GetFloor(int index) const
     return index >= 0 && index < 4 ? floors[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void ClickJudge::SetHoveredFloor(int index)
-{
-    const int hovered = GetFloor(index) ? index : -1;
-    if (hovered == hoveredFloor)
-    {
-        return;
-    }
-    hoveredFloor = hovered;
-    GenericMessage(context.levelSender, PlayMessages::MouseQuadrant()).Add(hoveredFloor).Send();
-}
-
 float ClickJudge::GetEmptyFloorLoss(float perBeatLoss, float multiplier, int emptyFloors)
 {
     return perBeatLoss * (multiplier * static_cast<float>(emptyFloors - 1) + 1.0f);
@@ -78,23 +67,23 @@ double ClickJudge::OffsetByUpdate(const IBeatClock& clock)
     return clock.IsBeatPassed() ? clock.GetElapsed() : clock.GetElapsed() - clock.GetMsPerBeat();
 }
 
-ClickJudge::Verdict ClickJudge::Click(Vector2f position, std::optional<double> clickSongMs)
+ClickJudge::Verdict ClickJudge::Click(int floor, Vector2f position, std::optional<double> clickSongMs)
 {
-    if (clickedFloor || hoveredFloor < 0 || hoveredFloor > 3)
+    if (clickedFloor)
     {
         return Verdict::Ignored;
     }
-    clickedFloor = floors[static_cast<std::size_t>(hoveredFloor)];
+    clickedFloor = GetFloor(floor);
     if (!clickedFloor)
     {
         return Verdict::Ignored;
     }
-    const Verdict verdict = Judge(position, clickSongMs);
+    const Verdict verdict = Judge(floor, position, clickSongMs);
     ++counts[static_cast<std::size_t>(verdict)];
     return verdict;
 }
 
-ClickJudge::Verdict ClickJudge::Judge(Vector2f position, std::optional<double> clickSongMs)
+ClickJudge::Verdict ClickJudge::Judge(int floor, Vector2f position, std::optional<double> clickSongMs)
 {
     const IBeatClock* clock = context.clock;
     if (!clock || !clock->IsWindowOpen() || !context.beatLine)
@@ -106,7 +95,7 @@ ClickJudge::Verdict ClickJudge::Judge(Vector2f position, std::optional<double> c
     {
         return Horrible(position);
     }
-    if (beat->GetColor() != kAnyFloor && beat->GetColor() != hoveredFloor)
+    if (beat->GetColor() != kAnyFloor && beat->GetColor() != floor)
     {
         return Horrible(position);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Judges every click against the music clock's open window: perfect, good, bad or horrible, and
+// Judges every click on a floor against the music clock's open window: perfect, good, bad or horrible, and
 // counts the beats missed when their windows close. It hands hits to the floors, and sends the
 // verdict messages, sounds, pop-ups, combo and health effects of each verdict.
 #include <array>
@@ -47,15 +47,12 @@ public:
     // The meter whose first dot tells the symbol of the next beat; may be null.
     void SetMeter(const BeatSpotMeterBase* meter) { this->meter = meter; }
 
-    // The floor under the mouse, -1 for none; a closed floor counts as none. Sends
-    // "MouseQuadrant" when it changes.
-    void SetHoveredFloor(int index);
-    int GetHoveredFloor() const { return hoveredFloor; }
-
-    // A press of either mouse button; position is where the verdict shows (the beat center).
-    // clickSongMs: when it happened, as a song time of the clock; without it (or without song
-    // times) the click is timed by the clock's elapsed time.
-    Verdict Click(Vector2f position, std::optional<double> clickSongMs = std::nullopt);
+    // A press on a floor (-1 or a closed floor: none, and the press is ignored), by a mouse button
+    // or the floor's play key; position is where the verdict shows (the beat center). clickSongMs:
+    // when it happened, as a song time of the clock; without it (or without song times) the click
+    // is timed by the clock's elapsed time. The verdict follows from the press alone: the judge
+    // keeps no pointer state of its own.
+    Verdict Click(int floor, Vector2f position, std::optional<double> clickSongMs = std::nullopt);
     // Taken from every timed offset: the player's audio delay (ms, positive when the music
     // reaches them late).
     void SetAudioOffsetMs(double offset) { audioOffsetMs = offset; }
@@ -84,7 +81,7 @@ public:
     static float GetEmptyFloorLoss(float perBeatLoss, float multiplier, int emptyFloors);
 
 private:
-    Verdict Judge(Vector2f position, std::optional<double> clickSongMs);
+    Verdict Judge(int floor, Vector2f position, std::optional<double> clickSongMs);
     Verdict GoodOrPerfect(bool perfect, Vector2f position);
     Verdict Bad(Vector2f position);
     Verdict Horrible(Vector2f position);
@@ -94,7 +91,6 @@ private:
     PlayContext& context;
     const BeatSpotMeterBase* meter = nullptr;
     std::array<DanceFloor*, 4> floors = {};
-    int hoveredFloor = -1;
     DanceFloor* clickedFloor = nullptr;
     bool hitThisWindow = false;
     int combo = 0;

@@ -160,24 +160,30 @@ void GameLevel::OnWindowClosed(int step)
 
 void GameLevel::SetHoveredFloor(int index)
 {
-    judge->SetHoveredFloor(index);
+    const int hovered = GetFloor(index) ? index : -1;
+    if (hovered == hoveredFloor)
+    {
+        return;
+    }
+    hoveredFloor = hovered;
+    GenericMessage(context.levelSender, PlayMessages::MouseQuadrant()).Add(hoveredFloor).Send();
 }
 
 void GameLevel::LeaveFloor(int index)
 {
-    if (judge->GetHoveredFloor() == index)
+    if (hoveredFloor == index)
     {
-        judge->SetHoveredFloor(-1);
+        SetHoveredFloor(-1);
     }
 }
 
-ClickJudge::Verdict GameLevel::Click(Vector2f position, std::optional<double> clickSongMs)
+ClickJudge::Verdict GameLevel::Click(int floor, Vector2f position, std::optional<double> clickSongMs)
 {
     if (ended || paused)
     {
         return ClickJudge::Verdict::Ignored;
     }
-    return judge->Click(position, clickSongMs);
+    return judge->Click(floor, position, clickSongMs);
 }
 
 void GameLevel::SetPaused(bool value)

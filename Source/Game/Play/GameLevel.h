@@ -111,16 +111,17 @@ public:
     void OnStepArrived(bool onBeat) override;
     void OnWindowClosed(int step) override;
 
-    // The mouse: which floor is under it (-1 none), and a press of a button. The level owns the
-    // hovered floor: the floors' mouse areas feed it here, and the floors and their displays
-    // follow its "MouseQuadrant".
+    // The floor the pointer shows (-1 none; a closed floor counts as none), for the highlight
+    // only: the floors' mouse areas feed it here, and the floors and their displays follow its
+    // "MouseQuadrant". No verdict depends on it.
     void SetHoveredFloor(int index);
     // The mouse left that floor's area. Moving straight onto a neighbouring floor may report its
-    // enter before this leave; that floor keeps the hover.
+    // enter before this leave; that floor keeps the highlight.
     void LeaveFloor(int index);
-    int GetHoveredFloor() const { return judge->GetHoveredFloor(); }
-    // clickSongMs: when the press happened, as a song time of the level's clock.
-    ClickJudge::Verdict Click(Vector2f position, std::optional<double> clickSongMs = std::nullopt);
+    int GetHoveredFloor() const { return hoveredFloor; }
+    // A press on a floor (-1: on none); clickSongMs: when it happened, as a song time of the
+    // level's clock.
+    ClickJudge::Verdict Click(int floor, Vector2f position, std::optional<double> clickSongMs = std::nullopt);
 
     void AddPoints(int delta) { score->AddPoints(delta); }
     void ChangeHealth(float delta) { score->ChangeHealth(delta); }
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<ClickJudge> judge;
     std::unique_ptr<BeatSpotMeter> meter;
     std::array<std::unique_ptr<DanceFloor>, 4> floors;
+    int hoveredFloor = -1;
     bool paused = false;
     bool ended = false;
     bool won = false;

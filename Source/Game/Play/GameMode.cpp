@@ -308,13 +308,6 @@ bool GameMode::BuildLevel()
             if (display)
                 display->OnMouseMoved(x, y);
         }));
-    connections.emplace_back(ConnectMouseButtonDown(
-        [this](MouseButton, int x, int y)
-        {
-            const std::optional<double> at = EventSongMs();
-            Record(ReplayInput::Kind::Press, at, x, y, 0);
-            ClickLevel(at);
-        }));
     level->GetJudge().SetAudioOffsetMs(playSettings.audioOffsetMs);
     level->GetContext().visualOffsetMs = static_cast<float>(playSettings.visualOffsetMs);
     ConnectFloorMouseAreas();
@@ -338,17 +331,10 @@ bool GameMode::BuildLevel()
     if (autoplayMs && services.window != nullptr)
     {
         std::array<std::optional<Vector2f>, 4> points;
-        for (int i = 0; i < 4; ++i)
-        {
-            if (level->GetFloor(i) == nullptr)
-                continue;
-            if (SceneNode* floor = FloorNode(board, i))
-                if (SceneNode* bkg = floor->FindChild(Name("bkg")))
-                {
-                    const Rectf rect = bkg->GetWorldRect();
-                    points[static_cast<size_t>(i)] = Vector2f{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-                }
-        }
+        const FloorRects rects = GetFloorRects();
+        for (size_t i = 0; i < 4; ++i)
+            if (const std::optional<Rectf>& rect = rects[i])
+                points[i] = Vector2f{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
         autoplayer =
             std::make_unique<WindowAutoplayer>(*services.window, assembly->GetClock(), *played, *autoplayMs, points);
         if (autoplayKeys)
@@ -396,19 +382,41 @@ void GameMode::ShowPracticeLoop(int loop, const std::vector<double>& offsetsMs, 
     Add(std::move(graph));
 }
 
-std::optional<double> GameMode::EventSongMs() const
+std::optional<double> GameMode::SongMsOf(const InputEvent& event) const
 {
     const IBeatClock* clock = assembly ? &assembly->GetClock() : nullptr;
-    if (clock == nullptr || !clock->HasSongTimes() || services.window == nullptr)
+    if (clock == nullptr || !clock->HasSongTimes())
         return std::nullopt;
-    return clock->GetSongMsAt(services.window->GetEventSeconds());
+    return clock->GetSongMsAt(event.seconds);
 }
 
-void GameMode::ClickLevel(std::optional<double> clickSongMs)
+FloorRects GameMode::GetFloorRects(std::optional<Vector2f> drawnAt) const
+{
+    FloorRects rects;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (level == nullptr || level->GetFloor(i) == nullptr)
+            continue;
+        if (SceneNode* floor = FloorNode(board, i))
+            if (SceneNode* bkg = floor->FindChild(Name("bkg"));
+                bkg != nullptr && (!drawnAt || bkg->ContainsPoint(*drawnAt)))
+                rects[static_cast<size_t>(i)] = bkg->GetWorldRect();
+    }
+    return rects;
+}
+
+int GameMode::FloorAt(Vector2f point) const
+{
+    // Only where a floor is drawn: a press on a transparent corner of its picture is on no floor,
+    // as the hover shows it. Where two floors' pictures meet, the nearer centre takes the point.
+    return FloorUnder(GetFloorRects(point), point);
+}
+
+void GameMode::ClickLevel(int floor, std::optional<double> clickSongMs)
 {
     // Judged by when the press happened, not by the update that takes it.
     if (level)
-        level->Click(display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
+        level->Click(floor, display ? display->GetBeatCenterPosition() : mouse, clickSongMs);
 }
 
 bool GameMode::IsPlaying() const
@@ -614,6 +622,40 @@ void GameMode::Update(float step)
         level->Update(step);
 }
 
+MessageResult GameMode::Input(const InputEvent& event)
+{
+    if (event.kind == InputEvent::Kind::ButtonDown && level != nullptr && !IgnoresInput())
+    {
+        const std::optional<double> at = SongMsOf(event);
+        Record(ReplayInput::Kind::Press, at, event.x, event.y, 0);
+        const Vector2f point{static_cast<float>(event.x), static_cast<float>(event.y)};
+        ClickLevel(FloorAt(point), at);
+    }
+    else if (event.kind == InputEvent::Kind::KeyDown && IsPlayKey(event.key))
+    {
+        // A play key shows its floor and clicks it in one press.
+        if (event.IsPress())
+        {
+            const int floor = playSettings.FloorOfKey(event.key);
+            const std::optional<double> at = SongMsOf(event);
+            Record(ReplayInput::Kind::Key, at, 0, 0, event.key);
+            level->SetHoveredFloor(floor);
+            ClickLevel(floor, at);
+        }
+        return MessageResult::Handled;
+    }
+    return MyApplicationMode::Input(event);
+}
+
+bool GameMode::IsPlayKey(int key) const
+{
+    // Escape, and F8 while someone listens for it, come first.
+    if (key == kKeyEscape || (key == kKeyF8 && !editRequested.empty()) || IgnoresInput() || level == nullptr)
+        return false;
+    const int floor = playSettings.FloorOfKey(key);
+    return floor >= 0 && level->GetFloor(floor) != nullptr;
+}
+
 MessageResult GameMode::KeyDown(int key)
 {
     if (key == kKeyEscape)
@@ -626,21 +668,6 @@ MessageResult GameMode::KeyDown(int key)
     if (key == kKeyF8 && !editRequested.empty())
     {
         editRequested();
-        return MessageResult::Handled;
-    }
-    // A play key hovers its floor and clicks it in one press, the mouse's way; a held key's
-    // repeats are no presses.
-    const int floor = playSettings.FloorOfKey(key);
-    if (floor >= 0 && level && level->GetFloor(floor) != nullptr)
-    {
-        const Window* window = services.window;
-        if (window == nullptr || !window->IsKeyRepeat())
-        {
-            const std::optional<double> at = EventSongMs();
-            Record(ReplayInput::Kind::Key, at, 0, 0, key);
-            level->SetHoveredFloor(floor);
-            ClickLevel(at);
-        }
         return MessageResult::Handled;
     }
     return MyApplicationMode::KeyDown(key);

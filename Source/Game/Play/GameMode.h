@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Play/FloorHitTest.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
@@ -51,6 +52,9 @@ public:
     // Popped: the level and the music clock stop.
     void Exit() override;
     void Update(float step) override;
+    // Presses are taken whole: a button press is judged at its own time on the floor under its
+    // own position, a play key on its key's floor; a held key's repeats are no presses.
+    MessageResult Input(const InputEvent& event) override;
     MessageResult KeyDown(int key) override;
     // While a replay is watched, the player's own mouse and keys do not reach the level; Escape
     // still pauses.
@@ -153,10 +157,18 @@ private:
     // Logged, and shown to the person (on standard error in a headless run).
     void ReportStartProblem(const std::string& problem);
     void ConnectFloorMouseAreas();
-    // A press of a mouse button or a play key, judged by when it happened (as a song time).
-    void ClickLevel(std::optional<double> clickSongMs);
-    // When the input being handled happened, as a song time; none without song times.
-    std::optional<double> EventSongMs() const;
+    // A press of a mouse button or a play key on a floor (-1 none), judged by when it happened
+    // (as a song time).
+    void ClickLevel(int floor, std::optional<double> clickSongMs);
+    // When the event happened, as a song time; none without song times.
+    std::optional<double> SongMsOf(const InputEvent& event) const;
+    // The open floors' "bkg" rectangles on the screen, none for a closed floor; with drawnAt, only
+    // the floors whose picture is drawn (not transparent) there.
+    FloorRects GetFloorRects(std::optional<Vector2f> drawnAt = std::nullopt) const;
+    // The open floor a press at point is on, -1 for none.
+    int FloorAt(Vector2f point) const;
+    // Whether the key is a play key of an open floor that the level takes now.
+    bool IsPlayKey(int key) const;
     void Record(ReplayInput::Kind kind, std::optional<double> songMs, int x, int y, int key);
     bool IsPlaying() const;
     bool IgnoresInput() const { return replay != nullptr && !deliveringReplay; }

@@ -51,9 +51,10 @@ bool LevelAutoplayer::Update()
     }
     clickedStep = step;
     ++clicks;
+    const int floor = FloorFor(beat->GetColor());
     if (moveTo)
     {
-        moveTo(FloorFor(beat->GetColor()));
+        moveTo(floor);
     }
     if (press)
     {
@@ -63,7 +64,7 @@ bool LevelAutoplayer::Update()
             const double stepMs = clock.GetLastStepSongMs() + (clock.IsBeatPassed() ? 0.0 : clock.GetMsPerBeat());
             clickSongMs = stepMs + delayMs;
         }
-        press(clickSongMs);
+        press(floor, clickSongMs);
     }
     return true;
 }

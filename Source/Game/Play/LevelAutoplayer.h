@@ -13,9 +13,9 @@ class IBeatLine;
 class LevelAutoplayer
 {
 public:
-    // The floor under the mouse (-1 none) and a press of the button, in the player's order.
+    // The floor under the mouse (-1 none) and a press on it, in the player's order.
     using MoveTo = std::function<void(int floorIndex)>;
-    using Press = std::function<void(std::optional<double> clickSongMs)>;
+    using Press = std::function<void(int floorIndex, std::optional<double> clickSongMs)>;
 
     LevelAutoplayer(const IBeatClock& clock, const IBeatLine& line, int delayMs, MoveTo moveTo, Press press);
 

@@ -64,8 +64,8 @@ LevelResult LevelRun::Play(const Parts& parts, const ResourceManager& resources,
     LevelAutoplayer player(
         assembly.GetClock(), *parts.beatLine, options.autoplayMs.value_or(0),
         [running](int floor) { running->SetHoveredFloor(floor); },
-        [running](std::optional<double> clickSongMs) {
-            running->Click({400.0f, 281.0f}, clickSongMs);
+        [running](int floor, std::optional<double> clickSongMs) {
+            running->Click(floor, {400.0f, 281.0f}, clickSongMs);
         });
     player.SetOpenFloors([running](int floor) { return running->GetFloor(floor) != nullptr; });
 

@@ -10,7 +10,8 @@ WindowAutoplayer::WindowAutoplayer(Window& window, const IBeatClock& clock, cons
 {
     player = std::make_unique<LevelAutoplayer>(
         clock, line, delayMs, [this](int floor) { MoveTo(floor); },
-        [this](std::optional<double> clickSongMs) { Press(clickSongMs); });
+        // The press goes where MoveTo put the mouse (or to the key of the floor it aimed at last).
+        [this](int, std::optional<double> clickSongMs) { Press(clickSongMs); });
     player->SetOpenFloors([this](int floor) { return floor >= 0 && floor < 4 && this->points[floor].has_value(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The autoplayer at the controls of the real window: it moves the mouse onto the floor of each
-// beat and presses the left button, as window events, so the click takes the player's path
-// (the floors' mouse areas, the mode's signals, the judge).
+// beat and presses the left button, as window events stamped with the press's moment, so the click
+// takes the player's path (the window, the mode's input, the floor under the press, the judge).
 #include <array>
 #include <memory>
 #include <optional>

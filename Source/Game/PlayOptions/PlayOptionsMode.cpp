@@ -44,13 +44,6 @@ void PlayOptionsMode::Enter()
     Add(std::move(panel));
 }
 
-double PlayOptionsMode::EventSeconds() const
-{
-    if (window != nullptr)
-        return window->GetEventSeconds();
-    return now ? now() : 0.0;
-}
-
 void PlayOptionsMode::StartCalibration()
 {
     // The first click sounds a beat from now, so the player hears the pace before tapping.
@@ -113,9 +106,34 @@ void PlayOptionsMode::Leave(Window& window)
         window.QueueModeOperation(this, ModeOperation::Pop);
 }
 
+MessageResult PlayOptionsMode::Input(const InputEvent& event)
+{
+    if (event.kind == InputEvent::Kind::ButtonDown && IsCalibrating())
+    {
+        Tap(event.seconds);
+        return MessageResult::Handled;
+    }
+    if (event.kind == InputEvent::Kind::KeyDown)
+    {
+        if (ChangeSetting(event.key))
+            return MessageResult::Handled;
+        if ((event.key == kKeySpace || settings.FloorOfKey(event.key) >= 0) && event.IsPress())
+        {
+            Tap(event.seconds);
+            return MessageResult::Handled;
+        }
+        return MyApplicationMode::KeyDown(event.key);
+    }
+    return MyApplicationMode::Input(event);
+}
+
 MessageResult PlayOptionsMode::KeyDown(int key)
 {
-    const bool repeat = window != nullptr && window->IsKeyRepeat();
+    return ChangeSetting(key) ? MessageResult::Handled : MyApplicationMode::KeyDown(key);
+}
+
+bool PlayOptionsMode::ChangeSetting(int key)
+{
     auto nudge = [](double& value, double delta)
     { value = std::clamp(value + delta, -PlaySettings::kMaxOffsetMs, PlaySettings::kMaxOffsetMs); };
     switch (key)
@@ -123,56 +141,40 @@ MessageResult PlayOptionsMode::KeyDown(int key)
     case kKeyEscape:
         if (window != nullptr)
             Leave(*window);
-        return MessageResult::Handled;
+        return true;
     case 'C':
         IsCalibrating() ? StopCalibration() : StartCalibration();
-        return MessageResult::Handled;
+        return true;
     case kKeyReturn:
         if (!TakeProposal())
             status = "Tap at least 4 beats first";
-        return MessageResult::Handled;
+        return true;
     case 189: // - (the main keyboard's)
     case 109: // - (keypad)
         nudge(settings.audioOffsetMs, -1.0);
-        return MessageResult::Handled;
+        return true;
     case 187: // + (=)
     case 107: // + (keypad)
         nudge(settings.audioOffsetMs, 1.0);
-        return MessageResult::Handled;
+        return true;
     case 219: // [
         nudge(settings.visualOffsetMs, -1.0);
-        return MessageResult::Handled;
+        return true;
     case 221: // ]
         nudge(settings.visualOffsetMs, 1.0);
-        return MessageResult::Handled;
+        return true;
     case 'W':
         settings.wholeNumberScaling = !settings.wholeNumberScaling;
-        return MessageResult::Handled;
+        return true;
     case 'B':
         settings.colourBlindMarks = !settings.colourBlindMarks;
-        return MessageResult::Handled;
+        return true;
     case 'S':
         Save();
-        return MessageResult::Handled;
+        return true;
     default:
-        break;
+        return false;
     }
-    if ((key == kKeySpace || settings.FloorOfKey(key) >= 0) && !repeat)
-    {
-        Tap(EventSeconds());
-        return MessageResult::Handled;
-    }
-    return MyApplicationMode::KeyDown(key);
-}
-
-MessageResult PlayOptionsMode::MouseDown(MouseButton button, int x, int y)
-{
-    if (IsCalibrating())
-    {
-        Tap(EventSeconds());
-        return MessageResult::Handled;
-    }
-    return MyApplicationMode::MouseDown(button, x, y);
 }
 
 std::vector<std::string> PlayOptionsMode::GetLines() const

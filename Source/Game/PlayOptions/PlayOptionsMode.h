@@ -31,17 +31,19 @@ public:
     static constexpr int kKeyReturn = 13;
     static constexpr int kKeySpace = 32;
 
-    // window: the one it is shown in, whose key and click times it reads (null: now is asked).
-    // directory: the player's profile folder, where the settings are saved ("" saves nothing).
-    // now: the input clock, seconds (as input events are stamped).
+    // window: the one it is shown in, left by Escape (may be null). directory: the player's profile
+    // folder, where the settings are saved ("" saves nothing). now: the input clock, seconds (as
+    // input events are stamped), on which the calibration's beats sound.
     PlayOptionsMode(ResourceManager& resources, Window* window, MixerSoundManager* sounds, std::string directory,
                     std::function<double()> now);
     ~PlayOptionsMode() override;
 
     void Enter() override;
     void Update(float step) override;
+    // Taps (space, a play key, or a button while calibrating) go by the event's own time; a held
+    // key's repeats are no taps.
+    MessageResult Input(const InputEvent& event) override;
     MessageResult KeyDown(int key) override;
-    MessageResult MouseDown(MouseButton button, int x, int y) override;
 
     void StartCalibration();
     void StopCalibration();
@@ -58,7 +60,8 @@ public:
     std::vector<std::string> GetLines() const;
 
 private:
-    double EventSeconds() const;
+    // The screen's own keys (the settings, calibration, Escape); false for any other key.
+    bool ChangeSetting(int key);
     // Back to the screen below, or the end of the run when there is none.
     void Leave(Window& window);
 

@@ -161,7 +161,7 @@ TEST_F(BoardScreenshotTest, APlayOnTheRealBoard)
                 // The floors' displays follow the level's hover.
                 level->SetHoveredFloor(floor);
                 display->OnMouseMoved(static_cast<int>(at.x), static_cast<int>(at.y) + 20);
-                level->Click(display->GetBeatCenterPosition());
+                level->Click(floor, display->GetBeatCenterPosition());
             }
         }
         if (clock.windowOpen && clock.elapsed > 120.0f)

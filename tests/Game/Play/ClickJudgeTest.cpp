@@ -95,22 +95,26 @@ TEST_F(PlayTest, SecondClickInTheSameWindowIsIgnored)
     EXPECT_EQ(ClickAt(0, 4, 0.0f), Verdict::Perfect);
 }
 
-TEST_F(PlayTest, ClickWithoutHoveredFloorIsIgnored)
+TEST_F(PlayTest, ClickOnNoFloorOrAClosedOneIsIgnored)
 {
-    Store(3, BeatType::Plain, 0);
-    Start();
+    Store(3, BeatType::Plain, kAnyFloor);
+    Start({5, -1, 5, 5});
     OpenWindowAt(3, 0.0f);
-    EXPECT_EQ(judge->Click({0.0f, 0.0f}), Verdict::Ignored);
-    EXPECT_EQ(judge->GetClickedFloor(), nullptr);
+    for (int floor : {-1, 1, 4})
+    {
+        EXPECT_EQ(judge->Click(floor, {0.0f, 0.0f}), Verdict::Ignored) << floor;
+        EXPECT_EQ(judge->GetClickedFloor(), nullptr) << floor;
+    }
+    // Those blocked nothing: the window's one press is still to come.
+    EXPECT_EQ(judge->Click(2, {0.0f, 0.0f}), Verdict::Perfect);
 }
 
 TEST_F(PlayTest, ClickOutsideAnyWindowIsHorribleAndBlocksUntilTheNextClose)
 {
     Store(3, BeatType::Plain, 0);
     Start();
-    judge->SetHoveredFloor(0);
     clock.windowOpen = false;
-    EXPECT_EQ(judge->Click({0.0f, 0.0f}), Verdict::Horrible);
+    EXPECT_EQ(judge->Click(0, {0.0f, 0.0f}), Verdict::Horrible);
     EXPECT_EQ(ClickAt(0, 3, 0.0f), Verdict::Ignored);
     judge->WindowClosed(3);
     EXPECT_EQ(ClickAt(0, 3, 0.0f), Verdict::Perfect);
@@ -120,18 +124,6 @@ TEST_F(PlayTest, ClickOnAStepWithoutBeatIsHorrible)
 {
     Start();
     EXPECT_EQ(ClickAt(1, 9, 0.0f), Verdict::Horrible);
-}
-
-TEST_F(PlayTest, HoveringAClosedFloorCountsAsNone)
-{
-    Start({5, -1, 5, 5});
-    judge->SetHoveredFloor(2);
-    judge->SetHoveredFloor(1);
-    judge->SetHoveredFloor(-1);
-    EXPECT_EQ(judge->GetHoveredFloor(), -1);
-    // 2, then -1 once: the closed floor and the second -1 change nothing.
-    ASSERT_EQ(levelLog.Named("MouseQuadrant").size(), 2u);
-    EXPECT_EQ(levelLog.Named("MouseQuadrant")[1]->Get<int32_t>(0), -1);
 }
 
 TEST_F(PlayTest, GoodVerdictRunsItsStepsInOrder)
@@ -144,8 +136,8 @@ TEST_F(PlayTest, GoodVerdictRunsItsStepsInOrder)
 
     EXPECT_EQ(feedback.events,
               (std::vector<std::string>{"sound sfx_beat_match_correct", "indicator beat_score_good", "combo 1"}));
-    EXPECT_EQ(levelLog.Names(), (std::vector<std::string>{"MouseQuadrant", "ScoreAction", "HealthChanged", "GoodClick",
-                                                          "BiggestComboChanged"}));
+    EXPECT_EQ(levelLog.Names(),
+              (std::vector<std::string>{"ScoreAction", "HealthChanged", "GoodClick", "BiggestComboChanged"}));
     EXPECT_FLOAT_EQ(score->GetHealth(), 52.0f);
     EXPECT_TRUE(judge->IsHitThisWindow());
 }
@@ -182,8 +174,7 @@ TEST_F(PlayTest, HorribleVerdictTakesADancerPointsAndHealth)
 
     EXPECT_EQ(feedback.events,
               (std::vector<std::string>{"indicator beat_score_miss", "sound sfx_beat_match_horrible", "combo reset"}));
-    EXPECT_EQ(levelLog.Names(),
-              (std::vector<std::string>{"MouseQuadrant", "HorribleClick", "ScoreAction", "HealthChanged"}));
+    EXPECT_EQ(levelLog.Names(), (std::vector<std::string>{"HorribleClick", "ScoreAction", "HealthChanged"}));
     EXPECT_EQ(levelLog.Points(), (std::vector<int>{-10}));
     EXPECT_EQ(Floor(1).GetDancerCount(), 3);
     EXPECT_FLOAT_EQ(score->GetHealth(), 49.0f);
@@ -193,8 +184,7 @@ TEST_F(PlayTest, CheatModeKeepsTheDancersOfAHorribleClick)
 {
     Start();
     context.cheat = true;
-    judge->SetHoveredFloor(0);
-    judge->Click({0.0f, 0.0f});
+    judge->Click(0, {0.0f, 0.0f});
     EXPECT_EQ(Floor(0).GetDancerCount(), 4);
 }
 
@@ -277,8 +267,7 @@ TEST_P(ClickJudgeEventTimeTest, JudgesByWhenTheClickHappened)
     const EventTimeCase& c = GetParam();
     OpenWindowAt(8, c.noticedAtMs);
     clock.lastStepSongMs = c.noticedAtMs >= 0.0f ? 5000.0 : 5000.0 - clock.msPerBeat;
-    judge->SetHoveredFloor(2);
-    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5000.0 + c.clickOffsetMs), c.verdict);
+    EXPECT_EQ(judge->Click(2, {400.0f, 281.0f}, 5000.0 + c.clickOffsetMs), c.verdict);
     ASSERT_EQ(judge->GetTimedClicks().size(), 1u);
     EXPECT_NEAR(judge->GetTimedClicks()[0].offsetMs, c.clickOffsetMs, 1e-9);
     EXPECT_FLOAT_EQ(static_cast<float>(judge->GetTimedClicks()[0].offsetByUpdateMs), c.noticedAtMs);
@@ -330,8 +319,7 @@ TEST_P(ClickJudgeExactOffsetTest, AnExactOffsetGetsOneVerdictOnEveryStep)
         clock.lastStepSongMs = GetParam().offsetMs >= 0.0 ? stepMs : stepMs - clock.msPerBeat;
         judge->WindowClosed(9); // a fresh window for each step
         OpenWindowAt(8, GetParam().offsetMs >= 0.0 ? 20.0f : -20.0f);
-        judge->SetHoveredFloor(2);
-        ASSERT_EQ(judge->Click({400.0f, 281.0f}, pressMs), GetParam().verdict) << "row " << row;
+        ASSERT_EQ(judge->Click(2, {400.0f, 281.0f}, pressMs), GetParam().verdict) << "row " << row;
     }
 }
 
@@ -351,9 +339,8 @@ TEST_F(PlayTest, AudioOffsetIsTakenFromTheTimedOffset)
     clock.lastStepSongMs = 5000.0;
     judge->SetAudioOffsetMs(40.0);
     OpenWindowAt(8, 60.0f);
-    judge->SetHoveredFloor(2);
     // 60 ms late by the song is 20 ms late for a player who hears the music 40 ms late.
-    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5060.0), Verdict::Perfect);
+    EXPECT_EQ(judge->Click(2, {400.0f, 281.0f}, 5060.0), Verdict::Perfect);
     EXPECT_NEAR(judge->GetTimedClicks()[0].offsetMs, 20.0, 1e-9);
 }
 
@@ -364,8 +351,7 @@ TEST_F(PlayTest, ClickOnAnotherSongTimeLineFallsBackOnTheElapsedTime)
     clock.songTimes = true;
     clock.lastStepSongMs = 90000.0; // the song started again since
     OpenWindowAt(8, 10.0f);
-    judge->SetHoveredFloor(2);
-    EXPECT_EQ(judge->Click({400.0f, 281.0f}, 5.0), Verdict::Perfect);
+    EXPECT_EQ(judge->Click(2, {400.0f, 281.0f}, 5.0), Verdict::Perfect);
     EXPECT_FLOAT_EQ(static_cast<float>(judge->GetTimedClicks()[0].offsetMs), 10.0f);
 }
 

@@ -204,12 +204,10 @@ TEST_F(PlayTest, SafeStepsSuspendLossesUntilEnoughBeats)
 TEST_F(PlayTest, HiliteFollowsTheHoveredFloor)
 {
     Start();
-    judge->SetHoveredFloor(2);
-    EXPECT_EQ(judge->GetHoveredFloor(), 2);
+    GenericMessage(&levelSender, Name("MouseQuadrant")).Add(2).Send();
     EXPECT_TRUE(Floor(2).IsHiliteVisible());
     EXPECT_FALSE(Floor(1).IsHiliteVisible());
-    judge->SetHoveredFloor(-1);
-    EXPECT_EQ(judge->GetHoveredFloor(), -1);
+    GenericMessage(&levelSender, Name("MouseQuadrant")).Add(-1).Send();
     EXPECT_FALSE(Floor(2).IsHiliteVisible());
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "PlayTestSupport.h"
 #include "Support/CaseNames.h"
@@ -53,8 +55,7 @@ protected:
         clock.currentStep = 4;
         clock.nextStep = 5;
         clock.elapsed = offsetMs;
-        level->SetHoveredFloor(floor);
-        return level->Click({400.0f, 281.0f});
+        return level->Click(floor, {400.0f, 281.0f});
     }
 
     GameLevelDataBase definition;
@@ -104,6 +105,54 @@ TEST_F(GameLevelTest, AFloorEnteredBeforeItsNeighbourIsLeftKeepsTheHover)
     EXPECT_FALSE(level->GetFloor(1)->IsHiliteVisible());
 }
 
+struct HoverHistoryCase
+{
+    std::string name;
+    std::vector<int> hovered; // SetHoveredFloor in this order; -1 leaves the floor hovered last
+    int pressed;
+    ClickJudge::Verdict verdict;
+};
+void PrintTo(const HoverHistoryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameLevelHoverHistoryTest : public GameLevelTest, public ::testing::WithParamInterface<HoverHistoryCase>
+{
+};
+
+// The hover is the view's: whatever the pointer showed before, a press is judged on its own floor.
+TEST_P(GameLevelHoverHistoryTest, APressIsJudgedOnItsFloorWhateverWasHovered)
+{
+    definition.startingPoints = 100; // room for a penalty
+    Build();
+    int last = -1;
+    for (int floor : GetParam().hovered)
+    {
+        if (floor < 0)
+            level->LeaveFloor(last);
+        else
+            level->SetHoveredFloor(last = floor);
+    }
+    const int before = level->GetScore().GetScore();
+    EXPECT_EQ(ClickStep4(GetParam().pressed, 0.0f), GetParam().verdict);
+    const int points = GetParam().verdict == ClickJudge::Verdict::Perfect
+                           ? level->GetFloor(2)->GetHealthLevel().perfectClickPoints
+                           : -level->GetFloor(GetParam().pressed)->GetHealthLevel().horribleClickPointPenalty;
+    EXPECT_EQ(level->GetScore().GetScore(), before + points);
+}
+
+// The beat of step 4 belongs to floor 2.
+INSTANTIATE_TEST_SUITE_P(
+    Histories, GameLevelHoverHistoryTest,
+    ::testing::Values(HoverHistoryCase{"NothingHoveredPressOnTheBeatsFloor", {}, 2, ClickJudge::Verdict::Perfect},
+                      HoverHistoryCase{"AnotherFloorHoveredPressOnTheBeatsFloor", {1}, 2, ClickJudge::Verdict::Perfect},
+                      HoverHistoryCase{"LeftAgainPressOnTheBeatsFloor", {2, -1}, 2, ClickJudge::Verdict::Perfect},
+                      HoverHistoryCase{"ManyMovesPressOnTheBeatsFloor", {3, 0, 1}, 2, ClickJudge::Verdict::Perfect},
+                      HoverHistoryCase{"BeatsFloorHoveredPressElsewhere", {2}, 1, ClickJudge::Verdict::Horrible},
+                      HoverHistoryCase{"NothingHoveredPressElsewhere", {}, 3, ClickJudge::Verdict::Horrible}),
+    [](const ::testing::TestParamInfo<HoverHistoryCase>& info) { return info.param.name; });
+
 TEST_F(GameLevelTest, StartsWithTheLevelsPointsAndHealth)
 {
     definition.startingPoints = 42;
@@ -147,7 +196,9 @@ TEST_F(GameLevelTest, ClosedFloorsAreNotBuilt)
     EXPECT_NE(level->GetFloor(2), nullptr);
     EXPECT_EQ(level->GetFloor(3), nullptr);
     level->SetHoveredFloor(1);
-    EXPECT_EQ(level->GetJudge().GetHoveredFloor(), -1);
+    EXPECT_EQ(level->GetHoveredFloor(), -1);
+    // Nor is a press on one judged.
+    EXPECT_EQ(ClickStep4(1, 0.0f), ClickJudge::Verdict::Ignored);
 }
 
 TEST_F(GameLevelTest, IsWonOnceWhenTheSongEnds)

@@ -31,6 +31,24 @@ namespace
 {
 constexpr float kStep = 0.02f;
 
+InputEvent KeyPress(int key, bool repeat = false)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::KeyDown;
+    event.key = key;
+    event.repeat = repeat;
+    return event;
+}
+
+InputEvent ButtonPress(int x, int y)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::ButtonDown;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
 class GameModeTest : public ::testing::Test
 {
 protected:
@@ -461,7 +479,8 @@ TEST_F(GameModeTest, ARecordingPlayKeepsItsInputsWithTheirUpdates)
     mode->Enter();
     mode->Activate();
     Run(30);
-    mode->KeyDown(PlaySettings::kDefaultKeys[0]);
+    mode->Input(KeyPress(PlaySettings::kDefaultKeys[0]));
+    mode->Input(KeyPress(PlaySettings::kDefaultKeys[0], true)); // a held key's repeat: kept as nothing
     mode->MouseMove(100, 200);
     mode->MouseMove(110, 210); // the same update: only where the mouse ended is kept
     Run(2);
@@ -520,13 +539,14 @@ TEST_F(GameModeTest, AWatchedPlayTakesNoInputOfThePlayerButEscape)
     ASSERT_NE(mode->GetLevel(), nullptr);
     EXPECT_TRUE(mode->IsWatching());
     Run(30);
-    EXPECT_EQ(mode->KeyDown(PlaySettings::kDefaultKeys[0]), MessageResult::Handled);
-    EXPECT_EQ(mode->MouseDown(MouseButton::Left, 400, 300), MessageResult::Handled);
+    EXPECT_EQ(mode->Input(KeyPress(PlaySettings::kDefaultKeys[0])), MessageResult::Handled);
+    EXPECT_EQ(mode->Input(ButtonPress(400, 300)), MessageResult::Handled);
     const ClickJudge& judge = mode->GetLevel()->GetJudge();
     for (auto verdict : {ClickJudge::Verdict::Perfect, ClickJudge::Verdict::Good, ClickJudge::Verdict::Bad,
                          ClickJudge::Verdict::Horrible})
         EXPECT_EQ(judge.GetCount(verdict), 0);
-    EXPECT_EQ(judge.GetHoveredFloor(), -1);
+    EXPECT_EQ(mode->GetLevel()->GetHoveredFloor(), -1);
+    EXPECT_EQ(judge.GetClickedFloor(), nullptr);
     EXPECT_TRUE(mode->GetRecordedInputs().empty());
     mode->KeyDown(GameMode::kKeyEscape);
     EXPECT_TRUE(mode->GetLevel()->IsPaused());

@@ -35,9 +35,9 @@ protected:
     {
         return std::make_unique<LevelAutoplayer>(
             clock, line, delayMs, [this](int floor) { events.push_back("move " + std::to_string(floor)); },
-            [this](std::optional<double> clickSongMs)
+            [this](int floor, std::optional<double> clickSongMs)
             {
-                events.push_back("press");
+                events.push_back("press " + std::to_string(floor));
                 pressedAt = clickSongMs;
             });
     }
@@ -77,7 +77,7 @@ TEST_P(LevelAutoplayerDelayTest, ClicksOnceTheDelayHasPassed)
         << "delay " << GetParam().delayMs << " offset " << GetParam().offsetMs;
     if (GetParam().clicks)
     {
-        EXPECT_EQ(events, (std::vector<std::string>{"move 3", "press"}));
+        EXPECT_EQ(events, (std::vector<std::string>{"move 3", "press 3"}));
     }
     else
     {
@@ -119,7 +119,7 @@ TEST_F(LevelAutoplayerClockTest, BeatForAnyFloorGoesToTheFirstOpenFloor)
     player->SetOpenFloors([](int floor) { return floor >= 2; });
     At(6, 0.0f);
     EXPECT_TRUE(player->Update());
-    EXPECT_EQ(events, (std::vector<std::string>{"move 2", "press"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"move 2", "press 2"}));
 }
 
 TEST_F(LevelAutoplayerClockTest, FollowsTheStepOffset)

@@ -190,8 +190,7 @@ protected:
     ClickJudge::Verdict ClickAt(int floor, int step, float offsetMs)
     {
         OpenWindowAt(step, offsetMs);
-        judge->SetHoveredFloor(floor);
-        return judge->Click({400.0f, 281.0f});
+        return judge->Click(floor, {400.0f, 281.0f});
     }
 
     // Runs the mode for that many seconds in fixed steps.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "Framework/ResourceManager.h"
 #include "Game/Timing/PlaySettings.h"
@@ -65,4 +66,59 @@ TEST_F(PlayOptionsModeTest, LinesShowTheSettingsAndTheProposal)
         proposal = proposal || line.find("Proposed audio offset: +12.0 ms") != std::string::npos;
     EXPECT_TRUE(proposal);
 }
+
+struct TapCase
+{
+    std::string name;
+    InputEvent::Kind kind;
+    int key;
+    bool repeat;
+    bool taps;
+};
+void PrintTo(const TapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlayOptionsTapTest : public PlayOptionsModeTest, public ::testing::WithParamInterface<TapCase>
+{
+};
+
+// A tap counts at the moment its event happened, however late the screen takes it; a held key's
+// repeats are no taps.
+TEST_P(PlayOptionsTapTest, ATapIsTakenAtItsEventsOwnTime)
+{
+    mode->StartCalibration();
+    seconds = 300.0; // the screen takes the events long after they happened
+    const TapCase& c = GetParam();
+    // Four taps 12 ms after the beats at 100.5, 101.0, 101.5 and 102.0 s propose +12 ms.
+    for (int beat = 0; beat < 4; ++beat)
+    {
+        InputEvent event;
+        event.kind = c.kind;
+        event.key = c.key;
+        event.repeat = c.repeat;
+        event.seconds = 100.5 + beat * 0.5 + 0.012;
+        mode->Input(event);
+    }
+    if (!c.taps)
+    {
+        EXPECT_EQ(mode->GetCalibration()->GetTapCount(), 0);
+        return;
+    }
+    ASSERT_EQ(mode->GetCalibration()->GetTapCount(), 4);
+    ASSERT_TRUE(mode->GetCalibration()->GetProposedOffset().has_value());
+    EXPECT_NEAR(*mode->GetCalibration()->GetProposedOffset(), 12.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, PlayOptionsTapTest,
+    ::testing::Values(TapCase{"Space", InputEvent::Kind::KeyDown, PlayOptionsMode::kKeySpace, false, true},
+                      TapCase{"PlayKey", InputEvent::Kind::KeyDown, PlaySettings::kDefaultKeys[0], false, true},
+                      TapCase{"Button", InputEvent::Kind::ButtonDown, 0, false, true},
+                      TapCase{"HeldSpaceRepeats", InputEvent::Kind::KeyDown, PlayOptionsMode::kKeySpace, true, false},
+                      TapCase{"HeldPlayKeyRepeats", InputEvent::Kind::KeyDown, PlaySettings::kDefaultKeys[0], true,
+                              false},
+                      TapCase{"KeyRelease", InputEvent::Kind::KeyUp, PlayOptionsMode::kKeySpace, false, false}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 } // namespace

@@ -83,7 +83,10 @@ TEST_F(FadeInModeTest, TheScreensBelowGetNoInputWhileTheCoverIsUp)
     FadeTo(std::make_unique<RecordingMode>("next", fixture.log), ModeOperation::Replace);
     fixture.window->Update(kStep);
     fixture.log.clear();
-    fixture.window->OnMouseMove(5, 5);
+    WindowEvent move{WindowEvent::Type::MouseMove};
+    move.x = 5;
+    move.y = 5;
+    fixture.window->HandleMessage(move);
     fixture.window->OnKey(WindowEvent{WindowEvent::Type::KeyDown, 65});
     for (const std::string& line : fixture.log)
         EXPECT_EQ(line.find("menu move"), std::string::npos) << line;
