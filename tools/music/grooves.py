@@ -150,7 +150,8 @@ def _ghosts(pattern: str, rng: random.Random) -> str:
     return "".join(rows)
 
 
-def kit(style_name: str, rng: random.Random, alloc) -> Dict:
+def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
+    """The song's drums and parts; `drums` (a city's sound) goes over the kit drawn from KITS."""
     if style_name not in STYLES:
         raise ValueError(f"groove '{style_name}' is not one of {', '.join(STYLES)}")
     style = STYLES[style_name]
@@ -178,6 +179,8 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     comping = dict(alloc.pick("comping", COMPING, rng, 1)[0])
     comping["build"] = ["x...x...x...x...", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x."]
     instruments = {k: dict(v) for k, v in alloc.pick("kit", KITS, rng, 1)[0].items()}
+    for kind, params in (drums or {}).items():
+        instruments[kind] = dict(instruments.get(kind, {}), **params)
     if style.get("tight_kick"):
         # Kicks closer than a beat apart blur into one boom when each rings long.
         kick = instruments["kick"]
