@@ -64,8 +64,8 @@ def snare(p: Dict) -> Instrument:
     gate = p.get("gate", 0.0)
     if gate:  # a room that rings full and is then cut off hard
         shut = int(gate * RATE)
-        rattle = [v * (0.75 + 0.25 * math.exp(-i / (0.05 * RATE))) * (1.0 if i < shut else max(0.0, 1 - (i - shut) / 120))
-                  for i, v in enumerate(rattle)]
+        rattle = [v * (0.75 + 0.25 * math.exp(-i / (0.05 * RATE)))
+                  * (1.0 if i < shut else max(0.0, 1 - (i - shut) / 120)) for i, v in enumerate(rattle)]
     else:
         rattle = synth.multiply(rattle, synth.exp_decay(n, p.get("decay", 0.1), 0.0005))
     signal = synth.mix((tone, p.get("tone", 0.7)), (rattle, 1.0))
@@ -76,7 +76,8 @@ def timbale(p: Dict) -> Instrument:
     """A struck metal shell: two ringing modes over a stick crack."""
     n = int(0.3 * RATE)
     hz = p.get("shell_hz", 520.0)
-    ring = synth.mix((synth.sine_sweep(n, hz * 1.06, hz, 0.01), 1.0), (synth.sine_sweep(n, hz * 1.6, hz * 1.52, 0.01), 0.5))
+    ring = synth.mix((synth.sine_sweep(n, hz * 1.06, hz, 0.01), 1.0),
+                     (synth.sine_sweep(n, hz * 1.6, hz * 1.52, 0.01), 0.5))
     ring = synth.multiply(ring, synth.exp_decay(n, 0.07, 0.0005))
     crack = synth.biquad(synth.noise(n, random.Random(33)), "band", 3200.0, 0.9)
     crack = synth.multiply(crack, synth.exp_decay(n, 0.012))
@@ -153,7 +154,8 @@ def tom(p: Dict) -> Instrument:
         # A hand drum: a short skin tone a little above its rest pitch and the slap of the palm.
         n = int(0.3 * RATE)
         hz = p.get("hz", 220.0)
-        skin = synth.mix((synth.sine_sweep(n, hz * 1.25, hz, 0.012), 1.0), (synth.sine_sweep(n, hz * 2.3, hz * 2.2, 0.01), 0.3))
+        skin = synth.mix((synth.sine_sweep(n, hz * 1.25, hz, 0.012), 1.0),
+                         (synth.sine_sweep(n, hz * 2.3, hz * 2.2, 0.01), 0.3))
         skin = synth.multiply(skin, synth.exp_decay(n, 0.09, 0.001))
         slap = synth.biquad(synth.noise(n, random.Random(71)), "band", 2200.0, 1.0)
         slap = synth.multiply(slap, synth.exp_decay(n, 0.008))
@@ -226,7 +228,8 @@ def bass(p: Dict) -> Instrument:
     cutoff, top = p.get("cutoff", 500.0), p.get("peak_cutoff", 2400.0)
     settle = len(tone) - 2 * loop
     closing = p.get("filter_decay", 0.025 if kind == "slap" else 0.06)
-    signal = synth.biquad(tone, "low", lambda i: cutoff + top * math.exp(-i / (closing * RATE)) if i < settle else cutoff,
+    signal = synth.biquad(tone, "low",
+                          lambda i: cutoff + top * math.exp(-i / (closing * RATE)) if i < settle else cutoff,
                           p.get("q", 1.4))
     sub = synth.read_table(synth.harmonic_table(256, [1.0]), 1.0 / period, len(signal))
     signal = synth.soft_clip(synth.mix((signal, 1.0), (sub, p.get("sub", 0.5))), p.get("drive", 1.2))

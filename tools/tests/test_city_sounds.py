@@ -1,9 +1,11 @@
 """Each city sounds its own, the lighter samples still loop cleanly, and the timbre measure is sound."""
 import math
+import random
 import unittest
 
 from tools.common.paths import DATA
-from tools.music import build_music, city_sounds, instruments
+from tools.music import build_music, city_sounds, composer, grooves, instruments, songwriter
+from tools.music import music_theory as mt
 from tools.music.xm_writer import Sample
 
 SONGS = [s for s in build_music.song_sheets(DATA) if not s.get("loop")]
@@ -74,6 +76,39 @@ class LightSamples(unittest.TestCase):
     def test_unknown_comping_tone_is_refused(self):
         with self.assertRaisesRegex(ValueError, "keys tone 'harp'"):
             instruments.build("keys", {"tone": "harp"})
+
+
+class GroovesAndForms(unittest.TestCase):
+    def test_no_two_story_songs_share_their_main_groove(self):
+        grooves = [city_sounds.main_groove(composer.compose(sheet)) for sheet in SONGS]
+        self.assertEqual(city_sounds.shared_grooves([{"groove": g} for g in grooves]), 0)
+
+    def test_pickup_kicks_differ_per_song_and_stay_off_the_steps(self):
+        for style_name, style in grooves.STYLES.items():
+            alloc, bars = songwriter._Allocator(), set()
+            for turn in range(3):
+                kick = grooves.kit(style_name, random.Random(turn), alloc)["grooves"]["main"]["kick"]
+                bars.add(tuple(kick))
+                for played, plain in zip(kick, style["kick"]):
+                    moved = [i for i, (a, b) in enumerate(zip(played, plain)) if a != b]
+                    with self.subTest(style=style_name, turn=turn):
+                        self.assertEqual(len(moved), 1)
+                        self.assertNotEqual(moved[0] % 4, 0)
+            with self.subTest(style=style_name):
+                self.assertEqual(len(bars), 3)
+
+    def test_a_lift_moves_the_last_chorus_up_and_leaves_the_drums(self):
+        brief = next(b for b in songwriter.load_songbook(DATA)["songs"] if b.get("lift"))
+        lifted = songwriter.write_sheet(brief, songwriter._Allocator())
+        plain = songwriter.write_sheet(dict(brief, lift=0), songwriter._Allocator())
+        a, b = composer.compose(lifted), composer.compose(plain)
+        self.assertEqual(a.drum_hits, b.drum_hits)
+        self.assertEqual(a.total_rows, b.total_rows)
+        up = [mt.Chord(c.split("|")[0]).root for c in lifted["progressions"]["chorus_lift"][0]]
+        home = [mt.Chord(c.split("|")[0]).root for c in plain["progressions"]["chorus"][0]]
+        self.assertEqual(up, [(r + brief["lift"]) % 12 for r in home])
+        self.assertEqual([p["chords"] for p in lifted["form"]][-2:], ["chorus_lift", "outro_lift"])
+        self.assertNotIn("chorus_lift", [p["chords"] for p in plain["form"]])
 
 
 class Measures(unittest.TestCase):
