@@ -169,7 +169,8 @@ def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
     turn = alloc.used.get(("pickup", style_name), 0)
     alloc.used[("pickup", style_name)] = turn + 1
     pickup = free[turn % len(free)]
-    kicks = [p[:pickup] + "x" + p[pickup + 1:] for p in style["kick"]]
+    # A ghost: a louder one rings over the step after it and hides that hit's onset.
+    kicks = [p[:pickup] + "o" + p[pickup + 1:] for p in style["kick"]]
     main = {"kick": kicks, back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
     if ghost_kind != back_kind:
         main[ghost_kind] = [_ghosts(p, rng) for p in ghost]

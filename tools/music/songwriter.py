@@ -59,7 +59,7 @@ _MIAMI = {"bass": {"kind": "round", "cutoff": 900, "peak_cutoff": 1400, "sub": 0
           "keys": {"tone": "piano", "tremolo": 0.0}, "pad": {"cutoff": 1200, "attack": 30},
           "pluck": {"kind": "marimba", "decay": 0.2}, "bell": {"tone": "steel"},
           "voice": {"formants": [[570, 1.0], [840, 0.5], [2410, 0.2]]},
-          "drums": {"kick": {"length": 0.6, "decay": 0.26, "drive": 2.4}, "tom": {"conga": True, "hz": 230},
+          "drums": {"kick": {"length": 0.5, "decay": 0.22, "drive": 2.4}, "tom": {"conga": True, "hz": 230},
                     "clap": {"shell": True}}}
 _LONDON = {"bass": {"kind": "sub", "cutoff": 300, "peak_cutoff": 600, "sub": 0.9, "drive": 1.8},
            "keys": {"tone": "stab", "tremolo": 0.0}, "pad": {"wave": "square", "cutoff": 900, "attack": 20},
