@@ -13,7 +13,7 @@ from tools.music import build_music, songwriter
 from tools.screens.layout_kit import anim, button, group, layout, spr, text
 
 SONG = {"name": "song_tutorial_loop", "title": "First Steps", "key": "F", "mode": "major", "bpm": 100,
-        "groove": "four_floor", "sound": "warm", "seed": 5100}
+        "groove": "four_floor", "sound": "neutral", "seed": 5100}
 ANY = 4
 GREEN, PURPLE, YELLOW, BLUE = 0, 1, 2, 3
 

@@ -5,6 +5,8 @@ Bars are 16 rows: X loud, x normal, o ghost, . rest. Basslines use chord degrees
 import random
 from typing import Dict
 
+ROWS_PER_BAR = 16
+
 STYLES = {
     "four_floor": {
         "swing": 0,
@@ -150,7 +152,8 @@ def _ghosts(pattern: str, rng: random.Random) -> str:
     return "".join(rows)
 
 
-def kit(style_name: str, rng: random.Random, alloc) -> Dict:
+def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
+    """The song's drums and parts; `drums` (a city's sound) goes over the kit drawn from KITS."""
     if style_name not in STYLES:
         raise ValueError(f"groove '{style_name}' is not one of {', '.join(STYLES)}")
     style = STYLES[style_name]
@@ -158,7 +161,17 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     ghost_kind, ghost = style["ghost"]
     verse_hat, intro_hat = alloc.pick("hat", HATS, rng, 2)
     chorus_shaker, break_shaker = alloc.pick("shaker", SHAKERS, rng, 2)
-    main = {"kick": style["kick"], back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
+    # The song's own pickup kick between the steps (beat lines follow only the steps), so that no two songs
+    # of one groove play the same main bar.
+    # Off-beat eighths first: a kick a sixteenth before a step would blur the step's own hit.
+    free = sorted((i for i in range(ROWS_PER_BAR) if i % 4 and all(p[i] == "." for p in style["kick"])),
+                  key=lambda i: (i % 2, i))
+    turn = alloc.used.get(("pickup", style_name), 0)
+    alloc.used[("pickup", style_name)] = turn + 1
+    pickup = free[turn % len(free)]
+    # A ghost: a louder one rings over the step after it and hides that hit's onset.
+    kicks = [p[:pickup] + "o" + p[pickup + 1:] for p in style["kick"]]
+    main = {"kick": kicks, back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
     if ghost_kind != back_kind:
         main[ghost_kind] = [_ghosts(p, rng) for p in ghost]
     chorus = dict(main, hat=style["chorus_hat"], open_hat=[p.upper() for p in style["open_hat"]],
@@ -178,6 +191,8 @@ def kit(style_name: str, rng: random.Random, alloc) -> Dict:
     comping = dict(alloc.pick("comping", COMPING, rng, 1)[0])
     comping["build"] = ["x...x...x...x...", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x."]
     instruments = {k: dict(v) for k, v in alloc.pick("kit", KITS, rng, 1)[0].items()}
+    for kind, params in (drums or {}).items():
+        instruments[kind] = dict(instruments.get(kind, {}), **params)
     if style.get("tight_kick"):
         # Kicks closer than a beat apart blur into one boom when each rings long.
         kick = instruments["kick"]

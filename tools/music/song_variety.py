@@ -4,7 +4,9 @@
 Each share is the part of the smaller song's distinct items found in the other song (0 = nothing in
 common, 1 = one is contained in the other).
 
-    python3 -m tools.music.song_variety [--data data] [--limit 0.34]
+Then per city (tools/music/city_sounds.py): instrument sets, timbre, grooves, keys, forms, sizes.
+
+    python3 -m tools.music.song_variety [--data data] [--limit 0.34] [--music build/dist/data/music]
 """
 import argparse
 import itertools
@@ -12,7 +14,7 @@ from pathlib import Path
 from typing import Dict, List, Set, Tuple
 
 from tools.common.paths import DATA
-from tools.music import build_music, composer
+from tools.music import build_music, city_sounds, composer
 from tools.music import music_theory as mt
 
 DRUM_CHANNELS = sorted({composer.CHANNELS[k] for k in ("kick", "snare", "clap", "hat", "shaker", "crash")})
@@ -93,6 +95,7 @@ def main():
     parser.add_argument("--data", type=Path, default=DATA)
     parser.add_argument("--limit", type=float, default=DEFAULT_LIMIT, help="largest share allowed for any pair")
     parser.add_argument("--pairs", action="store_true", help="print every pair")
+    parser.add_argument("--music", type=Path, default=Path("build/dist/data/music"), help="built modules, for sizes")
     args = parser.parse_args()
     sheets = [s for s in build_music.song_sheets(args.data) if not s.get("loop")]
     rows = pair_table(sheets)
@@ -105,6 +108,12 @@ def main():
               f"pairs over 0.25: {s['pairs_over_quarter']}")
     worst = max(rows, key=lambda r: max(r[2].values()))
     print(f"  most alike: {worst[0]} and {worst[1]}: " + ", ".join(f"{m} {worst[2][m]:.2f}" for m in MEASURES))
+    cities = city_sounds.city_of_songs(args.data)
+    for line in city_sounds.report([city_sounds.song_facts(s, cities, args.music) for s in sheets]):
+        print(line)
+    modules = sorted(args.music.glob("*.xm")) if args.music.is_dir() else []
+    if modules:
+        print(f"all {len(modules)} modules: {sum(m.stat().st_size for m in modules) / 1e6:.1f} MB")
     over = [r for r in rows if max(r[2].values()) > args.limit]
     if over:
         raise SystemExit(f"{len(over)} pairs share more than {args.limit:.2f}")

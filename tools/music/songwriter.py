@@ -42,23 +42,57 @@ RHYTHMS = [
 ]
 CONTOURS = [(0, 1, 2, 1, 0, -1, -2), (0, 2, 1, 3, 2, 4, 3), (0, -1, -2, 0, 2, 1, 0), (0, 0, 2, 4, 2, 0, -1),
             (0, 3, 2, 1, 0, 1, 2), (0, -2, -1, 1, 0, 2, 1), (0, 1, 0, -1, -3, -2, 0), (0, 4, 3, 2, 1, 2, 0)]
-# Sounds: instrument parameters per palette; kits set the drums.
+# Sounds: instrument parameters per palette, each palette of one city; "drums" go over the song's kit.
+# Every city has its own core (New York: slap bass, clavinet, brass, a live kit; Los Angeles: analogue
+# pads, square arpeggios, a gated snare; Miami: piano, congas, timbales, a big kick; London: sub bass,
+# organ stabs, chopped vowels, a tight kit) and its palettes vary the lead and the colour.
+_NEW_YORK = {"bass": {"kind": "slap", "cutoff": 700, "peak_cutoff": 3600, "q": 2.0, "sub": 0.4},
+             "keys": {"tone": "clav", "tremolo": 0.0}, "pad": {"cutoff": 1500, "attack": 24},
+             "pluck": {"square": False, "decay": 0.07}, "voice": {"formants": [[450, 1.0], [800, 0.5], [2830, 0.2]]},
+             "bell": {"tone": "vibes"},
+             "drums": {"kick": {"drive": 1.3, "click": 0.5}, "snare": {"decay": 0.15, "tone": 1.0},
+                       "hat": {"decay": 0.04}}}
+_LOS_ANGELES = {"bass": {"cutoff": 480, "peak_cutoff": 2600, "q": 2.2}, "pad": {"cutoff": 2200, "attack": 18},
+                "keys": {"tone": "epiano", "tremolo": 0.3}, "pluck": {"square": True, "decay": 0.12},
+                "drums": {"snare": {"gate": 0.2, "noise_hz": 1200}, "clap": {"decay": 0.12}}}
+_MIAMI = {"bass": {"kind": "round", "cutoff": 900, "peak_cutoff": 1400, "sub": 0.7},
+          "keys": {"tone": "piano", "tremolo": 0.0}, "pad": {"cutoff": 1200, "attack": 30},
+          "pluck": {"kind": "marimba", "decay": 0.2}, "bell": {"tone": "steel"},
+          "voice": {"formants": [[570, 1.0], [840, 0.5], [2410, 0.2]]},
+          "drums": {"kick": {"length": 0.5, "decay": 0.22, "drive": 2.4}, "tom": {"conga": True, "hz": 230},
+                    "clap": {"shell": True}}}
+_LONDON = {"bass": {"kind": "sub", "cutoff": 300, "peak_cutoff": 600, "sub": 0.9, "drive": 1.8},
+           "keys": {"tone": "stab", "tremolo": 0.0}, "pad": {"wave": "square", "cutoff": 900, "attack": 20},
+           "pluck": {"kind": "chop", "gate": 0.08}, "voice": {"formants": [[400, 1.0], [2000, 0.6], [2550, 0.3]]},
+           "bell": {"tone": "glass"},
+           "drums": {"kick": {"decay": 0.1, "length": 0.3, "drive": 2.2}, "snare": {"noise_hz": 2600, "decay": 0.05},
+                     "hat": {"decay": 0.015}}}
+CITY_SOUNDS = {"new_york": _NEW_YORK, "los_angeles": _LOS_ANGELES, "miami": _MIAMI, "london": _LONDON}
+
+
+def _palette(city: str, **parts) -> Dict:
+    sound = json.loads(json.dumps(CITY_SOUNDS[city]))
+    for kind, params in parts.items():
+        sound[kind] = dict(sound.get(kind, {}), **params)
+    return dict(sound, city=city)
+
+
 PALETTES = {
-    "analog": {"lead": {"shape": "saw", "cutoff": 3200}, "bass": {"cutoff": 480, "peak_cutoff": 2600, "q": 2.2},
-               "pad": {"cutoff": 1800, "attack": 14}, "keys": {"tremolo": 0.0}},
-    "chip": {"lead": {"shape": "square", "cutoff": 5000, "unison": False, "vibrato_depth": 6},
-             "bass": {"square": True, "cutoff": 700}, "pad": {"cutoff": 2400, "attack": 6},
-             "pluck": {"square": True, "decay": 0.1}},
-    "glass": {"lead": {"shape": "fm", "ratio": 3, "index": 1.2}, "bass": {"kind": "fm", "cutoff": 900},
-              "pad": {"cutoff": 2600, "attack": 24}, "keys": {"tremolo": 0.25}},
-    "organ": {"lead": {"shape": "organ", "cutoff": 4200, "vibrato_depth": 6}, "bass": {"cutoff": 420, "sub": 0.8},
-              "pad": {"cutoff": 1500, "attack": 20}, "keys": {"tremolo": 0.35}},
-    "brass": {"lead": {"shape": "brass", "cutoff": 2200, "vibrato_depth": 3}, "bass": {"kind": "reese", "cutoff": 600},
-              "pad": {"cutoff": 1300, "attack": 10}, "keys": {"tremolo": 0.1}},
-    "warm": {"lead": {"shape": "soft", "cutoff": 2600, "vibrato_depth": 5}, "bass": {"cutoff": 380, "sub": 0.9},
-             "pad": {"cutoff": 1200, "attack": 30}, "keys": {"tremolo": 0.2}},
-    "acid": {"lead": {"shape": "saw", "cutoff": 4500, "unison": False}, "bass": {"cutoff": 300, "peak_cutoff": 4200,
-             "q": 5.0}, "pad": {"cutoff": 2000, "attack": 8}, "pluck": {"square": False, "decay": 0.08}},
+    # the lessons' loop belongs to no city
+    "neutral": {"lead": {"shape": "soft", "cutoff": 2600, "vibrato_depth": 5}, "bass": {"cutoff": 380, "sub": 0.9},
+                "pad": {"cutoff": 1200, "attack": 30}, "keys": {"tremolo": 0.2}, "city": "none"},
+    "ny_brass": _palette("new_york", lead={"shape": "brass", "cutoff": 2400, "vibrato_depth": 3}),
+    "la_neon": _palette("los_angeles", lead={"shape": "saw", "cutoff": 3200}),
+    "la_chrome": _palette("los_angeles", lead={"shape": "square", "cutoff": 4200, "unison": False, "vibrato_depth": 6}),
+    "la_dusk": _palette("los_angeles", lead={"shape": "soft", "cutoff": 2600, "vibrato_depth": 5},
+                        bass={"kind": "fm", "cutoff": 900}),
+    "mia_brass": _palette("miami", lead={"shape": "brass", "cutoff": 3000, "vibrato_depth": 4}),
+    "mia_glass": _palette("miami", lead={"shape": "fm", "ratio": 3, "index": 1.2}),
+    "mia_organ": _palette("miami", lead={"shape": "organ", "cutoff": 4200, "vibrato_depth": 6}),
+    "ldn_vox": _palette("london", lead={"shape": "vox", "cutoff": 3000, "vibrato_depth": 3}),
+    "ldn_acid": _palette("london", lead={"shape": "saw", "cutoff": 4500, "unison": False},
+                         bass={"kind": "saw", "cutoff": 300, "peak_cutoff": 4200, "q": 5.0}),
+    "ldn_fm": _palette("london", lead={"shape": "fm", "ratio": 2, "index": 2.0}),
 }
 FORMS = {
     # (section, patterns, options); the last section ends the song.
@@ -189,15 +223,19 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
         raise SongbookError(f"{where}: sound '{brief['sound']}' is not one of {', '.join(PALETTES)}")
     if not 100 <= brief["bpm"] <= 140:
         raise SongbookError(f"{where}: tempo {brief['bpm']} is outside 100-140 BPM")
+    if brief.get("lift", 0) not in (0, 1, 2, 3):
+        raise SongbookError(f"{where}: a lift of {brief['lift']} is not 1, 2 or 3 semitones")
+    if not 0 <= brief.get("swing", 0) <= 4:
+        raise SongbookError(f"{where}: swing {brief['swing']} is outside 0-4 ticks")
     rng = random.Random(brief["seed"])
     sevenths = brief.get("sevenths", True)
     verse, chorus, bridge = alloc.pick(mode, PROGRESSIONS[mode], rng, 3)
     build = " ".join(verse.split()[1:] + verse.split()[:1])  # the build runs the verse's chords from bar two
 
-    def prog(degrees, cadence):
-        first = progression(key, mode, degrees, sevenths)
+    def prog(degrees, cadence, home=key):
+        first = progression(home, mode, degrees, sevenths)
         # The second pass turns towards home: its last bar goes to the tonic or the fifth.
-        second = first[:3] + [degree_chord(key, mode, "1" if cadence else "5", sevenths)]
+        second = first[:3] + [degree_chord(home, mode, "1" if cadence else "5", sevenths)]
         return [first, second]
 
     progressions = {"verse": prog(verse, False), "chorus": prog(chorus, True), "break": [progression(key, mode, bridge, sevenths)],
@@ -213,31 +251,48 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
                              melodist.phrase(chords[1], rhythm, contour, low, high, True, lift=4)]
     outro_chords = [[[c for c in bar.split("|")] for bar in p] for p in progressions["outro"]]
     melodies["outro"] = [melodies["chorus"][0], melodist.phrase(outro_chords[1], chorus_rhythm, chorus_contour, 67, 84, True)]
+    sound = json.loads(json.dumps(PALETTES[brief["sound"]]))
+    city = sound.pop("city")
     try:
-        kit = grooves.kit(brief["groove"], rng, alloc)
+        kit = grooves.kit(brief["groove"], rng, alloc, sound.pop("drums", {}))
     except ValueError as error:
         raise SongbookError(f"{where}: {error}") from error
-    sound = json.loads(json.dumps(PALETTES[brief["sound"]]))
     instruments = dict(kit["instruments"])
     for kind, params in sound.items():
         instruments[kind] = dict(params, **instruments.get(kind, {}))
     final = degree_chord(key, mode, "1", True)
+    lift = brief.get("lift", 0)
+    if lift:
+        # The last chorus and the outro go up: the same rows and drums, in a key `lift` semitones higher.
+        high = _names(key, mode)[(mt.parse_pitch_class(key) + lift) % 12]
+        for section in ("chorus", "outro"):
+            progressions[f"{section}_lift"] = prog(chorus, True, home=high)
+            melodies[f"{section}_lift"] = [_transpose(phrase, lift, high, mode) for phrase in melodies[section]]
+        final = degree_chord(high, mode, "1", True)
     layer_style = {part: alloc.pick(f"layer {part}", list(range(count)), rng, 1)[0]
                    for part, count in (("arp", 6), ("shaker", 5), ("stabs", 6), ("bell", 5))}
     sheet = {
-        "name": brief["name"], "title": brief["title"], "key": key, "mode": mode, "final_chord": final,
-        "bpm": brief["bpm"], "speed": 6, "swing": kit["swing"], "seed": brief["seed"], "melody_transpose": 0,
+        "name": brief["name"], "title": brief["title"], "city": city, "key": key, "mode": mode, "final_chord": final,
+        "bpm": brief["bpm"], "speed": 6, "swing": brief.get("swing", kit["swing"]), "seed": brief["seed"], "melody_transpose": 0,
         "global_volume": brief.get("global_volume", 60), "instruments": instruments, "progressions": progressions,
         "melodies": melodies, "layer_style": layer_style, "pad_rhythm": kit["pad_rhythm"],
         "registers": {"pad": 50 + brief["seed"] % 9, "keys": 48 + (brief["seed"] // 3) % 9},
         "grooves": kit["grooves"], "basslines": kit["basslines"], "comping": kit["comping"],
-        "form": _form(LOOP_FORM if loop else FORMS[brief.get("form", "classic")], loop), "loop": loop,
+        "form": _form(LOOP_FORM if loop else FORMS[brief.get("form", "classic")], loop, bool(lift)), "loop": loop,
         "_file": where,
     }
     return sheet
 
 
-def _form(plan, loop: bool) -> List[Dict]:
+def _transpose(phrase: str, steps: int, key: str, mode: str) -> str:
+    tokens = []
+    for token in phrase.split():
+        name, _, length = token.partition(":")
+        tokens.append(token if name == "-" else f"{note_name(mt.parse_note(name) + steps, key, mode)}:{length}")
+    return " ".join(tokens)
+
+
+def _form(plan, loop: bool, lift: bool = False) -> List[Dict]:
     form = []
     for index, (section, patterns) in enumerate(plan):
         # The intro and the break leave the crowd layers out: the song starts thin and drops in the
@@ -260,6 +315,10 @@ def _form(plan, loop: bool) -> List[Dict]:
         if index == len(plan) - 1 and not loop:
             part["ending"] = True
         form.append(part)
+    last_chorus = max((i for i, part in enumerate(form) if part["section"] == "chorus"), default=None)
+    if lift and last_chorus is not None and all(part["section"] == "outro" for part in form[last_chorus + 1:]):
+        for part in form[last_chorus:]:
+            part.update(chords=f"{part['section']}_lift", melody=f"{part['section']}_lift")
     return form
 
 

@@ -65,7 +65,7 @@ class Sheets(unittest.TestCase):
 
     def test_bad_briefs_are_reported_with_the_song(self):
         brief = dict(BOOK["songs"][0])
-        cases = [("mode", "lydian", "mode 'lydian'"), ("bpm", 150, "tempo 150"), ("sound", "kazoo", "sound 'kazoo'"),
+        cases = [("mode", "lydian", "mode 'lydian'"), ("bpm", 150, "tempo 150"), ("swing", 6, "swing 6"), ("lift", 5, "a lift of 5"), ("sound", "kazoo", "sound 'kazoo'"),
                  ("form", "rondo", "form 'rondo'"), ("groove", "polka", "groove 'polka'")]
         for field, value, message in cases:
             bad = dict(brief, **{field: value})
