@@ -43,6 +43,15 @@ protected:
         loop->Start();
         return level;
     }
+    // The loop, the level and its line go before the clock they listen to.
+    void TearDown() override
+    {
+        loop.reset();
+        assembly.reset();
+        looped.reset();
+        SongTest::TearDown();
+    }
+
     void Run(GameLevel& level, int count)
     {
         for (int i = 0; i < count; ++i, ++updates)
