@@ -22,7 +22,7 @@ void PracticeLoop::Start()
     if (music.SetLoop(range.leadIn, range.end))
         line.SetLoop(range.leadIn, range.end);
     else
-        LOG("Practice: steps %d to %d cannot loop; the song plays through once\n", range.leadIn, range.end);
+        LOG("Practice: steps %d to %d cannot loop; the song plays on from the lead-in\n", range.leadIn, range.end);
     clicksAtLoopStart = level.GetJudge().GetTimedClicks().size();
     missedBefore = level.GetJudge().GetMissedCount();
 }
