@@ -72,16 +72,25 @@ def snare(p: Dict) -> Instrument:
     return _drum("snare", synth.soft_clip(signal, p.get("drive", 2.0)), p.get("volume", 60), 124)
 
 
+def _struck(hz, modes, ring_decay, hit, drive):
+    """A struck body: two modes gliding down onto their pitch, under a band-passed noise hit.
+    modes: ((from, to, level, glide), ...) as multiples of hz; ring_decay: (time, floor);
+    hit: (seed, band Hz, Q, decay, level)."""
+    n = int(0.3 * RATE)
+    ring = synth.mix(*[(synth.sine_sweep(n, hz * start, hz * end, glide), level)
+                       for start, end, level, glide in modes])
+    ring = synth.multiply(ring, synth.exp_decay(n, *ring_decay))
+    seed, band, q, decay, level = hit
+    noise = synth.biquad(synth.noise(n, random.Random(seed)), "band", band, q)
+    noise = synth.multiply(noise, synth.exp_decay(n, decay))
+    return synth.soft_clip(synth.mix((ring, 1.0), (noise, level)), drive)
+
+
 def timbale(p: Dict) -> Instrument:
     """A struck metal shell: two ringing modes over a stick crack."""
-    n = int(0.3 * RATE)
-    hz = p.get("shell_hz", 520.0)
-    ring = synth.mix((synth.sine_sweep(n, hz * 1.06, hz, 0.01), 1.0),
-                     (synth.sine_sweep(n, hz * 1.6, hz * 1.52, 0.01), 0.5))
-    ring = synth.multiply(ring, synth.exp_decay(n, 0.07, 0.0005))
-    crack = synth.biquad(synth.noise(n, random.Random(33)), "band", 3200.0, 0.9)
-    crack = synth.multiply(crack, synth.exp_decay(n, 0.012))
-    return _drum("clap", synth.soft_clip(synth.mix((ring, 1.0), (crack, 0.8)), 1.5), p.get("volume", 48), 150)
+    shell = _struck(p.get("shell_hz", 520.0), ((1.06, 1.0, 1.0, 0.01), (1.6, 1.52, 0.5, 0.01)), (0.07, 0.0005),
+                    (33, 3200.0, 0.9, 0.012, 0.8), 1.5)
+    return _drum("clap", shell, p.get("volume", 48), 150)
 
 
 def clap(p: Dict) -> Instrument:
@@ -152,14 +161,9 @@ def crash(p: Dict) -> Instrument:
 def tom(p: Dict) -> Instrument:
     if p.get("conga"):
         # A hand drum: a short skin tone a little above its rest pitch and the slap of the palm.
-        n = int(0.3 * RATE)
-        hz = p.get("hz", 220.0)
-        skin = synth.mix((synth.sine_sweep(n, hz * 1.25, hz, 0.012), 1.0),
-                         (synth.sine_sweep(n, hz * 2.3, hz * 2.2, 0.01), 0.3))
-        skin = synth.multiply(skin, synth.exp_decay(n, 0.09, 0.001))
-        slap = synth.biquad(synth.noise(n, random.Random(71)), "band", 2200.0, 1.0)
-        slap = synth.multiply(slap, synth.exp_decay(n, 0.008))
-        return _drum("tom", synth.soft_clip(synth.mix((skin, 1.0), (slap, 0.5)), 1.3), p.get("volume", 52), 170)
+        skin = _struck(p.get("hz", 220.0), ((1.25, 1.0, 1.0, 0.012), (2.3, 2.2, 0.3, 0.01)), (0.09, 0.001),
+                       (71, 2200.0, 1.0, 0.008, 0.5), 1.3)
+        return _drum("tom", skin, p.get("volume", 52), 170)
     n = int(0.4 * RATE)
     body = synth.sine_sweep(n, 240.0, p.get("hz", 120.0), 0.05)
     body = synth.multiply(body, synth.exp_decay(n, 0.12, 0.001))
