@@ -2,6 +2,7 @@
 // The millisecond clock of the frame loop. Times are 32-bit unsigned and wrap after 49 days, so
 // every difference is taken in unsigned arithmetic. Tests and headless runs use a clock whose time
 // only moves when asked to.
+#include <cmath>
 #include <cstdint>
 
 class IClock
@@ -23,6 +24,12 @@ public:
         const uint32_t left = time - Now();
         if (left != 0 && left < 0x80000000u)
             Sleep(left);
+    }
+    // Lets time pass until NowSeconds() reads seconds; a millisecond clock wakes at the start of
+    // the millisecond that holds it.
+    virtual void SleepUntilSeconds(double seconds)
+    {
+        SleepUntil(static_cast<uint32_t>(static_cast<uint64_t>(std::ceil(seconds * 1000.0))));
     }
 };
 

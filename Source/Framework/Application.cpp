@@ -16,6 +16,7 @@
 
 #include "InstallLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -204,6 +205,8 @@ void Application::Initialize(const std::string& newCommandLine)
     fileSystem = std::make_unique<Kestrum::PosixFileSystem>(directory, userDataDirectory);
     fileSystem->Start();
 
+    const char* atUpdates = std::getenv("ZEMBRALA_FRAMES_AT_UPDATES");
+    framesAtUpdates = atUpdates != nullptr && std::string(atUpdates) == "1";
     seed = launchOptions.seed ? *launchOptions.seed : static_cast<uint32_t>(std::time(nullptr));
     SeedRand15(seed);
     for (auto& stream : randomStreams)
@@ -276,42 +279,134 @@ int Application::Run()
 void Application::Tick()
 {
     IClock& timer = GetClock();
-    const uint32_t now = timer.Now();
-    uint32_t elapsed = now - lastUpdateTime;
-    if (elapsed >= updateInterval &&
-        (now - lastDrawTime <= kDrawStarvationMilliseconds || lastDrawTime > lastUpdateTime))
-    {
-        // A longer stall is dropped rather than run back to back.
-        if (elapsed > kMaxCatchUpUpdates * updateInterval)
-            elapsed = kMaxCatchUpUpdates * updateInterval;
-        while (elapsed >= updateInterval)
-        {
-            window->Update(updateStep);
-            ++updateCount;
-            gameTime += updateStep;
-            elapsed -= updateInterval;
-            CheckQuitAfter();
-        }
-        const uint32_t sinceLast = now - lastUpdateTime;
-        if (sinceLast > 0)
-            updatesPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), updatesPerSecond);
-        lastUpdateTime = now - elapsed;
+    if (RunDueUpdates(timer.Now()))
         return;
+    if (launchOptions.headless)
+        TickHeadless();
+    else
+        TickWindowed();
+}
+
+bool Application::RunDueUpdates(uint32_t now)
+{
+    uint32_t elapsed = now - lastUpdateTime;
+    if (elapsed < updateInterval ||
+        (now - lastDrawTime > kDrawStarvationMilliseconds && lastDrawTime <= lastUpdateTime))
+        return false;
+    // A longer stall is dropped rather than run back to back.
+    if (elapsed > kMaxCatchUpUpdates * updateInterval)
+        elapsed = kMaxCatchUpUpdates * updateInterval;
+    while (elapsed >= updateInterval)
+    {
+        window->Update(updateStep);
+        ++updateCount;
+        gameTime += updateStep;
+        elapsed -= updateInterval;
+        CheckQuitAfter();
     }
+    const uint32_t sinceLast = now - lastUpdateTime;
+    if (sinceLast > 0)
+        updatesPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), updatesPerSecond);
+    lastUpdateTime = now - elapsed;
+    updatedSinceFrame = true;
+    return true;
+}
+
+void Application::TickHeadless()
+{
+    // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
+    IClock& timer = GetClock();
+    const uint32_t now = timer.Now();
     if (lastDrawTime < now)
     {
-        // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
-        if (!launchOptions.headless)
-            window->Draw();
         const uint32_t sinceLast = now - lastDrawTime;
         drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
         lastDrawTime = now;
     }
-    // Already drawn at this time: wait for the next update rather than spin (a stepped clock
-    // would never move on otherwise).
+    // Wait for the next update rather than spin (a stepped clock would never move on otherwise).
     const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
     if (sinceUpdate < updateInterval)
         timer.SleepUntil(lastUpdateTime + updateInterval);
+}
+
+void Application::TickWindowed()
+{
+    IClock& timer = GetClock();
+    FramePacer& frames = GetFramePacer();
+    // A frame only when the picture may have changed: after an update or an event, or at every
+    // refresh while something moves with the music.
+    bool wanted = updatedSinceFrame || needsRedraw || (!framesAtUpdates && window->WantsEveryFrame());
+    if (const double drawStart = timer.NowSeconds();
+        wanted && (framesAtUpdates ? lastDrawTime != timer.Now() : drawStart >= frames.NextDrawAt()))
+    {
+        frameShowSeconds = frames.ShowTimeOf(drawStart);
+        window->Draw();
+        if (window->LastFrameShown())
+        {
+            const double shownAt = timer.NowSeconds();
+            frames.Presented(drawStart, shownAt);
+            if (frameObserver)
+                frameObserver(shownAt);
+        }
+        else
+        {
+            frames.Unshown(drawStart);
+        }
+        updatedSinceFrame = false;
+        const uint32_t drawnAt = timer.Now();
+        if (const uint32_t sinceLast = drawnAt - lastDrawTime; sinceLast > 0)
+            drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
+        lastDrawTime = drawnAt;
+        wanted = !framesAtUpdates && window->WantsEveryFrame();
+    }
+    // Nothing to do before the next update, or the next frame when one is wanted, or an event.
+    const uint32_t updateDue = lastUpdateTime + updateInterval;
+    const int32_t untilUpdate = std::max(0, static_cast<int32_t>(updateDue - timer.Now()));
+    const double untilFrame = frames.NextDrawAt() - timer.NowSeconds();
+    if (wanted && untilFrame < untilUpdate * 0.001)
+    {
+        if (!WaitForEvent(untilFrame))
+            timer.SleepUntilSeconds(frames.NextDrawAt());
+    }
+    else if (!WaitForEvent(untilUpdate * 0.001))
+    {
+        timer.SleepUntil(updateDue);
+    }
+}
+
+bool Application::WaitForEvent(double seconds)
+{
+    // The window's wait is in whole milliseconds: it keeps the last one for the clock's own sleep.
+    const int wholeMilliseconds = static_cast<int>(seconds * 1000.0) - 1;
+    return wholeMilliseconds > 0 && window->GetNativeWindow().WaitEventFor(wholeMilliseconds);
+}
+
+FramePacer& Application::GetFramePacer()
+{
+    if (pacer == nullptr)
+    {
+        const int refresh = window->GetNativeWindow().GetRefreshRate();
+        if (framesAtUpdates)
+        {
+            window->SetPresentSync(false);
+            pacer = std::make_unique<FramePacer>(refresh, FramePacer::Sync::Paced);
+            LOG("Frames: one after each update\n");
+        }
+        else if (launchOptions.frameRate)
+        {
+            window->SetPresentSync(false);
+            pacer = std::make_unique<FramePacer>(*launchOptions.frameRate, FramePacer::Sync::Paced);
+            LOG("Frames: paced at %d a second\n", *launchOptions.frameRate);
+        }
+        else
+        {
+            const bool synced = window->SetPresentSync(true);
+            pacer = std::make_unique<FramePacer>(refresh, synced ? FramePacer::Sync::Display : FramePacer::Sync::Paced);
+            LOG("Frames: %s, the display at %d Hz\n", synced ? "in step with the display" : "paced by the game",
+                refresh);
+        }
+    }
+    return *pacer;
 }
 
 void Application::CheckQuitAfter()

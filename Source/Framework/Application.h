@@ -4,12 +4,14 @@
 // main window) and the fixed-rate clock of the frame loop. The game derives from it.
 #include "Base/Clock.h"
 #include "Framework/CommandLine.h"
+#include "Framework/FramePacer.h"
 #include "Framework/IRandomNumberStream.h"
 #include "Framework/ProgramIdentity.h"
 #include "Platform/InstanceLock.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -116,8 +118,18 @@ public:
     uint64_t GetUpdateCount() const { return updateCount; }
     double GetGameTime() const { return gameTime; }
 
-    // One pass of the fixed-rate clock: a batch of updates, or a frame and a sleep.
+    // One pass of the fixed-rate clock: a batch of updates, or a frame, or a wait for the next one.
     void Tick();
+    // When the frame being drawn will be on the screen, in the clock's seconds: what moves with
+    // the music is drawn for that moment. Headless, the frame is seen as it is drawn.
+    double GetFrameShowSeconds() { return launchOptions.headless ? GetClock().NowSeconds() : frameShowSeconds; }
+    // How frames are timed; made with the window's display on first use.
+    FramePacer& GetFramePacer();
+    // False when frames follow the updates as they once did (ZEMBRALA_FRAMES_AT_UPDATES=1, for
+    // measuring against): one frame after each update, no sync, things drawn as the update left them.
+    bool DrawsForShowTime() const { return !framesAtUpdates; }
+    // Told the time each new picture reached the screen (when its present returned).
+    void SetFrameObserver(std::function<void(double shownAt)> observer) { frameObserver = std::move(observer); }
 
     // Installs a window made elsewhere (tests build their own).
     void SetWindow(std::unique_ptr<Window> newWindow);
@@ -153,6 +165,18 @@ protected:
 
 private:
     void CheckQuitAfter();
+    // Runs the updates due by now (a bounded batch); false when none was due.
+    bool RunDueUpdates(uint32_t now);
+    void TickHeadless();
+    void TickWindowed();
+    // Waits up to seconds for an event of the window; true when one came.
+    bool WaitForEvent(double seconds);
+
+    std::unique_ptr<FramePacer> pacer;
+    std::function<void(double)> frameObserver;
+    bool framesAtUpdates = false;
+    double frameShowSeconds = 0.0;
+    bool updatedSinceFrame = false;
 
     static Application* instance;
 };

@@ -20,6 +20,9 @@ public:
     virtual void Update(float step) { ObjectDatabase::Update(step); }
     // Draws the mode's objects in depth order.
     virtual void Draw() { ObjectDatabase::Draw(); }
+    // Something of the mode moves with time between updates (what follows the music), so it is
+    // drawn at every refresh.
+    virtual bool MovesWithTime() const { return false; }
     // Once, when the mode is pushed.
     virtual void Enter() {}
     // Once, when the mode is popped, before it is destroyed.

@@ -201,7 +201,7 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
                                 name == "--script" || name == "--edit" || name == "--monkey" || name == "--record" ||
                                 name == "--replay" || name == "--practice" || name == "--practice-bars" ||
-                                name == "--practice-loops";
+                                name == "--practice-loops" || name == "--frame-rate";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -348,6 +348,18 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             }
             (name == "--practice" ? options.practiceSpeed : options.practiceLoops) = number;
         }
+        else if (name == "--frame-rate")
+        {
+            int rate = 0;
+            if (!ParseWholeNumber(*value, rate) || rate < kLowestFrameRate || rate > kHighestFrameRate)
+            {
+                result.error = "option '--frame-rate' needs a whole number of frames a second from " +
+                               std::to_string(kLowestFrameRate) + " to " + std::to_string(kHighestFrameRate) +
+                               ", not '" + *value + "'";
+                return result;
+            }
+            options.frameRate = rate;
+        }
         else if (name == "--practice-bars")
         {
             std::pair<int, int> bars;
@@ -418,6 +430,8 @@ std::string UsageText(const std::string& programName)
            "  --fullscreen        start full screen\n"
            "  --headless          no window and no sound card; run as fast as possible\n"
            "  --quit-after SECS   end the run after SECS seconds of game time\n"
+           "  --frame-rate HZ     draw HZ frames a second, paced by the game, instead of\n"
+           "                      waiting for the display's refresh (vertical sync)\n"
            "  --level NAME        play the level NAME at once (story, free play or tutorial)\n"
            "  --edit NAME         open the beat editor on the beat line of the level NAME\n"
            "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"

@@ -34,6 +34,9 @@ RunMode GetRunMode();
 int GetRunModeWindowHandle();
 void SetRunMode(const RunModeSelection& selection);
 
+constexpr int kLowestFrameRate = 24;
+constexpr int kHighestFrameRate = 480;
+
 struct ProgramOptions
 {
     bool help = false;
@@ -44,6 +47,8 @@ struct ProgramOptions
     bool fullscreen = false;
     bool headless = false;
     std::optional<double> quitAfterSeconds;
+    // Frames a second drawn on the game's own pacing instead of the display's vertical sync.
+    std::optional<int> frameRate;
     // Play this level at once; the difficulty picks the free-play record (0 ... 2).
     std::optional<std::string> level;
     std::optional<int> difficulty;

@@ -70,6 +70,11 @@ public:
     virtual int32_t BltFast(int x, int y, IDisplaySurface& surface) = 0;
 
     // Texture statistics and invalidation, for the debug keys.
+    // Presents wait for the display's refresh when on; true when they do.
+    virtual bool SetPresentSync(bool on) { return false; }
+    // Whether the last Present put a new picture on the screen (false: the same picture stood).
+    virtual bool LastFrameShown() const { return true; }
+
     virtual void LogTextureStatistics(bool detailed) {}
     virtual void InvalidateTextures() {}
 };

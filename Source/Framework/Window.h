@@ -51,6 +51,12 @@ public:
     virtual void Update(float step);
     // One frame.
     virtual void Draw();
+    // Some mode moves with time even without updates (the music's dots): a frame at every refresh.
+    bool WantsEveryFrame() const;
+    // The last Draw put a new picture on the screen (false: the same picture stood).
+    bool LastFrameShown() const;
+    // Presents wait for the display's refresh when on; true when they do.
+    bool SetPresentSync(bool on);
     // Drawn after every mode and before the cursor.
     virtual void DrawOverlay() {}
     virtual int32_t RestoreSurfaces();

@@ -179,6 +179,22 @@ void Window::Draw()
     }
 }
 
+bool Window::WantsEveryFrame() const
+{
+    return std::any_of(modeStack.begin(), modeStack.end(),
+                       [](const std::unique_ptr<ApplicationMode>& mode) { return mode->MovesWithTime(); });
+}
+
+bool Window::LastFrameShown() const
+{
+    return display == nullptr || display->LastFrameShown();
+}
+
+bool Window::SetPresentSync(bool on)
+{
+    return display != nullptr && display->SetPresentSync(on);
+}
+
 void Window::DrawFrame()
 {
     const int32_t level = display->TestCooperativeLevel();

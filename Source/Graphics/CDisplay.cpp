@@ -234,6 +234,10 @@ void CDisplay::Open3D(int deviceIndex, int width, int height)
     {
         THROW_DEVICE_ERROR(std::string("Could not create the 3D device"), kNoDevice);
     }
+    if (presentSync)
+    {
+        device->SetPresentSync(true);
+    }
     Kestrum::RendererCaps caps;
     renderer->GetCaps(caps);
     LOG("Renderer: %s\n", caps.name.c_str());
@@ -245,6 +249,12 @@ void CDisplay::Open3D(int deviceIndex, int width, int height)
                                       : "Could not create windowed backbuffer surface",
                            kDisplayFailed);
     }
+}
+
+bool CDisplay::SetPresentSync(bool on)
+{
+    presentSync = on;
+    return runsIn3D && device != nullptr && device->SetPresentSync(on);
 }
 
 void CDisplay::Release()

@@ -47,6 +47,7 @@ public:
                           uint32_t foreground) override;
     int32_t BltFast(int x, int y, IDisplaySurface& surface) override;
 
+    bool SetPresentSync(bool on) override;
     void LogTextureStatistics(bool detailed) override;
     void InvalidateTextures() override;
 
@@ -82,6 +83,7 @@ private:
     bool fullScreen = false;
     bool runsIn3D = false;
     bool deviceReset = false;
+    bool presentSync = false; // kept for the renderers of later modes
 };
 
 } // namespace Graphics

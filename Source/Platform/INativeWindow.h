@@ -28,6 +28,9 @@ public:
     virtual bool PollEvent(WindowEvent& event) = 0;
     // Blocks until an event is waiting, without taking it.
     virtual void WaitEvent() = 0;
+    // Blocks until an event is waiting or the milliseconds have passed, without taking it; true
+    // when an event waits. A window that cannot wait says false at once.
+    virtual bool WaitEventFor(int milliseconds) { return false; }
     // Queues a Close event (thread-safe).
     virtual void PostClose() = 0;
 
@@ -36,6 +39,8 @@ public:
     // Desktop full screen with the frame scaled to fit, or the window at its remembered place.
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual void GetDesktopSize(int& width, int& height) const = 0;
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    virtual int GetRefreshRate() const { return 0; }
     virtual int GetDesktopBitsPerPixel() const = 0;
 
     virtual void SetCursorShape(CursorShape shape) = 0;

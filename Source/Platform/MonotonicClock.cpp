@@ -1,6 +1,7 @@
 #include "Platform/MonotonicClock.h"
 
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 
 uint32_t MonotonicClock::Now()
@@ -38,6 +39,17 @@ void MonotonicClock::SleepUntil(uint32_t time)
     // The absolute start of the wanted millisecond: Now() reads time from that instant on.
     const uint64_t wakeMs = nowMs + left;
     const timespec wake{static_cast<time_t>(wakeMs / 1000u), static_cast<long>(wakeMs % 1000u) * 1000000L};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR)
+    {
+    }
+}
+
+void MonotonicClock::SleepUntilSeconds(double seconds)
+{
+    if (seconds <= MonotonicSeconds())
+        return;
+    const double whole = std::floor(seconds);
+    const timespec wake{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR)
     {
     }

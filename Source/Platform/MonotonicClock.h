@@ -12,4 +12,5 @@ public:
     double NowSeconds() override { return MonotonicSeconds(); }
     void Sleep(uint32_t milliseconds) override;
     void SleepUntil(uint32_t time) override;
+    void SleepUntilSeconds(double seconds) override;
 };

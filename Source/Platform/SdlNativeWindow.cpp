@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr uint32_t kFocusSettleMilliseconds = 500;
@@ -130,6 +132,14 @@ void SdlNativeWindow::WaitEvent()
     SDL_Event sdlEvent;
     if (SDL_WaitEventTimeout(&sdlEvent, kWaitCheckMilliseconds))
         SDL_PushEvent(&sdlEvent);
+}
+
+bool SdlNativeWindow::WaitEventFor(int milliseconds)
+{
+    if (destroyed || !videoStarted)
+        return false;
+    // A null event is looked at, not taken.
+    return SDL_WaitEventTimeout(nullptr, std::max(0, milliseconds)) == 1;
 }
 
 void SdlNativeWindow::PostClose()
@@ -282,6 +292,15 @@ void SdlNativeWindow::GetDesktopSize(int& width, int& height) const
     }
     width = mode.w;
     height = mode.h;
+}
+
+int SdlNativeWindow::GetRefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
 }
 
 int SdlNativeWindow::GetDesktopBitsPerPixel() const

@@ -27,12 +27,14 @@ public:
 
     bool PollEvent(WindowEvent& event) override;
     void WaitEvent() override;
+    bool WaitEventFor(int milliseconds) override;
     void PostClose() override;
 
     bool IsMinimized() const override;
     void Restore() override;
     void SetFullScreen(bool fullScreen) override;
     void GetDesktopSize(int& width, int& height) const override;
+    int GetRefreshRate() const override;
     int GetDesktopBitsPerPixel() const override;
 
     void SetCursorShape(CursorShape shape) override;

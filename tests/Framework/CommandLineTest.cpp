@@ -277,7 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=2-"}, "not '2-'"},
         BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=-4"}, "not '-4'"},
         BadOptionCase{{"--level=a", "--practice=75", "--practice-bars=a-b"}, "not 'a-b'"},
-        BadOptionCase{{"--level=a", "--practice=75", "--practice-loops=x"}, "'--practice-loops' needs a whole number"}),
+        BadOptionCase{{"--level=a", "--practice=75", "--practice-loops=x"}, "'--practice-loops' needs a whole number"},
+        BadOptionCase{{"--frame-rate"}, "'--frame-rate' needs a value"},
+        BadOptionCase{{"--frame-rate=fast"}, "from 24 to 480, not 'fast'"},
+        BadOptionCase{{"--frame-rate=23"}, "from 24 to 480, not '23'"},
+        BadOptionCase{{"--frame-rate=481"}, "from 24 to 480, not '481'"},
+        BadOptionCase{{"--frame-rate=59.94"}, "not '59.94'"}),
     DescribedCaseName());
 
 TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
@@ -315,14 +320,27 @@ TEST(ProgramOptionsTest, ReadsThePracticeWithItsBarsAndLoops)
     }
 }
 
+TEST(ProgramOptionsTest, ReadsTheFrameRate)
+{
+    for (const auto& [text, rate] : {std::pair{"24", 24}, std::pair{"144", 144}, std::pair{"480", 480}})
+    {
+        const std::string argument = std::string("--frame-rate=") + text;
+        const ParsedOptions parsed = Parse({"--windowed", argument.c_str()});
+        ASSERT_EQ(parsed.error, "") << text;
+        EXPECT_EQ(parsed.options.frameRate, rate);
+    }
+    EXPECT_FALSE(Parse({"--windowed"}).options.frameRate.has_value());
+}
+
 TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
-    for (const char* option : {"--help",           "--version",  "--user-dir",   "--seed",       "--windowed",
-                               "--fullscreen",     "--headless", "--quit-after", "--level",      "--edit",
-                               "--difficulty",     "--autoplay", "--play-all",   "--screenshot", "--script",
-                               "--monkey",         "-no3d",      "-cheat",       "--practice",   "--practice-bars",
-                               "--practice-loops", "/s",         "/p",           "/c",           "/a"})
+    for (const char* option :
+         {"--help",     "--version",       "--user-dir",       "--seed",   "--windowed",   "--fullscreen",
+          "--headless", "--quit-after",    "--level",          "--edit",   "--difficulty", "--autoplay",
+          "--play-all", "--screenshot",    "--script",         "--monkey", "-no3d",        "-cheat",
+          "--practice", "--practice-bars", "--practice-loops", "/s",       "/p",           "/c",
+          "/a",         "--frame-rate"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -16,6 +16,7 @@
 #include "Game/Accounts/AccountScreens.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
+#include "Game/App/MotionTraceFile.h"
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/TrophyHooks.h"
 #include "Game/Board/BoardDisplay.h"
@@ -132,6 +133,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     soundStarted = true;
     music = std::make_unique<MusicManager>(sound);
     music->SetInputClock([this] { return GetClock().NowSeconds(); });
+    motionTrace = MotionTraceFile::FromEnvironment(*this, *window);
     music->Initialise(resources);
 
     // Every screen that starts a level sets its game mode up the same way.
@@ -598,6 +600,7 @@ void GameApplication::Shutdown()
     monkey.reset();
     scriptRunner.reset();
     scriptHost.reset();
+    motionTrace.reset();
     Application::Shutdown();
     Effects::UseEmitterRandom(nullptr);
     // The modes and the resources are gone by now; the levels have left the table.

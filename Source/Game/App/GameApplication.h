@@ -84,6 +84,7 @@ private:
     std::unique_ptr<LevelProgress> progress;
     std::unique_ptr<TrophyKeeper> trophies;
     std::unique_ptr<MusicManager> music;
+    std::unique_ptr<class MotionTraceFile> motionTrace;
     bool soundStarted = false;
     bool scriptUnreadable = false;
     bool replayUnreadable = false;

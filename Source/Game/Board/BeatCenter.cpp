@@ -1,5 +1,6 @@
 #include "Game/Board/BeatCenter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -156,6 +157,18 @@ void BeatCenter::OnBeat(bool onBeat)
     ClearTasks({});
     SetScale(kPulseScale, kPulseScale);
     AddTask(std::make_unique<ScaleTask>(1.0f, 1.0f, msPerBeat * kPulseSecondsPerMs));
+    pulseStep = context && context->clock ? context->clock->GetNextStep() : -1;
+}
+
+float BeatCenter::GetDrawnScale() const
+{
+    if (!shown || !context || !context->clock || !context->frameElapsedMs || pulseStep != context->clock->GetNextStep())
+    {
+        return scale.x;
+    }
+    const float pulseMs = context->clock->GetMsPerBeat() * kPulseSecondsPerMs * 1000.0f;
+    const float done = pulseMs > 0.0f ? std::clamp(*context->frameElapsedMs / pulseMs, 0.0f, 1.0f) : 1.0f;
+    return kPulseScale + (1.0f - kPulseScale) * done;
 }
 
 void BeatCenter::SetNextBeatType(BeatType type)
@@ -170,15 +183,16 @@ void BeatCenter::SetNextBeatType(BeatType type)
 void BeatCenter::Draw()
 {
     Graphics::ICanvas* canvas = Graphics::GetDrawingContext().canvas;
+    const float drawnScale = GetDrawnScale();
     if (ringLightOn && ringLight && ringLight->GetWidth() > 0)
     {
         ColorF glow = ringLightColor;
         glow.a = kRingLightAlpha;
-        DrawCentred(ringLight, location, kRingLightSize * scale.x / static_cast<float>(ringLight->GetWidth()), glow,
+        DrawCentred(ringLight, location, kRingLightSize * drawnScale / static_cast<float>(ringLight->GetWidth()), glow,
                     canvas);
     }
     if (image)
     {
-        DrawCentred(image, location, scale.x, {1.0f, 1.0f, 1.0f, alpha}, canvas);
+        DrawCentred(image, location, drawnScale, {1.0f, 1.0f, 1.0f, alpha}, canvas);
     }
 }

@@ -56,8 +56,12 @@ public:
 
     float GetDepth() const override { return kDepth; }
     void Draw() override;
+    // The scale drawn: while a frame is drawn for the heard time, the pulse of the last step is
+    // taken at that time rather than as the last update left it.
+    float GetDrawnScale() const;
 
 private:
+    int pulseStep = -1; // the step whose arrival began the running pulse
     void ShowImage(const char* name);
 
     const PlayContext* context; // not owned

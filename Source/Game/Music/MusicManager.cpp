@@ -240,6 +240,14 @@ double MusicManager::GetInputSecondsAt(double songMs) const
     return InputNow() - (GetPositionSeconds() * 1000.0 - songMs) * 0.001;
 }
 
+float MusicManager::GetElapsedAt(double inputSeconds) const
+{
+    if (paused || !HasSongTimes())
+        return elapsed;
+    const double sinceStep = GetSongMsAt(inputSeconds) - lastStepSongMs;
+    return static_cast<float>(std::clamp(sinceStep, 0.0, 2.0 * GetMsPerBeat()));
+}
+
 void MusicManager::Update(float seconds)
 {
     if (!paused)

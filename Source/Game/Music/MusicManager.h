@@ -105,6 +105,9 @@ public:
     // (ms), through where the song is heard now.
     double GetSongMsAt(double inputSeconds) const;
     double GetInputSecondsAt(double songMs) const;
+    // Milliseconds since the last step as heard at an input-clock time, held within two steps (a
+    // song that jumped is not followed far); paused or without song times, as at the last update.
+    float GetElapsedAt(double inputSeconds) const;
     // The input clock: the application hands in the frame loop's; without one, the monotonic clock.
     void SetInputClock(std::function<double()> now) { inputClock = std::move(now); }
     bool IsPaused() const { return paused; }

@@ -1,7 +1,5 @@
 #include "Game/Play/BeatDot.h"
 
-#include <cmath>
-
 #include "Framework/Canvas/Drawing.h"
 #include "Framework/Canvas/DrawingContext.h"
 #include "Framework/GenericMessage.h"
@@ -66,10 +64,24 @@ float BeatDot::StepsBeforeArrival() const
     {
         return static_cast<float>(stepsShown);
     }
+    return StepsBeforeArrival(context->clock->GetElapsed());
+}
+
+float BeatDot::StepsBeforeArrival(float elapsedMs) const
+{
     const IBeatClock& clock = *context->clock;
     const float msPerBeat = clock.GetMsPerBeat() > 0.0f ? clock.GetMsPerBeat() : 1000.0f;
     return static_cast<float>(step + 1) -
-           (static_cast<float>(clock.GetBeatLineStep()) + (clock.GetElapsed() + context->visualOffsetMs) / msPerBeat);
+           (static_cast<float>(clock.GetBeatLineStep()) + (elapsedMs + context->visualOffsetMs) / msPerBeat);
+}
+
+Vector2f BeatDot::GetDrawnLocation() const
+{
+    if (!visible || !context || !context->clock || !context->frameElapsedMs || !target)
+    {
+        return location;
+    }
+    return PositionAt(target->GetLocation(), StepsBeforeArrival(*context->frameElapsedMs), stepsShown);
 }
 
 void BeatDot::Place()
@@ -131,14 +143,17 @@ void BeatDot::Draw()
         return;
     }
     Graphics::ICanvas* canvas = Graphics::GetDrawingContext().canvas;
+    // Not snapped to whole pixels: a dot falls smoothly when frames come faster than its pixels.
+    const Vector2f drawnAt = GetDrawnLocation();
     if (image)
     {
-        const float x = std::floor(location.x - static_cast<float>(image->GetWidth()) / 2.0f);
-        const float y = std::floor(location.y - static_cast<float>(image->GetHeight()) / 2.0f);
+        const float x = drawnAt.x - static_cast<float>(image->GetWidth()) / 2.0f;
+        const float y = drawnAt.y - static_cast<float>(image->GetHeight()) / 2.0f;
         Graphics::DrawImage(image, x, y, Graphics::DrawParameters::Default(), canvas);
     }
     if (icon)
     {
+        icon->SetLocation(drawnAt);
         icon->Draw();
     }
 }

@@ -40,6 +40,9 @@ public:
     static Vector2f PositionAt(Vector2f target, float stepsBefore, int stepsShown);
     // How many steps (with the fraction of the current one) the dot still has to fall.
     float StepsBeforeArrival() const;
+    // Where the dot is drawn: for the heard time of the frame being drawn when there is one
+    // (PlayContext::frameElapsedMs), else where the last update placed it.
+    Vector2f GetDrawnLocation() const;
 
     // Moves the dot for the clock's present reading; hides it once its step has arrived.
     void Place();
@@ -59,6 +62,8 @@ public:
     void Draw() override;
 
 private:
+    float StepsBeforeArrival(float elapsedMs) const;
+
     int step;
     int color;
     BeatType type;

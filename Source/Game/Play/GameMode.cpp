@@ -16,9 +16,11 @@
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/Play/BeatSpotMeter.h"
 #include "Game/Play/CheatKey.h"
 #include "Game/Play/FloorLayoutReader.h"
 #include "Game/Play/HealthSoundChanger.h"
+#include "Game/Play/IBeatClock.h"
 #include "Game/Play/IBoardDisplay.h"
 #include "Game/Play/LevelAssembly.h"
 #include "Game/Play/LevelSongCheck.h"
@@ -620,6 +622,37 @@ void GameMode::Update(float step)
     MyApplicationMode::Update(step);
     if (level)
         level->Update(step);
+}
+
+void GameMode::Draw()
+{
+    lastDrawnFor.reset();
+    if (level == nullptr || level->GetContext().clock == nullptr || !IsPlaying())
+    {
+        MyApplicationMode::Draw();
+        return;
+    }
+    PlayContext& context = level->GetContext();
+    const IBeatClock& clock = *context.clock;
+    if (services.application != nullptr && services.application->DrawsForShowTime())
+        context.frameElapsedMs = clock.GetElapsedAt(services.application->GetFrameShowSeconds());
+    lastDrawnFor = DrawnFor{clock.GetBeatLineStep(), context.frameElapsedMs.value_or(clock.GetElapsed())};
+    MyApplicationMode::Draw();
+    context.frameElapsedMs.reset();
+}
+
+std::optional<FrameMotion> GameMode::MotionOfLastFrame(double shownAt) const
+{
+    if (!lastDrawnFor || level == nullptr || !IsPlaying())
+        return std::nullopt;
+    const PlayContext& context = level->GetContext();
+    const IBeatClock& clock = *context.clock;
+    if (clock.GetBeatLineStep() != lastDrawnFor->beatLineStep)
+        return std::nullopt;
+    const BeatSpotMeter* meter = level->GetMeter();
+    const int stepsShown = meter != nullptr ? meter->GetStepsShown() : 12;
+    return FrameMotion{shownAt, TracedDotAt(lastDrawnFor->elapsedMs, clock, context.visualOffsetMs, stepsShown),
+                       TracedDotAt(clock.GetElapsedAt(shownAt), clock, context.visualOffsetMs, stepsShown)};
 }
 
 MessageResult GameMode::Input(const InputEvent& event)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game/Play/FloorHitTest.h"
+#include "Game/Play/FrameMotion.h"
 #include "Game/Play/GameLevel.h"
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
@@ -52,6 +53,14 @@ public:
     // Popped: the level and the music clock stop.
     void Exit() override;
     void Update(float step) override;
+    // The dots and the ring's pulse are drawn for the heard song time when the frame is seen.
+    void Draw() override;
+    // While the level plays, the dots move between updates.
+    bool MovesWithTime() const override { return IsPlaying(); }
+    // For the frame last drawn, seen at shownAt (input-clock seconds): where the traced dot was
+    // drawn and where the heard music had it then. None when no level played in that frame, or an
+    // update has moved the steps on since.
+    std::optional<FrameMotion> MotionOfLastFrame(double shownAt) const;
     // Presses are taken whole: a button press is judged at its own time on the floor under its
     // own position, a play key on its key's floor; a held key's repeats are no presses.
     MessageResult Input(const InputEvent& event) override;
@@ -184,6 +193,14 @@ private:
     void HideTimer();
     void AddCrowdSounds();
     std::array<DanceFloorLayout, 4> ReadFloorLayouts() const;
+
+    // What the last frame was drawn for.
+    struct DrawnFor
+    {
+        int beatLineStep = 0;
+        float elapsedMs = 0.0f;
+    };
+    std::optional<DrawnFor> lastDrawnFor;
 
     LevelChoice choice;
     bool skipIntro;

@@ -30,6 +30,9 @@ public:
     // Between the input clock (seconds, as input events are stamped) and song times.
     virtual double GetSongMsAt(double inputSeconds) const { return inputSeconds * 1000.0; }
     virtual double GetInputSecondsAt(double songMs) const { return songMs * 0.001; }
+    // Milliseconds since the last step as heard at an input-clock time (a frame's, say), for
+    // what is drawn with the music; without song times, as at the last update.
+    virtual float GetElapsedAt(double inputSeconds) const { return GetElapsed(); }
 
     // The beat-line step now coming.
     int GetBeatLineStep() const { return GetNextStep() - GetStepOffset(); }

@@ -20,6 +20,7 @@ public:
     double GetLastStepSongMs() const override { return music.GetLastStepSongMs(); }
     double GetSongMsAt(double inputSeconds) const override { return music.GetSongMsAt(inputSeconds); }
     double GetInputSecondsAt(double songMs) const override { return music.GetInputSecondsAt(songMs); }
+    float GetElapsedAt(double inputSeconds) const override { return music.GetElapsedAt(inputSeconds); }
 
 private:
     const MusicManager& music;

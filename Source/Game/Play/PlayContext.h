@@ -3,6 +3,8 @@
 // for as long as the play lasts; nothing here is owned.
 #include "Game/Levels/GlobalConstants.h"
 
+#include <optional>
+
 class ClickJudge;
 class GameLevelDataBase;
 class GenericMessageSender;
@@ -34,6 +36,9 @@ struct PlayContext
     bool tutorial = false;
     // The player's screen shows things this many ms late: the dots are drawn that much further on.
     float visualOffsetMs = 0.0f;
+    // While a frame is drawn: ms since the last step as heard when that frame is seen, so that
+    // what moves with the music is drawn where it is then. Unset: as at the last update.
+    std::optional<float> frameElapsedMs;
     // Set by the cheat key: horrible clicks take no dancers.
     bool cheat = false;
     // "QueueScored" goes out only while the game mode is the current mode.

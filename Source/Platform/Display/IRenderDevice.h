@@ -53,6 +53,10 @@ public:
     // Lost when the surface changed under us (it is fetched again).
     virtual PresentResult UpdateWindowSurface() = 0;
 
+    // Presents wait for the display's refresh (vertical sync) when on, from now and for renderers
+    // opened later; true when they do. A device that cannot sync says false.
+    virtual bool SetPresentSync(bool on) { return false; }
+
     // Drops the renderer and its frame; every texture of it must be gone already.
     virtual void Release() = 0;
     virtual std::string GetError() const = 0;

@@ -71,9 +71,25 @@ IRenderer* SdlRenderDevice::OpenRenderer(int device, bool accelerated)
         return nullptr;
     }
     renderer = std::make_unique<SdlRenderer>(made);
+    if (presentSync)
+    {
+        SDL_RenderSetVSync(made, 1);
+    }
     SDL_RendererInfo info{};
     software = SDL_GetRendererInfo(made, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return renderer.get();
+}
+
+bool SdlRenderDevice::SetPresentSync(bool on)
+{
+    presentSync = on;
+    if (renderer == nullptr || SDL_RenderSetVSync(renderer->GetHandle(), on ? 1 : 0) != 0)
+    {
+        return false;
+    }
+    SDL_RendererInfo info{};
+    return on && SDL_GetRendererInfo(renderer->GetHandle(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 bool SdlRenderDevice::CreateFrame(int width, int height)

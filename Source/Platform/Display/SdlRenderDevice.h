@@ -39,6 +39,7 @@ public:
     bool BlitToWindowSurface(const uint32_t* pixels, int width, int height, int x, int y) override;
     PresentResult UpdateWindowSurface() override;
 
+    bool SetPresentSync(bool on) override;
     void Release() override;
     std::string GetError() const override;
 
@@ -49,6 +50,7 @@ private:
     int clientWidth = 0;
     int clientHeight = 0;
     bool software = false;        // the renderer is SDL's software one
+    bool presentSync = false;     // asked for vertical sync
     bool drawingToWindow = false; // this frame skips the frame texture
 };
 

@@ -102,6 +102,44 @@ TEST_F(BeatCenterTest, SwellsOnABeatAndShrinksBackOverHalfAStep)
     EXPECT_NEAR(center.GetScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(BeatCenterTest, TheSwellIsDrawnForTheHeardTimeOfTheFrame)
+{
+    SendQuadrant(0);
+    clock.nextStep = 8;
+    SendBeat(true);
+    // The update that took the beat came late; the frame is drawn for what is heard.
+    struct Case
+    {
+        float frameElapsedMs;
+        float drawnScale;
+    };
+    for (const Case& c :
+         {Case{0.0f, 1.2f}, Case{50.0f, 1.15f}, Case{100.0f, 1.1f}, Case{200.0f, 1.0f}, Case{390.0f, 1.0f}})
+    {
+        context.frameElapsedMs = c.frameElapsedMs;
+        EXPECT_NEAR(center.GetDrawnScale(), c.drawnScale, 1e-4f) << c.frameElapsedMs;
+    }
+    // The pulse belongs to its step: once a step without a beat is taken, the time since it says
+    // nothing of the pulse, and the scale the update left is drawn.
+    clock.nextStep = 9;
+    context.frameElapsedMs = 150.0f;
+    EXPECT_NEAR(center.GetDrawnScale(), center.GetScale().x, 1e-6f);
+    EXPECT_NEAR(center.GetDrawnScale(), 1.2f, 1e-4f);
+    // No frame time: the scale as the update left it.
+    clock.nextStep = 8;
+    context.frameElapsedMs.reset();
+    EXPECT_NEAR(center.GetDrawnScale(), center.GetScale().x, 1e-6f);
+}
+
+TEST_F(BeatCenterTest, OffTheFloorsTheFrameTimeChangesNothing)
+{
+    SendQuadrant(-1);
+    SendBeat(true);
+    context.frameElapsedMs = 0.0f;
+    EXPECT_FLOAT_EQ(center.GetDrawnScale(), 0.75f);
+    context.frameElapsedMs.reset();
+}
+
 TEST_F(BeatCenterTest, NoSwellOffTheBeatOrOffTheFloors)
 {
     SendQuadrant(0);

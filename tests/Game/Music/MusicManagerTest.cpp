@@ -292,6 +292,42 @@ TEST_F(MusicManagerTest, PositionAtTheLastBeatIsWhereTheMusicWasWhenTheStepArriv
     EXPECT_NEAR(clock->GetPositionSeconds(), 1.02, 0.021);
 }
 
+TEST_F(MusicManagerTest, TheTimeSinceTheStepAsHeardAtAMomentFollowsTheSongNotTheUpdates)
+{
+    double inputNow = 100.0;
+    clock->SetInputClock([&inputNow] { return inputNow; });
+    PrepareAndStart(Song(XmBuilder::Song({16}, {0})), 4);
+    RunUpdates(30);
+    ASSERT_EQ(level.steps.size(), 2u); // the second step's row began at 480 ms
+    const double heardMs = clock->GetPositionSeconds() * 1000.0;
+    // The update took the step up to 20 ms after it was heard; the song knows when it was.
+    EXPECT_NEAR(clock->GetElapsedAt(inputNow), heardMs - 480.0, 0.5);
+    EXPECT_GE(clock->GetElapsedAt(inputNow), clock->GetElapsed());
+    struct Case
+    {
+        double secondsFromNow;
+        double expectedMs;
+    };
+    const double msPerStep = clock->GetMsPerBeat();
+    for (const Case& c : {Case{0.010, heardMs - 480.0 + 10.0}, Case{-0.050, heardMs - 480.0 - 50.0},
+                          // Held within two steps: a song that jumps is not followed far.
+                          Case{5.0, 2.0 * msPerStep}, Case{-5.0, 0.0}})
+        EXPECT_NEAR(clock->GetElapsedAt(inputNow + c.secondsFromNow), c.expectedMs, 0.5) << c.secondsFromNow;
+    // Paused, the song stands still: the time is the update's.
+    clock->Pause();
+    EXPECT_FLOAT_EQ(clock->GetElapsedAt(inputNow + 0.5), clock->GetElapsed());
+}
+
+TEST_F(MusicManagerTest, WithoutMusicTheTimeSinceTheStepIsTheUpdates)
+{
+    LogCapture log;
+    MusicLevel definition;
+    clock->Prepare(definition, nullptr, false);
+    clock->Start();
+    RunUpdates(10);
+    EXPECT_FLOAT_EQ(clock->GetElapsedAt(12345.0), clock->GetElapsed());
+}
+
 TEST_F(MusicManagerTest, AStepTakesThePositionSpeedAndTimeItsRowEventCarried)
 {
     PrepareAndStart(Song(XmBuilder::Song({16, 16}, {0, 1})), 4);

@@ -110,6 +110,40 @@ TEST_F(BeatDotTest, VisualOffsetDrawsTheDotThatMuchFurtherOn)
     context.visualOffsetMs = 0.0f;
 }
 
+TEST_F(BeatDotTest, IsDrawnWhereTheHeardTimeOfTheFramePutsItNotWhereTheUpdateLeftIt)
+{
+    SetClock(20, 0.25f);
+    auto dot = MakeDot();
+    const Vector2f placed = dot->GetLocation();
+    // No frame time: drawn where the update placed it.
+    EXPECT_EQ(dot->GetDrawnLocation().y, placed.y);
+    struct Case
+    {
+        float frameFraction; // of a step since the last one, as heard when the frame is seen
+        float drawnY;
+    };
+    for (const Case& c : {Case{0.25f, placed.y}, Case{0.5f, 281.0f - 25.0f}, Case{1.0f, 281.0f},
+                          // Heard past its arrival before the update took the step: on, below the ring.
+                          Case{1.2f, 281.0f + 10.0f}})
+    {
+        context.frameElapsedMs = c.frameFraction * clock.msPerBeat;
+        EXPECT_NEAR(dot->GetDrawnLocation().y, c.drawnY, 1e-3f) << c.frameFraction;
+        // Drawing moves nothing the rules read.
+        EXPECT_EQ(dot->GetLocation().y, placed.y);
+    }
+    context.frameElapsedMs.reset();
+}
+
+TEST_F(BeatDotTest, AHiddenDotStaysWhereItWasWhateverTheFrameTime)
+{
+    SetClock(21, 0.0f);
+    auto dot = MakeDot();
+    ASSERT_FALSE(dot->IsVisible());
+    context.frameElapsedMs = 100.0f;
+    EXPECT_EQ(dot->GetDrawnLocation().y, dot->GetLocation().y);
+    context.frameElapsedMs.reset();
+}
+
 TEST_F(BeatDotTest, FollowsTheTargetAsItMoves)
 {
     SetClock(15, 0.0f);
