@@ -6,7 +6,7 @@ import sys
 
 LINE = re.compile(r"^([A-Za-z0-9_]+)(?: \(([^)]*)\))?: (-?[0-9.]+)")
 
-# (label, figure, peer, target figure, target, unit of the target)
+# (label, figure, peer, target figure, target, unit of the target[, unit of the figures])
 # The target applies to the figure itself, or to figure / peer when the unit is "x".
 ROWS = [
     ("Heard gap, mean", "step_heard_gap_mean", "step_gap_if_delivered_when_mixed_mean", "<=", 0.5, "ms"),
@@ -28,6 +28,24 @@ ROWS = [
     ("Update interval error, median", "loop_median_interval_error", "baseline_median_interval_error", "<=", 0.1, "ms"),
     ("Update interval error, p99", "loop_interval_error_p99", "baseline_interval_error_p99", None, None, "ms"),
     ("Update interval error, max", "loop_interval_error_max", "baseline_interval_error_max", None, None, "ms"),
+    # Motion: each frame-timing against one frame after each update, as the loop once drew.
+    ("Motion error, mean, synced", "motion_synced_error_mean", "motion_at_updates_error_mean", "<=", 0.5, "px"),
+    ("Motion error, p99, synced", "motion_synced_error_p99", "motion_at_updates_error_p99", "<=", 1.5, "px"),
+    ("Motion displacement CV, synced", "motion_synced_displacement_cv", "motion_at_updates_displacement_cv", "<=",
+     5.0, "%"),
+    ("Motion error, mean, 60 Hz", "motion_paced_60_error_mean", "motion_at_updates_error_mean", "<=", 0.5, "px"),
+    ("Motion error, p99, 60 Hz", "motion_paced_60_error_p99", "motion_at_updates_error_p99", "<=", 1.5, "px"),
+    ("Motion displacement CV, 60 Hz", "motion_paced_60_displacement_cv", "motion_at_updates_displacement_cv", "<=",
+     5.0, "%"),
+    ("Motion error, mean, 144 Hz", "motion_paced_144_error_mean", "motion_at_updates_error_mean", "<=", 0.5, "px"),
+    ("Motion error, p99, 144 Hz", "motion_paced_144_error_p99", "motion_at_updates_error_p99", "<=", 1.5, "px"),
+    ("Motion displacement CV, 144 Hz", "motion_paced_144_displacement_cv", "motion_at_updates_displacement_cv", "<=",
+     5.0, "%"),
+    ("CPU, main menu", "cpu_main_menu", "cpu_main_menu_at_updates", "<=", 25.0, "%"),
+    ("CPU, still screen", "cpu_still_screen", "cpu_still_screen_at_updates", "<", 2.0, "%"),
+    ("CPU, level in step with the display", "cpu_level_synced", "cpu_level_at_updates", "<=", 1.0, "x", "%"),
+    ("CPU, level at 60 Hz", "cpu_level_paced_60", "cpu_level_at_updates", "<=", 1.0, "x", "%"),
+    ("CPU, level at 144 Hz", "cpu_level_paced_144", "cpu_level_at_updates", None, None, "x", "%"),
 ]
 
 
@@ -43,14 +61,14 @@ def read(lines):
 def table(figures):
     header = ("Figure", "Value", "Peer", "Ratio", "Target", "Met")
     rows = []
-    for label, name, peer, comparison, target, unit in ROWS:
+    for label, name, peer, comparison, target, unit, *shown in ROWS:
         value = figures.get(name)
         base = figures.get(peer)
         if value is None:
             rows.append((label, "not measured", "", "", "", ""))
             continue
         ratio = value / base if base else None
-        shown_unit = "ms" if unit == "x" else unit
+        shown_unit = shown[0] if shown else ("ms" if unit == "x" else unit)
         judged = ratio if unit == "x" else value
         met = ""
         if comparison is not None and judged is not None:
