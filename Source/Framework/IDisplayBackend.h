@@ -60,6 +60,11 @@ public:
     virtual int32_t RestoreSurfaces() = 0;
     // The window moved: recompute where the frame is presented.
     virtual void UpdateRect() = 0;
+    // False when the last Present found the picture unchanged and showed nothing.
+    virtual bool LastFrameShown() const { return true; }
+    // The next frame is drawn and shown whole even when unchanged: the window was exposed or
+    // resized and shows nothing of the last picture.
+    virtual void ForgetFrame() {}
 
     // Colours are 0xAARRGGBB.
     virtual std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,

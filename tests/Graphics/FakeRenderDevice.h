@@ -91,6 +91,7 @@ public:
         return !state.frameFails;
     }
     bool ClearFrame() override { return true; }
+    bool ResumeFrame() override { return false; }
     Kestrum::PresentResult PresentFrame() override { return state.presentResult; }
     bool OpenWindowSurface(int, int, Kestrum::PixelFormat& format) override
     {
