@@ -101,7 +101,11 @@ std::vector<DrawCommand> RecordingRenderer::TakeCommands()
 
 void RecordingRenderer::ApplyClip()
 {
-    inner.SetClip(clipped ? &clip : nullptr);
+    // A list drawn leaves the renderer unclipped.
+    if (clipped)
+    {
+        inner.SetClip(&clip);
+    }
 }
 
 void RecordingRenderer::BeforeTextureChange(uint64_t lastFrameUsed)
@@ -258,7 +262,7 @@ void RecordingRenderer::SetClip(const RenderRect* newClip)
     clip = clipped ? *newClip : RenderRect{};
     if (!frameOpen || spilled)
     {
-        ApplyClip();
+        inner.SetClip(newClip != nullptr ? &clip : nullptr);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     bool TakeDrawnOutside();
     const std::vector<DrawCommand>& Commands() const { return commands; }
     std::vector<DrawCommand> TakeCommands();
-    // Sets the underlying renderer's clip to the one last set here (after drawing a list).
+    // Gives the underlying renderer the clip last set here again, after a list was drawn into it.
     void ApplyClip();
 
     bool GetCaps(RendererCaps& caps) const override;
