@@ -97,6 +97,8 @@ bool SdlRenderDevice::CreateFrame(int width, int height)
         return false;
     }
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    // The frame is opaque: shown by copying, not blending over the window's black.
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(handle, frame);
     SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
     return true;
