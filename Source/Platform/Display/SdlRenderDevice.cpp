@@ -159,11 +159,18 @@ PresentResult SdlRenderDevice::PresentFrame()
     else
     {
         SDL_SetRenderTarget(handle, nullptr);
-        renderer->Clear({0, 0, 0, 255});
         // The frame is scaled to fit the window, letterboxed; the window maps mouse positions back.
         SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
         SDL_Rect place{0, 0, 0, 0};
         Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
+        // Only bars need the clear; and at its own size the frame is copied pixel for pixel, which
+        // filtering would only make slower.
+        if (place.x != 0 || place.y != 0 || place.w != outputWidth || place.h != outputHeight)
+        {
+            renderer->Clear({0, 0, 0, 255});
+        }
+        const bool ownSize = place.w == clientWidth && place.h == clientHeight;
+        SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         copied = SDL_RenderCopy(handle, frame, nullptr, &place);
         SDL_RenderPresent(handle);
         SDL_SetRenderTarget(handle, frame);
