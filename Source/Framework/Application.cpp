@@ -340,6 +340,9 @@ void Application::TickWindowed()
         wanted && (framesAtUpdates ? lastDrawTime != timer.Now() : drawStart >= frames.NextDrawAt()))
     {
         frameShowSeconds = frames.ShowTimeOf(drawStart);
+        // As the loop once drew: every frame whole.
+        if (framesAtUpdates)
+            window->ForgetFrame();
         window->Draw();
         if (window->LastFrameShown())
         {

@@ -126,7 +126,8 @@ public:
     // How frames are timed; made with the window's display on first use.
     FramePacer& GetFramePacer();
     // False when frames follow the updates as they once did (ZEMBRALA_FRAMES_AT_UPDATES=1, for
-    // measuring against): one frame after each update, no sync, things drawn as the update left them.
+    // measuring against): one whole frame after each update, no sync, things drawn as the update
+    // left them.
     bool DrawsForShowTime() const { return !framesAtUpdates; }
     // Told the time each new picture reached the screen (when its present returned).
     void SetFrameObserver(std::function<void(double shownAt)> observer) { frameObserver = std::move(observer); }

@@ -132,7 +132,15 @@ int32_t BasicDisplay::Present()
 {
     if (device == nullptr)
         return kDisplayFailed;
-    return ToDisplayResult(device->PresentFrame());
+    const Kestrum::PresentResult result = device->PresentFrame();
+    lastFrameShown = result != Kestrum::PresentResult::Unchanged;
+    return ToDisplayResult(result);
+}
+
+void BasicDisplay::ForgetFrame()
+{
+    if (device != nullptr)
+        device->ForgetFrame();
 }
 
 int32_t BasicDisplay::RestoreSurfaces()

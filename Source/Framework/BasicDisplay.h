@@ -24,6 +24,8 @@ public:
     int32_t Present() override;
     int32_t RestoreSurfaces() override;
     void UpdateRect() override {}
+    bool LastFrameShown() const override { return lastFrameShown; }
+    void ForgetFrame() override;
 
     std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,
                                                        uint32_t foreground) override;
@@ -40,4 +42,5 @@ private:
     int clientHeight = 0;
     bool runsIn3D = false;
     bool fullScreen = false;
+    bool lastFrameShown = true;
 };

@@ -8,6 +8,7 @@ inline int32_t ToDisplayResult(Kestrum::PresentResult result)
     switch (result)
     {
     case Kestrum::PresentResult::Ok:
+    case Kestrum::PresentResult::Unchanged:
         return kDisplayOk;
     case Kestrum::PresentResult::Lost:
         return kSurfaceLost;

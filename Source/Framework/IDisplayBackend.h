@@ -60,6 +60,11 @@ public:
     virtual int32_t RestoreSurfaces() = 0;
     // The window moved: recompute where the frame is presented.
     virtual void UpdateRect() = 0;
+    // False when the last Present found the picture unchanged and showed nothing.
+    virtual bool LastFrameShown() const { return true; }
+    // The next frame is drawn and shown whole even when unchanged: the window was exposed or
+    // resized and shows nothing of the last picture.
+    virtual void ForgetFrame() {}
 
     // Colours are 0xAARRGGBB.
     virtual std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,
@@ -69,12 +74,10 @@ public:
     // Copies the surface to the frame at x, y.
     virtual int32_t BltFast(int x, int y, IDisplaySurface& surface) = 0;
 
-    // Texture statistics and invalidation, for the debug keys.
     // Presents wait for the display's refresh when on; true when they do.
     virtual bool SetPresentSync(bool on) { return false; }
-    // Whether the last Present put a new picture on the screen (false: the same picture stood).
-    virtual bool LastFrameShown() const { return true; }
 
+    // Texture statistics and invalidation, for the debug keys.
     virtual void LogTextureStatistics(bool detailed) {}
     virtual void InvalidateTextures() {}
 };

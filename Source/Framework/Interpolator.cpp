@@ -51,3 +51,15 @@ float SmoothInterpolator::Interpolate(float from, float to, float elapsed, float
     }
     return from + e * (to - from);
 }
+
+SteppedInterpolator::SteppedInterpolator(std::shared_ptr<Interpolator> curve, float stepSeconds)
+    : curve(std::move(curve)), stepSeconds(stepSeconds)
+{
+}
+
+float SteppedInterpolator::Interpolate(float from, float to, float elapsed, float duration) const
+{
+    if (stepSeconds > 0.0f && elapsed < duration)
+        elapsed = std::min(std::round(elapsed / stepSeconds) * stepSeconds, duration);
+    return curve->Interpolate(from, to, elapsed, duration);
+}

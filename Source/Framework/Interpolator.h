@@ -35,3 +35,17 @@ public:
 private:
     float ease;
 };
+
+// Another curve sampled at whole steps of time (the nearest one), and exact at the end: what it
+// animates changes only that often, each time onto the curve. For slow ambient changes whose every
+// new value costs a redraw.
+class SteppedInterpolator : public Interpolator
+{
+public:
+    SteppedInterpolator(std::shared_ptr<Interpolator> curve, float stepSeconds);
+    float Interpolate(float from, float to, float elapsed, float duration) const override;
+
+private:
+    std::shared_ptr<Interpolator> curve;
+    float stepSeconds;
+};

@@ -139,6 +139,8 @@ void Window::HandleMessage(const WindowEvent& event)
         OnActivate(false);
         break;
     case Type::Paint:
+        // The window shows nothing of the last picture: it is drawn whole, changed or not.
+        ForgetFrame();
         App().SetNeedsRedraw(true);
         break;
     case Type::Move:
@@ -147,6 +149,7 @@ void Window::HandleMessage(const WindowEvent& event)
         break;
     case Type::Maximize:
         // The window may have any size: a maximised window stays a window, the frame scaled to fit.
+        ForgetFrame();
         App().SetNeedsRedraw(true);
         break;
     case Type::KeyDown:

@@ -57,6 +57,8 @@ public:
     bool LastFrameShown() const;
     // Presents wait for the display's refresh when on; true when they do.
     bool SetPresentSync(bool on);
+    // The next frame is drawn and shown whole, even when nothing in it changed.
+    void ForgetFrame();
     // Drawn after every mode and before the cursor.
     virtual void DrawOverlay() {}
     virtual int32_t RestoreSurfaces();

@@ -190,6 +190,12 @@ bool Window::LastFrameShown() const
     return display == nullptr || display->LastFrameShown();
 }
 
+void Window::ForgetFrame()
+{
+    if (display != nullptr)
+        display->ForgetFrame();
+}
+
 bool Window::SetPresentSync(bool on)
 {
     return display != nullptr && display->SetPresentSync(on);

@@ -305,6 +305,7 @@ int32_t CDisplay::Present()
     {
         return kDisplayFailed;
     }
+    lastFrameShown = true;
     if (runsIn3D)
     {
         // A reset device lost every texture, the frame included, until the surfaces are restored.
@@ -314,10 +315,19 @@ int32_t CDisplay::Present()
             deviceReset = true;
             return kSurfaceLost;
         }
+        lastFrameShown = result != Kestrum::PresentResult::Unchanged;
         return ToDisplayResult(result);
     }
     // A lost window surface changed size: it is fetched again.
     return ToDisplayResult(device->UpdateWindowSurface());
+}
+
+void CDisplay::ForgetFrame()
+{
+    if (device != nullptr)
+    {
+        device->ForgetFrame();
+    }
 }
 
 int32_t CDisplay::RestoreSurfaces()

@@ -40,6 +40,8 @@ public:
     int32_t Present() override;
     int32_t RestoreSurfaces() override;
     void UpdateRect() override {}
+    bool LastFrameShown() const override { return lastFrameShown; }
+    void ForgetFrame() override;
 
     std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string& text, uint32_t background,
                                                        uint32_t foreground) override;
@@ -84,6 +86,7 @@ private:
     bool runsIn3D = false;
     bool deviceReset = false;
     bool presentSync = false; // kept for the renderers of later modes
+    bool lastFrameShown = true;
 };
 
 } // namespace Graphics

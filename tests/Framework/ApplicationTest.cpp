@@ -119,6 +119,46 @@ TEST_F(FrameLoopTest, SleepsForTheRestOfTheIntervalAfterAFrame)
     EXPECT_EQ(UpdatesOfOneTick(), 1);
 }
 
+TEST_F(FrameLoopTest, WhileAModeMovesWithTimeFramesComeAtTheRefreshNotTheUpdates)
+{
+    // The fake display says no refresh rate and cannot sync: frames are paced at 60 a second.
+    mode->movesWithTime = true;
+    fixture.display.drawMilliseconds = 2;
+    const uint32_t start = fixture.clock->Now();
+    TickUntil(start + 10000);
+    EXPECT_NEAR(updates, 500, 1);
+    EXPECT_NEAR(static_cast<int>(drawTimes.size()), 600, 6);
+    EXPECT_EQ(fixture.application.GetFramePacer().GetSync(), FramePacer::Sync::Paced);
+}
+
+TEST_F(FrameLoopTest, AStillScreenIsDrawnOnlyWhenAnUpdateMayHaveChangedIt)
+{
+    fixture.display.drawMilliseconds = 2;
+    const uint32_t start = fixture.clock->Now();
+    TickUntil(start + 2000);
+    EXPECT_NEAR(static_cast<int>(drawTimes.size()), 100, 1);
+    // Each frame follows an update: no two frames without one between.
+    mode->onUpdate = [this]
+    {
+        ++updates;
+        sequence += 'U';
+    };
+    mode->onDraw = [this] { sequence += 'D'; };
+    TickUntil(fixture.clock->Now() + 1000);
+    EXPECT_EQ(sequence.find("DD"), std::string::npos) << sequence;
+}
+
+TEST_F(FrameLoopTest, FramesThatShowNothingNewDoNotMakeTheLoopSpin)
+{
+    mode->movesWithTime = true;
+    fixture.display.framesUnchanged = true;
+    const uint32_t start = fixture.clock->Now();
+    TickUntil(start + 2000);
+    // No faster than the refresh, though no present ever waits.
+    EXPECT_LE(static_cast<int>(drawTimes.size()), 121);
+    EXPECT_GE(static_cast<int>(drawTimes.size()), 100);
+}
+
 TEST_F(FrameLoopTest, ExactlyTwoUpdatesRunAfterDeactivation)
 {
     fixture.window->HandleMessage(WindowEvent{WindowEvent::Type::Deactivate});

@@ -56,3 +56,24 @@ TEST(InterpolatorTest, ImmediateIsAlwaysTheTarget)
     EXPECT_FLOAT_EQ(immediate.Interpolate(0.0f, 5.0f, 0.0f, 1.0f), 5.0f);
     EXPECT_FLOAT_EQ(immediate.Interpolate(0.0f, 5.0f, 0.5f, 1.0f), 5.0f);
 }
+
+TEST(InterpolatorTest, SteppedTakesTheCurveAtTheNearestStepAndEndsExactly)
+{
+    const SteppedInterpolator stepped(std::make_shared<LinearInterpolator>(), 0.25f);
+    const Case cases[] = {
+        {"start", 0.0f, 0.0f, 0.0f},
+        {"just after the start", 0.0f, 0.1f, 0.0f},
+        {"nearer the first step", 0.0f, 0.15f, 0.25f},
+        {"on a step", 0.0f, 0.5f, 0.5f},
+        {"between steps", 0.0f, 0.6f, 0.5f},
+        {"near the end", 0.0f, 0.9f, 1.0f},
+        {"the end", 0.0f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(stepped.Interpolate(0.0f, 1.0f, c.elapsed, 1.0f), c.expected) << c.what;
+    // The end is exact even where the duration is no whole number of steps.
+    EXPECT_FLOAT_EQ(stepped.Interpolate(0.0f, 1.0f, 1.1f, 1.1f), 1.0f);
+    EXPECT_FLOAT_EQ(stepped.Interpolate(0.0f, 1.0f, 1.05f, 1.1f), 1.0f / 1.1f);
+    // No step: the curve itself.
+    EXPECT_FLOAT_EQ(SteppedInterpolator(std::make_shared<LinearInterpolator>(), 0.0f).Interpolate(0, 1, 0.3f, 1), 0.3f);
+}

@@ -161,6 +161,9 @@ struct FakeDisplayControl
     int opened = 0;
     int presented = 0;
     int restored = 0;
+    // Presents that find the picture unchanged and show nothing.
+    bool framesUnchanged = false;
+    int forgotten = 0;
 };
 
 class FakeDisplay : public IDisplayBackend
@@ -204,6 +207,8 @@ public:
         return kDisplayOk;
     }
     void UpdateRect() override {}
+    bool LastFrameShown() const override { return !control.framesUnchanged; }
+    void ForgetFrame() override { ++control.forgotten; }
     std::unique_ptr<IDisplaySurface> CreateTextSurface(const std::string&, uint32_t, uint32_t) override
     {
         return std::make_unique<IDisplaySurface>();
@@ -283,6 +288,8 @@ public:
         if (onDraw)
             onDraw();
     }
+    bool MovesWithTime() const override { return movesWithTime; }
+    bool movesWithTime = false;
     // Every event as it came, then on to the per-kind handlers below.
     MessageResult Input(const InputEvent& event) override
     {

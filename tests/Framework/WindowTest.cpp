@@ -217,6 +217,18 @@ TEST_F(FrameErrorTest, AMinimisedWindowDrawsNothing)
     EXPECT_EQ(fixture.display.presented, 0);
 }
 
+TEST_F(FrameErrorTest, AnExposedOrMaximisedWindowHasItsNextFrameDrawnWhole)
+{
+    for (const Type type : {Type::Paint, Type::Maximize})
+    {
+        const int before = fixture.display.forgotten;
+        fixture.window->HandleMessage(WindowEvent{type});
+        EXPECT_EQ(fixture.display.forgotten, before + 1);
+        EXPECT_TRUE(fixture.application.NeedsRedraw());
+        fixture.window->Draw();
+    }
+}
+
 TEST_F(FrameErrorTest, ADrawnFrameClearsTheRedrawRequest)
 {
     fixture.window->HandleMessage(WindowEvent{Type::Paint});

@@ -309,6 +309,24 @@ TEST_F(CDisplayOpenTest, AResetDeviceStaysLostUntilItsSurfacesAreRestored)
     EXPECT_EQ(display.RestoreSurfaces(), kDisplayFailed);
 }
 
+TEST_F(CDisplayOpenTest, AnUnchangedFrameIsFineButNotShown)
+{
+    display.Open(window, 800, 600, false, true);
+    ASSERT_TRUE(display.RunsIn3D());
+    EXPECT_TRUE(display.LastFrameShown());
+    state.presentResult = PresentResult::Unchanged;
+    EXPECT_EQ(display.Present(), kDisplayOk);
+    EXPECT_FALSE(display.LastFrameShown());
+    state.presentResult = PresentResult::Ok;
+    EXPECT_EQ(display.Present(), kDisplayOk);
+    EXPECT_TRUE(display.LastFrameShown());
+    state.presentResult = PresentResult::Failed;
+    EXPECT_EQ(display.Present(), kDisplayFailed);
+    EXPECT_TRUE(display.LastFrameShown()); // a failure is no unchanged picture
+    display.ForgetFrame();
+    EXPECT_EQ(state.forgotten, 1);
+}
+
 TEST_F(CDisplayOpenTest, AWindowWithoutADeviceIsRefused)
 {
     CDisplay bare([](INativeWindow&) { return std::unique_ptr<Kestrum::IRenderDevice>(); });

@@ -28,6 +28,7 @@ struct FakeDeviceState
     int surfaceCopies = 0;
     Kestrum::FrameView lastCopy;
     int textureCopies = 0;
+    int forgotten = 0;
     bool deviceAlive = false;
 };
 
@@ -91,6 +92,8 @@ public:
         return !state.frameFails;
     }
     bool ClearFrame() override { return true; }
+    bool ResumeFrame() override { return false; }
+    void ForgetFrame() override { ++state.forgotten; }
     Kestrum::PresentResult PresentFrame() override { return state.presentResult; }
     bool OpenWindowSurface(int, int, Kestrum::PixelFormat& format) override
     {

@@ -34,6 +34,10 @@ const Name kMusic("music_loop_city_1");
 constexpr float kLogoDrop = 225.0f;
 constexpr float kLightPulseSeconds = 1.0f;
 constexpr float kLightStagger = 0.5f;
+// The lights brighten and dim in sixteen steps a second, all at the same moments (the pulse and
+// the stagger are whole numbers of steps): a soft glow looks the same, and the screen is drawn
+// again a third as often as the updates come.
+constexpr float kLightStepSeconds = 1.0f / 16.0f;
 constexpr float kLogoSeconds = 0.5f;
 constexpr float kButtonStagger = 0.1f;
 constexpr float kPopSeconds = 0.2f;
@@ -137,8 +141,9 @@ void MainMenuMode::Enter()
                 continue;
             light->SetAlpha(0.0f);
             auto pulse = std::make_unique<RepeatingTask>();
-            pulse->Add(std::make_unique<NodeAlphaTask>(1.0f, kLightPulseSeconds, Linear()));
-            pulse->Add(std::make_unique<NodeAlphaTask>(0.0f, kLightPulseSeconds, Linear()));
+            const auto stepped = std::make_shared<SteppedInterpolator>(Linear(), kLightStepSeconds);
+            pulse->Add(std::make_unique<NodeAlphaTask>(1.0f, kLightPulseSeconds, stepped));
+            pulse->Add(std::make_unique<NodeAlphaTask>(0.0f, kLightPulseSeconds, stepped));
             auto delayed = std::make_unique<SerialTask>();
             delayed->Add(Wait(static_cast<float>(index) * kLightStagger));
             delayed->Add(std::move(pulse));

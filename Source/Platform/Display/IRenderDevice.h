@@ -16,8 +16,9 @@ namespace Kestrum
 enum class PresentResult
 {
     Ok,
-    Lost,   // the device was reset: the frame and every texture are gone
-    Failed, // anything else
+    Lost,      // the device was reset: the frame and every texture are gone
+    Failed,    // anything else
+    Unchanged, // the picture was the one already shown: nothing was drawn or presented
 };
 
 class IRenderDevice
@@ -40,8 +41,14 @@ public:
     virtual bool CreateFrame(int width, int height) = 0;
     // Clears the frame to black and draws into it; false on failure.
     virtual bool ClearFrame() = 0;
+    // Draws into the frame without clearing it. True when the frame still holds the picture last
+    // presented, so that drawing what changed completes the next one; false when it must be drawn
+    // whole (made anew, reset, shown at another size, or never presented).
+    virtual bool ResumeFrame() = 0;
     // Shows the frame scaled to fit the window, letterboxed, and draws into the frame again.
     virtual PresentResult PresentFrame() = 0;
+    // The next frame is drawn and shown whole, even when unchanged (the window was exposed).
+    virtual void ForgetFrame() {}
 
     // 2D. The window's surface for a client area of width x height; false when there is none.
     virtual bool OpenWindowSurface(int width, int height, PixelFormat& format) = 0;

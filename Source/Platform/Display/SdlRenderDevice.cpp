@@ -1,6 +1,7 @@
 #include "Platform/Display/SdlRenderDevice.h"
 
 #include "Platform/Display/Letterbox.h"
+#include "Platform/Display/PartialRedrawDevice.h"
 #include "Platform/Display/SdlFormats.h"
 #include "Platform/INativeWindow.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<IRenderDevice> SdlRenderDevice::Create(INativeWindow& nativeWind
     {
         return nullptr;
     }
-    return std::make_unique<SdlRenderDevice>(sdlWindow);
+    return std::make_unique<PartialRedrawDevice>(std::make_unique<SdlRenderDevice>(sdlWindow));
 }
 
 bool SdlRenderDevice::EnumerateDevices(std::vector<DisplayDevice>& devices)
@@ -104,6 +105,7 @@ bool SdlRenderDevice::CreateFrame(int width, int height)
     }
     clientWidth = width;
     clientHeight = height;
+    keptValid = false;
     SDL_Renderer* handle = renderer->GetHandle();
     frame = SDL_CreateTexture(handle, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (frame == nullptr)
@@ -111,9 +113,28 @@ bool SdlRenderDevice::CreateFrame(int width, int height)
         return false;
     }
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    // The frame is opaque: shown by copying, not blending over the window's black.
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(handle, frame);
     SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void SdlRenderDevice::TargetFrame()
+{
+    // The software renderer's window is a surface that keeps its pixels after presenting, so when
+    // it is the frame's own size the frame is drawn there: no second clear, no copy. Other
+    // renderers' back buffers are undefined after presenting, and screenshots read after it.
+    SDL_Renderer* handle = renderer->GetHandle();
+    SDL_SetRenderTarget(handle, nullptr); // the output size asked next is the current target's
+    outputWidth = 0;
+    outputHeight = 0;
+    const bool sized = SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight) == 0;
+    drawingToWindow = software && sized && outputWidth == clientWidth && outputHeight == clientHeight;
+    if (!drawingToWindow)
+    {
+        SDL_SetRenderTarget(handle, frame);
+    }
 }
 
 bool SdlRenderDevice::ClearFrame()
@@ -122,20 +143,21 @@ bool SdlRenderDevice::ClearFrame()
     {
         return false;
     }
-    // The software renderer's window is a surface that keeps its pixels after presenting, so when
-    // it is the frame's own size the frame is drawn there: no second clear, no copy. Other
-    // renderers' back buffers are undefined after presenting, and screenshots read after it.
-    SDL_Renderer* handle = renderer->GetHandle();
-    SDL_SetRenderTarget(handle, nullptr); // the output size asked next is the current target's
-    int outputWidth = 0;
-    int outputHeight = 0;
-    drawingToWindow = software && SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight) == 0 &&
-                      outputWidth == clientWidth && outputHeight == clientHeight;
-    if (!drawingToWindow)
-    {
-        SDL_SetRenderTarget(handle, frame);
-    }
+    TargetFrame();
     return renderer->Clear({0, 0, 0, 255}) == 0;
+}
+
+bool SdlRenderDevice::ResumeFrame()
+{
+    if (renderer == nullptr)
+    {
+        return false;
+    }
+    TargetFrame();
+    // A window of another size shows nothing of the last picture, and a window surface made anew
+    // has none of it.
+    return keptValid && keptInWindow == drawingToWindow && keptOutputWidth == outputWidth &&
+           keptOutputHeight == outputHeight;
 }
 
 PresentResult SdlRenderDevice::PresentFrame()
@@ -153,13 +175,18 @@ PresentResult SdlRenderDevice::PresentFrame()
     else
     {
         SDL_SetRenderTarget(handle, nullptr);
-        renderer->Clear({0, 0, 0, 255});
         // The frame is scaled to fit the window, letterboxed; the window maps mouse positions back.
-        int outputWidth = 0;
-        int outputHeight = 0;
         SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
         SDL_Rect place{0, 0, 0, 0};
         Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
+        // Only bars need the clear; and at its own size the frame is copied pixel for pixel, which
+        // filtering would only make slower.
+        if (place.x != 0 || place.y != 0 || place.w != outputWidth || place.h != outputHeight)
+        {
+            renderer->Clear({0, 0, 0, 255});
+        }
+        const bool ownSize = place.w == clientWidth && place.h == clientHeight;
+        SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         copied = SDL_RenderCopy(handle, frame, nullptr, &place);
         SDL_RenderPresent(handle);
         SDL_SetRenderTarget(handle, frame);
@@ -168,8 +195,13 @@ PresentResult SdlRenderDevice::PresentFrame()
     SDL_Event event;
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_RENDER_DEVICE_RESET, SDL_RENDER_DEVICE_RESET) > 0)
     {
+        keptValid = false;
         return PresentResult::Lost;
     }
+    keptValid = copied == 0;
+    keptInWindow = drawingToWindow;
+    keptOutputWidth = outputWidth;
+    keptOutputHeight = outputHeight;
     return copied == 0 ? PresentResult::Ok : PresentResult::Failed;
 }
 
@@ -250,6 +282,7 @@ PresentResult SdlRenderDevice::UpdateWindowSurface()
 
 void SdlRenderDevice::Release()
 {
+    keptValid = false;
     if (frame != nullptr)
     {
         if (!X11DisplayWatch::IsWindowGone())

@@ -22,7 +22,8 @@ public:
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
-    // The device of an SDL native window; null when the window has no SDL window.
+    // The device of an SDL native window, drawing only what changed (PartialRedrawDevice); null
+    // when the window has no SDL window.
     static std::unique_ptr<IRenderDevice> Create(INativeWindow& window);
 
     bool EnumerateDevices(std::vector<DisplayDevice>& devices) override;
@@ -31,7 +32,9 @@ public:
     IRenderer* OpenRenderer(int device, bool accelerated) override;
     bool CreateFrame(int width, int height) override;
     bool ClearFrame() override;
+    bool ResumeFrame() override;
     PresentResult PresentFrame() override;
+    void ForgetFrame() override { keptValid = false; }
 
     bool OpenWindowSurface(int width, int height, PixelFormat& format) override;
     bool HasWindowSurface() override;
@@ -44,6 +47,9 @@ public:
     std::string GetError() const override;
 
 private:
+    // Draws into the frame texture, or straight into the window when that is the same.
+    void TargetFrame();
+
     SDL_Window* window; // not owned
     std::unique_ptr<SdlRenderer> renderer;
     SDL_Texture* frame = nullptr;
@@ -52,6 +58,14 @@ private:
     bool software = false;        // the renderer is SDL's software one
     bool presentSync = false;     // asked for vertical sync
     bool drawingToWindow = false; // this frame skips the frame texture
+    // Where the last presented picture stays: valid until the frame is made again or lost, in the
+    // window only while the window keeps its size.
+    bool keptValid = false;
+    bool keptInWindow = false;
+    int keptOutputWidth = 0;
+    int keptOutputHeight = 0;
+    int outputWidth = 0; // of the window, as the frame is drawn
+    int outputHeight = 0;
 };
 
 } // namespace Kestrum

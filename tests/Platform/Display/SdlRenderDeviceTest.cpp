@@ -165,3 +165,28 @@ TEST_F(SdlRenderDeviceTest, TheFrameReachesTheWindowAtItsOwnSizeAndScaled)
         EXPECT_EQ(readBack(799, 599), c.argb);
     }
 }
+
+// The same picture again is not presented; a window of another size shows nothing of it, so there
+// it is drawn and presented again.
+TEST_F(SdlRenderDeviceTest, AnUnchangedFrameIsShownAgainOnlyAfterTheWindowChanged)
+{
+    IRenderer* renderer = device->OpenRenderer(IRenderDevice::kFirstDevice, false);
+    ASSERT_NE(renderer, nullptr) << device->GetError();
+    ASSERT_TRUE(device->CreateFrame(800, 600));
+    const auto drawFrame = [&]
+    {
+        EXPECT_TRUE(device->ClearFrame());
+        const RenderRect box{10, 20, 30, 40};
+        EXPECT_EQ(renderer->FillRects(&box, 1, {0, 255, 0, 255}), 0);
+        return device->PresentFrame();
+    };
+    EXPECT_EQ(drawFrame(), PresentResult::Ok);
+    EXPECT_EQ(drawFrame(), PresentResult::Unchanged);
+    EXPECT_EQ(SurfacePixel(10, 20), 0xFF00FF00u);
+    SDL_SetWindowSize(Handle(), 1600, 1200);
+    EXPECT_EQ(drawFrame(), PresentResult::Ok);
+    EXPECT_EQ(SurfacePixel(40, 60), 0xFF00FF00u); // scaled twice
+    EXPECT_EQ(drawFrame(), PresentResult::Unchanged);
+    device->ForgetFrame();
+    EXPECT_EQ(drawFrame(), PresentResult::Ok);
+}
