@@ -9,8 +9,9 @@ using AudioClock = std::chrono::steady_clock;
 
 // Every device of ours plays float stereo at this rate.
 constexpr int kAudioSampleRate = 48000;
-// The most frames a real device asks for at once; small, so steps are heard soon after mixing.
-constexpr uint32_t kAudioBufferFrames = 512;
+// The frames a real device asks for at once when the player leaves it to us (bench_underruns):
+// AUTO_PLACEHOLDER
+constexpr uint32_t kAutoBufferFrames = 512;
 
 struct AudioBlockTiming
 {
@@ -43,4 +44,7 @@ public:
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual bool IsPaused() const = 0;
+
+    // Times the card ran dry since the device opened; a pulled device never does.
+    virtual uint64_t GetUnderrunCount() const { return 0; }
 };
