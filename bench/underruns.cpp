@@ -178,12 +178,13 @@ void PlayUnderLoad(const std::string& bytes, uint32_t choice, double seconds)
     }
     const uint64_t underruns = device->GetUnderrunCount();
     const uint32_t given = device->GetBufferFrames();
+    const std::string driver = device->GetDriverName();
     device.reset();
     mixer.SetRealTimeDelivery(false);
     const std::vector<double> mixes = renderer.Taken();
     const double minutes = seconds / 60.0;
     std::printf("underruns_%s: %llu underruns in %.0f s (driver %s)\n", tag.c_str(),
-                static_cast<unsigned long long>(underruns), seconds, SDL_GetCurrentAudioDriver());
+                static_cast<unsigned long long>(underruns), seconds, driver.c_str());
     std::printf("underruns_per_minute_%s: %.2f per minute\n", tag.c_str(), double(underruns) / minutes);
     std::printf("output_latency_%s: %.1f ms (%u frames given, %u asked for)\n", tag.c_str(),
                 given * 1000.0 / kAudioSampleRate, given, wanted);
