@@ -1,7 +1,8 @@
 // The sound card's buffer: what the mix costs per block, and how often the card runs dry when a
 // shipped song plays through the real mixer on SDL's device while two busy threads load both
 // cores. Underruns are the device's own count (UnderrunDetector); the output latency is the block
-// the card gave.
+// the card gave. "Auto" is the size Auto opens the card with (kAutoBufferFrames); the game moves
+// it up by itself when the card keeps running dry, which this benchmark does not.
 //   bench_underruns [SECONDS [auto|256|512|1024 ...]]   (default: 10 s at Auto and at 256)
 // BENCH_UNDERRUNS_SECONDS sets the length as well; 600 is the long run.
 #include <algorithm>

@@ -78,6 +78,8 @@ void MixerSoundManager::ShutdownSound()
     bufferChangePending = false;
     closedUnderruns = 0;
     loggedUnderruns = 0;
+    autoGrown = false;
+    autoWatch.Reset();
 }
 
 void MixerSoundManager::RenderOfflineUpdate()

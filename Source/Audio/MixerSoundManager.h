@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Audio/AutoBufferWatch.h"
 #include "Audio/MixerSound.h"
 #include "Audio/SoundSettings.h"
 #include "Base/Clock.h"
@@ -97,10 +98,11 @@ public:
     // song's clock would miss. The offline device has nothing to reopen.
     void SetBufferChoice(uint32_t bufferFrames);
     bool IsBufferChangePending() const { return bufferChangePending; }
-    // What a buffer choice asks the card for: Auto is kAutoBufferFrames.
-    static uint32_t WantedFramesOf(uint32_t bufferChoice);
-    // Once an update, on the game's thread: applies a pending buffer when that is safe, and logs
-    // the underruns counted since (at most a line a second).
+    // What a buffer choice asks the card for: Auto is kAutoBufferFrames until the card keeps
+    // running dry at it (AutoBufferWatch), then AutoBufferWatch::kLargerFrames for the run.
+    uint32_t WantedFramesOf(uint32_t bufferChoice) const;
+    // Once an update, on the game's thread: applies a pending buffer when that is safe, logs the
+    // underruns counted since (at most a line a second), and lets Auto grow.
     void ServiceOutput();
     // Times the card ran dry since sound started, over every reopen; the offline device never does.
     uint64_t GetUnderrunCount() const;
@@ -151,6 +153,7 @@ private:
     // Swaps the card for one with the settings' buffer; its frames go on from the old one's.
     void ReopenDevice();
     void LogNewUnderruns();
+    void WatchAutoBuffer();
     bool ApplyVolume(Slot& slot);
     static int VolumeOf(const Slot& slot, const SoundSettings& settings);
 
@@ -168,4 +171,6 @@ private:
     uint64_t closedUnderruns = 0; // counted by cards since closed
     uint64_t loggedUnderruns = 0;
     uint32_t lastUnderrunLog = 0; // clock ms
+    bool autoGrown = false;
+    AutoBufferWatch autoWatch;
 };

@@ -17,9 +17,11 @@ double MsOf(uint32_t frames)
 }
 } // namespace
 
-uint32_t MixerSoundManager::WantedFramesOf(uint32_t bufferChoice)
+uint32_t MixerSoundManager::WantedFramesOf(uint32_t bufferChoice) const
 {
-    return bufferChoice == SoundSettings::kAutoBuffer ? kAutoBufferFrames : bufferChoice;
+    if (bufferChoice != SoundSettings::kAutoBuffer)
+        return bufferChoice;
+    return autoGrown ? AutoBufferWatch::kLargerFrames : kAutoBufferFrames;
 }
 
 void MixerSoundManager::OpenDevice()
@@ -40,9 +42,23 @@ void MixerSoundManager::SetBufferChoice(uint32_t bufferFrames)
 
 void MixerSoundManager::ServiceOutput()
 {
+    WatchAutoBuffer();
     if (bufferChangePending && !mixer->IsMusicPlaying())
         ReopenDevice();
     LogNewUnderruns();
+}
+
+void MixerSoundManager::WatchAutoBuffer()
+{
+    if (settings.bufferFrames != SoundSettings::kAutoBuffer || autoGrown || GetDeviceWantedFrames() == 0)
+        return;
+    if (!autoWatch.ShouldGrow(clock.Now(), GetUnderrunCount()))
+        return;
+    autoGrown = true;
+    bufferChangePending = GetDeviceWantedFrames() != WantedFramesOf(SoundSettings::kAutoBuffer);
+    LOG("Audio buffer Auto: the card ran dry %llu times within %u s at %u frames; %u frames from now on\n",
+        static_cast<unsigned long long>(AutoBufferWatch::kUnderrunLimit), AutoBufferWatch::kWindowMs / 1000,
+        GetDeviceWantedFrames(), AutoBufferWatch::kLargerFrames);
 }
 
 void MixerSoundManager::ReopenDevice()

@@ -110,7 +110,7 @@ TEST_F(MixerSoundOutputTest, ANewSizeReopensTheCardAtOnceAndIsSaved)
     {
         manager->SetBufferChoice(choice);
         EXPECT_FALSE(manager->IsBufferChangePending());
-        EXPECT_EQ(manager->GetDeviceBufferFrames(), MixerSoundManager::WantedFramesOf(choice));
+        EXPECT_EQ(manager->GetDeviceBufferFrames(), manager->WantedFramesOf(choice));
         EXPECT_EQ(SoundSettings::Load(profile.Root()).bufferFrames, choice);
     }
     EXPECT_TRUE(log.Contains("Sound output reopened: 256 frames a buffer (256 asked for, 5.3 ms)\n")) << log.Text();
