@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -97,7 +98,15 @@ double Mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / double(values.size());
 }
 
-// Unloaded: the mixer's cost per block of each size, pulled as fast as it goes.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) * 1e-6;
+}
+
+// The mixer's cost per block of each size, pulled as fast as it goes: processor time of this
+// thread, so that other work on the machine does not count.
 void MixCostPerBlock(const std::string& bytes)
 {
     for (const uint32_t frames : {256u, 512u, 1024u})
@@ -111,9 +120,9 @@ void MixCostPerBlock(const std::string& bytes)
         {
             if (block % std::max(1, 5760 / static_cast<int>(frames)) == 0)
                 music.Hit();
-            const auto start = AudioClock::now();
+            const double start = ThreadCpuMs();
             device.RenderUpdate();
-            costs.push_back(std::chrono::duration<double, std::milli>(AudioClock::now() - start).count());
+            costs.push_back(ThreadCpuMs() - start);
         }
         const double lasts = frames * 1000.0 / kAudioSampleRate;
         std::printf("mix_cost_%u_mean: %.3f ms\n", frames, Mean(costs));

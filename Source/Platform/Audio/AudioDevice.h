@@ -10,8 +10,8 @@ using AudioClock = std::chrono::steady_clock;
 // Every device of ours plays float stereo at this rate.
 constexpr int kAudioSampleRate = 48000;
 // The frames a real device asks for at once when the player leaves it to us ("Auto"). The mix is
-// cheap: a shipped song with hits costs under 0.25 ms per 512-frame block at the 99th percentile,
-// about 2 % of the 10.7 ms the block lasts. What runs a card dry is the audio thread waking late
+// cheap: a shipped song with hits costs 0.024 ms of processor time per 512-frame block (0.065 ms at
+// the 99th percentile), under 1 % of the 10.7 ms the block lasts. What runs a card dry is the audio thread waking late
 // when the cores are busy: with two busy threads bench_underruns counted about 200 underruns a
 // minute at 256 frames and none at 512, so Auto starts at 512. On a machine loaded far beyond
 // that even 512 runs dry (140 a minute against 12 at 1024), so Auto grows (AutoBufferWatch).
