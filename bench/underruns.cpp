@@ -1,8 +1,9 @@
 // The sound card's buffer: what the mix costs per block, and how often the card runs dry when a
 // shipped song plays through the real mixer on SDL's device while two busy threads load both
 // cores. Underruns are the device's own count (UnderrunDetector); the output latency is the block
-// the card gave. "Auto" is the size Auto opens the card with (kAutoBufferFrames); the game moves
-// it up by itself when the card keeps running dry, which this benchmark does not.
+// the card gave. Auto goes through the sound manager as the game does: the manager is serviced
+// every 20 ms, and the song stops for a moment every minute, as between two levels, which is when
+// a grown Auto buffer is applied.
 //   bench_underruns [SECONDS [auto|256|512|1024 ...]]   (default: 10 s at Auto and at 256)
 // BENCH_UNDERRUNS_SECONDS sets the length as well; 600 is the long run.
 #include <algorithm>
@@ -20,9 +21,11 @@
 #include <thread>
 #include <vector>
 
+#include "Audio/MixerSoundManager.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/OfflineAudioDevice.h"
 #include "Platform/Audio/SdlAudioDevice.h"
+#include "Platform/MonotonicClock.h"
 
 namespace
 {
@@ -38,11 +41,12 @@ std::string ReadFile(const char* path)
 struct Music
 {
     AudioMixer& mixer;
+    uint32_t song = 0;
     uint32_t hit = 0;
 
     Music(AudioMixer& mixer, const std::string& bytes) : mixer(mixer)
     {
-        const uint32_t song = mixer.AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
+        song = mixer.AddMusic(ModulePlayer::Load(bytes.data(), bytes.size(), kAudioSampleRate, nullptr));
         mixer.ChannelSetLoop(song, true);
         mixer.ChannelPlay(song, true);
         auto sound = std::make_shared<SampleData>();
@@ -202,6 +206,53 @@ void PlayUnderLoad(const std::string& bytes, uint32_t choice, double seconds)
     std::printf("loaded_mix_%s_max: %.3f ms\n", tag.c_str(),
                 mixes.empty() ? 0.0 : *std::max_element(mixes.begin(), mixes.end()));
 }
+// Auto as the game runs it: the sound manager opens the card, grows the buffer when it keeps
+// running dry, and reopens the card while no song plays.
+void PlayAutoUnderLoad(const std::string& bytes, double seconds)
+{
+    MonotonicClock ticks;
+    MixerSoundManager sounds(ticks);
+    try
+    {
+        sounds.StartSound(MixerSoundManager::Output::Device);
+    }
+    catch (const std::exception& error)
+    {
+        std::printf("underruns_auto: skipped (%s)\n", error.what());
+        return;
+    }
+    const uint32_t opened = sounds.GetDeviceBufferFrames();
+    {
+        Music music(sounds.GetMixer(), bytes);
+        CpuHog hog;
+        const auto start = AudioClock::now();
+        const auto end =
+            start + std::chrono::duration_cast<AudioClock::duration>(std::chrono::duration<double>(seconds));
+        auto nextBreak = start + std::chrono::minutes(1);
+        int tick = 0;
+        while (AudioClock::now() < end)
+        {
+            if (AudioClock::now() >= nextBreak)
+            {
+                sounds.GetMixer().StopAll();
+                sounds.ServiceOutput();
+                sounds.GetMixer().ChannelPlay(music.song, true);
+                nextBreak += std::chrono::minutes(1);
+            }
+            if (++tick % 6 == 0)
+                music.Hit();
+            sounds.ServiceOutput();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const uint64_t underruns = sounds.GetUnderrunCount();
+    const uint32_t given = sounds.GetDeviceBufferFrames();
+    sounds.ShutdownSound();
+    std::printf("underruns_auto: %llu underruns in %.0f s (opened with %u frames, %u at the end)\n",
+                static_cast<unsigned long long>(underruns), seconds, opened, given);
+    std::printf("underruns_per_minute_auto: %.2f per minute\n", double(underruns) / (seconds / 60.0));
+    std::printf("output_latency_auto: %.1f ms (%u frames at the end)\n", given * 1000.0 / kAudioSampleRate, given);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -226,6 +277,9 @@ int main(int argc, char** argv)
     if (argc <= 2)
         MixCostPerBlock(bytes);
     for (const uint32_t choice : choices)
-        PlayUnderLoad(bytes, choice, seconds);
+        if (choice == 0)
+            PlayAutoUnderLoad(bytes, seconds);
+        else
+            PlayUnderLoad(bytes, choice, seconds);
     return 0;
 }
