@@ -45,10 +45,7 @@ void MixerSoundManager::StartSound(Output output)
     {
         try
         {
-            auto real = std::make_unique<SdlAudioDevice>(*mixer);
-            LOG("Sound output: SDL driver \"%s\", %d Hz, %u frames a buffer\n", real->GetDriverName(),
-                real->GetSampleRate(), real->GetBufferFrames());
-            device = std::move(real);
+            OpenDevice();
         }
         catch (const device_error& error)
         {
@@ -78,6 +75,11 @@ void MixerSoundManager::ShutdownSound()
     offlineDevice = nullptr;
     mixer->SetRealTimeDelivery(false);
     soundEnabled = false;
+    bufferChangePending = false;
+    closedUnderruns = 0;
+    loggedUnderruns = 0;
+    autoGrown = false;
+    autoWatch.Reset();
 }
 
 void MixerSoundManager::RenderOfflineUpdate()
@@ -89,6 +91,10 @@ void MixerSoundManager::RenderOfflineUpdate()
 void MixerSoundManager::LoadSoundSettings()
 {
     settings = profileDirectory.empty() ? SoundSettings{} : SoundSettings::Load(profileDirectory);
+    // Another player's buffer applies once that is safe.
+    const uint32_t wanted = GetDeviceWantedFrames();
+    if (wanted != 0 && wanted != WantedFramesOf(settings.bufferFrames))
+        bufferChangePending = true;
 }
 
 void MixerSoundManager::ApplyVolumeSettings()
@@ -96,6 +102,11 @@ void MixerSoundManager::ApplyVolumeSettings()
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (HasChannel(slot))
             ApplyVolume(slots[static_cast<size_t>(slot)]);
+    SaveSettings();
+}
+
+void MixerSoundManager::SaveSettings()
+{
     if (profileDirectory.empty())
         return;
     try
@@ -104,7 +115,7 @@ void MixerSoundManager::ApplyVolumeSettings()
     }
     catch (const engine_error& error)
     {
-        // The volumes stay as set for this run.
+        // The settings stay as set for this run.
         std::string text = error.what();
         std::replace(text.begin(), text.end(), '\n', ' ');
         LOG("Could not save the sound settings: %s\n", text.c_str());

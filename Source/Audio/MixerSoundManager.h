@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Audio/AutoBufferWatch.h"
 #include "Audio/MixerSound.h"
 #include "Audio/SoundSettings.h"
 #include "Base/Clock.h"
@@ -91,6 +92,27 @@ public:
     void ApplyVolumeSettings();
     SoundSettings& GetSettings() { return settings; }
 
+    // The audio buffer (SoundSettings::bufferFrames, 0 for Auto), saved with the other sound
+    // settings. The sound card is reopened with it at once or, while a music plays, by the first
+    // ServiceOutput after none does: reopening drops what the card still holds, which a playing
+    // song's clock would miss. The offline device has nothing to reopen.
+    void SetBufferChoice(uint32_t bufferFrames);
+    bool IsBufferChangePending() const { return bufferChangePending; }
+    // What a buffer choice asks the card for: Auto is kAutoBufferFrames until the card keeps
+    // running dry at it (AutoBufferWatch), then AutoBufferWatch::kLargerFrames for the run.
+    uint32_t WantedFramesOf(uint32_t bufferChoice) const;
+    // Once an update, on the game's thread: applies a pending buffer when that is safe, logs the
+    // underruns counted since (at most a line a second), and lets Auto grow.
+    void ServiceOutput();
+    // Times the card ran dry since sound started, over every reopen; the offline device never does.
+    uint64_t GetUnderrunCount() const;
+    // Frames in a block of the sound card as it gave them; 0 without a card (offline, or none).
+    uint32_t GetDeviceBufferFrames() const;
+    // What the card's block lasts, as it gave it (obtained frames / rate); 0 without a card.
+    double GetOutputLatencyMs() const;
+    // Frames the open card was asked for; 0 without one.
+    uint32_t GetDeviceWantedFrames() const;
+
     // Resources are looked up here by PlayByName; the process's manager unless set.
     void SetResourceManager(ResourceManager* manager) { resources = manager; }
 
@@ -124,6 +146,14 @@ public:
 
 private:
     bool HasChannel(int slot) const;
+    // Saves the settings in the profile; a failed save is logged.
+    void SaveSettings();
+    // Opens the sound card with the settings' buffer; throws device_error.
+    void OpenDevice();
+    // Swaps the card for one with the settings' buffer; its frames go on from the old one's.
+    void ReopenDevice();
+    void LogNewUnderruns();
+    void WatchAutoBuffer();
     bool ApplyVolume(Slot& slot);
     static int VolumeOf(const Slot& slot, const SoundSettings& settings);
 
@@ -137,4 +167,10 @@ private:
     std::unique_ptr<AudioMixer> mixer;
     std::unique_ptr<IAudioDevice> device;
     OfflineAudioDevice* offlineDevice = nullptr;
+    bool bufferChangePending = false;
+    uint64_t closedUnderruns = 0; // counted by cards since closed
+    uint64_t loggedUnderruns = 0;
+    uint32_t lastUnderrunLog = 0; // clock ms
+    bool autoGrown = false;
+    AutoBufferWatch autoWatch;
 };

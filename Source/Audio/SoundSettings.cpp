@@ -1,11 +1,13 @@
 #include "Audio/SoundSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "Base/Log.h"
 #include "Platform/AtomicFile.h"
 
 namespace
@@ -34,6 +36,17 @@ std::string PathOf(const std::string& directory)
 }
 } // namespace
 
+std::string SoundSettings::BufferChoiceName(uint32_t bufferFrames)
+{
+    return bufferFrames == kAutoBuffer ? "Auto" : std::to_string(bufferFrames) + " frames";
+}
+
+uint32_t SoundSettings::NextBufferChoice(uint32_t bufferFrames)
+{
+    const auto at = std::find(kBufferChoices.begin(), kBufferChoices.end(), bufferFrames);
+    return at == kBufferChoices.end() || at + 1 == kBufferChoices.end() ? kBufferChoices.front() : *(at + 1);
+}
+
 std::string SoundSettings::ToBytes() const
 {
     std::array<unsigned char, kRecordSize> record{};
@@ -42,10 +55,12 @@ std::string SoundSettings::ToBytes() const
     record[8] = effectsMuted ? 1 : 0;
     PutFloat(record, 12, musicVolume);
     record[16] = musicMuted ? 1 : 0;
+    for (size_t i = 0; i < 4; ++i)
+        record[kBufferOffset + i] = static_cast<unsigned char>(bufferFrames >> (8 * i));
     return std::string(record.begin(), record.end());
 }
 
-SoundSettings SoundSettings::FromBytes(std::string_view bytes)
+SoundSettings SoundSettings::FromBytes(std::string_view bytes, const std::string& origin)
 {
     std::array<unsigned char, kRecordSize> record{};
     std::memcpy(record.data(), bytes.data(), std::min(bytes.size(), kRecordSize));
@@ -55,6 +70,16 @@ SoundSettings SoundSettings::FromBytes(std::string_view bytes)
     settings.effectsMuted = record[8] != 0;
     settings.musicVolume = GetFloat(record, 12);
     settings.musicMuted = record[16] != 0;
+    uint32_t buffer = 0;
+    for (size_t i = 0; i < 4; ++i)
+        buffer |= static_cast<uint32_t>(record[kBufferOffset + i]) << (8 * i);
+    if (std::find(kBufferChoices.begin(), kBufferChoices.end(), buffer) == kBufferChoices.end())
+    {
+        LOG("%s: byte %zu: an audio buffer of %u frames is none of Auto, 256, 512 or 1024; Auto is used\n",
+            origin.c_str(), kBufferOffset, buffer);
+        buffer = kAutoBuffer;
+    }
+    settings.bufferFrames = buffer;
     return settings;
 }
 
@@ -67,7 +92,7 @@ SoundSettings SoundSettings::Load(const std::string& directory)
     bytes.resize(kRecordSize);
     file.read(bytes.data(), static_cast<std::streamsize>(kRecordSize));
     bytes.resize(static_cast<size_t>(file.gcount()));
-    return FromBytes(bytes);
+    return FromBytes(bytes, PathOf(directory));
 }
 
 void SoundSettings::Save(const std::string& directory) const

@@ -1332,6 +1332,61 @@ options_timing_script)
   check_pictures timing_from_menu timing_back_to_options timing_from_pause
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/timing_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+play_options_audio_buffer_script)
+  # The audio buffer on the play settings screen, from OPTIONS: a click steps Auto to 256 frames;
+  # Escape, Cancel on the options and back again, and the screen shows the choice kept; two clicks
+  # in a row step twice. The choice is in the profile's sound settings (bytes 20 to 23).
+  make_existing_profile
+  {
+    title_to_menu
+    echo "0 wait button_options 10"
+    echo "0 click button_options"
+    echo "0 wait button_more 10"
+    echo "0 click button_more"
+    echo "0 wait audio_buffer 10"
+    echo "0 click audio_buffer"
+    echo "0 key Escape"
+    echo "0 wait button_cancel 10"
+    echo "0 click button_cancel"
+    echo "0 wait button_options 10"
+    echo "0 click button_options"
+    echo "0 wait button_more 10"
+    echo "0 click button_more"
+    echo "0 wait audio_buffer 10"
+    echo "0 screenshot $work/audio_buffer_kept.png"
+    echo "0 click audio_buffer"
+    echo "0 click audio_buffer"
+    echo "0 wait play_settings_panel 1"
+    echo "0 screenshot $work/audio_buffer_twice.png"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  settings=$(find "$work/user" -name MixerSoundManager.uad | head -n 1)
+  [ -n "$settings" ] || fail "no sound settings were saved"
+  buffer=$(od -An -tu4 -j20 -N4 "$settings" | tr -d ' ')
+  [ "$buffer" = 1024 ] || fail "the stored audio buffer is '$buffer', not 1024 (256, then two steps)"
+  ! grep -q "an audio buffer of" "$work/user/LOG.TXT" || fail "the stored buffer was read as damaged"
+  # On a sound card (SDL's dummy one, in a window of its own X server) the click reopens the card
+  # with 256 frames, and the screen shows the latency it gave.
+  {
+    echo "0 wait audio_buffer 30"
+    echo "0 click audio_buffer"
+    echo "0 wait play_settings_panel 1"
+    echo "0 screenshot $work/audio_buffer_card.png"
+    echo "0 quit"
+  } >"$work/card_script"
+  rm -rf "$work/card_user"
+  SDL_AUDIODRIVER=dummy timeout 120 "$(dirname "$0")/with_xvfb.sh" "$exe" --play-options --user-dir "$work/card_user" \
+    --script "$work/card_script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status on the card: $(cat "$work/err")"
+  grep -q "^Sound output reopened: 256 frames a buffer (256 asked for, 5.3 ms)$" "$work/card_user/LOG.TXT" \
+    || fail "the card was not reopened with 256 frames: $(grep '^Sound output' "$work/card_user/LOG.TXT")"
+  check_pictures audio_buffer_kept audio_buffer_twice audio_buffer_card
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/audio_buffer_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 editor_levels_script)
   # From --edit, the editor's "Levels" opens the stage map in edit mode without the loading screen;
   # the first podium (a level never locked) then opens the editor on its level.

@@ -7,6 +7,8 @@ void GameWindow::Update(float step)
 {
     if (headless && sound.IsSoundEnabled())
         sound.RenderOfflineUpdate();
+    if (sound.IsSoundEnabled())
+        sound.ServiceOutput();
     Window::Update(step);
 }
 

@@ -18,7 +18,8 @@ public:
     }
 
     // Headless runs pull exactly one update's audio before the modes update, so the music clock
-    // hears the same frames on every run.
+    // hears the same frames on every run. Every window lets the sound card apply a new buffer
+    // and report its underruns (MixerSoundManager::ServiceOutput).
     void Update(float step) override;
     // Losing the foreground pauses the running level (opening its pause menu), or all sound when
     // no level runs; regaining it closes that menu so the level goes on, and resumes the sound

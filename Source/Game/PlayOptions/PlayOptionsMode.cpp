@@ -8,6 +8,7 @@
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/PlayOptions/ClickableLine.h"
 #include "Game/Timing/PlaySettingsPanel.h"
 #include "Graphics/Font.h"
 #include "Platform/Display/Letterbox.h"
@@ -42,6 +43,18 @@ void PlayOptionsMode::Enter()
     auto panel = std::make_unique<PlaySettingsPanel>(resources.GetObject<Graphics::Font>(Name("Verdana12")),
                                                      [this] { return GetLines(); });
     Add(std::move(panel));
+    Add(std::make_unique<ClickableLine>(Name(kAudioBufferControl), PlaySettingsPanel::LineRect(kAudioBufferLine),
+                                        [this] { StepAudioBuffer(); }));
+}
+
+void PlayOptionsMode::StepAudioBuffer()
+{
+    if (sounds == nullptr)
+    {
+        status = "No sound in this run: the audio buffer stays as it is";
+        return;
+    }
+    sounds->SetBufferChoice(SoundSettings::NextBufferChoice(sounds->GetSettings().bufferFrames));
 }
 
 void PlayOptionsMode::StartCalibration()
@@ -172,9 +185,36 @@ bool PlayOptionsMode::ChangeSetting(int key)
     case 'S':
         Save();
         return true;
+    case 'A':
+        StepAudioBuffer();
+        return true;
     default:
         return false;
     }
+}
+
+std::string PlayOptionsMode::AudioBufferLine() const
+{
+    const uint32_t choice = sounds != nullptr ? sounds->GetSettings().bufferFrames : SoundSettings::kAutoBuffer;
+    return "Audio buffer: " + SoundSettings::BufferChoiceName(choice) +
+           "   (A or click: Auto / 256 / 512 / 1024 frames)";
+}
+
+std::string PlayOptionsMode::OutputLine() const
+{
+    const uint32_t given = sounds != nullptr ? sounds->GetDeviceBufferFrames() : 0;
+    const std::string underruns =
+        "   Underruns: " + std::to_string(sounds != nullptr ? sounds->GetUnderrunCount() : uint64_t{0});
+    if (given == 0)
+        return "Output latency: no sound card in this run" + underruns;
+    char latency[64];
+    std::snprintf(latency, sizeof latency, "Output latency: %.1f ms", sounds->GetOutputLatencyMs());
+    std::string line = latency;
+    if (sounds->IsBufferChangePending())
+        line += ", the new buffer once the music stops";
+    else if (const uint32_t wanted = sounds->GetDeviceWantedFrames(); wanted != given)
+        line += " (the card gave " + std::to_string(given) + " frames, not " + std::to_string(wanted) + ")";
+    return line + underruns;
 }
 
 std::vector<std::string> PlayOptionsMode::GetLines() const
@@ -186,6 +226,8 @@ std::vector<std::string> PlayOptionsMode::GetLines() const
     lines.push_back("Visual offset: " + Ms(settings.visualOffsetMs) + "   ([ / ])");
     lines.push_back(std::string("Whole-number scaling: ") + (settings.wholeNumberScaling ? "on" : "off") + "   (W)");
     lines.push_back(std::string("Colour-blind marks: ") + (settings.colourBlindMarks ? "on" : "off") + "   (B)");
+    lines.push_back(AudioBufferLine());
+    lines.push_back(OutputLine());
     lines.push_back("");
     if (calibration)
     {

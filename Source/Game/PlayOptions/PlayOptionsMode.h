@@ -6,7 +6,10 @@
 //   C start or stop calibrating      Enter take the proposed offset
 //   - / +  audio offset by 1 ms       [ / ]  visual offset by 1 ms
 //   W whole-number scaling            B colour-blind marks
-//   S save for the player             Escape leave
+//   A audio buffer (or a click on it)  S save for the player
+//   Escape leave
+// The audio buffer is a sound setting: it is saved and applied at once, and the screen shows the
+// output latency the card gave and the underruns counted so far.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +33,9 @@ public:
     static constexpr int kKeyEscape = 27;
     static constexpr int kKeyReturn = 13;
     static constexpr int kKeySpace = 32;
+    // The line of the audio buffer, which is also a control of this name.
+    static constexpr size_t kAudioBufferLine = 6;
+    static constexpr const char* kAudioBufferControl = "audio_buffer";
 
     // window: the one it is shown in, left by Escape (may be null). directory: the player's profile
     // folder, where the settings are saved ("" saves nothing). now: the input clock, seconds (as
@@ -53,6 +59,8 @@ public:
     // Takes the proposal as the audio offset; false without one.
     bool TakeProposal();
     bool Save();
+    // The next audio buffer choice (Auto, 256, 512, 1024 frames, and round again).
+    void StepAudioBuffer();
 
     const PlaySettings& GetSettings() const { return settings; }
     const OffsetCalibration* GetCalibration() const { return calibration.get(); }
@@ -64,6 +72,8 @@ private:
     bool ChangeSetting(int key);
     // Back to the screen below, or the end of the run when there is none.
     void Leave(Window& window);
+    std::string AudioBufferLine() const;
+    std::string OutputLine() const;
 
     ResourceManager& resources;
     Window* window;            // not owned; may be null

@@ -20,12 +20,12 @@ void PlaySettingsPanel::Draw()
         return;
     Graphics::DrawParameters text;
     text.font = font;
-    float y = 90.0f;
+    float y = kTop;
     for (const std::string& line : lines())
     {
         text.color = line.rfind("PLAY", 0) == 0 || line.rfind("CALIBRATING", 0) == 0 ? ColorF{0.3f, 0.95f, 1.0f, 1.0f}
                                                                                      : ColorF{1.0f, 1.0f, 1.0f, 1.0f};
-        Graphics::DrawText(line, 80.0f, y, text, canvas);
-        y += 28.0f;
+        Graphics::DrawText(line, kLeft, y, text, canvas);
+        y += kLineStep;
     }
 }

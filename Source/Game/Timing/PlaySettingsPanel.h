@@ -20,6 +20,15 @@ class PlaySettingsPanel : public Object, public IDrawable, public BoundsComponen
 public:
     using Lines = std::function<std::vector<std::string>()>;
     static constexpr const char* kName = "play_settings_panel";
+    static constexpr float kLeft = 80.0f;
+    static constexpr float kTop = 90.0f;
+    static constexpr float kLineStep = 28.0f;
+
+    // The area of the line at index, as drawn, with a little room around the text.
+    static Rectf LineRect(size_t index)
+    {
+        return Rectf{kLeft - 8.0f, kTop + kLineStep * static_cast<float>(index) - 5.0f, 656.0f, kLineStep - 4.0f};
+    }
 
     // Without a font only the panel is drawn.
     PlaySettingsPanel(Graphics::Font* font, Lines lines) : font(font), lines(std::move(lines))

@@ -9,8 +9,13 @@ using AudioClock = std::chrono::steady_clock;
 
 // Every device of ours plays float stereo at this rate.
 constexpr int kAudioSampleRate = 48000;
-// The most frames a real device asks for at once; small, so steps are heard soon after mixing.
-constexpr uint32_t kAudioBufferFrames = 512;
+// The frames a real device asks for at once when the player leaves it to us ("Auto"). The mix is
+// cheap: a shipped song with hits costs 0.024 ms of processor time per 512-frame block (0.065 ms at
+// the 99th percentile), under 1 % of the 10.7 ms the block lasts. What runs a card dry is the audio thread waking late
+// when the cores are busy: with two busy threads bench_underruns counted about 200 underruns a
+// minute at 256 frames and none at 512, so Auto starts at 512. On a machine loaded far beyond
+// that even 512 runs dry (140 a minute against 12 at 1024), so Auto grows (AutoBufferWatch).
+constexpr uint32_t kAutoBufferFrames = 512;
 
 struct AudioBlockTiming
 {
@@ -43,4 +48,7 @@ public:
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual bool IsPaused() const = 0;
+
+    // Times the card ran dry since the device opened; a pulled device never does.
+    virtual uint64_t GetUnderrunCount() const { return 0; }
 };

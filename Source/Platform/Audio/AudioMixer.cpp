@@ -182,6 +182,20 @@ bool AudioMixer::FreeMusic(uint32_t music)
     return Succeeds();
 }
 
+bool AudioMixer::IsMusicPlaying()
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    return std::any_of(musics.begin(), musics.end(),
+                       [](const MusicEntry& music) { return music.used && music.state == ChannelState::Playing; });
+}
+
+void AudioMixer::ExpectBlock(const AudioBlockTiming& next)
+{
+    std::lock_guard<PriorityInheritanceMutex> lock(mutex);
+    if (realTime && next.realTime)
+        lastBlock = next;
+}
+
 void AudioMixer::ResetHeard(MusicEntry& music, uint32_t handle)
 {
     ++music.epoch;

@@ -119,6 +119,11 @@ public:
     double MusicGetLengthSeconds(uint32_t music); // -1 for a bad handle
 
     void StopAll();
+    // Whether any music plays now (not paused or stopped): then a device must not be swapped.
+    bool IsMusicPlaying();
+    // A real-time device was swapped for another: its first block will be this one. Until it comes,
+    // heard times go by it rather than by the closed device's last block.
+    void ExpectBlock(const AudioBlockTiming& next);
     size_t GetPendingEventCount() { return dispatcher.GetPendingCount(); }
 
     // Choose how heard events are delivered: by a thread of ours (real-time devices) or when the
