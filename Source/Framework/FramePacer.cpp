@@ -31,7 +31,12 @@ double FramePacer::ShowTimeOf(double now) const
     if (lastShown < 0.0)
         return now + frameCost;
     if (sync == Sync::Paced)
-        return std::max(lastShown + period, now + frameCost);
+    {
+        // A frame a little late keeps its turn on the grid; one that missed it by half a refresh
+        // or more is seen when it is done.
+        const double turn = lastShown + period;
+        return now + frameCost > turn + 0.5 * period ? now + frameCost : turn;
+    }
     // The first refresh after the last one that the frame can still make.
     const double refreshes = std::max(1.0, std::ceil((now - lastShown) / period));
     return lastShown + refreshes * period;
