@@ -405,8 +405,8 @@ FramePacer& Application::GetFramePacer()
         {
             const bool synced = window->SetPresentSync(true);
             pacer = std::make_unique<FramePacer>(refresh, synced ? FramePacer::Sync::Display : FramePacer::Sync::Paced);
-            LOG("Frames: %s, the display at %d Hz\n", synced ? "in step with the display" : "paced by the game",
-                refresh);
+            LOG("Frames: %s, the display at %.0f Hz%s\n", synced ? "in step with the display" : "paced by the game",
+                1.0 / pacer->GetPeriod(), refresh > 0 ? "" : " (it gives no rate)");
         }
     }
     return *pacer;

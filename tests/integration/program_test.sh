@@ -1387,6 +1387,35 @@ play_options_audio_buffer_script)
   check_pictures audio_buffer_kept audio_buffer_twice audio_buffer_card
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/audio_buffer_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+windowed_frames_follow_the_music)
+  # A level played in a window (an X server of its own, software OpenGL): every frame shown is
+  # traced with where the dot two steps off was drawn and where the heard music had it when the
+  # frame was seen. In step with the display, paced at 144, and one frame after each update as the
+  # loop once drew; each run wins its seconds of play and draws frames (no timing is judged here:
+  # the display benchmark measures that).
+  make_existing_profile
+  echo "0 wait no_such_node 20" >"$work/stay"
+  for run in synced paced_144 at_updates; do
+    extra=()
+    at_updates=
+    case $run in
+    paced_144) extra=(--frame-rate 144) ;;
+    at_updates) at_updates=1 ;;
+    esac
+    rm -f "$work/$run.trace"
+    SDL_AUDIODRIVER=dummy ZEMBRALA_MOTION_TRACE="$work/$run.trace" ZEMBRALA_FRAMES_AT_UPDATES=$at_updates \
+      timeout 120 "$(dirname "$0")/with_xvfb.sh" "$exe" --windowed --user-dir "$work/user" --seed 1 \
+      --level ny_midnight_taxi_1 --autoplay --quit-after 4 "${extra[@]}" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 0 ] || fail "$run: exit status $status: $(cat "$work/err")"
+    frames=$(wc -l <"$work/$run.trace")
+    [ "$frames" -ge 20 ] || fail "$run: only $frames frames traced"
+    awk 'NF != 5 || $3 < -400 || $3 > 300 { bad = 1 } END { exit bad }' "$work/$run.trace" \
+      || fail "$run: a traced frame is malformed or off the board: $(head -3 "$work/$run.trace")"
+  done
+  # The log is the last run's.
+  grep -q "^Frames: one after each update" "$work/user/LOG.TXT" || fail "the frame timing was not logged"
+  ;;
 editor_levels_script)
   # From --edit, the editor's "Levels" opens the stage map in edit mode without the loading screen;
   # the first podium (a level never locked) then opens the editor on its level.
