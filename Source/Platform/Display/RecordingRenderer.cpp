@@ -219,10 +219,7 @@ int RecordingRenderer::DrawLines(const RenderPoint* points, int count, RenderCol
     {
         return inner.DrawLines(points, count, color);
     }
-    DrawCommand command = Start(DrawKind::Lines, nullptr);
-    command.color = color;
-    command.points.assign(points, points + count);
-    return Finish(std::move(command));
+    return RecordPoints(DrawKind::Lines, points, count, color);
 }
 
 int RecordingRenderer::DrawPoints(const RenderPoint* points, int count, RenderColor color)
@@ -231,7 +228,12 @@ int RecordingRenderer::DrawPoints(const RenderPoint* points, int count, RenderCo
     {
         return inner.DrawPoints(points, count, color);
     }
-    DrawCommand command = Start(DrawKind::Points, nullptr);
+    return RecordPoints(DrawKind::Points, points, count, color);
+}
+
+int RecordingRenderer::RecordPoints(DrawKind kind, const RenderPoint* points, int count, RenderColor color)
+{
+    DrawCommand command = Start(kind, nullptr);
     command.color = color;
     command.points.assign(points, points + count);
     return Finish(std::move(command));

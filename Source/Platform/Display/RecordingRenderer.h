@@ -71,6 +71,8 @@ private:
     DrawCommand Start(DrawKind kind, IDeviceTexture* texture);
     // Records the command in an open frame, draws it when it must be drawn now.
     int Finish(DrawCommand&& command);
+    // Lines or points of one colour.
+    int RecordPoints(DrawKind kind, const RenderPoint* points, int count, RenderColor color);
 
     IRenderer& inner;
     std::shared_ptr<TextureWatch> watch;
