@@ -347,7 +347,15 @@ void Application::TickWindowed()
         if (window->LastFrameShown())
         {
             const double shownAt = timer.NowSeconds();
+            const FramePacer::Sync before = frames.GetSync();
             frames.Presented(drawStart, shownAt);
+            if (before != frames.GetSync())
+            {
+                // Whatever sync the renderer still claims must not hold the paced frames twice.
+                window->SetPresentSync(false);
+                LOG("Frames: the display's sync held no present back; paced at %.0f a second\n",
+                    1.0 / frames.GetPeriod());
+            }
             if (frameObserver)
                 frameObserver(shownAt);
         }

@@ -11,6 +11,11 @@ constexpr double kBackToBackShare = 0.25;
 constexpr double kShortestPeriod = 1.0 / 480.0;
 constexpr double kLongestPeriod = 1.0 / 24.0;
 constexpr double kSmoothing = 0.1;
+// How fast the frame cost comes down after a slow frame (a share a frame), and the slack kept.
+constexpr double kCostEasing = 0.02;
+constexpr double kCostSlack = 0.001;
+// Frames later than this start the paced grid again.
+constexpr double kLongestStall = 0.25;
 } // namespace
 
 FramePacer::FramePacer(double refreshHz, Sync sync)
@@ -23,7 +28,7 @@ double FramePacer::NextDrawAt() const
     if (lastShown < 0.0)
         return 0.0;
     // Synced, the present waits for the refresh; paced, the frame is drawn to be done by its turn.
-    return sync == Sync::Display ? lastShown : lastShown + period - frameCost;
+    return sync == Sync::Display ? lastShown : lastShown + period - frameCost - kCostSlack;
 }
 
 double FramePacer::ShowTimeOf(double now) const
@@ -32,10 +37,11 @@ double FramePacer::ShowTimeOf(double now) const
         return now + frameCost;
     if (sync == Sync::Paced)
     {
-        // A frame a little late keeps its turn on the grid; one that missed it by half a refresh
-        // or more is seen when it is done.
+        // A frame a little late keeps its turn on the grid; one that misses it by half a refresh
+        // or more takes a later turn, as a display would show it at a later refresh.
         const double turn = lastShown + period;
-        return now + frameCost > turn + 0.5 * period ? now + frameCost : turn;
+        const double late = now + frameCost - turn;
+        return late > 0.5 * period ? turn + std::ceil(late / period - 0.5) * period : turn;
     }
     // The first refresh after the last one that the frame can still make.
     const double refreshes = std::max(1.0, std::ceil((now - lastShown) / period));
@@ -71,10 +77,18 @@ void FramePacer::Presented(double drawStart, double presentEnd)
         return;
     }
     const double cost = presentEnd - drawStart;
-    frameCost = cost > frameCost ? cost : frameCost + kSmoothing * (cost - frameCost);
+    frameCost = cost > frameCost ? cost : frameCost + kCostEasing * (cost - frameCost);
     frameCost = std::min(frameCost, period);
-    // Kept on the grid while the frames make their turns; a late one starts the grid again.
-    lastShown = std::fabs(presentEnd - planned) < 0.5 * period ? planned : presentEnd;
+    // Kept on the grid: a frame seen late counts as seen at the turn nearest to it; a long stall
+    // starts the grid again.
+    // An early one counts as seen at its own turn, so no turn is ever taken twice.
+    const double off = presentEnd - planned;
+    if (off < 0.5 * period)
+        lastShown = planned;
+    else if (off < kLongestStall)
+        lastShown = planned + std::round(off / period) * period;
+    else
+        lastShown = presentEnd;
 }
 
 void FramePacer::Unshown(double drawStart)

@@ -36,7 +36,8 @@ public:
     void Presented(double drawStart, double presentEnd);
     // A frame was drawn but nothing new shown (the same picture): it counts as seen when planned.
     void Unshown(double drawStart);
-    // How long a frame takes to draw and present (smoothed, and raised at once by a slow frame).
+    // How long a frame takes to draw and present: raised at once by a slow frame, lowered slowly,
+    // so that a frame starts early enough for its turn.
     double GetFrameCost() const { return frameCost; }
 
 private:

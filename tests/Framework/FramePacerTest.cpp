@@ -100,8 +100,9 @@ TEST_P(FramePacerRateTest, DrawsNoMoreFramesThanTheScreenShowsAndForeseesWhenEac
         worstMiss = std::max(worstMiss, std::fabs(frame.shown - frame.predicted));
     }
     EXPECT_NEAR(counted / 2.0, c.expectedRate, 1.0) << c.name;
-    // Each frame is drawn for the moment it is seen, to well within a refresh.
-    EXPECT_LT(worstMiss, 0.0005) << c.name;
+    // Each frame is drawn for the moment it is seen, to well within a refresh (a paced one starts
+    // a millisecond early, to spare, and is seen that much before its turn).
+    EXPECT_LT(worstMiss, 0.0015) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, FramePacerRateTest,
@@ -157,13 +158,23 @@ TEST(FramePacerTest, AFrameThatShowedNothingNewHoldsTheNextOneToTheFollowingRefr
     }
 }
 
-TEST(FramePacerTest, APacedFrameThatCameLateStartsTheGridAgain)
+TEST(FramePacerTest, APacedFrameThatMissesItsTurnTakesALaterOneOnTheGrid)
 {
     FramePacer pacer(100.0, FramePacer::Sync::Paced);
     pacer.Presented(0.0, 0.001);
-    // Far behind its turn (a stall): seen when it was presented, and the next one a period later.
-    pacer.Presented(0.5, 0.501);
-    EXPECT_NEAR(pacer.ShowTimeOf(0.502), 0.511, 1e-9);
+    // Drawn long after its turn: seen at the turn nearest, and the grid goes on from there.
+    pacer.Presented(0.5037, 0.5047);
+    EXPECT_NEAR(pacer.ShowTimeOf(0.506), 0.51, 1e-9);
+    // A little late (under half a refresh): the turn is kept.
+    EXPECT_NEAR(pacer.ShowTimeOf(0.5125), 0.51, 1e-9);
+}
+
+TEST(FramePacerTest, AFrameThatTookLongerThanAQuarterSecondStartsTheGridAgain)
+{
+    FramePacer pacer(100.0, FramePacer::Sync::Paced);
+    pacer.Presented(0.0, 0.001);
+    pacer.Presented(1.0, 1.3037);
+    EXPECT_NEAR(pacer.ShowTimeOf(1.304), 1.3137, 1e-9);
 }
 
 TEST(FramePacerTest, ASyncedFrameDrawnAfterItsRefreshIsSeenAtTheNextOne)

@@ -635,7 +635,14 @@ void GameMode::Draw()
     PlayContext& context = level->GetContext();
     const IBeatClock& clock = *context.clock;
     if (services.application != nullptr && services.application->DrawsForShowTime())
-        context.frameElapsedMs = clock.GetElapsedAt(services.application->GetFrameShowSeconds());
+    {
+        // The heard time, held to a steady pace: read at the moment shifted by what the steady
+        // clock makes of it.
+        const double showAt = services.application->GetFrameShowSeconds();
+        const double heardMs = clock.GetSongMsAt(showAt);
+        const double steadyMs = drawnSongClock.At(showAt, heardMs);
+        context.frameElapsedMs = clock.GetElapsedAt(showAt + (steadyMs - heardMs) * 0.001);
+    }
     lastDrawnFor = DrawnFor{clock.GetBeatLineStep(), context.frameElapsedMs.value_or(clock.GetElapsed())};
     MyApplicationMode::Draw();
     context.frameElapsedMs.reset();

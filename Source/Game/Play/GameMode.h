@@ -15,6 +15,7 @@
 #include "Game/Play/GameServices.h"
 #include "Game/Play/ILevelScript.h"
 #include "Game/Play/LevelChoice.h"
+#include "Game/Play/SteadySongClock.h"
 #include "Game/Replay/Replay.h"
 #include "Game/Timing/PlaySettings.h"
 #include "Scene/MyApplicationMode.h"
@@ -201,6 +202,7 @@ private:
         float elapsedMs = 0.0f;
     };
     std::optional<DrawnFor> lastDrawnFor;
+    SteadySongClock drawnSongClock;
 
     LevelChoice choice;
     bool skipIntro;
