@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,6 +65,18 @@ struct Run
     std::vector<std::pair<std::string, std::string>> environment;
 };
 
+// The monotonic clock's seconds, the time base of the program's frame stamps.
+double MonotonicNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// When the last measurement began and ended (monotonic seconds).
+double measuredFrom = 0.0;
+double measuredTo = 0.0;
+
 // Starts the program, lets it settle, and returns the share of a core it used over the seconds.
 double CpuPercentOf(const Run& run, double seconds)
 {
@@ -94,8 +107,10 @@ double CpuPercentOf(const Run& run, double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
     const double cpuStart = ProcessCpuSeconds(pid);
     const auto wallStart = std::chrono::steady_clock::now();
+    measuredFrom = MonotonicNow();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double cpu = ProcessCpuSeconds(pid) - cpuStart;
+    measuredTo = MonotonicNow();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     kill(pid, SIGTERM);
     int status = 0;
@@ -112,7 +127,7 @@ struct MotionFigures
     double displacementCv = 0.0;
 };
 
-// The trace's lines: seconds, drawn x y, heard x y.
+// The trace's lines (seconds, drawn x y, heard x y) from the measured time, once the level plays.
 std::optional<MotionFigures> ReadTrace(const fs::path& path)
 {
     struct Line
@@ -123,7 +138,8 @@ std::optional<MotionFigures> ReadTrace(const fs::path& path)
     std::ifstream in(path);
     Line line{};
     while (in >> line.seconds >> line.drawnX >> line.drawnY >> line.heardX >> line.heardY)
-        lines.push_back(line);
+        if (line.seconds >= measuredFrom && line.seconds <= measuredTo)
+            lines.push_back(line);
     if (lines.size() < 10)
         return std::nullopt;
     MotionFigures figures;
