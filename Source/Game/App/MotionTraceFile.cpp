@@ -5,6 +5,8 @@
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/Window.h"
+#include "Game/Board/BeatCenter.h"
+#include "Game/Play/BeatDot.h"
 #include "Game/Play/GameMode.h"
 
 std::unique_ptr<MotionTraceFile> MotionTraceFile::FromEnvironment(Application& application, Window& window)
@@ -37,8 +39,13 @@ void MotionTraceFile::FrameShown(double shownAt)
         if (mode == nullptr)
             continue;
         if (const std::optional<FrameMotion> motion = mode->MotionOfLastFrame(shownAt))
-            std::fprintf(file, "%.6f %.3f %.3f %.3f %.3f\n", motion->shownAt, motion->drawn.x, motion->drawn.y,
-                         motion->heard.x, motion->heard.y);
+        {
+            // Falling towards the ring's starting place, as the dots fall towards the ring.
+            const Vector2f target{BeatCenter::kStartX, BeatCenter::kStartY};
+            const Vector2f drawn = BeatDot::PositionAt(target, motion->drawnStepsBefore, motion->stepsShown);
+            const Vector2f heard = BeatDot::PositionAt(target, motion->heardStepsBefore, motion->stepsShown);
+            std::fprintf(file, "%.6f %.3f %.3f %.3f %.3f\n", motion->shownAt, drawn.x, drawn.y, heard.x, heard.y);
+        }
         return;
     }
 }

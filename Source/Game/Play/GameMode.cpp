@@ -658,8 +658,8 @@ std::optional<FrameMotion> GameMode::MotionOfLastFrame(double shownAt) const
         return std::nullopt;
     const BeatSpotMeter* meter = level->GetMeter();
     const int stepsShown = meter != nullptr ? meter->GetStepsShown() : 12;
-    return FrameMotion{shownAt, TracedDotAt(lastDrawnFor->elapsedMs, clock, context.visualOffsetMs, stepsShown),
-                       TracedDotAt(clock.GetElapsedAt(shownAt), clock, context.visualOffsetMs, stepsShown)};
+    return FrameMotion{shownAt, TracedDotStepsBefore(lastDrawnFor->elapsedMs, clock, context.visualOffsetMs),
+                       TracedDotStepsBefore(clock.GetElapsedAt(shownAt), clock, context.visualOffsetMs), stepsShown};
 }
 
 MessageResult GameMode::Input(const InputEvent& event)
