@@ -318,11 +318,7 @@ void Application::TickHeadless()
     IClock& timer = GetClock();
     const uint32_t now = timer.Now();
     if (lastDrawTime < now)
-    {
-        const uint32_t sinceLast = now - lastDrawTime;
-        drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
-        lastDrawTime = now;
-    }
+        CountFrame(now);
     // Wait for the next update rather than spin (a stepped clock would never move on otherwise).
     const uint32_t sinceUpdate = timer.Now() - lastUpdateTime;
     if (sinceUpdate < updateInterval)
@@ -339,35 +335,7 @@ void Application::TickWindowed()
     if (const double drawStart = timer.NowSeconds();
         wanted && (framesAtUpdates ? lastDrawTime != timer.Now() : drawStart >= frames.NextDrawAt()))
     {
-        frameShowSeconds = frames.ShowTimeOf(drawStart);
-        // As the loop once drew: every frame whole.
-        if (framesAtUpdates)
-            window->ForgetFrame();
-        window->Draw();
-        if (window->LastFrameShown())
-        {
-            const double shownAt = timer.NowSeconds();
-            const FramePacer::Sync before = frames.GetSync();
-            frames.Presented(drawStart, shownAt);
-            if (before != frames.GetSync())
-            {
-                // Whatever sync the renderer still claims must not hold the paced frames twice.
-                window->SetPresentSync(false);
-                LOG("Frames: the display's sync held no present back; paced at %.0f a second\n",
-                    1.0 / frames.GetPeriod());
-            }
-            if (frameObserver)
-                frameObserver(shownAt);
-        }
-        else
-        {
-            frames.Unshown(drawStart);
-        }
-        updatedSinceFrame = false;
-        const uint32_t drawnAt = timer.Now();
-        if (const uint32_t sinceLast = drawnAt - lastDrawTime; sinceLast > 0)
-            drawsPerSecond = Smooth(1.0f / (static_cast<float>(sinceLast) * 0.001f), drawsPerSecond);
-        lastDrawTime = drawnAt;
+        DrawFrame(drawStart);
         wanted = !framesAtUpdates && window->WantsEveryFrame();
     }
     // Nothing to do before the next update, or the next frame when one is wanted, or an event.
@@ -383,6 +351,44 @@ void Application::TickWindowed()
     {
         timer.SleepUntil(updateDue);
     }
+}
+
+void Application::DrawFrame(double drawStart)
+{
+    IClock& timer = GetClock();
+    FramePacer& frames = GetFramePacer();
+    frameShowSeconds = frames.ShowTimeOf(drawStart);
+    // As the loop once drew: every frame whole.
+    if (framesAtUpdates)
+        window->ForgetFrame();
+    window->Draw();
+    if (window->LastFrameShown())
+    {
+        const double shownAt = timer.NowSeconds();
+        const FramePacer::Sync before = frames.GetSync();
+        frames.Presented(drawStart, shownAt);
+        if (before != frames.GetSync())
+        {
+            // Whatever sync the renderer still claims must not hold the paced frames twice.
+            window->SetPresentSync(false);
+            LOG("Frames: the display's sync held no present back; paced at %.0f a second\n", 1.0 / frames.GetPeriod());
+        }
+        if (frameObserver)
+            frameObserver(shownAt);
+    }
+    else
+    {
+        frames.Unshown(drawStart);
+    }
+    updatedSinceFrame = false;
+    if (const uint32_t drawnAt = timer.Now(); drawnAt != lastDrawTime)
+        CountFrame(drawnAt);
+}
+
+void Application::CountFrame(uint32_t at)
+{
+    drawsPerSecond = Smooth(1.0f / (static_cast<float>(at - lastDrawTime) * 0.001f), drawsPerSecond);
+    lastDrawTime = at;
 }
 
 bool Application::WaitForEvent(double seconds)

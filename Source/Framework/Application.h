@@ -170,6 +170,10 @@ private:
     bool RunDueUpdates(uint32_t now);
     void TickHeadless();
     void TickWindowed();
+    // Draws a frame begun at drawStart for when it will be seen, and learns from its present.
+    void DrawFrame(double drawStart);
+    // A frame drawn at the time (ms): the draws-a-second figure.
+    void CountFrame(uint32_t at);
     // Waits up to seconds for an event of the window; true when one came.
     bool WaitForEvent(double seconds);
 
