@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Audio/MixerSoundManager.h"
+#include "Audio/ModuleSound.h"
 #include "Audio/SampleDecoder.h"
 #include "Audio/SoundList.h"
 #include "Base/ContentDigest.h"
@@ -95,11 +96,12 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
     stream.reset();
 
     AudioMixer& mixer = manager.GetMixer();
-    auto audio = std::make_unique<LoadedAudio>();
-    audio->contentDigest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
+    std::unique_ptr<LoadedAudio> audio;
     std::string reason;
     if (found < kFirstModuleExtension)
     {
+        audio = std::make_unique<LoadedAudio>();
+        audio->contentDigest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
         auto sample = SampleDecoder::Decode(bytes.data(), bytes.size(), mixer.GetSampleRate(), &reason);
         if (sample != nullptr)
             audio->handle = mixer.AddSample(std::move(sample), kMaxSampleVoices);
@@ -112,11 +114,8 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
     }
     else
     {
-        audio->isModule = true;
-        auto player = ModulePlayer::Load(bytes.data(), bytes.size(), mixer.GetSampleRate(), &reason);
-        if (player != nullptr)
-            audio->handle = mixer.AddMusic(std::move(player));
-        if (audio->handle == 0)
+        audio = LoadModuleAudio(mixer, bytes, &reason);
+        if (audio == nullptr)
         {
             LOG("(%d) Music load failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),
                 what.c_str(), location.Describe().c_str(), reason.c_str());

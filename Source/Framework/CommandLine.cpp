@@ -201,7 +201,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                 name == "--level" || name == "--difficulty" || name == "--screenshot" ||
                                 name == "--script" || name == "--edit" || name == "--monkey" || name == "--record" ||
                                 name == "--replay" || name == "--practice" || name == "--practice-bars" ||
-                                name == "--practice-loops" || name == "--frame-rate";
+                                name == "--practice-loops" || name == "--frame-rate" || name == "--song" ||
+                                name == "--chart-out";
         // "--autoplay" alone clicks on time; its value only in the "=MS" form, so that it never
         // swallows the next argument.
         const bool optionalValue = name == "--autoplay" || name == "--play-all";
@@ -271,6 +272,15 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                 return result;
             }
             options.level = *value;
+        }
+        else if (name == "--song" || name == "--chart-out")
+        {
+            if (value->empty())
+            {
+                result.error = "option '" + name + "' needs a " + (name == "--song" ? "file name" : "folder");
+                return result;
+            }
+            (name == "--song" ? options.songPath : options.chartOutDirectory) = *value;
         }
         else if (name == "--edit")
         {
@@ -393,6 +403,12 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                     options.recordPath || options.difficulty))
         result.error = "option '--replay' plays the level of the replay: it excludes '--level', '--difficulty', "
                        "'--play-all', '--edit', '--autoplay' and '--record'";
+    else if (options.songPath && (options.level || options.playAllRounds || options.editLevel || options.replayPath ||
+                                  options.practiceSpeed))
+        result.error = "option '--song' plays the module as its own level: it excludes '--level', '--play-all', "
+                       "'--edit', '--replay' and '--practice'";
+    else if (options.chartOutDirectory && !options.songPath)
+        result.error = "option '--chart-out' needs '--song'";
     else if ((options.practiceBars || options.practiceLoops) && !options.practiceSpeed)
         result.error = "options '--practice-bars' and '--practice-loops' need '--practice'";
     else if (options.practiceSpeed &&
@@ -434,6 +450,10 @@ std::string UsageText(const std::string& programName)
            "                      waiting for the display's refresh (vertical sync)\n"
            "  --level NAME        play the level NAME at once (story, free play or tutorial)\n"
            "  --edit NAME         open the beat editor on the beat line of the level NAME\n"
+           "  --song FILE         play the tracker module FILE (MOD, XM, S3M, IT and more) as a level\n"
+           "                      charted from its notes, at --difficulty\n"
+           "  --chart-out DIR     with --song: write its three beat lines and level\n"
+           "                      definitions into DIR, and exit\n"
            "  --difficulty 0|1|2  the difficulty of a free-play level (default 0)\n"
            "  --autoplay[=MS]     let the computer click every beat, MS milliseconds late\n"
            "                      (early when negative; on time without MS)\n"

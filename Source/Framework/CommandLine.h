@@ -52,6 +52,11 @@ struct ProgramOptions
     // Play this level at once; the difficulty picks the free-play record (0 ... 2).
     std::optional<std::string> level;
     std::optional<int> difficulty;
+    // Play this tracker module as a free-play level charted from its notes (the difficulty as
+    // for --level).
+    std::optional<std::string> songPath;
+    // With songPath: write its three generated beat lines and level definitions here, and exit.
+    std::optional<std::string> chartOutDirectory;
     // Open the beat editor on this level's beat line (the difficulty as for --level).
     std::optional<std::string> editLevel;
     // A player that clicks every beat, this many ms late (early when negative).

@@ -29,6 +29,8 @@
 #include "Game/Levels/LevelTable.h"
 #include "Game/Menus/MenuScreens.h"
 #include "Game/Music/MusicManager.h"
+#include "Game/MyMusic/ChartFiles.h"
+#include "Game/MyMusic/ModuleLevelLoader.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
@@ -90,7 +92,7 @@ constexpr int kFailedStatus = 1;
 void GameApplication::Initialize(const std::string& commandLine)
 {
     // A malformed script or replay ends the run before anything is built.
-    if (!LoadScriptFile() || !LoadReplayFile())
+    if (!LoadScriptFile() || !LoadReplayFile() || !LoadSongFile())
         return;
     Application::Initialize(commandLine);
     // The emitters draw from stream 2, apart from the play's own stream.
@@ -119,6 +121,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
+    moduleLevels = std::make_unique<ModuleLevelLoader>(resources, sound);
     RegisterScreen(ScreenNames::kTrophies,
                    [this](MainMenuMode*) { return std::make_unique<TrophyMode>(GetServices()); });
     RegisterSceneResourceFactories(resources);
@@ -202,6 +205,8 @@ void GameApplication::Initialize(const std::string& commandLine)
         QueueEditor();
     else if (GetLaunchOptions().level)
         QueueFirstLevel();
+    else if (GetLaunchOptions().songPath)
+        QueueSong();
     else if (GetLaunchOptions().playOptions)
         window->QueueModeOperation(MakePlayOptions(), ModeOperation::Replace);
     else
@@ -218,7 +223,7 @@ std::unique_ptr<ApplicationMode> GameApplication::MakePlayOptions()
 
 bool GameApplication::CheckScreen()
 {
-    return !scriptUnreadable && !replayUnreadable && Application::CheckScreen();
+    return !scriptUnreadable && !replayUnreadable && !songUnreadable && Application::CheckScreen();
 }
 
 bool GameApplication::LoadReplayFile()
@@ -244,6 +249,27 @@ bool GameApplication::LoadReplayFile()
         LOG("%s\n", error.what());
         SetExitStatus(kFailedStatus);
         replayUnreadable = true;
+        return false;
+    }
+}
+
+bool GameApplication::LoadSongFile()
+{
+    const auto& path = GetLaunchOptions().songPath;
+    if (!path)
+        return true;
+    try
+    {
+        // Read before the program enters its data folder: a relative path is the caller's.
+        songBytes = SongFile::Read(*path);
+        return true;
+    }
+    catch (const SongFileError& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
+        LOG("%s\n", error.what());
+        SetExitStatus(kFailedStatus);
+        songUnreadable = true;
         return false;
     }
 }
@@ -387,6 +413,38 @@ void GameApplication::QueueFirstLevel()
     LOG("Starting level %s\n", choice.name.GetText());
     // Played directly: no intro, and never the tutorial in its place.
     window->QueueModeOperation(MakeGameMode(choice, true, replay), ModeOperation::Replace);
+}
+
+void GameApplication::QueueSong()
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    // The free-play songs lend the generated levels their rules.
+    for (const std::string& problem : LoadLevelLists(*resources))
+        LOG("%s\n", problem.c_str());
+    LevelChoice choice;
+    try
+    {
+        if (options.chartOutDirectory)
+        {
+            const ModuleLevels made = ModuleLevelLoader::Make(*options.songPath, songBytes, *resources);
+            for (const std::string& written : WriteChartFiles(made, *options.chartOutDirectory))
+                std::printf("wrote %s\n", written.c_str());
+            std::fflush(stdout);
+            EndRun(0, 0.0);
+            return;
+        }
+        const std::string level = moduleLevels->Load(*options.songPath, std::move(songBytes));
+        choice = ChooseLevel(*resources, level, options.difficulty.value_or(0));
+    }
+    catch (const std::runtime_error& error)
+    {
+        LOG("%s\n", error.what());
+        ShowMessageBox(GetProductName(), error.what(), MessageBoxIcon::Error);
+        EndRun(kFailedStatus, 0.0);
+        return;
+    }
+    LOG("Starting level %s\n", choice.name.GetText());
+    window->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
 }
 
 namespace

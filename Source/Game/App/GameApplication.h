@@ -2,6 +2,7 @@
 // The game's application: the engine's start-up and shut-down plus the game's own services and
 // its first mode. It is where the long-lived services are made, and it hands them to the screens.
 #include <memory>
+#include <string>
 
 #include "Framework/Application.h"
 #include "Game/Play/GameServices.h"
@@ -51,6 +52,10 @@ private:
     void PlayNextOfPlaylist(const struct LevelResult& result);
     // The play settings and offset calibration of the current profile.
     std::unique_ptr<class ApplicationMode> MakePlayOptions();
+    // --song: reads the module before the run starts; false (after saying why) when it cannot.
+    bool LoadSongFile();
+    // --song: charts the module and plays it, or with --chart-out writes its levels and ends.
+    void QueueSong();
     // The level of --edit: the beat editor on its line is the first mode.
     void QueueEditor();
     // A game mode on the level, set up for this run (board, autoplayer, the screens around it).
@@ -88,6 +93,10 @@ private:
     bool soundStarted = false;
     bool scriptUnreadable = false;
     bool replayUnreadable = false;
+    bool songUnreadable = false;
+    // The module of --song, read before the run starts.
+    std::string songBytes;
+    std::unique_ptr<class ModuleLevelLoader> moduleLevels;
     bool recordingFailed = false;
     std::shared_ptr<const struct Replay> replay;
     // The last play of the run, for watching it again.

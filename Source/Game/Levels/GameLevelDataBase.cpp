@@ -6,15 +6,13 @@
 #include "Base/CheckedAttributeReader.h"
 #include "Base/ElementWalk.h"
 #include "Base/Log.h"
+#include "Game/Levels/LevelDataNames.h"
 
 namespace
 {
-constexpr std::array<std::string_view, GameLevelDataBase::kGradeCount> kGradeElements = {
-    "grade_F", "grade_D", "grade_C", "grade_B", "grade_A"};
-constexpr std::array<std::string_view, GameLevelDataBase::kSetMultiplierCount> kMultiplierAttributes = {
-    "x2_SetMultiplier", "x3_SetMultiplier", "x4_SetMultiplier", "x5_SetMultiplier"};
-constexpr std::array<std::string_view, 4> kSetTypeBonusAttributes = {"setTypeBonus2", "setTypeBonus3", "setTypeBonus4",
-                                                                     "setTypeBonus5"};
+using LevelDataNames::kGradeElements;
+using LevelDataNames::kMultiplierAttributes;
+using LevelDataNames::kSetTypeBonusAttributes;
 
 // The index of name among "<prefix>1" ... "<prefix><count>", or -1.
 int NumberedIndex(std::string_view name, std::string_view prefix, int count)
@@ -30,6 +28,11 @@ GameLevelDataBase::GameLevelDataBase()
 {
     for (int i = 0; i < kFloorCount; ++i)
         danceFloors[static_cast<size_t>(i)].floorIndex = i;
+}
+
+std::unique_ptr<GameLevelDataBase> GameLevelDataBase::CopyDefinition() const
+{
+    return std::unique_ptr<GameLevelDataBase>(new GameLevelDataBase(*this));
 }
 
 void GameLevelDataBase::ReadAttributes(const IAttributeContainer& attributes, const std::string& where)

@@ -4,6 +4,7 @@
 // trophies watched. Shared by the "level", "freeLevel" and "tutorialLevel" tags; fields are read
 // once when the definition is loaded and never change afterwards.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ public:
 
     GameLevelDataBase();
     virtual ~GameLevelDataBase() = default;
-    GameLevelDataBase(const GameLevelDataBase&) = delete;
     GameLevelDataBase& operator=(const GameLevelDataBase&) = delete;
+
+    // The definition's own fields, without what a subclass adds: a template for a new level.
+    std::unique_ptr<GameLevelDataBase> CopyDefinition() const;
 
     // Reads the attributes and the child elements of the element the parser is on; returns with
     // the parser on the element after its end tag.
@@ -110,6 +113,9 @@ public:
     std::vector<Name> trophies;
     // How many definitions of the same class were live when this one was made, itself included.
     int ordinal = 0;
+
+protected:
+    GameLevelDataBase(const GameLevelDataBase&) = default;
 
 private:
     void ReadHealthLevel(int index, const CheckedAttributeReader& reader);

@@ -1,5 +1,7 @@
 #include "Platform/Audio/ModulePlayer.h"
 
+#include "Platform/Audio/ModuleOrders.h"
+
 #include <algorithm>
 #include <cmath>
 #include <libopenmpt/libopenmpt.hpp>
@@ -107,18 +109,7 @@ ModulePlayer::~ModulePlayer() = default;
 
 void ModulePlayer::MeasureOrders()
 {
-    const int orders = module->get_num_orders();
-    const int patterns = module->get_num_patterns();
-    for (int order = 0; order < orders; ++order)
-    {
-        const int pattern = module->get_order_pattern(order);
-        if (pattern < 0 || pattern >= patterns)
-            break; // an end or skip marker: nothing after it can be reached by order
-        const int rows = module->get_pattern_num_rows(pattern);
-        if (rows <= 0)
-            break;
-        orderLengths.push_back(rows);
-    }
+    orderLengths = MeasureOrderLengths(*module);
 }
 
 void ModulePlayer::FindSyncEffects()
