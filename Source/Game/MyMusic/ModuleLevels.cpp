@@ -177,8 +177,12 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
         const auto [line, proof] = FairLine(search, *level.definition, level.aim, fewestBeats, constants);
         fewestBeats = line.line.beats.size();
         if (!proof.IsProven())
-            throw ModuleNotesError(std::string("no fair ") + kDifficultyWords[difficulty] +
-                                   " level can be made of the song: " + proof.failure);
+        {
+            // The proof names the level, which means nothing to the player: the cause is enough.
+            const size_t cause = proof.failure.find(": ");
+            throw ModuleNotesError(std::string("no fair ") + kDifficultyWords[difficulty] + " level can be made of it: " +
+                                   (cause == std::string::npos ? proof.failure : proof.failure.substr(cause + 2)));
+        }
         level.line = line.line.ToBeatLine(level.definition->beatline);
         level.neededSkill = line.skill;
         level.definition->rowsPerBeat = line.line.rowsPerBeat;
