@@ -34,7 +34,7 @@ bool IsEligible(const SongShape& shape, const ChartProfile& profile, size_t inde
     const ShapedStep& step = shape.steps[index];
     if (step.step < profile.firstStep || index + 1 >= shape.steps.size())
         return false;
-    if (profile.strongStepsOnly && step.step % 2 != 0)
+    if (profile.strongStepsOnly && !step.strong)
         return false;
     const Phrase& phrase = shape.phrases[static_cast<size_t>(step.phrase)];
     return phrase.energy >= ChartGenerator::kRestShare * shape.medianEnergy;
@@ -65,7 +65,7 @@ std::vector<size_t> ChartGenerator::ChooseSteps(const SongShape& shape, const Ch
                          const ShapedStep& y = shape.steps[b];
                          if (x.salience != y.salience)
                              return x.salience > y.salience;
-                         return x.step % 2 == 0 && y.step % 2 != 0;
+                         return x.strong && !y.strong;
                      });
     // Taken in that order while each keeps its distance from those taken before.
     std::map<double, size_t> taken; // seconds → index

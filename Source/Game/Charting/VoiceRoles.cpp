@@ -125,7 +125,7 @@ VoiceRoles VoiceRoles::Guess(const ModuleNotes& song, const StepGrid& grid)
                 if (rowIndex == step.firstRow)
                 {
                     ++voice.onSteps;
-                    voice.onEvenSteps += step.step % 2 == 0 ? 1 : 0;
+                    voice.onEvenSteps += step.rowStep % 2 == 0 ? 1 : 0;
                 }
             }
         }

@@ -180,7 +180,8 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
         {
             // The proof names the level, which means nothing to the player: the cause is enough.
             const size_t cause = proof.failure.find(": ");
-            throw ModuleNotesError(std::string("no fair ") + kDifficultyWords[difficulty] + " level can be made of it: " +
+            throw ModuleNotesError(std::string("no fair ") + kDifficultyWords[difficulty] +
+                                   " level can be made of it: " +
                                    (cause == std::string::npos ? proof.failure : proof.failure.substr(cause + 2)));
         }
         level.line = line.line.ToBeatLine(level.definition->beatline);

@@ -35,6 +35,7 @@ TEST(StepGrid, CountsStepsAsTheMusicClockDoes)
     for (size_t i = 0; i < grid.steps.size(); ++i)
     {
         EXPECT_EQ(grid.steps[i].step, static_cast<int>(i));
+        EXPECT_EQ(grid.steps[i].rowStep, static_cast<int>(i));
         EXPECT_EQ(grid.steps[i].endRow - grid.steps[i].firstRow, 4u);
     }
     EXPECT_NEAR(grid.secondsPerStep, 0.48, 0.005);
@@ -65,12 +66,15 @@ TEST(StepGrid, KeepsOnlyStepsReachedOnceAndInRisingOrder)
     song.orders = {0, 1};
     const std::string bytes = song.Build();
     const StepGrid grid = StepGrid::Of(ModuleNotes::Read(bytes.data(), bytes.size()), 4);
-    std::vector<int> steps;
-    for (const GridStep& step : grid.steps)
-        steps.push_back(step.step);
-    // Steps 0-2 in order 0 (rows 0, 4, 8); order 1 from row 4: steps 5 and 6, then the loop brings
-    // them again (not kept), then 7.
-    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 5, 6, 7}));
+    std::vector<int> rowSteps;
+    for (size_t index = 0; index < grid.steps.size(); ++index)
+    {
+        EXPECT_EQ(grid.steps[index].step, static_cast<int>(index)) << "steps are numbered as heard";
+        rowSteps.push_back(grid.steps[index].rowStep);
+    }
+    // Rows 0, 4 and 8 of order 0; order 1 from row 4: its rows 4 and 8 (row steps 5 and 6), then
+    // the loop brings them again (not kept), then row 12.
+    EXPECT_EQ(rowSteps, (std::vector<int>{0, 1, 2, 5, 6, 7}));
     // Step 6 owns its rows up to the loop's return, not the rows heard again.
     EXPECT_EQ(grid.steps[4].endRow - grid.steps[4].firstRow, 4u);
 }
