@@ -109,7 +109,7 @@ TEST_F(BeatLineWriterTest, ALineOfHeardStepsSaysSoAndReadsBackSo)
         const std::string text = FormatBeatLine(original);
         EXPECT_EQ(text.find("steps=\"heard\"") != std::string::npos, heard) << text;
         Load(original.GetName().GetString(), text);
-        const BeatLine* copy = Get<BeatLine>(original.GetName().GetString());
+        const BeatLine* copy = Get<BeatLine>(original.GetName().GetText());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->CountsHeardSteps(), heard);
     }
