@@ -5,6 +5,7 @@
 #   refuses_module MODULE CAUSE   exit 1 and one line naming the file and the cause
 #   bad_files               files that are no playable module: exit 1, named, nothing written
 #   chart_out MODULE        --chart-out writes three beat lines and their levels, same each time
+#   edit_module MODULE      --edit opens the generated line; the saved line is played from then on
 #   options                 --song and --chart-out with options they exclude
 set -uo pipefail
 exe=$1
@@ -88,6 +89,38 @@ chart_out)
   play "$module" --chart-out "$work/blocker/charts"
   [ $status -eq 1 ] || fail "an unwritable folder: exit status $status"
   grep -qF "$work/blocker/charts" "$work/err" || fail "the folder is not named: $(cat "$work/err")"
+  ;;
+edit_module)
+  # --edit on a module opens its generated line as a draft; the line saved from the editor is what
+  # --song plays from then on.
+  [ -f "$module" ] || fail "the test module is missing"
+  play "$module" --chart-out "$work/charts"
+  easy=("$work"/charts/*_easy_bl.xml)
+  line_name=$(basename "${easy[0]}" .xml)
+  first=$(grep -o '<beat num="[0-9]*"' "${easy[0]}" | head -1 | grep -o '[0-9]*')
+  play "$module" --autoplay
+  [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result before editing: $(cat "$work/out" "$work/err")"
+  before=${BASH_REMATCH[1]}
+  {
+    echo "0 wait EditSave 30"
+    echo "0 click EditPause"
+    echo "0 click EditSelectTypeNone"
+    echo "0 click EditStep$first"
+    echo "0 screenshot $work/editor_module.png"
+    echo "0 click EditSave"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --edit "$module" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "editor: exit status $status: $(cat "$work/err")"
+  saved="$work/user/config/beatlines/$line_name.xml"
+  [ -f "$saved" ] || fail "no saved line $saved: $(ls -R "$work/user/config" 2>&1)"
+  grep -q 'steps="heard"' "$saved" || fail "the saved line forgot how its steps are counted: $(head -3 "$saved")"
+  ! grep -q "<beat num=\"$first\"" "$saved" || fail "the erased beat at step $first is still saved"
+  play "$module" --autoplay
+  [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result after editing: $(cat "$work/out" "$work/err")"
+  [ "${BASH_REMATCH[1]}" -eq $((before - 1)) ] || fail "the saved line was not played: $before beats before, ${BASH_REMATCH[1]} after"
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work/editor_module.png" "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 options)
   for arguments in "--song x.mod --level ny_midnight_taxi_1" "--song x.mod --play-all" "--chart-out dir" \

@@ -16,12 +16,15 @@ class FreeLevelData;
 class ModuleLevelLoader
 {
 public:
-    // Registers the "modulesong" tag with the resources.
-    ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds);
+    // Registers the "modulesong" tag with the resources. A line the player saved from the beat
+    // editor below userDirectory (config/beatlines) is played instead of the generated one.
+    ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds, std::string userDirectory);
 
     // The name of the module's levels, loaded; path names the file in messages. Throws
     // SongFileError naming the file and the cause.
     std::string Load(const std::string& path, std::string bytes);
+    // Whether the player saved a line of this name.
+    bool HasSavedLine(const Name& line) const;
 
     // The levels of the module's bytes, made but not loaded; the free-play levels must be loaded.
     static ModuleLevels Make(const std::string& path, const std::string& bytes, const ResourceManager& resources);
@@ -31,4 +34,5 @@ public:
 private:
     ResourceManager& resources;
     ModuleSongFactory* songs = nullptr;
+    std::string userDirectory;
 };

@@ -193,7 +193,7 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
     return made;
 }
 
-std::string ModuleLevels::FormatDocument() const
+std::string ModuleLevels::FormatDocument(const std::array<bool, 3>& leftOut) const
 {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
@@ -201,9 +201,11 @@ std::string ModuleLevels::FormatDocument() const
     document.InsertEndChild(root);
     root->InsertNewChildElement("modulesong")->SetAttribute("name", songName.c_str());
     std::vector<const GameLevelDataBase*> definitions;
-    for (const ModuleLevel& level : levels)
+    for (size_t difficulty = 0; difficulty < levels.size(); ++difficulty)
     {
-        CopyElements(FormatBeatLine(*level.line), document, *root);
+        const ModuleLevel& level = levels[difficulty];
+        if (!leftOut[difficulty])
+            CopyElements(FormatBeatLine(*level.line), document, *root);
         definitions.push_back(level.definition.get());
     }
     CopyElements(FormatLevelDefinitions(definitions, "freeLevel"), document, *root);

@@ -43,8 +43,8 @@ struct ModuleLevels
     static bool IsModuleLevelName(const std::string& name);
 
     // The definitions and beat lines as one resource document, the song named by the tag
-    // "modulesong".
-    std::string FormatDocument() const;
+    // "modulesong"; the lines of the difficulties in leftOut are not in it.
+    std::string FormatDocument(const std::array<bool, 3>& leftOut = {false, false, false}) const;
 };
 
 // rules: the free-play records whose rules each difficulty takes. Throws ModuleNotesError when the
