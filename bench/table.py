@@ -24,6 +24,7 @@ ROWS = [
     ("Mix per 512-frame block, p99", "mix_cost_512_p99", "block_512_lasts", "<=", 0.25, "x"),
     ("Underruns at Auto, cores busy", "underruns_per_minute_auto", "underruns_per_minute_256", "<=", 0.1, "/min"),
     ("Output latency at Auto", "output_latency_auto", "output_latency_256", "<=", 12.0, "ms"),
+    ("Charting a module, median", "chart_module_median", "chart_read_module_median", "<=", 100.0, "ms"),
     ("Resource loading", "resources_load_10000", "expat_parse_same_file", "<=", 1.5, "x"),
     ("Busiest board frame, 3D", "board_frame_3d_busy", "board_frame_3d_empty", "<=", 4000.0, "us"),
     ("Busiest board frame, 2D", "board_frame_2d_busy", "board_frame_2d_empty", "<=", 5000.0, "us"),
