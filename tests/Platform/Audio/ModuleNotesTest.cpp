@@ -217,3 +217,38 @@ TEST(ModuleNotes, RefusesWhatCannotBePlayedSayingWhy)
         }
     }
 }
+
+TEST(ModuleNotes, ASongOfHoursOrOfEveryChannelIsMeasuredBeforeItIsWalked)
+{
+    // 32 channels, every row delayed fifteen times over: 200 orders of 256 rows last 27 hours.
+    XmBuilder endless;
+    endless.channels = 32;
+    const int tone = endless.AddToneInstrument();
+    const int pattern = endless.AddPattern(256);
+    endless.FillNotes(pattern, tone);
+    for (int row = 0; row < 256; ++row)
+    {
+        endless.Cell(pattern, row, 31).effect = kExtended;
+        endless.Cell(pattern, row, 31).param = 0xef;
+    }
+    endless.orders.assign(200, 0);
+    const std::string bytes = endless.Build();
+    try
+    {
+        ModuleNotes::Read(bytes.data(), bytes.size());
+        ADD_FAILURE() << "a song of hours was walked";
+    }
+    catch (const ModuleNotesError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("songs up to 30:00 can be played"), std::string::npos) << error.what();
+    }
+
+    // The same channels without the delays: a song of a few minutes, every note read.
+    XmBuilder busy;
+    busy.channels = 32;
+    busy.FillNotes(busy.AddPattern(64), busy.AddToneInstrument());
+    busy.orders = {0, 0};
+    const ModuleNotes notes = ReadSong(busy);
+    EXPECT_EQ(notes.channels, 32);
+    EXPECT_EQ(notes.notes.size(), 2u * 64u * 32u);
+}
