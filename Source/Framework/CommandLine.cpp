@@ -403,18 +403,18 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
                                     options.recordPath || options.difficulty))
         result.error = "option '--replay' plays the level of the replay: it excludes '--level', '--difficulty', "
                        "'--play-all', '--edit', '--autoplay' and '--record'";
-    else if (options.songPath && (options.level || options.playAllRounds || options.editLevel || options.replayPath ||
-                                  options.practiceSpeed))
+    else if (options.songPath && (options.level || options.playAllRounds || options.editLevel || options.replayPath))
         result.error = "option '--song' plays the module as its own level: it excludes '--level', '--play-all', "
-                       "'--edit', '--replay' and '--practice'";
+                       "'--edit' and '--replay'";
     else if (options.chartOutDirectory && !options.songPath)
         result.error = "option '--chart-out' needs '--song'";
     else if ((options.practiceBars || options.practiceLoops) && !options.practiceSpeed)
         result.error = "options '--practice-bars' and '--practice-loops' need '--practice'";
     else if (options.practiceSpeed &&
-             (!options.level || options.replayPath || options.recordPath || options.playAllRounds || options.editLevel))
-        result.error = "option '--practice' needs '--level' and excludes '--replay', '--record', '--play-all' and "
-                       "'--edit' (a practice play is not recorded)";
+             ((!options.level && !options.songPath) || options.replayPath || options.recordPath ||
+              options.playAllRounds || options.editLevel || options.chartOutDirectory))
+        result.error = "option '--practice' needs '--level' or '--song' and excludes '--replay', '--record', "
+                       "'--play-all', '--edit' and '--chart-out' (a practice play is not recorded)";
     else
         result.error = CheckRunArguments(options.arguments);
     return result;

@@ -282,7 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptionCase{{"--frame-rate=fast"}, "from 24 to 480, not 'fast'"},
         BadOptionCase{{"--frame-rate=23"}, "from 24 to 480, not '23'"},
         BadOptionCase{{"--frame-rate=481"}, "from 24 to 480, not '481'"},
-        BadOptionCase{{"--frame-rate=59.94"}, "not '59.94'"}),
+        BadOptionCase{{"--frame-rate=59.94"}, "not '59.94'"}, BadOptionCase{{"--song"}, "'--song' needs a value"},
+        BadOptionCase{{"--song="}, "'--song' needs a file name"},
+        BadOptionCase{{"--song=a.it", "--chart-out="}, "'--chart-out' needs a folder"},
+        BadOptionCase{{"--chart-out=charts"}, "'--chart-out' needs '--song'"},
+        BadOptionCase{{"--song=a.it", "--level=b"}, "'--song' plays the module as its own level"},
+        BadOptionCase{{"--song=a.it", "--play-all"}, "excludes '--level', '--play-all'"},
+        BadOptionCase{{"--song=a.it", "--replay=r"}, "'--edit' and '--replay'"},
+        BadOptionCase{{"--song=a.it", "--practice=75", "--chart-out=c"}, "excludes '--replay', '--record'"}),
     DescribedCaseName());
 
 TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
@@ -293,6 +300,21 @@ TEST(ProgramOptionsTest, EditNamesTheLevelWithItsDifficulty)
     EXPECT_EQ(parsed.options.editLevel, "ny_midnight_taxi_1");
     EXPECT_EQ(parsed.options.difficulty, 1);
     EXPECT_FALSE(parsed.options.level.has_value());
+}
+
+TEST(ProgramOptionsTest, SongNamesAModuleWithItsDifficultyAndWhereItsChartsGo)
+{
+    const char* argv[] = {"zembrala",    "--song", "music/tune.it", "--difficulty=2",
+                          "--chart-out", "out",    "--practice=80"};
+    ParsedOptions parsed = ParseProgramOptions(6, argv);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.songPath, "music/tune.it");
+    EXPECT_EQ(parsed.options.difficulty, 2);
+    EXPECT_EQ(parsed.options.chartOutDirectory, "out");
+    const char* practised[] = {"zembrala", "--song=music/tune.it", "--practice=80"};
+    parsed = ParseProgramOptions(3, practised);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.practiceSpeed, 80);
 }
 
 TEST(ProgramOptionsTest, ReadsThePracticeWithItsBarsAndLoops)
@@ -336,11 +358,11 @@ TEST(ProgramOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText("zembrala");
     for (const char* option :
-         {"--help",     "--version",       "--user-dir",       "--seed",   "--windowed",   "--fullscreen",
-          "--headless", "--quit-after",    "--level",          "--edit",   "--difficulty", "--autoplay",
-          "--play-all", "--screenshot",    "--script",         "--monkey", "-no3d",        "-cheat",
-          "--practice", "--practice-bars", "--practice-loops", "/s",       "/p",           "/c",
-          "/a",         "--frame-rate"})
+         {"--help",     "--version",       "--user-dir",       "--seed",     "--windowed",   "--fullscreen",
+          "--headless", "--quit-after",    "--level",          "--edit",     "--difficulty", "--autoplay",
+          "--play-all", "--screenshot",    "--script",         "--monkey",   "-no3d",        "-cheat",
+          "--practice", "--practice-bars", "--practice-loops", "/s",         "/p",           "/c",
+          "/a",         "--frame-rate",    "--song",           "--chart-out"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 } // namespace

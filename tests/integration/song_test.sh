@@ -6,6 +6,7 @@
 #   bad_files               files that are no playable module: exit 1, named, nothing written
 #   chart_out MODULE        --chart-out writes three beat lines and their levels, same each time
 #   edit_module MODULE      --edit opens the generated line; the saved line is played from then on
+#   practice_module MODULE  --practice loops bars of a module
 #   options                 --song and --chart-out with options they exclude
 set -uo pipefail
 exe=$1
@@ -121,6 +122,16 @@ edit_module)
   [[ $(grep '^result: ' "$work/out") =~ perfect\ ([0-9]+)\  ]] || fail "no result after editing: $(cat "$work/out" "$work/err")"
   [ "${BASH_REMATCH[1]}" -eq $((before - 1)) ] || fail "the saved line was not played: $before beats before, ${BASH_REMATCH[1]} after"
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work/editor_module.png" "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+practice_module)
+  # A practice of two bars, twice, over a module whose steps are counted as heard: each loop is
+  # played whole by the autoplayer.
+  [ -f "$module" ] || fail "the test module is missing"
+  play "$module" --difficulty 1 --autoplay --practice 100 --practice-bars 9-10 --practice-loops 2
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/out" "$work/err")"
+  [ "$(grep -c '^practice: loop [12] hits [1-9][0-9]* missed 0 ' "$work/out")" -eq 2 ] \
+    || fail "not two whole loops: $(cat "$work/out")"
+  grep -q '^result: won ' "$work/out" || fail "no result line: $(cat "$work/out")"
   ;;
 options)
   for arguments in "--song x.mod --level ny_midnight_taxi_1" "--song x.mod --play-all" "--chart-out dir" \

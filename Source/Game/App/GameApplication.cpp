@@ -396,29 +396,36 @@ void GameApplication::QueueFirstLevel()
         EndRun(kFailedStatus, 0.0);
         return;
     }
-    if (options.practiceSpeed)
-    {
-        PracticePlan plan;
-        plan.speedPercent = *options.practiceSpeed;
-        if (options.practiceBars)
-            std::tie(plan.firstBar, plan.lastBar) = *options.practiceBars;
-        plan.loops = options.practiceLoops.value_or(IsHeadless() ? 1 : 0);
-        std::string problem = plan.Problem();
-        if (problem.empty() && choice.playKind == GameLevel::Tutorial)
-            problem = "a lesson is not practised: its script leads it";
-        if (!problem.empty())
-        {
-            const std::string message = "--practice: " + problem;
-            LOG("%s\n", message.c_str());
-            ShowMessageBox(GetProductName(), message, MessageBoxIcon::Error);
-            EndRun(kUsageStatus, 0.0);
-            return;
-        }
-        choice.practice = plan;
-    }
+    if (!TakePracticeOptions(choice))
+        return;
     LOG("Starting level %s\n", choice.name.GetText());
     // Played directly: no intro, and never the tutorial in its place.
     window->QueueModeOperation(MakeGameMode(choice, true, replay), ModeOperation::Replace);
+}
+
+bool GameApplication::TakePracticeOptions(LevelChoice& choice)
+{
+    const ProgramOptions& options = GetLaunchOptions();
+    if (!options.practiceSpeed)
+        return true;
+    PracticePlan plan;
+    plan.speedPercent = *options.practiceSpeed;
+    if (options.practiceBars)
+        std::tie(plan.firstBar, plan.lastBar) = *options.practiceBars;
+    plan.loops = options.practiceLoops.value_or(IsHeadless() ? 1 : 0);
+    std::string problem = plan.Problem();
+    if (problem.empty() && choice.playKind == GameLevel::Tutorial)
+        problem = "a lesson is not practised: its script leads it";
+    if (!problem.empty())
+    {
+        const std::string message = "--practice: " + problem;
+        LOG("%s\n", message.c_str());
+        ShowMessageBox(GetProductName(), message, MessageBoxIcon::Error);
+        EndRun(kUsageStatus, 0.0);
+        return false;
+    }
+    choice.practice = plan;
+    return true;
 }
 
 void GameApplication::QueueSong()
@@ -449,6 +456,8 @@ void GameApplication::QueueSong()
         EndRun(kFailedStatus, 0.0);
         return;
     }
+    if (!TakePracticeOptions(choice))
+        return;
     LOG("Starting level %s\n", choice.name.GetText());
     window->QueueModeOperation(MakeGameMode(choice, true), ModeOperation::Replace);
 }

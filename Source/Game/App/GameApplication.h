@@ -54,6 +54,8 @@ private:
     std::unique_ptr<class ApplicationMode> MakePlayOptions();
     // --song: reads the module before the run starts; false (after saying why) when it cannot.
     bool LoadSongFile();
+    // --practice and its options on the chosen level; false (after saying why) when they cannot be.
+    bool TakePracticeOptions(struct LevelChoice& choice);
     // --song: charts the module and plays it, or with --chart-out writes its levels and ends.
     void QueueSong();
     // The level of --edit: the beat editor on its line is the first mode.

@@ -233,6 +233,8 @@ ChartLine ChartGenerator::Generate(const SongShape& shape, const ChartProfile& p
 {
     ChartLine line;
     line.rowsPerBeat = shape.grid.rowsPerBeat;
+    for (const GridStep& step : shape.grid.steps)
+        line.stepRows.push_back(step.rowStep * shape.grid.rowsPerBeat);
     if (profile.floors.empty())
         return line;
     std::vector<size_t> chosen = ChooseSteps(shape, profile);

@@ -2,6 +2,7 @@
 // A generated beat line: which beat falls on which step, on the module's grid of rows per step.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Framework/Name.h"
 #include "Game/Levels/BeatType.h"
@@ -21,6 +22,8 @@ struct ChartLine
     int rowsPerBeat = 4;
     // Steps as heard (IBeatLine::CountsHeardSteps): the charts' steps are.
     bool heardSteps = true;
+    // The order-list row of each step.
+    std::vector<int> stepRows;
     std::map<int, ChartBeat> beats;
 
     // The game's own beat line of these beats.

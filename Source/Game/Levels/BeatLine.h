@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "Framework/GenericHeldObject.h"
 #include "Game/Levels/IBeat.h"
@@ -32,6 +33,8 @@ public:
     void SetRowsPerBeat(int rowsPerBeat) { this->rowsPerBeat = rowsPerBeat; }
     bool CountsHeardSteps() const override { return heardSteps; }
     void SetCountsHeardSteps(bool value) { heardSteps = value; }
+    const std::vector<int>& GetHeardStepRows() const override { return heardStepRows; }
+    void SetHeardStepRows(std::vector<int> rows) { heardStepRows = std::move(rows); }
     const BeatMap& GetBeats() const { return beats; }
     bool IsLooping() const { return looping; }
     int GetLoopPoint() const { return loopPoint; }
@@ -62,5 +65,6 @@ private:
     int loopPoint = 0;
     int rowsPerBeat = 4;
     bool heardSteps = false;
+    std::vector<int> heardStepRows;
     std::set<RandomBeat*> randomBeats;
 };

@@ -1,11 +1,14 @@
 #include "Game/Levels/BeatLineResourceFactory.h"
 
+#include <vector>
+
 #include "Game/Levels/BeatRandomizer.h"
 
 #include "Base/CheckedAttributeReader.h"
 #include "Base/ElementWalk.h"
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
+#include "Game/Levels/HeardStepRows.h"
 #include "Game/Levels/RandomBeat.h"
 
 namespace
@@ -37,6 +40,16 @@ std::unique_ptr<BeatLine> BeatLineResourceFactory::Load(const IAttributeContaine
     }
     line->SetRowsPerBeat(rowsPerBeat);
     line->SetCountsHeardSteps(attributes.GetString("steps") == "heard");
+    if (const std::string rows = attributes.GetString("stepRows"); !rows.empty())
+    {
+        std::vector<int> stepRows;
+        if (ParseHeardStepRows(rows, rowsPerBeat, stepRows))
+            line->SetHeardStepRows(std::move(stepRows));
+        else
+            LOG("%s: beat line \"%s\" has stepRows that are no rising runs of rows; it cannot be practised in "
+                "loops.\n",
+                parser.DescribePosition().c_str(), name.GetText());
+    }
 
     int position = -1;
     WalkElement(parser,

@@ -8,6 +8,7 @@
 #include "Base/Errors.h"
 #include "Game/Levels/BeatLine.h"
 #include "Game/Levels/BeatRandomizer.h"
+#include "Game/Levels/HeardStepRows.h"
 #include "Game/Levels/RandomBeat.h"
 #include "Platform/AtomicFile.h"
 
@@ -57,6 +58,9 @@ std::string FormatBeatLine(const BeatLine& line)
         lineElement->SetAttribute("loopPoint", line.GetLoopPoint());
     if (line.CountsHeardSteps())
         lineElement->SetAttribute("steps", "heard");
+    if (!line.GetHeardStepRows().empty())
+        lineElement->SetAttribute("stepRows",
+                                  FormatHeardStepRows(line.GetHeardStepRows(), line.GetRowsPerBeat(0)).c_str());
     for (const auto& [step, beat] : line.GetBeats())
     {
         tinyxml2::XMLElement* beatElement = lineElement->InsertNewChildElement("beat");

@@ -1,6 +1,8 @@
 #pragma once
 // The choreography of a song as the music clock and the beat stream see it: for each step, the
 // beat that arrives (if any), and how many tracker rows make one step.
+#include <vector>
+
 #include "Framework/Name.h"
 
 class IBeat;
@@ -22,6 +24,13 @@ public:
     // place in the order list divided by the rows per beat. The two differ only where the song
     // breaks, jumps or loops.
     virtual bool CountsHeardSteps() const { return false; }
+    // For heard steps: the order-list row of each step, rising (empty when not known); what lets a
+    // practice go to a step and loop between two.
+    virtual const std::vector<int>& GetHeardStepRows() const
+    {
+        static const std::vector<int> none;
+        return none;
+    }
     // The stored beat, or null (always null for a negative step).
     virtual const IBeat* GetBeat(int step) const = 0;
 };

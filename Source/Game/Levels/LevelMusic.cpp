@@ -15,6 +15,7 @@ MusicLevel MakeMusicLevel(const GameLevelDataBase& level, const IBeatLine* line,
     {
         music.beatLineRowsPerBeat = line->GetRowsPerBeat(0);
         music.heardSteps = line->CountsHeardSteps();
+        music.heardStepRows = line->GetHeardStepRows();
     }
     return music;
 }

@@ -71,6 +71,7 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     absoluteRow = -1;
     paused = false;
     heardSteps = level.heardSteps;
+    heardStepRows = level.heardSteps ? level.heardStepRows : std::vector<int>();
     heardStepCount = 0;
     lastHeardStepRow = -1;
 
@@ -199,7 +200,12 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
     const int absolute = AbsoluteRowOf(row.order, row.row);
     // Back at a loop's start from its last step: the steps count on.
     if (loopSteps > 0 && absolute == loopStartRow && absoluteRow >= loopEndRow - rowsPerBeat)
+    {
         beatBase += loopSteps;
+        // The loop's first step is heard again as itself.
+        heardStepCount = loopLeadIn.load();
+        lastHeardStepRow = absolute - 1;
+    }
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
     {
@@ -338,7 +344,9 @@ bool MusicManager::PositionOfStep(int step, int& order, int& row) const
 {
     if (step < 0)
         return false;
-    row = (step + stepOffset) * rowsPerBeat;
+    if (heardSteps && static_cast<size_t>(step) >= heardStepRows.size())
+        return false;
+    row = heardSteps ? heardStepRows[static_cast<size_t>(step)] : (step + stepOffset) * rowsPerBeat;
     for (order = 0; order < static_cast<int>(orderLengths.size()); ++order)
     {
         const int length = orderLengths[static_cast<size_t>(order)];
@@ -351,16 +359,26 @@ bool MusicManager::PositionOfStep(int step, int& order, int& row) const
 
 bool MusicManager::JumpToStep(int step)
 {
-    if (heardSteps)
-        return false; // a heard step has no place in the order list to go to
     const uint32_t handle = GetMusicHandle();
     int order = 0;
     int row = 0;
     if (handle == 0 || !PositionOfStep(step, order, row))
         return false;
+    // Set before the seek, whose row event counts the step.
+    const int oldCount = heardStepCount;
+    const int oldRow = lastHeardStepRow;
+    if (heardSteps)
+    {
+        heardStepCount = step;
+        lastHeardStepRow = heardStepRows[static_cast<size_t>(step)] - 1;
+    }
     MusicRowEvent heard;
     if (!songs.Seek(handle, order, row, heard))
+    {
+        heardStepCount = oldCount;
+        lastHeardStepRow = oldRow;
         return false;
+    }
     // The song is heard from the new row on; its row event brings the step.
     beatBase = 0;
     return true;
@@ -368,8 +386,6 @@ bool MusicManager::JumpToStep(int step)
 
 bool MusicManager::SetLoop(int leadIn, int end)
 {
-    if (heardSteps)
-        return false;
     const uint32_t handle = GetMusicHandle();
     int startOrder = 0;
     int startRow = 0;
@@ -386,6 +402,7 @@ bool MusicManager::SetLoop(int leadIn, int end)
         songRows += length;
     loopStartRow = AbsoluteRowOf(startOrder, startRow);
     loopEndRow = toSongEnd ? songRows : AbsoluteRowOf(endOrder, endRow);
+    loopLeadIn = leadIn;
     loopSteps = end - leadIn;
     return true;
 }

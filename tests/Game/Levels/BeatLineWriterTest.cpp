@@ -105,6 +105,8 @@ TEST_F(BeatLineWriterTest, ALineOfHeardStepsSaysSoAndReadsBackSo)
     {
         BeatLine original(heard ? "heard_line" : "placed_line", 0);
         original.SetCountsHeardSteps(heard);
+        if (heard)
+            original.SetHeardStepRows({0, 4, 8, 20});
         original.Store(3, std::make_unique<Beat>(BeatType::Plain, 1));
         const std::string text = FormatBeatLine(original);
         EXPECT_EQ(text.find("steps=\"heard\"") != std::string::npos, heard) << text;
@@ -112,6 +114,8 @@ TEST_F(BeatLineWriterTest, ALineOfHeardStepsSaysSoAndReadsBackSo)
         const BeatLine* copy = Get<BeatLine>(original.GetName().GetText());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->CountsHeardSteps(), heard);
+        EXPECT_EQ(copy->GetHeardStepRows(), original.GetHeardStepRows());
+        EXPECT_EQ(text.find("stepRows=\"0+3 20+1\"") != std::string::npos, heard) << text;
     }
 }
 

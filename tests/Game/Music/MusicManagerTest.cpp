@@ -605,10 +605,56 @@ TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
             EXPECT_EQ(nextSteps, (std::vector<int>{1, 2, 3, 4, 5})) << "each step once, one after another";
         else
             EXPECT_EQ(nextSteps, (std::vector<int>{1, 2, 6, 7, 6, 7, 8})) << "by place in the order list";
-        // A heard step has no place to jump to.
+        // Without their rows, heard steps have no place to jump to.
         EXPECT_EQ(clock->JumpToStep(1), !heard);
         EXPECT_EQ(clock->SetLoop(1, 3), !heard);
         clock->Stop();
     }
     clock->SetListener(&level);
+}
+
+TEST_F(MusicManagerTest, HeardStepsWithTheirRowsCanBeJumpedToAndLooped)
+{
+    // Order 0 breaks at row 5 to row 4 of order 1: heard steps at order-list rows 0, 4, 20, 24, 28.
+    XmBuilder song;
+    song.channels = 2;
+    const int tone = song.AddToneInstrument();
+    for (int p = 0; p < 2; ++p)
+        song.FillNotes(song.AddPattern(16), tone);
+    song.Cell(0, 5, 1).effect = 0x0d;
+    song.Cell(0, 5, 1).param = 0x04;
+    song.orders = {0, 1};
+    MusicLevel definition;
+    definition.heardSteps = true;
+    definition.heardStepRows = {0, 4, 20, 24, 28};
+    clock->Prepare(definition, Song(song.Build()), false);
+    clock->Start();
+    RunUpdates(3);
+
+    // Step 3 is order 1, row 8; heard from there, it is the fourth step.
+    ASSERT_TRUE(clock->JumpToStep(3));
+    RunUpdates(2);
+    MusicPosition position;
+    ASSERT_TRUE(sounds.GetMixer().MusicGetOrderPosition(clock->GetMusicHandle(), position));
+    EXPECT_EQ(position.order, 1);
+    EXPECT_EQ(position.row, 8);
+    EXPECT_EQ(clock->GetNextStep(), 4);
+    EXPECT_FALSE(clock->JumpToStep(5)) << "past the last heard step";
+
+    // A practice from the start: to step 2, then a loop over steps 2 and 3, which counts on across
+    // its turns as a loop of placed steps does.
+    clock->Prepare(definition, songs.back().get(), false);
+    clock->Start();
+    ASSERT_TRUE(clock->JumpToStep(2));
+    ASSERT_TRUE(clock->SetLoop(2, 4));
+    std::vector<int> nextSteps;
+    for (int update = 0; update < 24 * 7; ++update)
+    {
+        const size_t before = level.steps.size();
+        RunUpdates(1);
+        if (level.steps.size() != before)
+            nextSteps.push_back(clock->GetNextStep());
+    }
+    ASSERT_GE(nextSteps.size(), 6u);
+    EXPECT_EQ(std::vector<int>(nextSteps.begin(), nextSteps.begin() + 6), (std::vector<int>{3, 4, 5, 6, 7, 8}));
 }
