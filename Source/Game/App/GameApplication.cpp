@@ -14,6 +14,7 @@
 #include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Accounts/AccountScreens.h"
+#include "Game/App/DroppedFile.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
 #include "Game/App/MotionTraceFile.h"
@@ -31,6 +32,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/MyMusic/ChartFiles.h"
 #include "Game/MyMusic/ModuleLevelLoader.h"
+#include "Game/MyMusic/MyMusic.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
@@ -79,7 +81,8 @@ GameApplication::~GameApplication()
 
 GameServices GameApplication::GetServices()
 {
-    return GameServices{*resources, *sounds, *music, *levels, *accounts, *progress, *trophies, this, window.get()};
+    return GameServices{*resources, *sounds,   *music, *levels,      *accounts,
+                        *progress,  *trophies, this,   window.get(), myMusic.get()};
 }
 
 namespace
@@ -122,6 +125,7 @@ void GameApplication::Initialize(const std::string& commandLine)
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
     moduleLevels = std::make_unique<ModuleLevelLoader>(resources, sound);
+    myMusic = std::make_unique<MyMusic>(GetUserDataDirectory(MyMusic::kFolderName), *moduleLevels);
     RegisterScreen(ScreenNames::kTrophies,
                    [this](MainMenuMode*) { return std::make_unique<TrophyMode>(GetServices()); });
     RegisterSceneResourceFactories(resources);
@@ -433,7 +437,7 @@ void GameApplication::QueueSong()
             EndRun(0, 0.0);
             return;
         }
-        const std::string level = moduleLevels->Load(*options.songPath, std::move(songBytes));
+        const std::string level = moduleLevels->Load(*options.songPath, std::move(songBytes)).level;
         choice = ChooseLevel(*resources, level, options.difficulty.value_or(0));
     }
     catch (const std::runtime_error& error)
@@ -677,6 +681,13 @@ std::unique_ptr<Window> GameApplication::CreateMainWindow()
     auto window = std::make_unique<GameWindow>(*sounds, IsHeadless(), std::make_unique<SdlNativeWindow>(IsHeadless()),
                                                [] { return std::make_unique<Graphics::CDisplay>(); });
     window->InstallDebugKeys(std::make_unique<DebugKeys>(*window, *this));
+    window->SetFileDropHandler(
+        [this](const std::string& path)
+        {
+            // Nothing takes a file before the game has started.
+            if (myMusic)
+                OpenDroppedFile(GetServices(), path);
+        });
     FollowProfilesWithWindow(*accounts, *window);
     return window;
 }

@@ -1,5 +1,7 @@
 #include "Game/MyMusic/ModuleLevelLoader.h"
 
+#include <filesystem>
+
 #include "Base/ContentDigest.h"
 #include "Base/Log.h"
 #include "Base/MemoryStream.h"
@@ -7,6 +9,19 @@
 #include "Game/Levels/FreeLevelData.h"
 #include "Game/MyMusic/ModuleSongFactory.h"
 #include "Platform/Audio/ModuleNotes.h"
+
+namespace
+{
+std::string DocumentOf(const std::string& name)
+{
+    return "mymusic/" + name;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+} // namespace
 
 ModuleLevelLoader::ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds) : resources(resources)
 {
@@ -41,18 +56,65 @@ ModuleLevels ModuleLevelLoader::Make(const std::string& path, const std::string&
     }
 }
 
-std::string ModuleLevelLoader::Load(const std::string& path, std::string bytes)
+void ModuleLevelLoader::LoadDocument(const std::string& path, const std::string& name, const std::string& songName,
+                                     const std::string& document, std::string bytes)
 {
-    const std::string name = ModuleLevels::NameOf(ContentDigest().Add(bytes.data(), bytes.size()).GetValue());
-    const std::string document = "mymusic/" + name;
-    if (resources.IsFileLoaded(document))
-        return name;
-    const ModuleLevels levels = Make(path, bytes, resources);
-    songs->Offer(levels.songName, std::move(bytes));
-    Kestrum::MemoryStream stream(levels.FormatDocument());
-    resources.LoadFromStream(document, stream);
-    if (resources.GetObject<MixerSound>(Name(levels.songName)) == nullptr)
+    songs->Offer(songName, std::move(bytes));
+    Kestrum::MemoryStream stream(document);
+    resources.LoadFromStream(DocumentOf(name), stream);
+    if (resources.GetObject<MixerSound>(Name(songName)) == nullptr)
+    {
+        resources.UnloadFile(DocumentOf(name));
         throw SongFileError(path, "the sound mixer cannot play the song");
-    LOG("Charted %s as %s: %s\n", path.c_str(), name.c_str(), levels.chart.title.c_str());
-    return name;
+    }
+}
+
+bool ModuleLevelLoader::LoadKept(const std::string& path, uint64_t digest, const std::string& bytes,
+                                 LoadedModule& module)
+{
+    if (cache == nullptr)
+        return false;
+    const std::optional<CachedChart> kept = cache->Find(digest);
+    if (!kept || kept->levelName != module.level)
+        return false;
+    try
+    {
+        LoadDocument(path, module.level, kept->songName, kept->document, bytes);
+    }
+    catch (const std::exception& error)
+    {
+        // Whatever the kept chart left half-loaded goes; the module is charted afresh.
+        resources.UnloadFile(DocumentOf(module.level));
+        LOG("The kept chart of %s does not load (%s); it is charted again.\n", path.c_str(), error.what());
+        return false;
+    }
+    module.facts = kept->facts;
+    module.fromCache = true;
+    return true;
+}
+
+LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
+{
+    const uint64_t digest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
+    LoadedModule module;
+    module.level = ModuleLevels::NameOf(digest);
+    if (resources.IsFileLoaded(DocumentOf(module.level)))
+    {
+        module.facts = loaded[module.level];
+        module.fromCache = true;
+        return module;
+    }
+    if (!LoadKept(path, digest, bytes, module))
+    {
+        const ModuleLevels levels = Make(path, bytes, resources);
+        module.facts = {levels.chart.title, FileNameOf(path), levels.chart.lengthSeconds, levels.chart.beatsPerMinute,
+                        levels.chart.format};
+        const std::string document = levels.FormatDocument();
+        LoadDocument(path, levels.name, levels.songName, document, std::move(bytes));
+        if (cache != nullptr)
+            cache->Store(digest, CachedChart{module.facts, levels.name, levels.songName, document});
+        LOG("Charted %s as %s: %s\n", path.c_str(), module.level.c_str(), levels.chart.title.c_str());
+    }
+    loaded[module.level] = module.facts;
+    return module;
 }
