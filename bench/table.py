@@ -44,6 +44,8 @@ ROWS = [
     ("Motion error, p99, 144 Hz", "motion_paced_144_error_p99", "motion_at_updates_error_p99", "<=", 1.5, "px"),
     ("Motion displacement CV, 144 Hz", "motion_paced_144_displacement_cv", "motion_at_updates_displacement_cv", "<=",
      5.0, "%"),
+    ("My music shelf, 100 modules charted", "shelf_list_100_cached", "shelf_list_100_uncharted", "<=", 1000.0, "ms"),
+    ("Kept chart read", "kept_chart_read", "chart_module_slowest", "<=", 0.1, "x"),
     ("CPU, main menu", "cpu_main_menu", "cpu_main_menu_at_updates", "<=", 25.0, "%"),
     ("CPU, still screen", "cpu_still_screen", "cpu_still_screen_at_updates", "<", 2.0, "%"),
     ("CPU, level in step with the display", "cpu_level_synced", "cpu_level_at_updates", "<=", 1.0, "x", "%"),

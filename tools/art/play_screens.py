@@ -113,6 +113,13 @@ def my_music_row_hilite():
     return document(w, h, body, defs)
 
 
+def my_music_problem():
+    # A module that cannot be played: a red warning mark at the end of its row.
+    return document(20, 20, '<circle cx="10" cy="10" r="9" fill="#ff3b3b" stroke="#ffffff" stroke-width="1.5"/>'
+                            '<rect x="8.6" y="4.5" width="2.8" height="7.5" rx="1.2" fill="#ffffff"/>'
+                            '<circle cx="10" cy="15" r="1.6" fill="#ffffff"/>')
+
+
 def podium():
     w, h = PODIUM
     defs = (glow_filter("g", 2) + linear("top", [(0, "#3a2a60", 1), (1, "#1a0f30", 1)])
@@ -394,6 +401,7 @@ def build(renderer, res, out):
         put(FREE, f"boombox_panel_{i}", boom_panel(i), *BOOM_PANEL)
     put(FREE, "mymusic_panel", my_music_panel(), *MY_PANEL)
     put(FREE, "mymusic_row", my_music_row(), *MY_ROW)
+    put(FREE, "mymusic_problem", my_music_problem(), 20, 20)
     put(FREE, "mymusic_row_hilite", my_music_row_hilite(), MY_ROW[0] + 12, MY_ROW[1] + 12)
 
     # Intro, pause and results.

@@ -29,7 +29,7 @@ SCREEN_LAYOUTS = {
                                                  "SongsButton", "my_music", "my_empty", "my_note", "MyPrevButton",
                                                  "MyNextButton"]
                              + [f"my_row_{i}/{child}" for i in range(1, 7)
-                                for child in ("hilite", "title", "length", "tempo")]),
+                                for child in ("hilite", "title", "length", "tempo", "problem")]),
     "LevelIntroLayout": ("level_intro", ["button_play", "button_back", "button_practice", "goals", "text_tips", "cassette",
                                          "character", "old_grade", "old_score_number", "old_score_text",
                                          "bg_overlay"]),

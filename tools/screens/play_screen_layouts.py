@@ -180,6 +180,7 @@ def my_music_row(i):
         text("title", "", "font_ui", x_title, 6, color=WHITE),
         text("length", "", "font_ui", x_length, 6, color=SOFT),
         text("tempo", "", "font_ui", x_tempo, 6, color=SOFT),
+        spr("problem", "mymusic_problem", x_tempo, 4, visible="false"),
     ], width=MY_ROW[0], height=MY_ROW[1], visible="false")
 
 
@@ -191,7 +192,7 @@ def my_music_shelf():
     children += [my_music_row(i) for i in range(MY_ROWS)]
     children += [label("my_empty", "", 130, 170, width=540, color=WHITE),
                  push("MyPrevButton", "< PREV", 106, 310),
-                 label("my_note", "", 270, 322, width=260),
+                 label("my_note", "", 270, 316, width=260),
                  push("MyNextButton", "NEXT >", 534, 310)]
     return group("my_music", 0, 0, children, visible="false")
 

@@ -106,7 +106,9 @@ void MyMusicShelf::ShowRows()
         const ShelfEntry& entry = entries[index];
         SetTextBelow(row, "title", RowTitle(entry));
         SetTextBelow(row, "length", entry.problem.empty() ? entry.Length() : std::string());
-        SetTextBelow(row, "tempo", entry.problem.empty() ? entry.Tempo() : "cannot play");
+        // A module that cannot be played shows the warning mark in place of its tempo.
+        SetTextBelow(row, "tempo", entry.problem.empty() ? entry.Tempo() : std::string());
+        ShowBelow(row, "problem", !entry.problem.empty());
         if (selected == index)
         {
             button.SetSelected(true);

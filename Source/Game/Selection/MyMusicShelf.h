@@ -32,7 +32,7 @@ public:
     bool Choose(const std::string& path);
     // The selected entry's facts, once charted.
     void SetFacts(const std::string& path, const ChartFacts& facts);
-    // The entry cannot be played: its row says so, and the note says why.
+    // The entry cannot be played: its row shows a warning mark, and the note says why.
     void SetProblem(const std::string& path, const std::string& reason);
     // A line under the rows: what is being done, or why the chosen module cannot be played. Empty
     // shows the page number again.

@@ -30,6 +30,8 @@ protected:
             rows.push_back(MakeNode("my_row_" + std::to_string(i + 1), root.get()));
             hilites.push_back(MakeNode("hilite", rows.back().get()));
             hilites.back()->SetVisible(false);
+            marks.push_back(MakeNode("problem", rows.back().get()));
+            marks.back()->SetVisible(false);
         }
         previous = MakeNode("MyPrevButton", root.get());
         next = MakeNode("MyNextButton", root.get());
@@ -71,6 +73,7 @@ protected:
     std::unique_ptr<SceneNode> root = MakeNode("my_music", nullptr);
     std::vector<std::unique_ptr<SceneNode>> rows;
     std::vector<std::unique_ptr<SceneNode>> hilites;
+    std::vector<std::unique_ptr<SceneNode>> marks;
     std::unique_ptr<SceneNode> previous;
     std::unique_ptr<SceneNode> next;
     std::unique_ptr<MyMusicShelf> shelf;
@@ -157,9 +160,21 @@ TEST_F(MyMusicShelfTest, FactsAndProblemsLandOnTheirEntry)
     EXPECT_FALSE(shelf->GetEntries()[0].facts);
     shelf->SetProblem("/home/p/music/song0.mod", "song0.mod: no notes");
     EXPECT_EQ(shelf->GetEntries()[0].problem, "song0.mod: no notes");
+    EXPECT_TRUE(marks[0]->GetLocal().visible);
+    EXPECT_FALSE(marks[1]->GetLocal().visible);
     // Charted after all (the file changed): the problem goes.
     shelf->SetFacts("/home/p/music/song0.mod", ChartFacts{"Fixed", "song0.mod", 1.0, 100, "xm"});
     EXPECT_TRUE(shelf->GetEntries()[0].problem.empty());
+    EXPECT_FALSE(marks[0]->GetLocal().visible);
+}
+
+TEST_F(MyMusicShelfTest, AFileThatCouldNotBeReadIsMarkedFromTheStart)
+{
+    std::vector<ShelfEntry> list = Entries(2);
+    list[1].problem = "song1.mod: the file cannot be read";
+    shelf->SetEntries(list);
+    EXPECT_FALSE(marks[0]->GetLocal().visible);
+    EXPECT_TRUE(marks[1]->GetLocal().visible);
 }
 
 TEST(MyMusicShelfRowTest, ATitleIsCutToFitAndKeptToPrintableCharacters)
