@@ -5,6 +5,7 @@
 // install, copied with a different last byte until there are 100.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,12 +127,15 @@ int main()
     const ChartCache cache((root / "music" / ".charts").string());
     fs::create_directories(root / "music");
     size_t documentBytes = 0;
+    uint64_t firstDigest = 0;
     for (int i = 0; i < kModules; ++i)
     {
         const auto& [original, chart] = charted[static_cast<size_t>(i) % charted.size()];
         const std::string bytes = original + std::string(1 + static_cast<size_t>(i) / charted.size(), '\0');
         WriteBytes((root / "music" / ("module" + std::to_string(i) + ".mod")).string(), bytes);
-        cache.Store(ContentDigest().Add(bytes.data(), bytes.size()).GetValue(), chart);
+        const uint64_t digest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
+        cache.Store(digest, chart);
+        firstDigest = i == 0 ? digest : firstDigest;
         documentBytes += chart.document.size();
     }
 
@@ -139,7 +143,7 @@ int main()
     const double uncached = ListMilliseconds(folder, empty, listed);
     const double cached = ListMilliseconds(folder, cache, listed);
     const auto start = Clock::now();
-    const auto kept = cache.Find(ContentDigest().Add(charted[0].first.data(), charted[0].first.size()).GetValue());
+    const auto kept = cache.Find(firstDigest);
     const double readMs = MillisecondsSince(start);
     std::printf("modules listed: %zu, %zu KB of kept charts\n", listed, documentBytes / 1024);
     std::printf("shelf_list_100_cached: %.3f ms\n", cached);
