@@ -157,6 +157,34 @@ careless_player)
   [ "$(charts | wc -l)" -eq 2 ] || fail "not two kept charts: $(charts)"
   check_pictures careless_1_broken
   ;;
+drop_on_the_menu)
+  # A module dropped on the main menu opens free play on the shelf with it chosen; a file that
+  # cannot be read is refused with its reason, and the shelf stays.
+  make_existing_profile
+  mkdir -p "$work/in"
+  "$writer" "$work/in/menu tune.xm" 3 || fail "no module written"
+  {
+    echo "0 wait button_play 30"
+    echo "0 click button_play"
+    echo "0 wait button_play_freeplay_mode 10"
+    echo "0 drop $work/in/menu tune.xm"
+    echo "0 wait SongsButton 10"
+    echo "0 wait PlayButton 30"
+    echo "0 drop $work/in/no such file.mod"
+    echo "0 drop $work/in"
+    echo "0 wait my_music/my_row_1 10"
+    echo "0 screenshot $work/menu_drop.png"
+    echo "0 quit"
+  } >"$work/script"
+  run_script
+  cmp -s "$work/in/menu tune.xm" "$work/user/music/menu tune.xm" || fail "the dropped module was not copied"
+  grep -q "The dropped file is not taken: .*no such file.mod: there is no such file" "$work/user/LOG.TXT" \
+    || fail "the missing file's reason was not logged"
+  grep -q "The dropped file is not taken: .*/in: this is not a file" "$work/user/LOG.TXT" \
+    || fail "the dropped folder's reason was not logged"
+  [ "$(find "$work/user/music" -maxdepth 1 -type f | wc -l)" -eq 1 ] || fail "the music folder holds $(ls "$work/user/music")"
+  check_pictures menu_drop
+  ;;
 *)
   fail "unknown case"
   ;;

@@ -1,5 +1,7 @@
 #include "Game/App/DroppedFile.h"
 
+#include <filesystem>
+
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/Window.h"
@@ -24,8 +26,12 @@ void OpenDroppedFile(const GameServices& services, const std::string& dropped)
     catch (const std::exception& error)
     {
         LOG("The dropped file is not taken: %s\n", error.what());
+        // The shelf's note is narrow: it names the file, the log keeps the whole path.
+        std::string reason = error.what();
+        if (reason.rfind(path, 0) == 0)
+            reason = std::filesystem::path(path).filename().string() + reason.substr(path.size());
         if (freePlay != nullptr)
-            freePlay->ShowShelfNote(error.what());
+            freePlay->ShowShelfNote(reason);
         return;
     }
     LOG("Dropped %s: in My music as %s\n", path.c_str(), copy.c_str());
