@@ -93,16 +93,20 @@ shelf_drop_and_play)
   ls "$work"/user/USR*.TMP/replays/my_*.1.last.replay >/dev/null 2>&1 || fail "the play kept no replay"
   check_pictures shelf_1_empty shelf_2_chosen shelf_3_results shelf_4_back
 
-  # The next visit takes the kept chart: nothing is charted again.
+  # The next visit takes the kept chart: nothing is charted again. PRACTICE opens its set-up.
   {
     to_shelf
     echo "0 click my_music/my_row_1"
     echo "0 wait PlayButton 30"
+    echo "0 click PracticeButton"
+    echo "0 wait practice_start 10"
+    echo "0 screenshot $work/shelf_5_practice.png"
     echo "0 quit"
   } >"$work/script"
   run_script
   grep -q 'Charted ' "$work/user/LOG.TXT" && fail "the module was charted again though its chart was kept"
   grep -q 'My music lists 1 modules' "$work/user/LOG.TXT" || fail "the shelf did not list the module"
+  check_pictures shelf_5_practice
 
   # A damaged kept chart is ignored, the module charted again and the chart written anew.
   printf 'zembrala chart 1\nlevel my_' >"$(charts)"

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include <tinyxml2.h>
+
 #include "Base/ContentDigest.h"
 #include "Base/Log.h"
 #include "Base/MemoryStream.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Levels/FreeLevelData.h"
 #include "Game/MyMusic/ModuleSongFactory.h"
+#include "Game/MyMusic/MusicFolder.h"
 #include "Platform/Audio/ModuleNotes.h"
 
 namespace
@@ -89,8 +92,29 @@ bool ModuleLevelLoader::LoadKept(const std::string& path, uint64_t digest, const
         return false;
     }
     module.facts = kept->facts;
+    module.song = kept->songName;
     module.fromCache = true;
     return true;
+}
+
+void ModuleLevelLoader::LoadTitle(const LoadedModule& module, const std::string& path)
+{
+    const std::string document = DocumentOf(module.level) + "/title";
+    if (resources.IsFileLoaded(document))
+        return;
+    std::string title = PrintableText(module.facts.title);
+    if (title.empty())
+        title = PrintableText(FileNameOf(path));
+    tinyxml2::XMLDocument xml;
+    tinyxml2::XMLElement* root = xml.NewElement("resources");
+    xml.InsertEndChild(root);
+    tinyxml2::XMLElement* text = root->InsertNewChildElement("string");
+    text->SetAttribute("name", ("song." + module.song).c_str());
+    text->SetAttribute("value", title.c_str());
+    tinyxml2::XMLPrinter printer;
+    xml.Print(&printer);
+    Kestrum::MemoryStream stream(std::string(printer.CStr()));
+    resources.LoadFromStream(document, stream);
 }
 
 LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
@@ -98,9 +122,10 @@ LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
     const uint64_t digest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
     LoadedModule module;
     module.level = ModuleLevels::NameOf(digest);
-    if (resources.IsFileLoaded(DocumentOf(module.level)))
+    if (const auto known = loaded.find(module.level);
+        known != loaded.end() && resources.IsFileLoaded(DocumentOf(module.level)))
     {
-        module.facts = loaded[module.level];
+        module = known->second;
         module.fromCache = true;
         return module;
     }
@@ -109,12 +134,14 @@ LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
         const ModuleLevels levels = Make(path, bytes, resources);
         module.facts = {levels.chart.title, FileNameOf(path), levels.chart.lengthSeconds, levels.chart.beatsPerMinute,
                         levels.chart.format};
+        module.song = levels.songName;
         const std::string document = levels.FormatDocument();
         LoadDocument(path, levels.name, levels.songName, document, std::move(bytes));
         if (cache != nullptr)
             cache->Store(digest, CachedChart{module.facts, levels.name, levels.songName, document});
         LOG("Charted %s as %s: %s\n", path.c_str(), module.level.c_str(), levels.chart.title.c_str());
     }
-    loaded[module.level] = module.facts;
+    LoadTitle(module, path);
+    loaded[module.level] = module;
     return module;
 }

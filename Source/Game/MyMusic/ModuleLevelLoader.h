@@ -19,6 +19,7 @@ class FreeLevelData;
 struct LoadedModule
 {
     std::string level;
+    std::string song;
     ChartFacts facts;
     bool fromCache = false;
 };
@@ -43,11 +44,14 @@ public:
 
 private:
     bool LoadKept(const std::string& path, uint64_t digest, const std::string& bytes, LoadedModule& loaded);
+    // The song's name for the screens that show one (practice, high scores): "song.SONG" in the
+    // text table.
+    void LoadTitle(const LoadedModule& module, const std::string& path);
     void LoadDocument(const std::string& path, const std::string& name, const std::string& songName,
                       const std::string& document, std::string bytes);
 
     ResourceManager& resources;
     ModuleSongFactory* songs = nullptr;
     const ChartCache* cache = nullptr;
-    std::map<std::string, ChartFacts> loaded;
+    std::map<std::string, LoadedModule> loaded;
 };

@@ -29,6 +29,22 @@ bool IsBlank(const std::string& text)
 }
 } // namespace
 
+std::string PrintableText(const std::string& text)
+{
+    std::string kept;
+    for (const char c : text)
+    {
+        const bool blank = (c >= 0 && c <= 32) || c == 127;
+        if (blank && !kept.empty() && kept.back() != ' ')
+            kept += ' ';
+        else if (!blank && c > 32 && c < 127)
+            kept += c;
+    }
+    while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
+    return kept;
+}
+
 std::string ShelfEntry::Title() const
 {
     return facts && !IsBlank(facts->title) ? facts->title : fileName;

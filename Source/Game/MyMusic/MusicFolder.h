@@ -27,6 +27,10 @@ struct ShelfEntry
     std::string Tempo() const;
 };
 
+// The text as the game's fonts draw it: ASCII only, other characters left out, blanks and control
+// characters made one space, none at either end.
+std::string PrintableText(const std::string& text);
+
 class MusicFolder
 {
 public:

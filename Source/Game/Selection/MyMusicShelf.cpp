@@ -26,28 +26,11 @@ MyMusicShelf::MyMusicShelf(SceneNode* shelf, std::string folder, std::function<v
     buttons.songSelected.connect([this](const std::string& rowName) { OnRowClicked(rowName); });
 }
 
-std::string MyMusicShelf::Printable(const std::string& text)
-{
-    // The font has ASCII only: other characters go, blanks and control characters become one space.
-    std::string kept;
-    for (const char c : text)
-    {
-        const bool blank = (c >= 0 && c <= 32) || c == 127;
-        if (blank && !kept.empty() && kept.back() != ' ')
-            kept += ' ';
-        else if (!blank && c > 32 && c < 127)
-            kept += c;
-    }
-    while (!kept.empty() && kept.back() == ' ')
-        kept.pop_back();
-    return kept;
-}
-
 std::string MyMusicShelf::RowTitle(const ShelfEntry& entry)
 {
-    std::string title = Printable(entry.Title());
+    std::string title = PrintableText(entry.Title());
     if (title.empty())
-        title = Printable(entry.fileName);
+        title = PrintableText(entry.fileName);
     if (title.size() > kTitleLength)
         title = title.substr(0, kTitleLength - 3) + "...";
     return title;

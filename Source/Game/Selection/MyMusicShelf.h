@@ -45,7 +45,6 @@ public:
 
     // The text a row shows: the title cut to fit, kept to the characters the font draws.
     static std::string RowTitle(const ShelfEntry& entry);
-    static std::string Printable(const std::string& text);
     static std::string EmptyText(const std::string& folder);
 
 private:
