@@ -112,12 +112,17 @@ std::string MusicFolder::Import(const std::string& source) const
     fs::create_directories(folder, error);
     if (error)
         throw SongFileError(folder, "the music folder cannot be made: " + error.message());
-    const std::string stem = from.stem().string();
-    const std::string extension = from.extension().string();
+    // The shelf leaves hidden files out: a copy never starts with a dot.
+    std::string fileName = from.filename().string();
+    fileName.erase(0, fileName.find_first_not_of('.'));
+    if (fileName.empty())
+        fileName = "module";
+    const fs::path named(fileName);
+    const std::string stem = named.stem().string();
+    const std::string extension = named.extension().string();
     for (int copy = 1;; ++copy)
     {
-        const std::string name =
-            copy == 1 ? from.filename().string() : stem + " (" + std::to_string(copy) + ")" + extension;
+        const std::string name = copy == 1 ? fileName : stem + " (" + std::to_string(copy) + ")" + extension;
         const std::string target = folder + "/" + name;
         if (!fs::exists(target, error))
         {

@@ -46,7 +46,8 @@ public:
 
     // Copies the file into the folder under its own name, and gives the copy's path. A file of that
     // name with other bytes is kept: the copy's name gets " (2)", " (3)"… before its extension. The
-    // same bytes under that name, or a file already in the folder, are taken as they are. Throws
+    // same bytes under that name, or a file already in the folder, are taken as they are. A name
+    // that starts with a dot loses it, so the shelf shows the copy. Throws
     // SongFileError naming the file that cannot be read or written.
     std::string Import(const std::string& source) const;
 

@@ -141,6 +141,14 @@ TEST(MusicFolderTest, ImportingTheSameBytesAgainTakesTheCopyThereIs)
     EXPECT_EQ(f.folder.List(f.cache).size(), 3u);
 }
 
+TEST(MusicFolderTest, AHiddenFileIsCopiedUnderAShownName)
+{
+    Fixture f;
+    EXPECT_EQ(f.folder.Import(f.tree.Write("in/.secret.mod", "secret")), f.tree.Path("music/secret.mod"));
+    EXPECT_EQ(f.folder.Import(f.tree.Write("in/...", "dots")), f.tree.Path("music/module"));
+    EXPECT_EQ(f.folder.List(f.cache).size(), 2u);
+}
+
 TEST(MusicFolderTest, AFileAlreadyInTheFolderIsTakenAsItIs)
 {
     Fixture f;
