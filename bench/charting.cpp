@@ -81,6 +81,7 @@ void ChartTable(const std::vector<std::string>& paths, const ResourceManager& re
     std::printf("%-34s %-4s %6s %6s %8s | %-28s | %-28s | %-28s\n", "module", "fmt", "length", "chart", "levels",
                 "easy: beats skill aim", "medium", "hard");
     std::vector<double> chartTimes;
+    std::vector<double> readTimes;
     int withinAim = 0;
     int measured = 0;
     for (const std::string& path : paths)
@@ -91,6 +92,7 @@ void ChartTable(const std::vector<std::string>& paths, const ResourceManager& re
         try
         {
             const ModuleNotes song = ModuleNotes::Read(bytes.data(), bytes.size());
+            readTimes.push_back(MillisecondsSince(start));
             const ModuleChart chart = ModuleChart::Of(song);
             for (int difficulty = 0; difficulty < 3; ++difficulty)
                 chart.Line(ChartProfile::ForDifficulty(difficulty, {0, 1, 2, 3}));
@@ -124,20 +126,37 @@ void ChartTable(const std::vector<std::string>& paths, const ResourceManager& re
     if (!chartTimes.empty())
     {
         std::sort(chartTimes.begin(), chartTimes.end());
+        std::sort(readTimes.begin(), readTimes.end());
         std::printf("chart_module_median: %.1f ms\n", chartTimes[chartTimes.size() / 2]);
+        std::printf("chart_read_module_median: %.1f ms\n", readTimes[readTimes.size() / 2]);
         std::printf("chart_module_max: %.1f ms\n", chartTimes.back());
         std::printf("chart_difficulties_within_aim: %d of %d\n", withinAim, measured);
     }
 }
 
-// F1 of the generated medium line's steps against the shipped medium line of each free-play song.
-void AgreementWithShipped(const ResourceManager& resources)
+// F1 of the generated medium line's steps against each shipped song's medium free-play line, or,
+// for a song only the story plays, its story level's line.
+void AgreementWithShipped(ResourceManager& resources, LevelTable& levels)
 {
     double sum = 0.0;
     int songs = 0;
+    std::vector<const GameLevelDataBase*> lines;
+    std::set<std::string> seen;
     for (const FreeLevelData* free : FreeLevelData::GetHeld())
+        if (seen.insert(free->GetRecord(1)->song.GetString()).second)
+            lines.push_back(free->GetRecord(1));
+    for (int stage = 1; stage <= 7; ++stage)
     {
-        const GameLevelDataBase* medium = free->GetRecord(1);
+        resources.LoadUnlessLoaded("levels_" + std::to_string(stage));
+        for (const GameLevelData* level : levels.GetStage(stage))
+            if (seen.insert(level->song.GetString()).second)
+            {
+                resources.LoadUnlessLoaded(level->beatline.GetString());
+                lines.push_back(level);
+            }
+    }
+    for (const GameLevelDataBase* medium : lines)
+    {
         const std::string song = medium->song.GetString();
         const std::string bytes = ReadBytes("data/music/" + song + ".xm");
         const BeatLine* shipped = resources.GetObject<BeatLine>(medium->beatline);
@@ -155,8 +174,9 @@ void AgreementWithShipped(const ResourceManager& resources)
         const double recall =
             shipped->GetBeats().empty() ? 0.0 : static_cast<double>(common) / shipped->GetBeats().size();
         const double f1 = precision + recall > 0.0 ? 2.0 * precision * recall / (precision + recall) : 0.0;
-        std::printf("%-24s rows/step %d  generated %3zu shipped %3zu common %3d  F1 %.2f\n", song.c_str(),
-                    generated.rowsPerBeat, ours.size(), shipped->GetBeats().size(), common, f1);
+        std::printf("%-24s %-30s rows/step %d  generated %3zu shipped %3zu common %3d  F1 %.2f\n", song.c_str(),
+                    medium->beatline.GetText(), generated.rowsPerBeat, ours.size(), shipped->GetBeats().size(), common,
+                    f1);
         sum += f1;
         ++songs;
     }
@@ -236,7 +256,7 @@ int main(int argc, char** argv)
 
     ShippedSkills(resources, levels);
     ChartTable(paths, resources, play);
-    AgreementWithShipped(resources);
+    AgreementWithShipped(resources, levels);
     ResourceManager::DestroyInstance();
     return 0;
 }

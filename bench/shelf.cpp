@@ -106,7 +106,10 @@ int main()
                                made.chart.beatsPerMinute, made.chart.format},
                               made.name,
                               made.songName,
+                              {},
                               made.FormatDocument()};
+            for (const ModuleLevel& level : made.levels)
+                chart.lines.push_back(level.line->GetName().GetString());
             charted.emplace_back(bytes, std::move(chart));
         }
         catch (const std::exception& error)

@@ -35,10 +35,13 @@ def main():
     parser.add_argument("--out", required=True, type=Path, help="the data folder to fill")
     parser.add_argument("--work", required=True, type=Path, help="scratch folder for intermediate files")
     parser.add_argument("--font-baker", type=Path, help="the font_baker tool built by CMake")
+    parser.add_argument("--rules-tool", type=Path, help="the zembrala-rules tool built by CMake")
     parser.add_argument("--only", nargs="*", help="run only these steps, by module name (gen_art, build_music, ...)")
     args = parser.parse_args()
     if args.font_baker:
         os.environ["ZEMBRALA_FONT_BAKER"] = str(args.font_baker)
+    if args.rules_tool:
+        os.environ["ZEMBRALA_RULES_TOOL"] = str(args.rules_tool)
     steps = STEPS + FINISHING_STEPS
     if args.only:
         steps = [s for s in steps if step_name(s) in args.only]

@@ -5,7 +5,7 @@ and the profile. Floors take turns in patterns that change every phrase, symbol 
 floor lead up to a Score beat on a phrase start, and Super beats mark the big moments."""
 from typing import Dict, List, Tuple
 
-from tools.levels.scoring_sim import ANY_FLOOR, CUBE, GLASSES, GUITAR, KEYBOARD, PLAIN, SCORE, SHOE, SUPER
+from tools.levels.beat_types import ANY_FLOOR, CUBE, GLASSES, GUITAR, KEYBOARD, PLAIN, SCORE, SHOE, SUPER
 
 ROWS_PER_STEP = 4
 STEPS_PER_BAR = 4
@@ -130,17 +130,6 @@ def mark_random(beats: Dict[int, Tuple[int, int]], profile: Dict) -> Dict[int, s
         return {}
     plain = [s for s in sorted(beats) if beats[s][0] == PLAIN and beats[s][1] != ANY_FLOOR]
     return {step: name for k, step in enumerate(plain, start=1) if k % every == 0}
-
-
-def resolve(beats: Dict[int, Tuple[int, int]], randoms: Dict[int, str], randomizers: Dict[str, List],
-            rng) -> Dict[int, Tuple[int, int]]:
-    """One draw of the random beats, as the game makes it when a level starts."""
-    drawn = dict(beats)
-    for step, name in randoms.items():
-        choices = randomizers[name]
-        weight, beat_type, colour = rng.choices(choices, [c[0] for c in choices])[0]
-        drawn[step] = (beat_type, colour)
-    return drawn
 
 
 def to_xml_lines(name: str, beats: Dict[int, Tuple[int, int]], rows_per_beat: int = 4,

@@ -8,7 +8,7 @@ from pathlib import Path
 
 from tools.common.paths import DATA
 from tools.levels import beatlines, build_levels
-from tools.levels import scoring_sim as sim
+from tools.levels import beat_types as beat
 from tools.music import build_music, composer, music_theory, xm_writer
 
 SHEETS = build_music.song_sheets(DATA)
@@ -112,7 +112,7 @@ class BeatLines(unittest.TestCase):
             hits = set(beatlines.drum_steps(events))
             with self.subTest(level["name"]):
                 self.assertTrue(set(beats) <= hits)
-                self.assertTrue(all(c in floors or c == sim.ANY_FLOOR for _t, c in beats.values()))
+                self.assertTrue(all(c in floors or c == beat.ANY_FLOOR for _t, c in beats.values()))
                 self.assertGreaterEqual(min(beats), level["profile"]["start_step"])
                 self.assertLess(max(beats), events["total_rows"] // 4)
 
@@ -123,9 +123,9 @@ class BeatLines(unittest.TestCase):
             scores = 0
             for step in sorted(beats):
                 kind, colour = beats[step]
-                if kind in sim.SYMBOL_TYPES:
+                if kind in beat.SYMBOL_TYPES:
                     run.append((kind, colour))
-                elif kind == sim.SCORE:
+                elif kind == beat.SCORE:
                     scores += 1
                     with self.subTest(level=level["name"], step=step):
                         self.assertTrue(run and len(run) % 3 == 0)
@@ -145,12 +145,12 @@ class BeatLines(unittest.TestCase):
             used += len(randoms)
             for step, name in randoms.items():
                 with self.subTest(level=level["name"], step=step):
-                    self.assertEqual(beats[step][0], sim.PLAIN)
-                    self.assertTrue({c for _w, _t, c in randomizers[name]} <= set(floors) | {sim.ANY_FLOOR})
+                    self.assertEqual(beats[step][0], beat.PLAIN)
+                    self.assertTrue({c for _w, _t, c in randomizers[name]} <= set(floors) | {beat.ANY_FLOOR})
         self.assertGreater(used, 100)
 
     def test_random_beats_are_written_with_a_stand_in(self):
-        beats = {16: (sim.PLAIN, 0), 20: (sim.PLAIN, 1)}
+        beats = {16: (beat.PLAIN, 0), 20: (beat.PLAIN, 1)}
         lines = beatlines.to_xml_lines("x_bl", beats, randoms={20: "random_floor_2"})
         self.assertIn('<beat num="20" randomBeat="random_floor_2" type="plain" color="1"/>', "\n".join(lines))
         self.assertIn('<beat num="16" type="plain" color="0"/>', "\n".join(lines))
@@ -254,14 +254,13 @@ class Levels(unittest.TestCase):
                 self.assertLess(easy, self.skill(story[entry["song"]]))
 
     def test_a_level_perfect_play_cannot_win_is_refused(self):
-        level = STAGE["levels"][0]
-        events, floors, beats = level_beats(level)
-        rules = build_levels.rules_for(level)
-        rules.attrition_health_loss = 60.0
-        for h in rules.health_levels:
-            h.attrition_beats = 1
-        with self.assertRaisesRegex(build_levels.LevelError, "perfect play loses"):
-            build_levels.prove(level, rules, sim.Constants(), beats, events["total_rows"] // 4)
+        maker = build_levels.LevelMaker(DATA, Path(self.tmp.name) / "hopeless", Path(self.tmp.name) / "hopeless-work")
+        level = copy.deepcopy(STORY[0])
+        level["attributes"]["dancerAttritionGlobalHealthLoss"] = 60.0
+        for health in level["healthLevels"]:
+            health["dancerAttritionBeats"] = 1
+        with self.assertRaisesRegex(SystemExit, "stage.json: level ny_midnight_taxi_1: perfect play loses"):
+            maker.make(level, "x_bl", "stage.json")
 
     def test_a_randomizer_that_is_no_number_names_its_file(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -272,19 +271,11 @@ class Levels(unittest.TestCase):
                 build_levels.load_randomizers(Path(folder))
 
     def test_random_beats_that_can_land_on_a_closed_floor_are_refused(self):
-        maker = build_levels.LevelMaker(DATA, Path(self.tmp.name) / "refused")
+        maker = build_levels.LevelMaker(DATA, Path(self.tmp.name) / "refused", Path(self.tmp.name) / "refused-work")
         level = copy.deepcopy(STORY[3])  # three floors
         level["profile"].update(random_every=5, random_beat="random_floor_4")
         with self.assertRaisesRegex(SystemExit, "random beat 'random_floor_4' can draw a floor the level does not open"):
             maker.make(level, "x_bl", "stage.json")
-
-    def test_grades_sit_between_average_and_perfect(self):
-        d, c, b, a = build_levels.grade_thresholds(5000, 2000)
-        self.assertLess(d, c)
-        self.assertLessEqual(c, 2000)
-        self.assertLess(2000, b)
-        self.assertLess(b, a)
-        self.assertLessEqual(a, 5000)
 
 
 if __name__ == "__main__":

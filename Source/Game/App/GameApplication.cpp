@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "Audio/MixerSoundManager.h"
 #include "Audio/MixerSoundResourceFactory.h"
@@ -124,7 +126,7 @@ void GameApplication::Initialize(const std::string& commandLine)
     RegisterLevelResourceFactories(
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
-    moduleLevels = std::make_unique<ModuleLevelLoader>(resources, sound);
+    moduleLevels = std::make_unique<ModuleLevelLoader>(resources, sound, GetUserDataDirectory());
     myMusic = std::make_unique<MyMusic>(GetUserDataDirectory(MyMusic::kFolderName), *moduleLevels);
     RegisterScreen(ScreenNames::kTrophies,
                    [this](MainMenuMode*) { return std::make_unique<TrophyMode>(GetServices()); });
@@ -259,7 +261,11 @@ bool GameApplication::LoadReplayFile()
 
 bool GameApplication::LoadSongFile()
 {
-    const auto& path = GetLaunchOptions().songPath;
+    // --edit names a level, or a module whose generated line opens as a draft.
+    const auto& edited = GetLaunchOptions().editLevel;
+    std::error_code error;
+    const bool editsSong = edited && std::filesystem::is_regular_file(*edited, error);
+    const auto& path = editsSong ? edited : GetLaunchOptions().songPath;
     if (!path)
         return true;
     try
@@ -512,9 +518,12 @@ void GameApplication::QueueEditor()
     LevelChoice choice;
     try
     {
-        choice = ChooseLevel(*resources, *options.editLevel, options.difficulty.value_or(0), problems);
+        // A module's path: its levels are charted (or a saved line taken) and the line opens.
+        const std::string level =
+            songBytes.empty() ? *options.editLevel : moduleLevels->Load(*options.editLevel, std::move(songBytes)).level;
+        choice = ChooseLevel(*resources, level, options.difficulty.value_or(0), problems);
     }
-    catch (const engine_error& error)
+    catch (const std::runtime_error& error)
     {
         LOG("%s\n", error.what());
         ShowMessageBox(GetProductName(), error.what(), MessageBoxIcon::Error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace
 {
@@ -33,26 +34,12 @@ bool IsEligible(const SongShape& shape, const ChartProfile& profile, size_t inde
     const ShapedStep& step = shape.steps[index];
     if (step.step < profile.firstStep || index + 1 >= shape.steps.size())
         return false;
-    if (profile.strongStepsOnly && step.step % 2 != 0)
+    if (profile.strongStepsOnly && !step.strong)
         return false;
     const Phrase& phrase = shape.phrases[static_cast<size_t>(step.phrase)];
     return phrase.energy >= ChartGenerator::kRestShare * shape.medianEnergy;
 }
 
-std::vector<size_t> TakeAbove(const SongShape& shape, const ChartProfile& profile, const std::vector<size_t>& eligible,
-                              double threshold)
-{
-    std::vector<size_t> taken;
-    for (size_t index : eligible)
-    {
-        if (shape.steps[index].salience < threshold)
-            continue;
-        if (!taken.empty() && shape.steps[index].seconds - shape.steps[taken.back()].seconds < profile.minGapSeconds)
-            continue;
-        taken.push_back(index);
-    }
-    return taken;
-}
 } // namespace
 
 std::vector<size_t> ChartGenerator::ChooseSteps(const SongShape& shape, const ChartProfile& profile)
@@ -69,28 +56,35 @@ std::vector<size_t> ChartGenerator::ChooseSteps(const SongShape& shape, const Ch
             eligible.push_back(index);
     }
     const size_t wanted = static_cast<size_t>(profile.beatsPerStep * playingSteps + 0.5);
-    // The weakest salience that still gives no more beats than wanted: more beats, lower threshold.
-    std::vector<double> thresholds;
-    for (size_t index : eligible)
-        thresholds.push_back(shape.steps[index].salience);
-    std::sort(thresholds.begin(), thresholds.end());
-    thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
-    std::vector<size_t> best;
-    size_t low = 0;
-    size_t high = thresholds.size();
-    while (low < high)
+    // The most marked steps first; among equals the strong steps of the bar, then the earlier.
+    std::vector<size_t> ranked = eligible;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&shape](size_t a, size_t b)
+                     {
+                         const ShapedStep& x = shape.steps[a];
+                         const ShapedStep& y = shape.steps[b];
+                         if (x.salience != y.salience)
+                             return x.salience > y.salience;
+                         return x.strong && !y.strong;
+                     });
+    // Taken in that order while each keeps its distance from those taken before.
+    std::map<double, size_t> taken; // seconds → index
+    for (size_t index : ranked)
     {
-        const size_t middle = (low + high) / 2;
-        std::vector<size_t> taken = TakeAbove(shape, profile, eligible, thresholds[middle]);
-        if (taken.size() <= wanted)
-        {
-            best = std::move(taken);
-            high = middle;
-        }
-        else
-            low = middle + 1;
+        if (taken.size() >= wanted)
+            break;
+        const double at = shape.steps[index].seconds;
+        const auto after = taken.lower_bound(at);
+        if (after != taken.end() && after->first - at < profile.minGapSeconds)
+            continue;
+        if (after != taken.begin() && at - std::prev(after)->first < profile.minGapSeconds)
+            continue;
+        taken.emplace(at, index);
     }
-    return best;
+    std::vector<size_t> chosen;
+    for (const auto& [seconds, index] : taken)
+        chosen.push_back(index);
+    return chosen;
 }
 
 void ChartGenerator::FillLongWaits(const SongShape& shape, const ChartProfile& profile, std::vector<size_t>& chosen)
@@ -187,8 +181,9 @@ void ChartGenerator::PlaceRuns(const SongShape& shape, const ChartProfile& profi
             continue;
         const int needed = kSymbolsPerSet * profile.setsPerRun;
         std::vector<int> before;
-        for (auto beat = line.beats.lower_bound(shape.steps[phrase.first].step); beat != scored; ++beat)
-            if (beat->first > busyUntil && beat->second.type == BeatType::Plain)
+        // The run may reach back before the phrase, never into the run before it.
+        for (auto beat = line.beats.upper_bound(busyUntil); beat != scored; ++beat)
+            if (beat->second.type == BeatType::Plain)
                 before.push_back(beat->first);
         if (static_cast<int>(before.size()) < needed)
             continue;

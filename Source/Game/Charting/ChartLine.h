@@ -19,6 +19,8 @@ struct ChartBeat
 struct ChartLine
 {
     int rowsPerBeat = 4;
+    // Steps as heard (IBeatLine::CountsHeardSteps): the charts' steps are.
+    bool heardSteps = true;
     std::map<int, ChartBeat> beats;
 
     // The game's own beat line of these beats.

@@ -46,6 +46,7 @@ SongShape SongShape::Of(const ModuleNotes& song, int rowsPerBeat)
     {
         ShapedStep step;
         step.step = gridStep.step;
+        step.strong = gridStep.rowStep % 2 == 0;
         step.seconds = gridStep.seconds;
         double strongest = 0.0;
         double between = 0.0; // what starts on the step's later rows

@@ -12,6 +12,8 @@ struct ModuleNotes;
 struct ShapedStep
 {
     int step = 0;
+    // On the bar's first or third beat (by the row's place in the order list).
+    bool strong = false;
     double seconds = 0.0;
     double salience = 0.0; // 0: nothing starts on the step
     VoiceRole lead = VoiceRole::Other;

@@ -84,7 +84,8 @@ StepGrid StepGrid::Of(const ModuleNotes& song, int rowsPerBeat)
         if (!collecting)
             continue; // a step heard again (a loop, a jump back): it and its rows are not charted
         GridStep kept;
-        kept.step = step;
+        kept.step = static_cast<int>(grid.steps.size());
+        kept.rowStep = step;
         kept.seconds = played.seconds;
         kept.firstRow = index;
         kept.endRow = index + 1;
@@ -96,7 +97,7 @@ StepGrid StepGrid::Of(const ModuleNotes& song, int rowsPerBeat)
         grid.steps.back().endRow = song.rows.size();
     std::vector<double> gaps;
     for (size_t index = 1; index < grid.steps.size(); ++index)
-        if (grid.steps[index].step == grid.steps[index - 1].step + 1)
+        if (grid.steps[index].rowStep == grid.steps[index - 1].rowStep + 1)
             gaps.push_back(grid.steps[index].seconds - grid.steps[index - 1].seconds);
     if (const double median = Median(gaps); median > 0.0)
         grid.secondsPerStep = median;

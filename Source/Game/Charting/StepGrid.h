@@ -1,8 +1,9 @@
 #pragma once
-// The steps of a module as the music clock will count them: a step begins on every row whose
-// place in the order list (the rows of the orders before it, plus its own) is a multiple of the
-// rows per beat. Only steps the song reaches once and in rising order are kept: a pattern break
-// skips steps, and a loop or a jump back would bring a step twice, so those are never charted.
+// The steps of a module as the music clock counts them for a line of heard steps: a step begins on
+// every row whose place in the order list (the rows of the orders before it, plus its own) is a
+// multiple of the rows per beat, when the song reaches it for the first time and beyond every
+// step before it (a loop or a jump back brings no step again). The steps are numbered one after
+// another as they are heard.
 #include <cstddef>
 #include <vector>
 
@@ -10,7 +11,8 @@ struct ModuleNotes;
 
 struct GridStep
 {
-    int step = 0;
+    int step = 0;    // as heard: 0, 1, 2, …
+    int rowStep = 0; // the row's place in the order list, divided by the rows per beat
     double seconds = 0.0;
     // The played rows of the step: its own, and those heard after it up to the next kept step.
     size_t firstRow = 0;

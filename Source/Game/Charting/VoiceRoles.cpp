@@ -15,8 +15,11 @@ namespace
 constexpr double kBassBelowNote = 49.0;
 // A voice of at most this many pitches is a drum.
 constexpr size_t kDrumPitches = 2;
-// A drum that plays on this share of the steps, or off them, keeps time: the hats.
-constexpr double kTimekeeping = 0.55;
+// A drum that plays this share of its notes between the steps keeps time: the hats; so does a
+// high one that plays on most steps.
+constexpr double kBetweenSteps = 0.4;
+constexpr double kOnMostSteps = 0.55;
+constexpr double kHighDrumNote = 73.0;
 // A melodic voice that starts a note this seldom (steps per note) holds chords.
 constexpr double kPadStepsPerNote = 6.0;
 
@@ -74,7 +77,7 @@ VoiceRole RoleFromStats(const VoiceStats& stats, int gridSteps)
     {
         const double offStep = 1.0 - static_cast<double>(stats.onSteps) / stats.notes;
         const double stepShare = static_cast<double>(stats.onSteps) / std::max(1, gridSteps);
-        if (offStep >= kTimekeeping || stepShare >= kTimekeeping)
+        if (offStep >= kBetweenSteps || (stepShare >= kOnMostSteps && meanPitch >= kHighDrumNote))
             return VoiceRole::Hats;
         const double even = static_cast<double>(stats.onEvenSteps) / std::max(1, stats.onSteps);
         return even >= 0.5 && meanPitch < 61.0 ? VoiceRole::Kick : VoiceRole::Snare;
@@ -122,7 +125,7 @@ VoiceRoles VoiceRoles::Guess(const ModuleNotes& song, const StepGrid& grid)
                 if (rowIndex == step.firstRow)
                 {
                     ++voice.onSteps;
-                    voice.onEvenSteps += step.step % 2 == 0 ? 1 : 0;
+                    voice.onEvenSteps += step.rowStep % 2 == 0 ? 1 : 0;
                 }
             }
         }

@@ -30,6 +30,8 @@ public:
     const IBeat* GetBeat(int step) const override;
 
     void SetRowsPerBeat(int rowsPerBeat) { this->rowsPerBeat = rowsPerBeat; }
+    bool CountsHeardSteps() const override { return heardSteps; }
+    void SetCountsHeardSteps(bool value) { heardSteps = value; }
     const BeatMap& GetBeats() const { return beats; }
     bool IsLooping() const { return looping; }
     int GetLoopPoint() const { return loopPoint; }
@@ -59,5 +61,6 @@ private:
     bool looping = false;
     int loopPoint = 0;
     int rowsPerBeat = 4;
+    bool heardSteps = false;
     std::set<RandomBeat*> randomBeats;
 };

@@ -36,6 +36,7 @@ std::unique_ptr<BeatLine> BeatLineResourceFactory::Load(const IAttributeContaine
         rowsPerBeat = 4;
     }
     line->SetRowsPerBeat(rowsPerBeat);
+    line->SetCountsHeardSteps(attributes.GetString("steps") == "heard");
 
     int position = -1;
     WalkElement(parser,

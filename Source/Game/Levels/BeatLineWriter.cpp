@@ -55,6 +55,8 @@ std::string FormatBeatLine(const BeatLine& line)
     lineElement->SetAttribute("rowsPerBeat", line.GetRowsPerBeat(0));
     if (line.IsLooping())
         lineElement->SetAttribute("loopPoint", line.GetLoopPoint());
+    if (line.CountsHeardSteps())
+        lineElement->SetAttribute("steps", "heard");
     for (const auto& [step, beat] : line.GetBeats())
     {
         tinyxml2::XMLElement* beatElement = lineElement->InsertNewChildElement("beat");

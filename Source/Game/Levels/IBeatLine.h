@@ -17,6 +17,11 @@ public:
     // The largest stored step not greater than step, or -1.
     virtual int GetStepAtOrBefore(int step) const = 0;
     virtual int GetRowsPerBeat(int step) const = 0;
+    // Whether the line's steps are the song's steps as heard, one after another (a step on every
+    // rows-per-beat row of the order list, each counted once, in rising order), rather than a row's
+    // place in the order list divided by the rows per beat. The two differ only where the song
+    // breaks, jumps or loops.
+    virtual bool CountsHeardSteps() const { return false; }
     // The stored beat, or null (always null for a negative step).
     virtual const IBeat* GetBeat(int step) const = 0;
 };

@@ -12,6 +12,9 @@ MusicLevel MakeMusicLevel(const GameLevelDataBase& level, const IBeatLine* line,
     if (line == nullptr && !level.beatline.IsEmpty())
         line = resources.GetObject<BeatLine>(level.beatline);
     if (line != nullptr)
+    {
         music.beatLineRowsPerBeat = line->GetRowsPerBeat(0);
+        music.heardSteps = line->CountsHeardSteps();
+    }
     return music;
 }

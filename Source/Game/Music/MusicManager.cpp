@@ -70,6 +70,9 @@ void MusicManager::Prepare(const MusicLevel& level, MixerSound* newMusic, bool l
     beatPassed = false;
     absoluteRow = -1;
     paused = false;
+    heardSteps = level.heardSteps;
+    heardStepCount = 0;
+    lastHeardStepRow = -1;
 
     rowsPerBeat = level.beatLineRowsPerBeat > 0 ? level.beatLineRowsPerBeat : level.rowsPerBeat;
     if (rowsPerBeat < 1)
@@ -123,6 +126,8 @@ void MusicManager::Start()
     windowOpen = false;
     beatPassed = false;
     absoluteRow = -1;
+    heardStepCount = 0;
+    lastHeardStepRow = -1;
     elapsed = 0.0f;
     lastStepSongMs = 0.0;
 
@@ -198,6 +203,14 @@ void MusicManager::RowArrived(const MusicRowEvent& row)
     absoluteRow = absolute;
     if (absolute % rowsPerBeat == 0)
     {
+        if (heardSteps)
+        {
+            // A step heard before (a loop, a jump back) is not a step again.
+            if (absolute <= lastHeardStepRow)
+                return;
+            lastHeardStepRow = absolute;
+            ++heardStepCount;
+        }
         // Later rows may arrive before the update takes the step; the step keeps its own row's time.
         stepRowSeconds = row.rowSeconds;
         beatPending = true;
@@ -262,7 +275,7 @@ void MusicManager::Update(float seconds)
         {
             const uint32_t position = heardPosition;
             const int row = AbsoluteRowOf(static_cast<int>(position & 0xffff), static_cast<int>(position >> 16));
-            nextStep = beatBase + row / rowsPerBeat + 1;
+            nextStep = heardSteps ? beatBase + heardStepCount : beatBase + row / rowsPerBeat + 1;
         }
         positionAtLastBeat = hasMusic ? static_cast<float>(heardSeconds * 1000.0) : 0.0f;
         lastStepSongMs = hasMusic ? stepRowSeconds * 1000.0 : 0.0;
@@ -338,6 +351,8 @@ bool MusicManager::PositionOfStep(int step, int& order, int& row) const
 
 bool MusicManager::JumpToStep(int step)
 {
+    if (heardSteps)
+        return false; // a heard step has no place in the order list to go to
     const uint32_t handle = GetMusicHandle();
     int order = 0;
     int row = 0;
@@ -353,6 +368,8 @@ bool MusicManager::JumpToStep(int step)
 
 bool MusicManager::SetLoop(int leadIn, int end)
 {
+    if (heardSteps)
+        return false;
     const uint32_t handle = GetMusicHandle();
     int startOrder = 0;
     int startRow = 0;

@@ -39,6 +39,9 @@ struct MusicLevel
     int rowsPerBeat = 4;          // the level's own value, used without a beat line
     int beatLineRowsPerBeat = -1; // rows per beat at step 0 of the level's beat line; -1 when none
     double tempoFactor = 1.0;     // the pace the song plays at (practice), its pitch kept
+    // Steps counted as heard, one after another, each once (IBeatLine::CountsHeardSteps); a song
+    // counted so cannot be moved to a step (JumpToStep, SetLoop).
+    bool heardSteps = false;
 };
 
 class MusicManager
@@ -177,6 +180,10 @@ private:
     int stepOffset = 0;
     std::vector<int> orderLengths;
     int lastStep = 0;
+    bool heardSteps = false;
+    // The steps heard so far, and the order-list row of the last (heard steps only).
+    std::atomic<int> heardStepCount{0};
+    std::atomic<int> lastHeardStepRow{-1};
     std::atomic<int> absoluteRow{-1};
     std::atomic<uint32_t> heardPosition{0}; // order | row << 16
     std::atomic<int> heardSpeed{0};

@@ -1,5 +1,6 @@
 #include "Game/MyMusic/ChartCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@
 namespace
 {
 constexpr std::string_view kMagic = "zembrala chart ";
-constexpr int kHeaderLines = 8;
+constexpr int kHeaderLines = 9;
 
 // A title is one line of the file: a module may hold any bytes in its name.
 std::string OneLine(const std::string& text)
@@ -96,6 +97,10 @@ std::string ChartCache::Format(const CachedChart& chart)
     std::string text = std::string(kMagic) + std::to_string(kVersion) + "\n";
     text += "level " + OneLine(chart.levelName) + "\n";
     text += "song " + OneLine(chart.songName) + "\n";
+    std::string lines;
+    for (const std::string& line : chart.lines)
+        lines += (lines.empty() ? "" : " ") + OneLine(line);
+    text += "lines " + lines + "\n";
     text += "title " + OneLine(chart.facts.title) + "\n";
     text += "file " + OneLine(chart.facts.fileName) + "\n";
     text += "length " + std::string(length) + "\n";
@@ -111,7 +116,7 @@ std::optional<CachedChart> ChartCache::Parse(std::string_view text, bool withDoc
     const auto first = NextLine(text, pos);
     if (!first || *first != std::string(kMagic) + std::to_string(kVersion))
         return std::nullopt;
-    static constexpr std::string_view kKeys[kHeaderLines] = {"level",  "song",  "title",  "file",
+    static constexpr std::string_view kKeys[kHeaderLines] = {"level",  "song",  "lines",  "title",   "file",
                                                              "length", "tempo", "format", "document"};
     std::string values[kHeaderLines];
     for (int i = 0; i < kHeaderLines; ++i)
@@ -125,17 +130,25 @@ std::optional<CachedChart> ChartCache::Parse(std::string_view text, bool withDoc
     CachedChart chart;
     chart.levelName = values[0];
     chart.songName = values[1];
-    chart.facts.title = values[2];
-    chart.facts.fileName = values[3];
+    for (size_t start = 0; start < values[2].size();)
+    {
+        const size_t end = std::min(values[2].find(' ', start), values[2].size());
+        if (end > start)
+            chart.lines.push_back(values[2].substr(start, end - start));
+        start = end + 1;
+    }
+    chart.facts.title = values[3];
+    chart.facts.fileName = values[4];
     char* end = nullptr;
-    chart.facts.lengthSeconds = std::strtod(values[4].c_str(), &end);
-    const auto tempo = NumberOf(values[5]);
-    const auto size = NumberOf(values[7]);
-    if (values[4].empty() || *end != '\0' || !(chart.facts.lengthSeconds >= 0.0) || !tempo || *tempo < 0 ||
-        *tempo > 10000 || !size || *size <= 0 || chart.levelName.empty() || chart.songName.empty())
+    chart.facts.lengthSeconds = std::strtod(values[5].c_str(), &end);
+    const auto tempo = NumberOf(values[6]);
+    const auto size = NumberOf(values[8]);
+    if (values[5].empty() || *end != '\0' || !(chart.facts.lengthSeconds >= 0.0) || !tempo || *tempo < 0 ||
+        *tempo > 10000 || !size || *size <= 0 || chart.levelName.empty() || chart.songName.empty() ||
+        chart.lines.empty())
         return std::nullopt;
     chart.facts.beatsPerMinute = static_cast<int>(*tempo);
-    chart.facts.format = values[6];
+    chart.facts.format = values[7];
     // A file cut short, or with bytes after the document, was not written by us whole.
     if (text.size() - pos != static_cast<size_t>(*size))
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the shelf shows of a module, known once it has been charted.
 struct ChartFacts
@@ -24,6 +25,8 @@ struct CachedChart
     ChartFacts facts;
     std::string levelName;
     std::string songName;
+    // The beat lines the document holds, so that a line the player saved can be noticed.
+    std::vector<std::string> lines;
     std::string document;
 };
 

@@ -1,6 +1,8 @@
 #include "Game/MyMusic/ModuleLevelLoader.h"
 
+#include <array>
 #include <filesystem>
+#include <system_error>
 
 #include <tinyxml2.h>
 
@@ -8,7 +10,9 @@
 #include "Base/Log.h"
 #include "Base/MemoryStream.h"
 #include "Framework/ResourceManager.h"
+#include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/FreeLevelData.h"
+#include "Game/Levels/LevelResources.h"
 #include "Game/MyMusic/ModuleSongFactory.h"
 #include "Game/MyMusic/MusicFolder.h"
 #include "Platform/Audio/ModuleNotes.h"
@@ -26,7 +30,8 @@ std::string FileNameOf(const std::string& path)
 }
 } // namespace
 
-ModuleLevelLoader::ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds) : resources(resources)
+ModuleLevelLoader::ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds, std::string userDirectory)
+    : resources(resources), userDirectory(std::move(userDirectory))
 {
     auto factory = std::make_unique<ModuleSongFactory>(sounds);
     songs = factory.get();
@@ -80,6 +85,10 @@ bool ModuleLevelLoader::LoadKept(const std::string& path, uint64_t digest, const
     const std::optional<CachedChart> kept = cache->Find(digest);
     if (!kept || kept->levelName != module.level)
         return false;
+    // The kept chart holds every generated line; a line the player saved is read from its own file.
+    for (const std::string& line : kept->lines)
+        if (HasSavedLine(Name(line)))
+            return false;
     try
     {
         LoadDocument(path, module.level, kept->songName, kept->document, bytes);
@@ -117,6 +126,36 @@ void ModuleLevelLoader::LoadTitle(const LoadedModule& module, const std::string&
     resources.LoadFromStream(document, stream);
 }
 
+void ModuleLevelLoader::LoadCharted(const std::string& path, uint64_t digest, std::string bytes, LoadedModule& module)
+{
+    const ModuleLevels levels = Make(path, bytes, resources);
+    module.facts = {levels.chart.title, FileNameOf(path), levels.chart.lengthSeconds, levels.chart.beatsPerMinute,
+                    levels.chart.format};
+    module.song = levels.songName;
+    // A line the player saved wins over the generated one: it is loaded from its file instead.
+    std::array<bool, 3> saved{};
+    std::vector<std::string> lines;
+    for (size_t difficulty = 0; difficulty < saved.size(); ++difficulty)
+    {
+        saved[difficulty] = HasSavedLine(levels.levels[difficulty].line->GetName());
+        lines.push_back(levels.levels[difficulty].line->GetName().GetString());
+    }
+    const std::string whole = levels.FormatDocument();
+    const bool anySaved = saved[0] || saved[1] || saved[2];
+    LoadDocument(path, levels.name, levels.songName, anySaved ? levels.FormatDocument(saved) : whole, std::move(bytes));
+    for (size_t difficulty = 0; difficulty < saved.size(); ++difficulty)
+    {
+        const Name line = levels.levels[difficulty].line->GetName();
+        std::string problem;
+        if (saved[difficulty] && !TryLoadGroup(resources, line.GetString(), &problem))
+            throw SongFileError(BeatLineFilePath(userDirectory, line), problem);
+    }
+    // Kept whole, generated lines and all: which lines the player saved is looked at on each load.
+    if (cache != nullptr)
+        cache->Store(digest, CachedChart{module.facts, levels.name, levels.songName, lines, whole});
+    LOG("Charted %s as %s: %s\n", path.c_str(), module.level.c_str(), levels.chart.title.c_str());
+}
+
 LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
 {
     const uint64_t digest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
@@ -130,18 +169,16 @@ LoadedModule ModuleLevelLoader::Load(const std::string& path, std::string bytes)
         return module;
     }
     if (!LoadKept(path, digest, bytes, module))
-    {
-        const ModuleLevels levels = Make(path, bytes, resources);
-        module.facts = {levels.chart.title, FileNameOf(path), levels.chart.lengthSeconds, levels.chart.beatsPerMinute,
-                        levels.chart.format};
-        module.song = levels.songName;
-        const std::string document = levels.FormatDocument();
-        LoadDocument(path, levels.name, levels.songName, document, std::move(bytes));
-        if (cache != nullptr)
-            cache->Store(digest, CachedChart{module.facts, levels.name, levels.songName, document});
-        LOG("Charted %s as %s: %s\n", path.c_str(), module.level.c_str(), levels.chart.title.c_str());
-    }
+        LoadCharted(path, digest, std::move(bytes), module);
     LoadTitle(module, path);
     loaded[module.level] = module;
     return module;
+}
+
+bool ModuleLevelLoader::HasSavedLine(const Name& line) const
+{
+    if (userDirectory.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(BeatLineFilePath(userDirectory, line), error);
 }

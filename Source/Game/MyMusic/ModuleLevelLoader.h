@@ -27,8 +27,9 @@ struct LoadedModule
 class ModuleLevelLoader
 {
 public:
-    // Registers the "modulesong" tag with the resources.
-    ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds);
+    // Registers the "modulesong" tag with the resources. A line the player saved from the beat
+    // editor below userDirectory (config/beatlines) is played instead of the generated one.
+    ModuleLevelLoader(ResourceManager& resources, MixerSoundManager& sounds, std::string userDirectory);
 
     // Kept charts are read from and written to the cache from now on; null charts every time.
     void UseCache(const ChartCache* value) { cache = value; }
@@ -36,6 +37,8 @@ public:
     // The module's levels, loaded; path names the file in messages. Throws SongFileError naming
     // the file and the cause.
     LoadedModule Load(const std::string& path, std::string bytes);
+    // Whether the player saved a line of this name.
+    bool HasSavedLine(const Name& line) const;
 
     // The levels of the module's bytes, made but not loaded; the free-play levels must be loaded.
     static ModuleLevels Make(const std::string& path, const std::string& bytes, const ResourceManager& resources);
@@ -44,6 +47,7 @@ public:
 
 private:
     bool LoadKept(const std::string& path, uint64_t digest, const std::string& bytes, LoadedModule& loaded);
+    void LoadCharted(const std::string& path, uint64_t digest, std::string bytes, LoadedModule& module);
     // The song's name for the screens that show one (practice, high scores): "song.SONG" in the
     // text table.
     void LoadTitle(const LoadedModule& module, const std::string& path);
@@ -52,6 +56,7 @@ private:
 
     ResourceManager& resources;
     ModuleSongFactory* songs = nullptr;
+    std::string userDirectory;
     const ChartCache* cache = nullptr;
     std::map<std::string, LoadedModule> loaded;
 };

@@ -22,6 +22,7 @@ constexpr const char* kDifficultyWords[] = {"easy", "medium", "hard"};
 // difficulty lets beats come.
 constexpr double kSparsest = 0.2;
 constexpr int kScanPoints = 9;
+constexpr int kRefinements = 3;
 // Beyond this many beats a step, a line takes steps of half a beat when the song has them.
 constexpr double kFullSteps = 0.95;
 
@@ -86,13 +87,31 @@ public:
     // Lines across the whole range of densities. More beats do not simply need more skill (each
     // good click also cheers the crowd, and a sparse line starves the floors), so the range is
     // scanned rather than halved.
-    std::vector<Tried> Scan() const
+    // Where two neighbouring densities fall on either side of the aim, the density between them is
+    // halved towards it a few times.
+    std::vector<Tried> Scan(double aim) const
     {
         std::vector<Tried> tried{At(Usual())};
         const double low = std::log(kSparsest);
         const double high = std::log(Densest());
         for (int point = 0; point < kScanPoints; ++point)
             tried.push_back(At(std::exp(low + (high - low) * point / (kScanPoints - 1))));
+        std::vector<Tried> scanned = tried;
+        std::sort(scanned.begin(), scanned.end(),
+                  [](const Tried& a, const Tried& b) { return a.beatsPerSecond < b.beatsPerSecond; });
+        for (size_t k = 1; k < scanned.size(); ++k)
+        {
+            Tried below = scanned[k - 1];
+            Tried above = scanned[k];
+            if ((below.skill - aim) * (above.skill - aim) >= 0.0)
+                continue;
+            for (int halving = 0; halving < kRefinements; ++halving)
+            {
+                Tried middle = At(std::sqrt(below.beatsPerSecond * above.beatsPerSecond));
+                tried.push_back(middle);
+                ((middle.skill - aim) * (below.skill - aim) > 0.0 ? below : above) = std::move(middle);
+            }
+        }
         return tried;
     }
 
@@ -108,7 +127,7 @@ private:
 std::pair<Tried, LevelProof> FairLine(const DensitySearch& search, const GameLevelDataBase& definition, double aim,
                                       size_t fewest, const GlobalConstants& constants)
 {
-    std::vector<Tried> tried = search.Scan();
+    std::vector<Tried> tried = search.Scan(aim);
     std::stable_sort(tried.begin(), tried.end(),
                      [aim](const Tried& a, const Tried& b)
                      { return std::fabs(a.skill - aim) < std::fabs(b.skill - aim); });
@@ -177,8 +196,13 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
         const auto [line, proof] = FairLine(search, *level.definition, level.aim, fewestBeats, constants);
         fewestBeats = line.line.beats.size();
         if (!proof.IsProven())
+        {
+            // The proof names the level, which means nothing to the player: the cause is enough.
+            const size_t cause = proof.failure.find(": ");
             throw ModuleNotesError(std::string("no fair ") + kDifficultyWords[difficulty] +
-                                   " level can be made of the song: " + proof.failure);
+                                   " level can be made of it: " +
+                                   (cause == std::string::npos ? proof.failure : proof.failure.substr(cause + 2)));
+        }
         level.line = line.line.ToBeatLine(level.definition->beatline);
         level.neededSkill = line.skill;
         level.definition->rowsPerBeat = line.line.rowsPerBeat;
@@ -188,7 +212,7 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
     return made;
 }
 
-std::string ModuleLevels::FormatDocument() const
+std::string ModuleLevels::FormatDocument(const std::array<bool, 3>& leftOut) const
 {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
@@ -196,9 +220,11 @@ std::string ModuleLevels::FormatDocument() const
     document.InsertEndChild(root);
     root->InsertNewChildElement("modulesong")->SetAttribute("name", songName.c_str());
     std::vector<const GameLevelDataBase*> definitions;
-    for (const ModuleLevel& level : levels)
+    for (size_t difficulty = 0; difficulty < levels.size(); ++difficulty)
     {
-        CopyElements(FormatBeatLine(*level.line), document, *root);
+        const ModuleLevel& level = levels[difficulty];
+        if (!leftOut[difficulty])
+            CopyElements(FormatBeatLine(*level.line), document, *root);
         definitions.push_back(level.definition.get());
     }
     CopyElements(FormatLevelDefinitions(definitions, "freeLevel"), document, *root);

@@ -30,7 +30,7 @@ struct ModuleLevels
     static constexpr const char* kNamePrefix = "my_";
     // The needed skill each difficulty aims at: what the story's stages 1, 4 and 7 need, measured
     // by the same players (the charting benchmark prints both); and how far it may miss.
-    static constexpr std::array<double, 3> kSkillAims = {0.23, 0.40, 0.56};
+    static constexpr std::array<double, 3> kSkillAims = {0.23, 0.40, 0.57};
     static constexpr double kSkillTolerance = 0.05;
 
     std::string name;
@@ -43,8 +43,8 @@ struct ModuleLevels
     static bool IsModuleLevelName(const std::string& name);
 
     // The definitions and beat lines as one resource document, the song named by the tag
-    // "modulesong".
-    std::string FormatDocument() const;
+    // "modulesong"; the lines of the difficulties in leftOut are not in it.
+    std::string FormatDocument(const std::array<bool, 3>& leftOut = {false, false, false}) const;
 };
 
 // rules: the free-play records whose rules each difficulty takes. Throws ModuleNotesError when the

@@ -3,6 +3,7 @@
 // every rainbow beat on the first floor, average players all win it, and doing nothing loses it.
 // The four grade thresholds (D, C, B, A) then follow from the perfect and the average scores.
 // Random beats are proven on every draw of them (BeatLineDraws).
+// Main thread only (see SimulatedPlay.h).
 #include <array>
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 // How hard a level is: the weakest skill (0 = anyone wins, 1 = only flawless play wins) at which
 // most of a few skilled players win it. Winning grows with skill, so the skill is found by halving.
+// Main thread only (see SimulatedPlay.h).
 #include <memory>
 #include <vector>
 

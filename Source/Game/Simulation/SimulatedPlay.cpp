@@ -66,7 +66,13 @@ SimulatedResult SimulatePlay(const SimulatedLevel& level, const SimulatedPlayer&
 
     // The window opens and closes this far from its step, as the music clock has it.
     const float halfWindow = std::min(static_cast<float>(level.definition.clickWindowMS / 2), kMsPerStep / 2.0f);
-    for (int step = 0; step < level.songSteps && !game.IsEnded(); ++step)
+    // Step 0 arrives as the song starts, before a window could open for it: its beat is never
+    // judged, and no window closes for it.
+    game.Update(kUpdateSeconds);
+    clock.nextStep = 1;
+    clock.beatPassed = true;
+    game.OnStepArrived(true);
+    for (int step = 1; step < level.songSteps && !game.IsEnded(); ++step)
     {
         // The meter shows the coming beats before the step arrives.
         game.Update(kUpdateSeconds);

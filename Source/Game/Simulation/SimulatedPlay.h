@@ -3,6 +3,8 @@
 // rules (GameLevel) on a hand clock that moves one beat-line step at a time. For every beat the
 // player says whether it clicks, on which floor and how far from the step (ms, negative early);
 // the judge then gives the verdict a person's click at that moment would get.
+// Main thread only, like the rules themselves: beat lines and the sets' cue points are kept in
+// process-wide registries.
 #include <functional>
 #include <optional>
 

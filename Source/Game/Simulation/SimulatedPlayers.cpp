@@ -7,122 +7,23 @@
 #include <vector>
 
 #include "Framework/RandomNumberStream.h"
-#include "Game/Levels/BeatType.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/IBeat.h"
 #include "Game/Play/DanceFloor.h"
-#include "Game/Play/Dancer.h"
-#include "Game/Play/SpotQueue.h"
+#include "Game/Simulation/FloorChoice.h"
+
+using FloorChoice::ChooseFloor;
 
 namespace
 {
 // A hair before the step: the dancer a click brings is on its floor when the step arrives.
 constexpr double kPerfectOffsetMs = -1.0;
 
-std::vector<const DanceFloor*> OpenFloors(const GameLevel& level)
-{
-    std::vector<const DanceFloor*> floors;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (const DanceFloor* floor = level.GetFloor(i))
-        {
-            floors.push_back(floor);
-        }
-    }
-    return floors;
-}
-
-// A queue with waiting dancers, all of that symbol.
-bool QueueFits(const DanceFloor& floor, BeatType type)
-{
-    const auto& loose = floor.GetQueue().GetLooseDancers();
-    if (loose.empty())
-    {
-        return false;
-    }
-    for (const Dancer* dancer : loose)
-    {
-        if (dancer->GetBeatType() != static_cast<int>(type))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-int SymbolFloor(const std::vector<const DanceFloor*>& floors, BeatType type)
-{
-    std::vector<const DanceFloor*> matching;
-    for (const DanceFloor* floor : floors)
-    {
-        if (QueueFits(*floor, type))
-        {
-            matching.push_back(floor);
-        }
-    }
-    if (matching.empty())
-    {
-        for (const DanceFloor* floor : floors)
-        {
-            if (floor->GetQueue().GetLooseDancers().empty())
-            {
-                matching.push_back(floor);
-            }
-        }
-    }
-    if (matching.empty())
-    {
-        matching = floors;
-    }
-    const DanceFloor* best = matching.front();
-    for (const DanceFloor* floor : matching)
-    {
-        if (floor->GetAttritionCountdown() < best->GetAttritionCountdown())
-        {
-            best = floor;
-        }
-    }
-    return best->GetIndex();
-}
-
-int ScoreFloor(const std::vector<const DanceFloor*>& floors)
-{
-    auto key = [](const DanceFloor* floor) {
-        return std::pair{floor->GetQueue().GetSetCount(),
-                         -static_cast<int>(floor->GetQueue().GetLooseDancers().size())};
-    };
-    const DanceFloor* best = floors.front();
-    for (const DanceFloor* floor : floors)
-    {
-        if (key(floor) > key(best))
-        {
-            best = floor;
-        }
-    }
-    return best->GetIndex();
-}
-
-int CrowdFloor(const std::vector<const DanceFloor*>& floors)
-{
-    auto key = [](const DanceFloor* floor) {
-        return std::pair{floor->GetDancerCount(), floor->GetAttritionCountdown()};
-    };
-    const DanceFloor* best = floors.front();
-    for (const DanceFloor* floor : floors)
-    {
-        if (key(floor) < key(best))
-        {
-            best = floor;
-        }
-    }
-    return best->GetIndex();
-}
-
 // One of the open floors other than floor, drawn; -1 when there is none.
 int OtherFloor(const GameLevel& level, int floor, IRandomNumberStream& random)
 {
     std::vector<int> others;
-    for (const DanceFloor* open : OpenFloors(level))
+    for (const DanceFloor* open : FloorChoice::OpenFloors(level))
     {
         if (open->GetIndex() != floor)
         {
@@ -189,40 +90,6 @@ double BandMiddleMs(const GameLevelDataBase& definition, Verdict verdict)
 
 namespace SimulatedPlayers
 {
-int FirstOpenFloor(const GameLevel& level)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        if (level.GetFloor(i))
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
-int ChooseFloor(const GameLevel& level, const IBeat& beat)
-{
-    if (beat.GetColor() != kAnyFloor)
-    {
-        return beat.GetColor();
-    }
-    const std::vector<const DanceFloor*> floors = OpenFloors(level);
-    if (floors.empty())
-    {
-        return -1;
-    }
-    if (IsSetSymbolType(beat.GetType()))
-    {
-        return SymbolFloor(floors, beat.GetType());
-    }
-    if (beat.GetType() == BeatType::Score)
-    {
-        return ScoreFloor(floors);
-    }
-    return CrowdFloor(floors);
-}
-
 SimulatedPlayer Perfect()
 {
     return [](const GameLevel& level, int, const IBeat& beat) {
@@ -234,7 +101,7 @@ SimulatedPlayer NaivePerfect()
 {
     return [](const GameLevel& level, int, const IBeat& beat)
     {
-        const int floor = beat.GetColor() != kAnyFloor ? beat.GetColor() : FirstOpenFloor(level);
+        const int floor = beat.GetColor() != kAnyFloor ? beat.GetColor() : FloorChoice::FirstOpenFloor(level);
         return StepChoice{true, floor, kPerfectOffsetMs};
     };
 }

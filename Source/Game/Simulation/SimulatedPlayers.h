@@ -7,16 +7,9 @@
 
 namespace SimulatedPlayers
 {
-// Where a thoughtful player clicks a beat: its own floor; a rainbow beat goes where it does most
-// good (a symbol to a queue of its kind, a Score beat to the most sets, a plain beat to the
-// smallest crowd).
-int ChooseFloor(const GameLevel& level, const IBeat& beat);
-// The first open floor; -1 when none is.
-int FirstOpenFloor(const GameLevel& level);
-
-// Every beat clicked perfectly on the best floor.
+// Every beat clicked perfectly on the floor FloorChoice picks.
 SimulatedPlayer Perfect();
-// Perfect timing, but every rainbow beat goes to the first open floor.
+// Perfect timing, but every rainbow beat goes to the first open floor (FloorChoice).
 SimulatedPlayer NaivePerfect();
 // Never clicks.
 SimulatedPlayer Idle();

@@ -99,6 +99,22 @@ TEST_F(BeatLineWriterTest, RoundTripKeepsFixedAndRandomBeats)
     EXPECT_EQ(FormatBeatLine(*copy), text);
 }
 
+TEST_F(BeatLineWriterTest, ALineOfHeardStepsSaysSoAndReadsBackSo)
+{
+    for (bool heard : {false, true})
+    {
+        BeatLine original(heard ? "heard_line" : "placed_line", 0);
+        original.SetCountsHeardSteps(heard);
+        original.Store(3, std::make_unique<Beat>(BeatType::Plain, 1));
+        const std::string text = FormatBeatLine(original);
+        EXPECT_EQ(text.find("steps=\"heard\"") != std::string::npos, heard) << text;
+        Load(original.GetName().GetString(), text);
+        const BeatLine* copy = Get<BeatLine>(original.GetName().GetText());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->CountsHeardSteps(), heard);
+    }
+}
+
 TEST_F(BeatLineWriterTest, DetachedRandomBeatIsWrittenByName)
 {
     auto randomizer = std::make_unique<BeatRandomizer>("gone");

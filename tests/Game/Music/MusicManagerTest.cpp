@@ -564,3 +564,51 @@ TEST_F(MusicManagerTest, AJumpToAStepGoesOnPlayingFromItsRow)
     for (int beyond : {4, 100, -1})
         EXPECT_FALSE(clock->JumpToStep(beyond)) << beyond;
 }
+
+TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
+{
+    // Order 0 breaks at row 5 to row 4 of order 1, whose rows 4-11 loop once more.
+    XmBuilder song;
+    song.channels = 2;
+    const int tone = song.AddToneInstrument();
+    for (int p = 0; p < 2; ++p)
+        song.FillNotes(song.AddPattern(16), tone);
+    song.Cell(0, 5, 1).effect = 0x0d;
+    song.Cell(0, 5, 1).param = 0x04;
+    song.Cell(1, 4, 1).effect = 0x0e;
+    song.Cell(1, 4, 1).param = 0x60;
+    song.Cell(1, 11, 1).effect = 0x0e;
+    song.Cell(1, 11, 1).param = 0x61;
+    song.orders = {0, 1};
+    const std::string bytes = song.Build();
+
+    for (bool heard : {false, true})
+    {
+        RecordingLevel fresh;
+        clock->SetListener(&fresh);
+        MusicLevel definition;
+        definition.heardSteps = heard;
+        clock->Prepare(definition, Song(bytes), false);
+        clock->Start();
+        std::vector<int> nextSteps;
+        for (int update = 0; update < 6 * 40; ++update)
+        {
+            sounds.RenderOfflineUpdate();
+            const size_t before = fresh.steps.size();
+            clock->Update(0.02f);
+            if (fresh.steps.size() != before)
+                nextSteps.push_back(clock->GetNextStep());
+        }
+        // Rows heard: 0-5 of order 0, then 4-11 of order 1 twice, then 12-15. Steps begin on rows
+        // 0 and 4 (order 0), then order-list rows 20, 24, (20, 24 again), 28.
+        if (heard)
+            EXPECT_EQ(nextSteps, (std::vector<int>{1, 2, 3, 4, 5})) << "each step once, one after another";
+        else
+            EXPECT_EQ(nextSteps, (std::vector<int>{1, 2, 6, 7, 6, 7, 8})) << "by place in the order list";
+        // A heard step has no place to jump to.
+        EXPECT_EQ(clock->JumpToStep(1), !heard);
+        EXPECT_EQ(clock->SetLoop(1, 3), !heard);
+        clock->Stop();
+    }
+    clock->SetListener(&level);
+}

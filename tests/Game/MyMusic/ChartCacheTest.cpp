@@ -17,6 +17,7 @@ CachedChart SomeChart()
     chart.facts = {"Space Debris", "debris.mod", 215.5, 125, "mod"};
     chart.levelName = "my_0123456789abcdef";
     chart.songName = "my_0123456789abcdef_song";
+    chart.lines = {"my_0123456789abcdef_easy_bl", "my_0123456789abcdef_medium_bl", "my_0123456789abcdef_hard_bl"};
     chart.document =
         "<?xml version=\"1.0\"?>\n<resources><modulesong name=\"my_0123456789abcdef_song\"/></resources>\n";
     return chart;
@@ -31,6 +32,7 @@ void ExpectSame(const CachedChart& a, const CachedChart& b)
     EXPECT_EQ(a.facts.format, b.facts.format);
     EXPECT_EQ(a.levelName, b.levelName);
     EXPECT_EQ(a.songName, b.songName);
+    EXPECT_EQ(a.lines, b.lines);
     EXPECT_EQ(a.document, b.document);
 }
 
@@ -102,6 +104,13 @@ const BrokenCase kBroken[] = {
     {"TempoNotANumber", [](std::string text) { return Replace(text, "tempo 125", "tempo fast"); }},
     {"NegativeLength", [](std::string text) { return Replace(text, "length 215.500", "length -3"); }},
     {"LengthNotANumber", [](std::string text) { return Replace(text, "length 215.500", "length 3:35"); }},
+    {"NoLines",
+     [](std::string text)
+     {
+         return Replace(text,
+                        "lines my_0123456789abcdef_easy_bl my_0123456789abcdef_medium_bl my_0123456789abcdef_hard_bl\n",
+                        "lines \n");
+     }},
     {"NoLevelName", [](std::string text) { return Replace(text, "level my_0123456789abcdef\n", "level \n"); }},
     {"DocumentNotXml", [](std::string text) { return Replace(text, "<resources>", "<resources!"); }},
     {"DocumentOfAnotherRoot",

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "../DistDataSupport.h"
 #include "Audio/MixerSoundManager.h"
 #include "Base/ContentDigest.h"
 #include "Framework/LookupText.h"
+#include "Game/Levels/BeatLine.h"
+#include "Game/Levels/BeatLineWriter.h"
 #include "Game/Levels/FreeLevelData.h"
 #include "Game/MyMusic/DanceModule.h"
 #include "Game/Play/LevelChoice.h"
@@ -21,6 +26,14 @@
 
 namespace
 {
+std::vector<std::string> LinesOf(const ModuleLevels& levels)
+{
+    std::vector<std::string> lines;
+    for (const ModuleLevel& level : levels.levels)
+        lines.push_back(level.line->GetName().GetString());
+    return lines;
+}
+
 class ModuleLevelLoaderTest : public ::testing::Test
 {
 protected:
@@ -32,7 +45,7 @@ protected:
         data = std::make_unique<DistResources>(dist, user.Root(), MixerSoundManager::Instance());
         MixerSoundManager::Instance().StartSound(MixerSoundManager::Output::Offline);
         LoadLevelLists(data->GetResources());
-        loader = std::make_unique<ModuleLevelLoader>(data->GetResources(), MixerSoundManager::Instance());
+        loader = std::make_unique<ModuleLevelLoader>(data->GetResources(), MixerSoundManager::Instance(), user.Root());
     }
 
     void TearDown() override
@@ -83,9 +96,11 @@ TEST_F(ModuleLevelLoaderTest, AKeptChartIsLoadedInsteadOfCharting)
 {
     const ModuleLevels made = ModuleLevelLoader::Make(Path(), bytes, data->GetResources());
     // Facts of its own, to tell the kept chart from a new one.
-    ASSERT_TRUE(cache.Store(
-        Digest(),
-        CachedChart{{"Kept Title", "old name.xm", 12.0, 99, "xm"}, made.name, made.songName, made.FormatDocument()}));
+    ASSERT_TRUE(cache.Store(Digest(), CachedChart{{"Kept Title", "old name.xm", 12.0, 99, "xm"},
+                                                  made.name,
+                                                  made.songName,
+                                                  LinesOf(made),
+                                                  made.FormatDocument()}));
     LogCapture log;
     loader->UseCache(&cache);
     const LoadedModule loaded = loader->Load(Path(), bytes);
@@ -100,12 +115,33 @@ TEST_F(ModuleLevelLoaderTest, AKeptChartIsLoadedInsteadOfCharting)
     EXPECT_NE(level->GetRecord(2), nullptr);
 }
 
+TEST_F(ModuleLevelLoaderTest, AKeptChartIsLeftAsideWhenThePlayerSavedOneOfItsLines)
+{
+    const ModuleLevels made = ModuleLevelLoader::Make(Path(), bytes, data->GetResources());
+    ASSERT_TRUE(cache.Store(Digest(), CachedChart{{"Kept Title", "dance.xm", 12.0, 99, "xm"},
+                                                  made.name,
+                                                  made.songName,
+                                                  LinesOf(made),
+                                                  made.FormatDocument()}));
+    // The medium line, saved from the beat editor.
+    const BeatLine& medium = *made.levels[1].line;
+    const std::string saved = BeatLineFilePath(user.Root(), medium.GetName());
+    std::filesystem::create_directories(std::filesystem::path(saved).parent_path());
+    std::ofstream(saved) << FormatBeatLine(medium) << "\n";
+    loader->UseCache(&cache);
+    const LoadedModule loaded = loader->Load(Path(), bytes);
+    EXPECT_FALSE(loaded.fromCache);
+    // Charted afresh, so the saved line is the one loaded (the beat editor's own tests follow it).
+    EXPECT_EQ(loaded.facts.title, "zembrala test");
+}
+
 TEST_F(ModuleLevelLoaderTest, AKeptChartThatDoesNotLoadIsChartedAndWrittenAgain)
 {
     // Whole and of this version, but its song is not the one the mixer is offered.
     ASSERT_TRUE(cache.Store(Digest(), CachedChart{{"Broken", "dance.xm", 1.0, 1, "xm"},
                                                   ModuleLevels::NameOf(Digest()),
                                                   "some_other_song",
+                                                  {"some_line"},
                                                   "<resources><modulesong name=\"unrelated\"/></resources>"}));
     LogCapture log;
     loader->UseCache(&cache);

@@ -23,6 +23,7 @@ CachedChart ChartTitled(const std::string& title, double seconds, int tempo)
     chart.facts = {title, "x", seconds, tempo, "xm"};
     chart.levelName = "my_level";
     chart.songName = "my_level_song";
+    chart.lines = {"my_level_easy_bl"};
     chart.document = "<resources><modulesong name=\"my_level_song\"/></resources>";
     return chart;
 }

@@ -144,6 +144,25 @@ TEST(SimulatedPlayTest, IdlePlayLosesOnceTheFloorsEmpty)
     EXPECT_EQ(out.setsFormed, 0);
 }
 
+TEST(SimulatedPlayTest, TheFirstStepArrivesWithTheSongAndIsNeverJudged)
+{
+    auto definition = MakePlainDefinition(1);
+    BeatLine line(Name("first"), 0);
+    line.Store(0, std::make_unique<Beat>(BeatType::Plain, 0));
+    line.Store(1, std::make_unique<Beat>(BeatType::Plain, 0));
+    int asked = 0;
+    const SimulatedResult out = SimulatePlay({*definition, line, 4, ShippedConstants()},
+                                             [&asked](const GameLevel&, int step, const IBeat&)
+                                             {
+                                                 ++asked;
+                                                 EXPECT_EQ(step, 1);
+                                                 return StepChoice{true, 0, -1.0};
+                                             });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(out.result.perfect, 1);
+    EXPECT_EQ(out.result.missed, 0);
+}
+
 TEST(SimulatedPlayTest, LossesStopWithTheChoreography)
 {
     auto definition = MakeDefinition(2);

@@ -28,6 +28,7 @@ struct XmInstrument
     std::vector<int16_t> pcm; // 16-bit mono sample played at C-5 = 8363 Hz
     bool loop = false;
     uint8_t volume = 64;
+    std::string name = "tone";
 };
 
 class XmBuilder
@@ -126,7 +127,7 @@ public:
         {
             const size_t start = out.size();
             U32(out, 263);
-            Text(out, "tone", 22);
+            Text(out, instrument.name, 22);
             out += '\0';
             U16(out, 1);
             U32(out, 40);
@@ -146,7 +147,7 @@ public:
             out += static_cast<char>(0x80);                             // panning
             out += '\0';                                                // relative note
             out += '\0';
-            Text(out, "tone", 22);
+            Text(out, instrument.name, 22);
             int16_t previous = 0;
             for (int16_t value : instrument.pcm)
             {
