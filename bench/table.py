@@ -45,6 +45,8 @@ ROWS = [
     ("Motion error, p99, 144 Hz", "motion_paced_144_error_p99", "motion_at_updates_error_p99", "<=", 1.5, "px"),
     ("Motion displacement CV, 144 Hz", "motion_paced_144_displacement_cv", "motion_at_updates_displacement_cv", "<=",
      5.0, "%"),
+    ("My music shelf, 100 modules charted", "shelf_list_100_cached", "shelf_list_100_uncharted", "<=", 1000.0, "ms"),
+    ("Kept chart read", "kept_chart_read", "chart_module_slowest", "<=", 0.1, "x"),
     ("Needed skill, 4-floor level", "needed_skill_4_floors", "simulated_perfect_play", "<=", 100.0, "ms"),
     ("Needed skill, 3 minutes", "needed_skill_3_minutes", "simulated_perfect_play", "<=", 100.0, "ms"),
     ("Level proof, 4-floor level", "level_proof_4_floors", "simulated_perfect_play", None, None, "ms"),

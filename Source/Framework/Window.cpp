@@ -174,6 +174,10 @@ void Window::HandleMessage(const WindowEvent& event)
             RestoreSurfaces();
         }
         break;
+    case Type::FileDrop:
+        if (fileDropped)
+            fileDropped(event.path);
+        break;
     case Type::Quit:
     case Type::None:
         break;

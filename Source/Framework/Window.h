@@ -149,6 +149,9 @@ public:
     Vector2<int> GetLastMousePosition() override { return {lastMouseX, lastMouseY}; }
     void CaptureMouse(bool capture) override;
 
+    // Gets the path of each file dropped onto the window; nothing happens to one without it.
+    void SetFileDropHandler(std::function<void(const std::string& path)> handler) { fileDropped = std::move(handler); }
+
 protected:
     // Whether another attempt makes sense after the display failed; switches 3D off first, then
     // full screen (trying 3D again windowed).
@@ -183,6 +186,7 @@ private:
     void UpdateCursorShape();
 
     Application* application = nullptr; // not owned
+    std::function<void(const std::string& path)> fileDropped;
     std::unique_ptr<INativeWindow> nativeWindow;
     DisplayFactory displayFactory;
     bool active = false;

@@ -67,6 +67,8 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
     clientHeight = height;
     destroyed = false;
     SDL_StartTextInput();
+    // The player may drop a module file onto the window.
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
 }
 
 void SdlNativeWindow::Show()
@@ -258,6 +260,15 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
     case SDL_RENDER_TARGETS_RESET:
         event.type = Type::DisplayReset;
         return true;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        // SDL hands the text over: it is ours to free.
+        if (sdlEvent.drop.file == nullptr)
+            return false;
+        event.type = Type::FileDrop;
+        event.path = sdlEvent.drop.file;
+        SDL_free(sdlEvent.drop.file);
+        return sdlEvent.type == SDL_DROPFILE;
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 // What the native window reports to the engine's window, already translated from the platform's
 // events: keys carry virtual-key numbers, positions are client pixels of the 800 x 600 frame.
 #include <cstdint>
+#include <string>
 
 struct WindowEvent
 {
@@ -22,6 +23,7 @@ struct WindowEvent
         ButtonDown,
         ButtonUp,
         DisplayReset, // the renderer lost its textures and surfaces
+        FileDrop,     // a file was dropped onto the window
     };
 
     Type type = Type::None;
@@ -35,4 +37,5 @@ struct WindowEvent
     // When a key or button event happened, in seconds of the frame loop's clock (NowSeconds); 0 when
     // unknown, and the window takes the moment it handles the event.
     double seconds = 0.0;
+    std::string path{}; // the file dropped, for FileDrop
 };

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -258,6 +260,21 @@ TEST_F(WindowTest, KeysGoToTheTopModeOnly)
     fixture.window->HandleMessage(Key(Type::KeyUp, 'A'));
     const EventLog expected{"dialog keydown 65", "dialog keyup 65"};
     EXPECT_EQ(fixture.log, expected);
+}
+
+TEST_F(WindowTest, ADroppedFileGoesToTheDropHandlerNotToTheModes)
+{
+    PushMode("menu");
+    WindowEvent drop;
+    drop.type = Type::FileDrop;
+    drop.path = "/home/p/Downloads/tune.xm";
+    // Without a handler the drop is let go.
+    fixture.window->HandleMessage(drop);
+    std::vector<std::string> dropped;
+    fixture.window->SetFileDropHandler([&dropped](const std::string& path) { dropped.push_back(path); });
+    fixture.window->HandleMessage(drop);
+    EXPECT_EQ(dropped, std::vector<std::string>{"/home/p/Downloads/tune.xm"});
+    EXPECT_TRUE(fixture.log.empty());
 }
 
 TEST_F(WindowTest, TheTypedCharacterIsAvailableWhileItsKeyDownIsHandled)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -65,6 +66,24 @@ protected:
     SdlNativeWindow window{true};
     Uint32 windowId = 0;
 };
+
+TEST_F(SdlNativeWindowTest, ADroppedFileArrivesWithItsPathAndDroppedTextIsLetGo)
+{
+    for (const auto& [type, text] : {std::pair{SDL_DROPTEXT, "some words"}, std::pair{SDL_DROPFILE, "/tmp/a tune.mod"}})
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.drop.windowID = windowId;
+        // SDL hands the receiver a string of its own to free.
+        event.drop.file = SDL_strdup(text);
+        SDL_PushEvent(&event);
+    }
+    const WindowEvent event = Next();
+    EXPECT_EQ(event.type, WindowEvent::Type::FileDrop);
+    EXPECT_EQ(event.path, "/tmp/a tune.mod");
+    WindowEvent none;
+    EXPECT_FALSE(window.PollEvent(none));
+}
 
 TEST_F(SdlNativeWindowTest, TheWindowHasTheClientSizeAndTitle)
 {

@@ -24,6 +24,8 @@ CASSETTE = (120, 76)
 PODIUM = (150, 150)
 TAPE = CASSETTE
 BOOM_PANEL = (339, 185)
+MY_PANEL = (620, 272)
+MY_ROW = (580, 28)
 MAP_DANCER = (56, 92)
 CITY_NAMES = ["NEW YORK", "LOS ANGELES", "MIAMI", "LONDON"]
 CITY_COLOURS = [NEON_CYAN, "#b45bee", "#ff3f8a", "#4f86ff"]
@@ -80,6 +82,42 @@ def tape_hilite():
             f'stroke-width="6" filter="url(#b)"/><rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" '
             f'fill="none" stroke="#ffffff" stroke-width="2"/>')
     return document(w, h, body, defs)
+
+
+def my_music_panel():
+    w, h = MY_PANEL
+    defs = glow_filter("g", 3) + linear("p", [(0, "#1d1438", 1), (1, "#0b0618", 1)])
+    # The frame, a rule under the column heads and one above the page buttons, and a faint slot
+    # for each row, so a short list still shows the shelf's shape.
+    body = (f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="22" fill="url(#p)" fill-opacity="0.94" '
+            f'stroke="{NEON_CYAN}" stroke-width="3" filter="url(#g)"/>'
+            f'<rect x="28" y="34" width="{w - 56}" height="2" fill="{NEON_CYAN}" fill-opacity="0.45"/>'
+            f'<rect x="28" y="{h - 52}" width="{w - 56}" height="2" fill="{NEON_CYAN}" fill-opacity="0.25"/>')
+    body += "".join(f'<rect x="21" y="{41 + i * 30}" width="{MY_ROW[0] - 2}" height="{MY_ROW[1] - 2}" rx="8" '
+                    f'fill="#ffffff" fill-opacity="0.035"/>' for i in range(6))
+    return document(w, h, body, defs)
+
+
+def my_music_row():
+    w, h = MY_ROW
+    return document(w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="8" fill="#2a1f55" '
+                          f'fill-opacity="0.55" stroke="#4b3d8a" stroke-width="1"/>')
+
+
+def my_music_row_hilite():
+    w, h = MY_ROW[0] + 12, MY_ROW[1] + 12
+    defs = blur_filter("b", 3)
+    body = (f'<rect x="5" y="5" width="{w - 10}" height="{h - 10}" rx="10" fill="{NEON_CYAN}" fill-opacity="0.18" '
+            f'stroke="{NEON_CYAN}" stroke-width="4" filter="url(#b)"/><rect x="5" y="5" width="{w - 10}" '
+            f'height="{h - 10}" rx="10" fill="none" stroke="#ffffff" stroke-width="1.5"/>')
+    return document(w, h, body, defs)
+
+
+def my_music_problem():
+    # A module that cannot be played: a red warning mark at the end of its row.
+    return document(20, 20, '<circle cx="10" cy="10" r="9" fill="#ff3b3b" stroke="#ffffff" stroke-width="1.5"/>'
+                            '<rect x="8.6" y="4.5" width="2.8" height="7.5" rx="1.2" fill="#ffffff"/>'
+                            '<circle cx="10" cy="15" r="1.6" fill="#ffffff"/>')
 
 
 def podium():
@@ -361,6 +399,10 @@ def build(renderer, res, out):
         res.imagelist(FREE, f"freeplay_radio_{word.lower()}", names)
     for i in range(3):
         put(FREE, f"boombox_panel_{i}", boom_panel(i), *BOOM_PANEL)
+    put(FREE, "mymusic_panel", my_music_panel(), *MY_PANEL)
+    put(FREE, "mymusic_row", my_music_row(), *MY_ROW)
+    put(FREE, "mymusic_problem", my_music_problem(), 20, 20)
+    put(FREE, "mymusic_row_hilite", my_music_row_hilite(), MY_ROW[0] + 12, MY_ROW[1] + 12)
 
     # Intro, pause and results.
     put(INTRO, "intro_bg", backdrop("#140c2e", NEON_VIOLET, 5), 800, 600)

@@ -25,7 +25,11 @@ SCREEN_LAYOUTS = {
            for child in ("completed", "score", "grade", "sparkle", "text_song_title", "cassette", "cassette_locked",
                          "hilite", "selected", "goal_1", "goal_5")]),
     "FreePlaySelectLayout": ("freeplay_select", ["BoomBox", "tapes", "PlayButton", "MenuButton", "EasyButton",
-                                                 "MediumButton", "HardButton", "PracticeButton"]),
+                                                 "MediumButton", "HardButton", "PracticeButton", "MyMusicButton",
+                                                 "SongsButton", "my_music", "my_empty", "my_note", "MyPrevButton",
+                                                 "MyNextButton"]
+                             + [f"my_row_{i}/{child}" for i in range(1, 7)
+                                for child in ("hilite", "title", "length", "tempo", "problem")]),
     "LevelIntroLayout": ("level_intro", ["button_play", "button_back", "button_practice", "goals", "text_tips", "cassette",
                                          "character", "old_grade", "old_score_number", "old_score_text",
                                          "bg_overlay"]),

@@ -166,6 +166,37 @@ def level_select_layout():
 
 
 # --- free play -----------------------------------------------------------------------------------
+# The "My music" shelf: the player's own modules, a page of rows at a time, in place of the tapes.
+MY_ROWS = 6
+MY_ROW = (580, 28)
+MY_COLUMNS = (14, 390, 490)
+
+
+def my_music_row(i):
+    x_title, x_length, x_tempo = MY_COLUMNS
+    return group(f"my_row_{i + 1}", 110, 128 + i * 30, [
+        spr("bg", "mymusic_row"),
+        spr("hilite", "mymusic_row_hilite", -6, -6, visible="false"),
+        text("title", "", "font_ui", x_title, 6, color=WHITE),
+        text("length", "", "font_ui", x_length, 6, color=SOFT),
+        text("tempo", "", "font_ui", x_tempo, 6, color=SOFT),
+        spr("problem", "mymusic_problem", x_tempo, 4, visible="false"),
+    ], width=MY_ROW[0], height=MY_ROW[1], visible="false")
+
+
+def my_music_shelf():
+    x_title, x_length, x_tempo = MY_COLUMNS
+    heads = [text(f"head_{word.lower()}", word, "font_ui", 110 + x, 104, color=GOLD)
+             for word, x in (("TITLE", x_title), ("LENGTH", x_length), ("TEMPO", x_tempo))]
+    children = [spr("panel", "mymusic_panel", 90, 88)] + heads
+    children += [my_music_row(i) for i in range(MY_ROWS)]
+    children += [label("my_empty", "", 130, 170, width=540, color=WHITE),
+                 push("MyPrevButton", "< PREV", 106, 310),
+                 label("my_note", "", 270, 316, width=260),
+                 push("MyNextButton", "NEXT >", 534, 310)]
+    return group("my_music", 0, 0, children, visible="false")
+
+
 def free_play_layout():
     tapes = []
     for k, song in enumerate(screen_songs.free_play_songs()):
@@ -179,7 +210,8 @@ def free_play_layout():
         ], width=art.TAPE[0], height=art.TAPE[1]))
     panels = [spr(f"panel_{i}", f"boombox_panel_{i}") for i in range(3)]
     children = [spr("bg", "freeplay_bg"), spr("title", "freeplay_title", 200, 18),
-                group("tapes", 0, 0, tapes),
+                group("tapes", 0, 0, tapes), my_music_shelf(),
+                push("MyMusicButton", "MY MUSIC", 624, 28), push("SongsButton", "SONGS", 624, 28, visible="false"),
                 spr("boombox", "boombox_body", 188, 360),
                 group("BoomBox", 228, 402, panels),
                 node("radiobuttonnode", "EasyButton", 24, 410, images="freeplay_radio_easy",

@@ -16,6 +16,7 @@
 #include "Framework/MessageBoxQueue.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Accounts/AccountScreens.h"
+#include "Game/App/DroppedFile.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
 #include "Game/App/MotionTraceFile.h"
@@ -33,6 +34,7 @@
 #include "Game/Music/MusicManager.h"
 #include "Game/MyMusic/ChartFiles.h"
 #include "Game/MyMusic/ModuleLevelLoader.h"
+#include "Game/MyMusic/MyMusic.h"
 #include "Game/Play/GameMode.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
@@ -81,7 +83,8 @@ GameApplication::~GameApplication()
 
 GameServices GameApplication::GetServices()
 {
-    return GameServices{*resources, *sounds, *music, *levels, *accounts, *progress, *trophies, this, window.get()};
+    return GameServices{*resources, *sounds,   *music, *levels,      *accounts,
+                        *progress,  *trophies, this,   window.get(), myMusic.get()};
 }
 
 namespace
@@ -124,6 +127,7 @@ void GameApplication::Initialize(const std::string& commandLine)
         resources, *levels, [&resources](const Name& tutorial) { return FirstItemBeatLineOf(resources, tutorial); });
     RegisterTrophyResourceFactories(resources);
     moduleLevels = std::make_unique<ModuleLevelLoader>(resources, sound, GetUserDataDirectory());
+    myMusic = std::make_unique<MyMusic>(GetUserDataDirectory(MyMusic::kFolderName), *moduleLevels);
     RegisterScreen(ScreenNames::kTrophies,
                    [this](MainMenuMode*) { return std::make_unique<TrophyMode>(GetServices()); });
     RegisterSceneResourceFactories(resources);
@@ -446,7 +450,7 @@ void GameApplication::QueueSong()
             EndRun(0, 0.0);
             return;
         }
-        const std::string level = moduleLevels->Load(*options.songPath, std::move(songBytes));
+        const std::string level = moduleLevels->Load(*options.songPath, std::move(songBytes)).level;
         choice = ChooseLevel(*resources, level, options.difficulty.value_or(0));
     }
     catch (const std::runtime_error& error)
@@ -525,7 +529,7 @@ void GameApplication::QueueEditor()
     {
         // A module's path: its levels are charted (or a saved line taken) and the line opens.
         const std::string level =
-            songBytes.empty() ? *options.editLevel : moduleLevels->Load(*options.editLevel, std::move(songBytes));
+            songBytes.empty() ? *options.editLevel : moduleLevels->Load(*options.editLevel, std::move(songBytes)).level;
         choice = ChooseLevel(*resources, level, options.difficulty.value_or(0), problems);
     }
     catch (const std::runtime_error& error)
@@ -695,6 +699,13 @@ std::unique_ptr<Window> GameApplication::CreateMainWindow()
     auto window = std::make_unique<GameWindow>(*sounds, IsHeadless(), std::make_unique<SdlNativeWindow>(IsHeadless()),
                                                [] { return std::make_unique<Graphics::CDisplay>(); });
     window->InstallDebugKeys(std::make_unique<DebugKeys>(*window, *this));
+    window->SetFileDropHandler(
+        [this](const std::string& path)
+        {
+            // Nothing takes a file before the game has started.
+            if (myMusic)
+                OpenDroppedFile(GetServices(), path);
+        });
     FollowProfilesWithWindow(*accounts, *window);
     return window;
 }

@@ -99,6 +99,7 @@ private:
     // The module of --song, read before the run starts.
     std::string songBytes;
     std::unique_ptr<class ModuleLevelLoader> moduleLevels;
+    std::unique_ptr<class MyMusic> myMusic;
     bool recordingFailed = false;
     std::shared_ptr<const struct Replay> replay;
     // The last play of the run, for watching it again.

@@ -7,6 +7,7 @@ class LevelProgress;
 class LevelTable;
 class MixerSoundManager;
 class MusicManager;
+class MyMusic;
 class ResourceManager;
 class TrophyKeeper;
 class Window;
@@ -24,4 +25,6 @@ struct GameServices
     // The program and its main window; null where a test runs a screen without them.
     Application* application = nullptr;
     Window* window = nullptr;
+    // The player's own modules; null where a test runs a screen without them.
+    MyMusic* myMusic = nullptr;
 };

@@ -15,6 +15,7 @@ struct ScriptCommand
         Type,       // type TEXT
         Wait,       // wait NAME [SECONDS]
         Screenshot, // screenshot FILE
+        Drop,       // drop FILE: the file is dropped onto the window
         Quit,       // quit
     };
 

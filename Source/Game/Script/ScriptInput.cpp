@@ -42,6 +42,14 @@ void SendDrag(IScriptHost& host, int x, int y, int x2, int y2)
     SendButton(host, WindowEvent::Type::ButtonUp, x2, y2);
 }
 
+void SendDrop(IScriptHost& host, const std::string& path)
+{
+    WindowEvent event;
+    event.type = WindowEvent::Type::FileDrop;
+    event.path = path;
+    host.SendEvent(event);
+}
+
 void SendKey(IScriptHost& host, int key, char32_t character)
 {
     WindowEvent event;

@@ -153,6 +153,17 @@ public:
             command.name = words[0];
             return command;
         }
+        if (name == "drop")
+        {
+            // The rest of the line, so that a file name may hold spaces.
+            const size_t start = arguments.find_first_not_of(" \t");
+            const size_t end = arguments.find_last_not_of(" \t");
+            if (start == std::string::npos)
+                Fail("'drop' needs a file name");
+            command.kind = ScriptCommand::Kind::Drop;
+            command.name = arguments.substr(start, end - start + 1);
+            return command;
+        }
         if (name == "quit")
         {
             if (!words.empty())

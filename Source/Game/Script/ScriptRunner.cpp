@@ -71,6 +71,9 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
         if (!host.SaveScreenshot(command.name))
             Finish(kNotFoundStatus, Where(command) + ": could not save the screenshot " + command.name);
         return true;
+    case Kind::Drop:
+        SendDrop(host, command.name);
+        return true;
     case Kind::Quit:
         Finish(0, {});
         return true;

@@ -86,6 +86,17 @@ TEST(ScriptParserTest, KeyNamesIgnoreCase)
     EXPECT_EQ(script.commands[4].key, 32);
 }
 
+TEST(ScriptParserTest, ADropTakesTheRestOfTheLineAsItsFile)
+{
+    const Script script = ParseScript("0 drop /tmp/my songs/first.mod   # a blank in the folder\n"
+                                      "0 drop relative.xm\n",
+                                      "t");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Drop);
+    EXPECT_EQ(script.commands[0].name, "/tmp/my songs/first.mod");
+    EXPECT_EQ(script.commands[1].name, "relative.xm");
+}
+
 TEST(ScriptParserTest, AnEmptyScriptHasNoCommands)
 {
     EXPECT_TRUE(ParseScript("# nothing\n\n   \n", "t").commands.empty());
@@ -142,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"1 type", "'type' needs"}, BadLineCase{"1 type \xC3", "not valid UTF-8"},
         BadLineCase{"1 wait", "'wait' needs a NAME"}, BadLineCase{"1 wait a 0", "'0' is not a number of seconds"},
         BadLineCase{"1 wait a 1 2", "'wait' needs"}, BadLineCase{"1 screenshot", "'screenshot' needs one file name"},
-        BadLineCase{"1 quit now", "'quit' takes no arguments"}, BadLineCase{"1 drag 1 2 3", "'drag' needs"},
+        BadLineCase{"1 quit now", "'quit' takes no arguments"}, BadLineCase{"1 drop", "'drop' needs a file name"},
+        BadLineCase{"1 drop   ", "'drop' needs a file name"}, BadLineCase{"1 drag 1 2 3", "'drag' needs"},
         BadLineCase{"1 drag 1 2 3 600", "Y must be a whole number from 0 to 599"}),
     DescribedCaseName());
 
