@@ -79,7 +79,7 @@ chart_out)
   lines=("$work"/charts1/*_bl.xml)
   [ ${#lines[@]} -eq 3 ] || fail "not three beat lines: ${lines[*]}"
   for line in "${lines[@]}"; do
-    grep -q '<beatline name="my_[0-9a-f]\{16\}_\(easy\|medium\|hard\)_bl" rowsPerBeat="[0-9]*" steps="heard">' "$line" \
+    grep -q '<beatline name="my_[0-9a-f]\{16\}_\(easy\|medium\|hard\)_bl" rowsPerBeat="[0-9]*" steps="heard" stepRows="[0-9+ ]*">' "$line" \
       || fail "$line is no beat line: $(head -3 "$line")"
     [ "$(grep -c '<beat num=' "$line")" -gt 10 ] || fail "$line has hardly any beats"
   done
