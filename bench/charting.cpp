@@ -28,6 +28,7 @@
 #include "Game/Levels/LevelTable.h"
 #include "Game/MyMusic/ModuleLevelLoader.h"
 #include "Game/Simulation/NeededSkill.h"
+#include "PackageModules.h"
 #include "Platform/Audio/ModuleNotes.h"
 #include "Platform/PosixFileSystem.h"
 #include "ProgramRun.h"
@@ -37,33 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace
 {
-const char* const kPackageFolders[] = {"/usr/share/games/pingus/data/music", "/usr/share/games/freedroid/sound"};
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> PackageModules()
-{
-    std::vector<std::string> found;
-    for (const char* folder : kPackageFolders)
-    {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.is_regular_file())
-                found.push_back(entry.path().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 // The program's result for a module: "won", "lost", or the exit status.
 std::string PlayResult(const std::string& program, const std::string& path, int difficulty, bool autoplay)
 {

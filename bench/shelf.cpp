@@ -22,6 +22,7 @@
 #include "Game/MyMusic/ChartCache.h"
 #include "Game/MyMusic/ModuleLevelLoader.h"
 #include "Game/MyMusic/MusicFolder.h"
+#include "PackageModules.h"
 #include "Platform/PosixFileSystem.h"
 
 namespace fs = std::filesystem;
@@ -31,36 +32,9 @@ namespace
 {
 constexpr int kModules = 100;
 constexpr int kRounds = 5;
-const char* const kPackageFolders[] = {"/usr/share/games/pingus/data/music", "/usr/share/games/freedroid/sound"};
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> PackageModules()
-{
-    std::vector<std::string> found;
-    for (const char* folder : kPackageFolders)
-    {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.is_regular_file())
-                found.push_back(entry.path().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
 }
 
 // The median of the rounds' times of listing the folder.

@@ -232,6 +232,15 @@ bool GameApplication::CheckScreen()
     return !scriptUnreadable && !replayUnreadable && !songUnreadable && Application::CheckScreen();
 }
 
+bool GameApplication::RefuseToStart(const std::string& why, int status, bool& unreadable)
+{
+    std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), why.c_str());
+    LOG("%s\n", why.c_str());
+    SetExitStatus(status);
+    unreadable = true;
+    return false;
+}
+
 bool GameApplication::LoadReplayFile()
 {
     const auto& path = GetLaunchOptions().replayPath;
@@ -251,11 +260,7 @@ bool GameApplication::LoadReplayFile()
     }
     catch (const ReplayError& error)
     {
-        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
-        LOG("%s\n", error.what());
-        SetExitStatus(kFailedStatus);
-        replayUnreadable = true;
-        return false;
+        return RefuseToStart(error.what(), kFailedStatus, replayUnreadable);
     }
 }
 
@@ -276,11 +281,7 @@ bool GameApplication::LoadSongFile()
     }
     catch (const SongFileError& error)
     {
-        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
-        LOG("%s\n", error.what());
-        SetExitStatus(kFailedStatus);
-        songUnreadable = true;
-        return false;
+        return RefuseToStart(error.what(), kFailedStatus, songUnreadable);
     }
 }
 
@@ -330,11 +331,7 @@ bool GameApplication::LoadScriptFile()
     }
     catch (const ScriptError& error)
     {
-        std::fprintf(stderr, "%s: %s\n", GetProductName().c_str(), error.what());
-        LOG("%s\n", error.what());
-        SetExitStatus(kUsageStatus);
-        scriptUnreadable = true;
-        return false;
+        return RefuseToStart(error.what(), kUsageStatus, scriptUnreadable);
     }
 }
 

@@ -52,6 +52,9 @@ private:
     void PlayNextOfPlaylist(const struct LevelResult& result);
     // The play settings and offset calibration of the current profile.
     std::unique_ptr<class ApplicationMode> MakePlayOptions();
+    // A file the run needs cannot be read: says why, marks it, and ends the run with the status;
+    // false.
+    bool RefuseToStart(const std::string& why, int status, bool& unreadable);
     // --song: reads the module before the run starts; false (after saying why) when it cannot.
     bool LoadSongFile();
     // --practice and its options on the chosen level; false (after saying why) when they cannot be.
