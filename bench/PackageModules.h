@@ -10,6 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResources.h"
+#include "Game/Levels/LevelResources.h"
+#include "Game/Levels/LevelTable.h"
+#include "Platform/PosixFileSystem.h"
+
 inline const char* const kPackageMusicFolders[] = {"/usr/share/games/pingus/data/music",
                                                    "/usr/share/games/freedroid/sound"};
 
@@ -38,3 +44,32 @@ inline double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The dist folder's free-play levels, random beats and constants behind the process's resource
+// manager (run from the dist folder), as generated levels need them; torn down with it.
+class FreePlayResources
+{
+public:
+    FreePlayResources()
+        : files(std::filesystem::current_path().string(),
+                (std::filesystem::temp_directory_path() / "zembrala-bench").string())
+    {
+        files.Start();
+        ResourceManager& resources = ResourceManager::Instance();
+        resources.SetFileSystem(&files);
+        RegisterValueResourceFactories(resources);
+        RegisterLevelResourceFactories(resources, levels);
+        for (const char* group : {"global_constants", "random_beats", "freeplay_levels"})
+            resources.Load(group);
+    }
+    ~FreePlayResources() { ResourceManager::DestroyInstance(); }
+    FreePlayResources(const FreePlayResources&) = delete;
+    FreePlayResources& operator=(const FreePlayResources&) = delete;
+
+    ResourceManager& Get() { return ResourceManager::Instance(); }
+    LevelTable& GetLevels() { return levels; }
+
+private:
+    Kestrum::PosixFileSystem files;
+    LevelTable levels;
+};

@@ -214,16 +214,9 @@ int main(int argc, char** argv)
     if (paths.empty())
         paths = PackageModules();
 
-    Kestrum::PosixFileSystem files(fs::current_path().string(),
-                                   (fs::temp_directory_path() / "zembrala-bench").string());
-    files.Start();
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.SetFileSystem(&files);
-    RegisterValueResourceFactories(resources);
-    LevelTable levels;
-    RegisterLevelResourceFactories(resources, levels);
-    for (const char* group : {"global_constants", "random_beats", "freeplay_levels"})
-        resources.Load(group);
+    FreePlayResources loaded;
+    ResourceManager& resources = loaded.Get();
+    LevelTable& levels = loaded.GetLevels();
     for (const FreeLevelData* free : FreeLevelData::GetHeld())
         for (int difficulty = 0; difficulty < 3; ++difficulty)
             resources.Load(free->GetRecord(difficulty)->beatline.GetString());
@@ -231,6 +224,5 @@ int main(int argc, char** argv)
     ShippedSkills(resources, levels);
     ChartTable(paths, resources, play);
     AgreementWithShipped(resources, levels);
-    ResourceManager::DestroyInstance();
     return 0;
 }

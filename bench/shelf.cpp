@@ -54,16 +54,8 @@ double ListMilliseconds(const MusicFolder& folder, const ChartCache& cache, size
 
 int main()
 {
-    Kestrum::PosixFileSystem files(fs::current_path().string(),
-                                   (fs::temp_directory_path() / "zembrala-bench").string());
-    files.Start();
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.SetFileSystem(&files);
-    RegisterValueResourceFactories(resources);
-    LevelTable levels;
-    RegisterLevelResourceFactories(resources, levels);
-    for (const char* group : {"global_constants", "random_beats", "freeplay_levels"})
-        resources.Load(group);
+    FreePlayResources loaded;
+    ResourceManager& resources = loaded.Get();
 
     // Each package module charted once; its copies keep the same chart under their own content.
     std::vector<std::pair<std::string, CachedChart>> charted;
@@ -128,6 +120,5 @@ int main()
     std::printf("kept_chart_read (%s): %.3f ms\n", kept ? "found" : "missing", readMs);
     std::printf("chart_module_slowest: %.3f ms\n", chartMs);
     fs::remove_all(root);
-    ResourceManager::DestroyInstance();
     return 0;
 }

@@ -565,9 +565,11 @@ TEST_F(MusicManagerTest, AJumpToAStepGoesOnPlayingFromItsRow)
         EXPECT_FALSE(clock->JumpToStep(beyond)) << beyond;
 }
 
-TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
+namespace
 {
-    // Order 0 breaks at row 5 to row 4 of order 1, whose rows 4-11 loop once more.
+// Two orders of 16 rows, a note on every row; order 0 breaks at row 5 to row 4 of order 1.
+XmBuilder BrokenSong()
+{
     XmBuilder song;
     song.channels = 2;
     const int tone = song.AddToneInstrument();
@@ -575,6 +577,15 @@ TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
         song.FillNotes(song.AddPattern(16), tone);
     song.Cell(0, 5, 1).effect = 0x0d;
     song.Cell(0, 5, 1).param = 0x04;
+    song.orders = {0, 1};
+    return song;
+}
+} // namespace
+
+TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
+{
+    // Order 1's rows 4-11 loop once more after the break.
+    XmBuilder song = BrokenSong();
     song.Cell(1, 4, 1).effect = 0x0e;
     song.Cell(1, 4, 1).param = 0x60;
     song.Cell(1, 11, 1).effect = 0x0e;
@@ -615,15 +626,8 @@ TEST_F(MusicManagerTest, HeardStepsCountOneAfterAnotherThroughBreaksAndLoops)
 
 TEST_F(MusicManagerTest, HeardStepsWithTheirRowsCanBeJumpedToAndLooped)
 {
-    // Order 0 breaks at row 5 to row 4 of order 1: heard steps at order-list rows 0, 4, 20, 24, 28.
-    XmBuilder song;
-    song.channels = 2;
-    const int tone = song.AddToneInstrument();
-    for (int p = 0; p < 2; ++p)
-        song.FillNotes(song.AddPattern(16), tone);
-    song.Cell(0, 5, 1).effect = 0x0d;
-    song.Cell(0, 5, 1).param = 0x04;
-    song.orders = {0, 1};
+    // Heard steps at order-list rows 0, 4, 20, 24, 28.
+    const XmBuilder song = BrokenSong();
     MusicLevel definition;
     definition.heardSteps = true;
     definition.heardStepRows = {0, 4, 20, 24, 28};
