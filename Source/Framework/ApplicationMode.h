@@ -37,6 +37,10 @@ public:
     // time or repeat flag takes it here.
     virtual MessageResult Input(const InputEvent& event);
 
+    // Whether the arrow keys move a focus between the mode's controls. A mode that takes keys for
+    // itself everywhere on its screen (the board in play) says no.
+    virtual bool TakesFocusNavigation() const { return true; }
+
     int GetDrawMode() const { return drawMode; }
     void SetDrawMode(int mode) { drawMode = mode; }
 

@@ -274,7 +274,12 @@ void Window::DispatchKey(const WindowEvent& event)
     const bool down = event.type == WindowEvent::Type::KeyDown;
     MessageResult result = MessageResult::NotHandled;
     if (ApplicationMode* top = InputMode(down ? "A key" : "A key release"))
-        result = top->Input(ToInput(event));
+    {
+        const InputEvent input = ToInput(event);
+        if (down && PreviewKeyDown(*top, input))
+            return;
+        result = top->Input(input);
+    }
     if (down && result != MessageResult::Handled)
         OnUnhandledKeyDown(event);
 }

@@ -77,6 +77,9 @@ public:
     // program's own keys that work on every screen (its debug keys, say) belong here; the window
     // knows none of them.
     virtual void OnUnhandledKeyDown(const WindowEvent& event) {}
+    // A key-down (not a repeat's) before the top mode gets it; true takes it from the mode. The
+    // program's focus on the screen's controls claims the key that presses the focused one here.
+    virtual bool PreviewKeyDown(ApplicationMode& top, const InputEvent& event) { return false; }
     // A move, a leave, or a press or release of a button.
     virtual void OnPointer(const WindowEvent& event);
 

@@ -156,7 +156,7 @@ struct FrameContext
 
 void Window::Draw()
 {
-    if (nativeWindow->IsMinimized() || display == nullptr)
+    if (nativeWindow->IsMinimized() || display == nullptr || nativeWindow->IsLost())
         return;
     try
     {

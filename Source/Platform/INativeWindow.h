@@ -35,6 +35,9 @@ public:
     virtual void PostClose() = 0;
 
     virtual bool IsMinimized() const = 0;
+    // The window was taken away (another program destroyed it, or the display went): nothing may
+    // be drawn into it any more. Looks at what the display has sent so far, without waiting.
+    virtual bool IsLost() { return false; }
     virtual void Restore() = 0;
     // Desktop full screen with the frame scaled to fit, or the window at its remembered place.
     virtual void SetFullScreen(bool fullScreen) = 0;

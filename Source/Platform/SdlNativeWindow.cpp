@@ -279,6 +279,11 @@ bool SdlNativeWindow::IsMinimized() const
     return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool SdlNativeWindow::IsLost()
+{
+    return X11DisplayWatch::LookForLoss();
+}
+
 void SdlNativeWindow::Restore()
 {
     if (window != nullptr)

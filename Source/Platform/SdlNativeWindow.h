@@ -31,6 +31,7 @@ public:
     void PostClose() override;
 
     bool IsMinimized() const override;
+    bool IsLost() override;
     void Restore() override;
     void SetFullScreen(bool fullScreen) override;
     void GetDesktopSize(int& width, int& height) const override;

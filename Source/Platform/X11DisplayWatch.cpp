@@ -116,6 +116,19 @@ X11DisplayWatch::Loss X11DisplayWatch::GetLoss()
     return Loss::Intact;
 }
 
+bool X11DisplayWatch::LookForLoss()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (installed && !IsWindowGone() && watchedDisplay != nullptr && watchedWindow != 0)
+    {
+        XEvent event;
+        if (XCheckTypedWindowEvent(watchedDisplay, watchedWindow, DestroyNotify, &event) == True)
+            windowDestroyed = true;
+    }
+#endif
+    return IsWindowGone();
+}
+
 void X11DisplayWatch::Inspect(const SDL_Event& event)
 {
 #if defined(SDL_VIDEO_DRIVER_X11)

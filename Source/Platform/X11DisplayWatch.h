@@ -35,6 +35,10 @@ public:
     // windows, renderers, textures) is left to the end of the process, since the libraries may
     // crash on a dead connection or corrupt memory over a destroyed drawable.
     static bool IsWindowGone() { return GetLoss() != Loss::Intact; }
+    // Reads what the X server has sent so far, without waiting, for the destruction of the window
+    // (the main loop may not have seen it yet), then says whether anything was lost. Drawing
+    // into a destroyed window can crash the GL driver: a frame asks here first.
+    static bool LookForLoss();
     // Checks a raw X event SDL passes on: the destruction of the watched window counts.
     static void Inspect(const SDL_Event& event);
 

@@ -61,6 +61,18 @@ DrawParameters DrawableNode::TextParameters(Graphics::Font* font, int alignH, in
     return parameters;
 }
 
+Rectf DrawableNode::GetDrawnRect()
+{
+    const Rectf rect = GetWorldRect();
+    const Vector2f scale = GetWorldScale();
+    if ((scale.x == 1.0f && scale.y == 1.0f) || GetWorldOrientation() != 0.0f)
+        return rect;
+    const float width = GetLocal().width;
+    const float height = GetLocal().height;
+    return {rect.x + Shift(scaleAlignH, width, width * scale.x), rect.y + Shift(scaleAlignV, height, height * scale.y),
+            width * scale.x, height * scale.y};
+}
+
 void DrawableNode::DrawNodeImage(const Vector2f& offset, Graphics::Image* image, const Vector2f& relative)
 {
     if (image == nullptr)

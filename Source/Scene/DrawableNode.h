@@ -39,6 +39,9 @@ public:
     // Draws a single image of the node at relative position R, scaled by the world scale about the
     // scale anchor or turned by the world orientation about the rotation anchor (not both).
     void DrawNodeImage(const Vector2f& offset, Graphics::Image* image, const Vector2f& relative);
+    // Where the node's image shows on the screen: the world rectangle, moved by the scale anchor
+    // while the node is scaled (a pulsing button grows and shrinks about its middle).
+    Rectf GetDrawnRect();
 
 protected:
     // The shared defaults with the world alpha on images and the node's clip.

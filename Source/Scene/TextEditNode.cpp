@@ -213,7 +213,8 @@ bool TextEditNode::Accept(std::u32string edited, int newCursor)
 
 MessageResult TextEditNode::OnKeyDown(int key)
 {
-    if (!HasFocus())
+    // A hidden field keeps no keys, though the screen may have left it the focus.
+    if (!HasFocus() || !IsWorldVisible())
     {
         return MessageResult::NotHandled;
     }

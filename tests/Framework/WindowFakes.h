@@ -29,6 +29,7 @@ public:
     bool created = false;
     bool destroyed = false;
     bool minimized = false;
+    bool lost = false;
     int desktopWidth = 1024;
     int desktopHeight = 768;
     int desktopBits = 32;
@@ -69,6 +70,7 @@ public:
         events.push_back(WindowEvent{WindowEvent::Type::Close});
     }
     bool IsMinimized() const override { return minimized; }
+    bool IsLost() override { return lost; }
     void Restore() override { minimized = false; }
     void SetFullScreen(bool fullScreen) override { fullScreenCalls.push_back(fullScreen); }
     void GetDesktopSize(int& width, int& height) const override

@@ -219,6 +219,15 @@ TEST_F(FrameErrorTest, AMinimisedWindowDrawsNothing)
     EXPECT_EQ(fixture.display.presented, 0);
 }
 
+TEST_F(FrameErrorTest, AWindowTakenAwayIsNeverDrawnInto)
+{
+    fixture.window->Draw();
+    const int drawn = fixture.display.presented;
+    fixture.native->lost = true;
+    fixture.window->Draw();
+    EXPECT_EQ(fixture.display.presented, drawn);
+}
+
 TEST_F(FrameErrorTest, AnExposedOrMaximisedWindowHasItsNextFrameDrawnWhole)
 {
     for (const Type type : {Type::Paint, Type::Maximize})

@@ -109,3 +109,14 @@ TEST_F(SpriteNodesTest, ScaledImagesStretchAboutTheirScaleAnchor)
     EXPECT_EQ(target.GetPixel(113, 106) >> 24, 0u);
     EXPECT_NE(target.GetPixel(113, 98) >> 24, 0u);
 }
+
+TEST_F(SpriteNodesTest, TheDrawnRectangleIsWhereTheScaledPictureShows)
+{
+    // The picture drawn above, and the same node unscaled: its world rectangle as it is.
+    Build(R"(<staticspritenode name="s" src="half" x="100" y="100" scaleX="2" scaleY="2"/>)"
+          R"(<staticspritenode name="t" src="half" x="100" y="100"/>)");
+    auto* scaled = dynamic_cast<StaticSpriteNode*>(root->ChildAt(0));
+    auto* plain = dynamic_cast<StaticSpriteNode*>(root->ChildAt(1));
+    EXPECT_EQ(scaled->GetDrawnRect(), Rectf(95, 98, 20, 8));
+    EXPECT_EQ(plain->GetDrawnRect(), plain->GetWorldRect());
+}

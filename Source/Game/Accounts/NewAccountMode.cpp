@@ -1,5 +1,7 @@
 #include "Game/Accounts/NewAccountMode.h"
 
+#include "Platform/VirtualKeys.h"
+
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
@@ -68,6 +70,12 @@ std::string NewAccountMode::GetName() const
 
 MessageResult NewAccountMode::KeyDown(int key)
 {
+    // Return after the name confirms it, as OK does.
+    if (key == VirtualKey::Return && nameEntryShown)
+    {
+        OnConfirm(ObjectMessage{});
+        return MessageResult::Handled;
+    }
     const MessageResult result = SceneApplicationMode::KeyDown(key);
     UpdateOkButton();
     return result;

@@ -340,9 +340,18 @@ void GameApplication::StartScript()
     if (!script)
         return;
     scriptHost = std::make_unique<WindowScriptHost>(
-        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); },
+        [this] { return FocusedControl(); });
     scriptRunner = std::make_unique<ScriptRunner>(std::move(*script), *scriptHost);
     script.reset();
+}
+
+std::string GameApplication::FocusedControl() const
+{
+    const auto* game = dynamic_cast<const GameWindow*>(window.get());
+    if (game == nullptr || !game->GetFocus().IsRingShown())
+        return {};
+    return game->GetFocus().GetFocusName();
 }
 
 void GameApplication::StartMonkey()
@@ -351,7 +360,8 @@ void GameApplication::StartMonkey()
     if (!options.monkeySeconds)
         return;
     scriptHost = std::make_unique<WindowScriptHost>(
-        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); });
+        *window, [this] { return GetGameTime(); }, [this](int status) { EndRun(status, 0.0); },
+        [this] { return FocusedControl(); });
     MonkeyOptions walk;
     walk.seconds = *options.monkeySeconds;
     walk.seed = options.seed ? *options.seed : std::random_device()();

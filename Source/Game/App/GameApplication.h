@@ -81,6 +81,8 @@ private:
     // --record: writes the play's replay; false (logged and on standard error) when it cannot.
     bool SaveRecording(const struct Replay& recorded);
     void StartScript();
+    // The control the keys' focus rests on while its ring shows; "" when none.
+    std::string FocusedControl() const;
     // --monkey: the random walk from the first screen.
     void StartMonkey();
 

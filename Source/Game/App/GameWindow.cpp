@@ -10,6 +10,7 @@ void GameWindow::Update(float step)
     if (sound.IsSoundEnabled())
         sound.ServiceOutput();
     Window::Update(step);
+    focus.Update(GetTopMode());
 }
 
 void GameWindow::OnActivateApplication(bool activated)
@@ -46,6 +47,34 @@ void GameWindow::OnActivateApplication(bool activated)
 void GameWindow::OnUnhandledKeyDown(const WindowEvent& event)
 {
     // System keys (Alt with a key, F10) are the window's and the desktop's.
-    if (debugKeys != nullptr && !event.systemKey)
+    if (event.systemKey)
+        return;
+    ApplicationMode* top = GetTopMode();
+    if (top != nullptr && focus.KeyDown(*top, event.key, event.seconds))
+        return;
+    if (debugKeys != nullptr)
         debugKeys->KeyDown(event.key);
+}
+
+bool GameWindow::PreviewKeyDown(ApplicationMode& top, const InputEvent& event)
+{
+    return focus.PreviewKeyDown(top, event);
+}
+
+void GameWindow::OnKey(const WindowEvent& event)
+{
+    focus.TrackModifier(event.key, event.type == WindowEvent::Type::KeyDown);
+    Window::OnKey(event);
+}
+
+void GameWindow::OnPointer(const WindowEvent& event)
+{
+    if (event.type == WindowEvent::Type::MouseMove)
+        focus.PointerMoved(event.x, event.y);
+    Window::OnPointer(event);
+}
+
+void GameWindow::DrawOverlay()
+{
+    focus.Draw(GetTopMode(), GetCanvas());
 }

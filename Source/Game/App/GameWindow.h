@@ -1,9 +1,11 @@
 #pragma once
 // The game's main window. Losing the foreground pauses the running level, or all sound when no
 // level runs; the foreground back resumes what it paused, and only that. Keys no screen took go
-// to the debug keys, once they are installed.
+// to the debug keys, once they are installed. The arrow keys move a focus between the controls of
+// every screen but the board.
 #include "Framework/Window.h"
 #include "Game/App/DebugKeys.h"
+#include "Game/Focus/FocusNavigator.h"
 
 class MixerSoundManager;
 
@@ -30,10 +32,17 @@ public:
 
     void InstallDebugKeys(std::unique_ptr<DebugKeys> keys) { debugKeys = std::move(keys); }
     void OnUnhandledKeyDown(const WindowEvent& event) override;
+    bool PreviewKeyDown(ApplicationMode& top, const InputEvent& event) override;
+    void OnKey(const WindowEvent& event) override;
+    void OnPointer(const WindowEvent& event) override;
+    void DrawOverlay() override;
+
+    const FocusNavigator& GetFocus() const { return focus; }
 
 private:
     MixerSoundManager& sound;
     bool headless;
     bool soundPausedForFocus = false;
     std::unique_ptr<DebugKeys> debugKeys;
+    FocusNavigator focus{*this};
 };

@@ -66,6 +66,8 @@ public:
     // own position, a play key on its key's floor; a held key's repeats are no presses.
     MessageResult Input(const InputEvent& event) override;
     MessageResult KeyDown(int key) override;
+    // The keys play the floors; the pause menu above has the focus.
+    bool TakesFocusNavigation() const override { return false; }
     // While a replay is watched, the player's own mouse and keys do not reach the level; Escape
     // still pauses.
     MessageResult KeyUp(int key) override;

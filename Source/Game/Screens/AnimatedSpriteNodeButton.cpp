@@ -141,7 +141,7 @@ void AnimatedSpriteNodeButton::SetLocation(const Vector2f& location)
 
 Rectf AnimatedSpriteNodeButton::GetBounds() const
 {
-    return node != nullptr ? node->GetWorldRect() : Rectf{};
+    return node != nullptr ? node->GetDrawnRect() : Rectf{};
 }
 
 float AnimatedSpriteNodeButton::GetDepth() const

@@ -19,6 +19,8 @@ public:
     virtual ApplicationMode* GetTopMode() const = 0;
     // A readable name of the top mode for messages ("MainMenuMode").
     virtual std::string DescribeTopMode() const = 0;
+    // The control the keys' focus rests on while its ring shows; "" when none.
+    virtual std::string GetFocusedControl() const = 0;
     // Draws the current frame into the file; false when that failed.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Ends the run with the status; the message (empty on success) is for the person running it.

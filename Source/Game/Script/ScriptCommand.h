@@ -14,6 +14,7 @@ struct ScriptCommand
         Key,        // key NAME
         Type,       // type TEXT
         Wait,       // wait NAME [SECONDS]
+        Focus,      // focus NAME [SECONDS]: waits until the keys' focus rests on NAME
         Screenshot, // screenshot FILE
         Drop,       // drop FILE: the file is dropped onto the window
         Quit,       // quit
@@ -31,7 +32,7 @@ struct ScriptCommand
     int key = 0;                          // virtual-key number of `key`
     std::string name;                     // NAME (may be a path "parent/child") or FILE
     std::u32string text;                  // the characters of `type`
-    double seconds = kDefaultWaitSeconds; // how long `wait` and `click NAME` look for NAME
+    double seconds = kDefaultWaitSeconds; // how long `wait`, `focus` and `click NAME` look for NAME
 };
 
 struct Script

@@ -60,6 +60,8 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
     case Kind::ClickName:
     case Kind::Wait:
         return RunFind(command, now);
+    case Kind::Focus:
+        return RunFocus(command, now);
     case Kind::Key:
         SendKey(host, command.key, 0);
         return true;
@@ -102,6 +104,21 @@ bool ScriptRunner::RunFind(const ScriptCommand& command, double now)
                                               : "was shown but took no clicks";
         Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' " + what + " in " + host.DescribeTopMode() +
                                     " within " + Seconds(command.seconds));
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::RunFocus(const ScriptCommand& command, double now)
+{
+    const std::string focused = host.GetFocusedControl();
+    if (focused == command.name)
+        return true;
+    if (now - lineStarted + 0.01 >= command.seconds)
+    {
+        const std::string where = focused.empty() ? "no focus showed" : "the focus rested on '" + focused + "'";
+        Finish(kNotFoundStatus, Where(command) + ": " + where + ", not on '" + command.name + "', in " +
+                                    host.DescribeTopMode() + " within " + Seconds(command.seconds));
         return true;
     }
     return false;

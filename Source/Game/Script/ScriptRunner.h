@@ -26,6 +26,7 @@ private:
     // Whether the line is done.
     bool Run(const ScriptCommand& command, double now);
     bool RunFind(const ScriptCommand& command, double now);
+    bool RunFocus(const ScriptCommand& command, double now);
     void Finish(int status, const std::string& message);
     std::string Where(const ScriptCommand& command) const;
 

@@ -4,6 +4,7 @@
 #include "Framework/Components.h"
 #include "Framework/Object.h"
 #include "Framework/Window.h"
+#include "Scene/DrawableNode.h"
 #include "Scene/SceneApplicationMode.h"
 #include "Scene/SceneNode.h"
 
@@ -60,12 +61,18 @@ bool IsInputObject(const Object* object)
     return dynamic_cast<const IInputHandler*>(object) != nullptr && dynamic_cast<const IBounds*>(object) != nullptr;
 }
 
-Vector2f CentreOf(SceneNode& node)
+Rectf AreaOf(SceneNode& node)
 {
-    Rectf rect = node.GetWorldRect();
+    auto* drawable = dynamic_cast<DrawableNode*>(&node);
+    const Rectf rect = drawable != nullptr ? drawable->GetDrawnRect() : node.GetWorldRect();
     // A group has no size of its own: its children make its area.
     if (rect.width <= 0.0f || rect.height <= 0.0f)
-        rect = GetTreeBounds(&node);
+        return GetTreeBounds(&node);
+    return rect;
+}
+
+Vector2f CentreOf(const Rectf& rect)
+{
     return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
 }
 
@@ -151,7 +158,8 @@ bool OnScreen(int x, int y)
 ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
 {
     ShownTarget target;
-    target.centre = CentreOf(node);
+    target.area = AreaOf(node);
+    target.centre = CentreOf(target.area);
     const Object* wrapper = WrapperOf(mode, node, target.centre);
     const bool wrapped = wrapper != nullptr && wrapper != &node && IsInputObject(wrapper);
     target.control = IsInputObject(&node) || wrapped || node.GetHitTest();
@@ -188,7 +196,8 @@ std::optional<ShownTarget> FindObjectTarget(ApplicationMode& mode, const Name& n
         return std::nullopt;
     const Rectf rect = bounds->GetBounds();
     ShownTarget target;
-    target.centre = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    target.area = rect;
+    target.centre = CentreOf(rect);
     target.enabled = IsEnabledObject(object);
     target.control = IsInputObject(object);
     if (target.control)
@@ -228,7 +237,7 @@ std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode)
             if (known.name == name && Pixel(known.centre.x) == Pixel(target.centre.x) &&
                 Pixel(known.centre.y) == Pixel(target.centre.y))
                 return;
-        controls.push_back({name, target.centre});
+        controls.push_back({name, target.centre, target.area});
     };
     for (const int handle : mode.GetDrawList())
     {

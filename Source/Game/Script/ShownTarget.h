@@ -14,6 +14,7 @@ class ApplicationMode;
 struct ShownTarget
 {
     Vector2f centre; // the middle of its hit area, in screen pixels
+    Rectf area;      // its hit area, in screen pixels
     bool enabled = true;
     // Whether it takes clicks at all (a control, or a node that takes clicks itself).
     bool control = false;
@@ -34,6 +35,7 @@ struct ClickableControl
 {
     std::string name;
     Vector2f centre;
+    Rectf area;
 };
 
 // Every named control of the mode that is shown, enabled and reached by a click at its centre,

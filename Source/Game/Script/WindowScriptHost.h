@@ -10,9 +10,11 @@ class Window;
 class WindowScriptHost : public IScriptHost
 {
 public:
-    // end: called once with the status when the script is done or has failed.
-    WindowScriptHost(Window& window, std::function<double()> gameTime, std::function<void(int)> end)
-        : window(window), gameTime(std::move(gameTime)), end(std::move(end))
+    // end: called once with the status when the script is done or has failed; focused: the
+    // control the keys' focus rests on ("" when none shows).
+    WindowScriptHost(Window& window, std::function<double()> gameTime, std::function<void(int)> end,
+                     std::function<std::string()> focused)
+        : window(window), gameTime(std::move(gameTime)), end(std::move(end)), focused(std::move(focused))
     {
     }
 
@@ -20,6 +22,7 @@ public:
     void SendEvent(const WindowEvent& event) override;
     ApplicationMode* GetTopMode() const override;
     std::string DescribeTopMode() const override;
+    std::string GetFocusedControl() const override { return focused(); }
     bool SaveScreenshot(const std::string& path) override;
     void Finish(int status, const std::string& message) override;
 
@@ -27,6 +30,7 @@ private:
     Window& window;
     std::function<double()> gameTime;
     std::function<void(int)> end;
+    std::function<std::string()> focused;
 };
 
 // The class name of a mode, for messages; "no mode" for null.

@@ -40,6 +40,7 @@ public:
     }
     ApplicationMode* GetTopMode() const override { return top; }
     std::string DescribeTopMode() const override { return "MenuMode"; }
+    std::string GetFocusedControl() const override { return focused; }
     bool SaveScreenshot(const std::string& path) override
     {
         screenshots.push_back(path);
@@ -54,6 +55,7 @@ public:
 
     double time = 0.0;
     ApplicationMode* top = nullptr;
+    std::string focused;
     std::vector<std::string> events;
     std::vector<std::string> screenshots;
     bool screenshotWorks = true;

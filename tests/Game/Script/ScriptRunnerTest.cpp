@@ -296,6 +296,43 @@ TEST_F(ScriptRunnerTest, NothingShownInTimeEndsTheRunNamingLineAndMode)
     EXPECT_EQ(host.finishes, 1);
 }
 
+TEST_F(ScriptRunnerTest, FocusWaitsUntilTheRingRestsOnTheControl)
+{
+    ScriptRunner runner = Runner("0 focus button_play 2\n0 move 1 1\n");
+    RunFor(runner, 0.5);
+    EXPECT_TRUE(host.events.empty());
+    host.focused = "button_options";
+    RunFor(runner, 0.5);
+    EXPECT_TRUE(host.events.empty());
+    host.focused = "button_play";
+    RunFor(runner, 0.1);
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(host.status, 0);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"move 1 1"}));
+}
+
+TEST_F(ScriptRunnerTest, AFocusElsewhereOrNoneEndsTheRunSayingWhere)
+{
+    const struct
+    {
+        std::string focused;
+        std::string said;
+    } cases[] = {
+        {"button_quit", "s.txt:1: the focus rested on 'button_quit', not on 'button_play', in MenuMode within 1 s"},
+        {"", "s.txt:1: no focus showed, not on 'button_play', in MenuMode within 1 s"},
+    };
+    for (const auto& test : cases)
+    {
+        host = FakeScriptHost{};
+        host.top = &mode;
+        host.focused = test.focused;
+        ScriptRunner runner = Runner("0 focus button_play 1\n");
+        RunFor(runner, 1.1);
+        EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+        EXPECT_EQ(host.message, test.said);
+    }
+}
+
 TEST_F(ScriptRunnerTest, WaitingWithoutAnyModeTimesOutToo)
 {
     host.top = nullptr;

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# keyboard_test.sh EXECUTABLE CASE: the screens played with keys alone through the real program.
+# The arrows and Tab move the focus, Return presses, Escape goes back; each `focus` line checks
+# where the focus rests after a move, so the order of the controls is checked with the outcome.
+# Exits non-zero with a message when a check fails.
+set -uo pipefail
+exe=$1
+case_name=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+here=$(dirname "$0")
+export PYTHONPATH
+PYTHONPATH=$(cd "$here/../.." && pwd)
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -f "$work/user/LOG.TXT" ] && { echo "--- LOG.TXT" >&2; cat "$work/user/LOG.TXT" >&2; }
+  exit 1
+}
+
+# A profile made by an earlier run, so that the next run goes from the loading screen to the title.
+make_existing_profile() {
+  mkdir -p "$work/user"
+  echo "0 quit" >"$work/first"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+}
+
+# The progress of a player who has won the first level: the second is open.
+write_first_win() {
+  local profile
+  profile=$(ls -d "$work"/user/USR*.TMP | head -1)
+  [ -d "$profile" ] || fail "no profile to write the progress of"
+  cat >"$profile/LevelProgress.uad" <<'XML'
+<LevelProgress><tutorials/><stages><stage unlocked="1" seen="1"/></stages><levels>
+<level name="ny_midnight_taxi_1" completed="1" grade="2" score="100" seenCompleted="1"/>
+<level name="ny_neon_avenue_1" unlocked="1"/>
+</levels><unlockedSongs>
+<unlockedSong name="song_midnight_taxi"/>
+</unlockedSongs></LevelProgress>
+XML
+}
+
+# Script lines: one key press per argument.
+keys() {
+  local key
+  for key in "$@"; do echo "0 key $key"; done
+}
+
+# Script lines: the key presses, then the check of where the focus rests.
+move() {
+  local target=$1
+  shift
+  keys "$@"
+  echo "0 focus $target 5"
+}
+
+# Script lines from the title into the menu: the first arrow shows the focus on Play.
+title_to_menu() {
+  echo "0 wait button_play 30"
+  move button_play Down
+  keys Return
+  echo "0 wait button_change 10"
+  echo "0 focus button_play_city_mode 5"
+}
+
+shot() {
+  echo "0 screenshot $work/$1.png"
+}
+
+run() {
+  timeout "${2:-120}" "$exe" --headless --seed 1 --user-dir "$work/user" ${1:+$1} --script "$work/script" \
+    >"$work/out" 2>"$work/err"
+  local status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+}
+
+check_pictures() {
+  local picture
+  for picture in "$@"; do
+    python3 "$here/check_screenshot.py" "$work/$picture.png" || fail "$picture.png is not a full picture"
+    if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work/$picture.png" "$ZEMBRALA_SCREENSHOT_DIR/keys_$picture.png"; fi
+  done
+}
+
+case $case_name in
+new_profile)
+  # The first run's dialog: a gender, a name and OK, with keys only. The first arrow shows the
+  # focus where it starts; Return presses what it rests on, and Return after the name confirms.
+  mkdir -p "$work/user"
+  {
+    echo "0 wait female_new_profile 40"
+    move male_new_profile Down
+    shot new_profile_focus
+    move female_new_profile Right
+    keys Return
+    echo "0 wait name 5"
+    echo "0 type Kim"
+    move name Down
+    move button_ok Down
+    shot new_profile_ok
+    keys Return
+    echo "0 wait button_play 10"
+    echo "0 quit"
+  } >"$work/script"
+  run
+  profile=$(python3 "$here/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "Kim female current" ] || fail "the profile is '$profile'"
+  check_pictures new_profile_focus new_profile_ok
+  ;;
+options)
+  # The options by keys: down to the music slider, left and right along it; past its right end
+  # the focus goes on to the mute box beside it, which Return ticks; back on the slider, down to
+  # OK. The music is saved where the keys left it, and muted.
+  make_existing_profile
+  {
+    title_to_menu
+    move button_change Tab
+    move button_play_freeplay_mode Tab
+    move button_options Tab
+    keys Return
+    echo "0 wait Music 5"
+    move FullScreen Down
+    move Sound Down
+    move Music Down
+    keys Left Left Left Left
+    shot options_music_down
+    move Music Right Right Right Right Right Right Right Right Right Right Right Right Right Right
+    move MuteMusic Right
+    keys Return
+    move Music Left
+    keys Left Left Left Left Left Left Left Left Left Left Left Left Left Left
+    move button_more Down
+    move button_ok Down
+    move button_cancel Right
+    move button_ok Left
+    shot options_ok
+    keys Return
+    echo "0 wait button_options 5"
+    echo "0 quit"
+  } >"$work/script"
+  run
+  settings=$(ls "$work"/user/USR*.TMP/MixerSoundManager.uad) || fail "OK saved no settings"
+  # From the right end, fourteen steps of a twentieth to the left; Return on the box muted.
+  python3 - "$settings" <<'PY' || fail "the saved music setting is wrong"
+import struct, sys
+record = open(sys.argv[1], "rb").read()
+music, muted = struct.unpack_from("<f", record, 12)[0], record[16]
+print(f"music {music:.3f} muted {muted}")
+sys.exit(0 if abs(music - 0.3) < 0.01 and muted == 1 else 1)
+PY
+  check_pictures options_music_down options_ok
+  ;;
+story)
+  # The city tour by keys: the menu, New York, the newest level, its intro, a pause and back, the
+  # level played by the autoplayer, the results and the trophies' celebrations, back to the
+  # levels with the next one opened. The player has won the first level.
+  make_existing_profile
+  write_first_win
+  {
+    title_to_menu
+    keys Return
+    echo "0 wait NewYork/dancer_1 10"
+    echo "0 focus dancer_1 5"
+    shot story_stages
+    keys Return
+    echo "0 wait podium_2_playbutton 10"
+    # The focus stays shown from screen to screen, and starts on the newest level opened.
+    echo "0 focus podium_2_playbutton 5"
+    shot story_levels
+    move podium_1_playbutton Left
+    move podium_2_playbutton Right
+    keys Return
+    echo "0 wait button_play 10"
+    echo "0 focus button_play 5"
+    shot story_intro
+    keys Return
+    echo "0 wait button_pause 30"
+    keys Escape
+    echo "0 wait button_resume 10"
+    echo "0 focus button_resume 5"
+    shot story_pause
+    keys Return
+    echo "0 wait Continue 400"
+    # The autoplayer played with the pointer, which hid the focus: the first arrow shows it again.
+    move Continue Down
+    shot story_results
+    keys Return
+    echo "0 wait title_sweet 10"
+    echo "0 focus Continue 5"
+    keys Return
+    echo "0 wait title_sweet 10"
+    echo "0 focus Continue 5"
+    keys Return
+    echo "0 wait podium_2/sparkle 10"
+    shot story_after
+    echo "0 quit"
+  } >"$work/script"
+  run --autoplay 600
+  grep -q "^result: won " "$work/out" || fail "the level was not won: $(cat "$work/out")"
+  profile=$(ls -d "$work"/user/USR*.TMP | head -1)
+  grep -q '<level name="ny_rooftop_fever_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
+    || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
+  check_pictures story_stages story_levels story_intro story_pause story_results story_after
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
