@@ -204,6 +204,102 @@ story)
     || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
   check_pictures story_stages story_levels story_intro story_pause story_results story_after
   ;;
+screens)
+  # The menu's other screens by keys, each photographed with its focus and left as a player
+  # leaves it: the high scores, the trophy room, the credits, the profiles with the delete
+  # question, free play, and the quit question answered No.
+  make_existing_profile
+  {
+    title_to_menu
+    move button_change Tab
+    move button_play_freeplay_mode Tab
+    move button_options Tab
+    move button_quit Tab
+    move button_high_scores Tab
+    keys Return
+    echo "0 wait FreePlayButton 10"
+    echo "0 focus CityButton 5"
+    move FreePlayButton Right
+    keys Return
+    shot screens_high_scores
+    keys Escape
+    echo "0 wait button_trophy 10"
+    echo "0 focus button_play_city_mode 5"
+    keys Tab Tab Tab Tab Tab
+    move button_trophy Tab
+    keys Return
+    echo "0 wait MainMenu 10"
+    echo "0 focus trophy_groove_starter 5"
+    move trophy_groove_tour Right
+    shot screens_trophies
+    keys Escape
+    echo "0 wait button_credits 10"
+    echo "0 focus button_play_city_mode 5"
+    keys Tab Tab Tab Tab Tab Tab
+    move button_credits Tab
+    keys Return
+    echo "0 wait Next 10"
+    echo "0 focus Next 5"
+    keys Return Return
+    shot screens_credits
+    keys Escape
+    echo "0 wait button_change 10"
+    move button_change Tab
+    keys Return
+    echo "0 wait New 10"
+    echo "0 focus OK 5"
+    move New Left
+    keys Return
+    echo "0 wait male_new_profile 10"
+    echo "0 focus male_new_profile 5"
+    keys Return
+    echo "0 wait name 5"
+    echo "0 type Lee"
+    keys Return
+    echo "0 wait profile_slot_2 10"
+    echo "0 focus OK 5"
+    move profile_slot_2 Up
+    keys Return
+    shot screens_profiles
+    move New Down
+    move Delete Right
+    keys Return
+    echo "0 wait button_yes 10"
+    # A yes that cannot be undone: the focus starts on No.
+    echo "0 focus button_no 5"
+    shot screens_delete
+    move button_yes Left
+    keys Return
+    echo "0 wait OK 10"
+    echo "0 focus OK 5"
+    keys Return
+    echo "0 wait button_play_freeplay_mode 10"
+    echo "0 focus button_play_city_mode 5"
+    keys Tab
+    move button_play_freeplay_mode Tab
+    keys Return
+    echo "0 wait MenuButton 10"
+    echo "0 focus MyMusicButton 5"
+    shot screens_free_play
+    keys Escape
+    echo "0 wait button_quit 10"
+    echo "0 focus button_play_city_mode 5"
+    keys Tab Tab Tab
+    move button_options Tab
+    move button_quit Tab
+    keys Return
+    echo "0 wait button_cancel 10"
+    echo "0 focus button_cancel 5"
+    shot screens_quit
+    keys Return
+    echo "0 wait button_quit 10"
+    echo "0 quit"
+  } >"$work/script"
+  run
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the new profile was not deleted: $(ls "$work/user")"
+  check_pictures screens_high_scores screens_trophies screens_credits screens_profiles screens_delete \
+    screens_free_play screens_quit
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

@@ -63,7 +63,7 @@ bool GameWindow::PreviewKeyDown(ApplicationMode& top, const InputEvent& event)
 
 void GameWindow::OnKey(const WindowEvent& event)
 {
-    focus.TrackModifier(event.key, event.type == WindowEvent::Type::KeyDown);
+    focus.TrackKey(event.key, event.type == WindowEvent::Type::KeyDown, event.character);
     Window::OnKey(event);
 }
 

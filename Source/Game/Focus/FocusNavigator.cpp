@@ -89,7 +89,8 @@ bool FocusNavigator::Takes(const ApplicationMode* top) const
 
 bool FocusNavigator::PreviewKeyDown(ApplicationMode& top, const InputEvent& event)
 {
-    if (event.key != VirtualKey::Return || event.repeat || !ringShown || !Takes(&top))
+    // After typing, Return confirms what was typed, wherever the focus rests.
+    if (event.key != VirtualKey::Return || event.repeat || !ringShown || typedSinceMove || !Takes(&top))
         return false;
     const std::vector<FocusTarget> targets = ListFocusTargets(top);
     const int focused = Resolve(top, targets);
@@ -102,6 +103,8 @@ bool FocusNavigator::PreviewKeyDown(ApplicationMode& top, const InputEvent& even
 
 bool FocusNavigator::KeyDown(ApplicationMode& top, int key, double seconds)
 {
+    if (key == VirtualKey::Escape && Takes(&top))
+        return PressBack(top, seconds);
     const std::optional<FocusStep> step = StepOf(key, shiftHeld);
     if (!step || !Takes(&top))
         return false;
@@ -149,10 +152,29 @@ bool FocusNavigator::KeyDown(ApplicationMode& top, int key, double seconds)
     return true;
 }
 
-void FocusNavigator::TrackModifier(int key, bool down)
+bool FocusNavigator::PressBack(ApplicationMode& top, double seconds)
+{
+    const std::vector<FocusTarget> targets = ListFocusTargets(top);
+    const FocusTarget* nearest = nullptr;
+    int nearestRank = 0;
+    for (const FocusTarget& target : targets)
+        if (const int rank = BackControlRank(target.name); rank != -1 && (nearest == nullptr || rank < nearestRank))
+        {
+            nearest = &target;
+            nearestRank = rank;
+        }
+    if (nearest == nullptr)
+        return false;
+    Press(*nearest, seconds);
+    return true;
+}
+
+void FocusNavigator::TrackKey(int key, bool down, uint32_t character)
 {
     if (key == VirtualKey::Shift)
         shiftHeld = down;
+    if (down && (character >= ' ' || key == VirtualKey::Back))
+        typedSinceMove = true;
 }
 
 void FocusNavigator::PointerMoved(int x, int y)
@@ -234,6 +256,7 @@ int FocusNavigator::StartingControl(ApplicationMode& top, const std::vector<Focu
 
 void FocusNavigator::Focus(const FocusTarget& target, double seconds)
 {
+    typedSinceMove = false;
     focusName = target.name;
     focusCentre = target.place.centre;
     // A slider is not hovered: the pointer on its channel would only confuse its thumb.

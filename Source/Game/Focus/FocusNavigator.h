@@ -3,11 +3,12 @@
 // screen works without a mouse. The arrows and Tab move it, Return presses the focused control and
 // left and right move a focused slider. The focus acts through the pointer's own path: resting on
 // a control hovers it and pressing it clicks its centre, so each screen answers keys exactly as it
-// answers the mouse. The ring shows once a key moves the focus and hides when the mouse moves;
-// the focus then starts from the control the mouse hovered.
+// answers the mouse. Escape that a screen leaves alone presses its way back. The ring shows once a key moves the focus
+// and hides when the mouse moves; the focus then starts from the control the mouse hovered.
 #include "Game/Focus/FocusTargets.h"
 #include "Platform/WindowEvent.h"
 
+#include <cstdint>
 #include <string>
 
 class ApplicationMode;
@@ -28,8 +29,9 @@ public:
     bool PreviewKeyDown(ApplicationMode& top, const InputEvent& event);
     // A key the top mode left: arrows and Tab move the focus. True when taken.
     bool KeyDown(ApplicationMode& top, int key, double seconds);
-    // Every key going down or up, taken or not: Shift turns Tab back.
-    void TrackModifier(int key, bool down);
+    // Every key going down or up, taken or not: Shift turns Tab back, and after typing Return
+    // belongs to what was typed into.
+    void TrackKey(int key, bool down, uint32_t character);
     // The player moved the mouse (not the focus's own pointer).
     void PointerMoved(int x, int y);
     // After each update: a new screen's focus starts on its likeliest control.
@@ -47,6 +49,8 @@ private:
     int Resolve(ApplicationMode& top, const std::vector<FocusTarget>& targets);
     int StartingControl(ApplicationMode& top, const std::vector<FocusTarget>& targets) const;
     void Focus(const FocusTarget& target, double seconds);
+    // Escape the screen left alone: its Back, Cancel or Main menu control is pressed.
+    bool PressBack(ApplicationMode& top, double seconds);
     void Press(const FocusTarget& target, double seconds);
     void SendPointer(WindowEvent::Type type, const Vector2f& at, double seconds);
     bool Takes(const ApplicationMode* top) const;
@@ -59,6 +63,7 @@ private:
     // The focus is where the screen started it, not where the player put it.
     bool startingFocus = false;
     bool shiftHeld = false;
+    bool typedSinceMove = false;
     bool sendingPointer = false;
     // Where the player's mouse moved last; the focus starts there when keys take over.
     bool pointerMoved = false;

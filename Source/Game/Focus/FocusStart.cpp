@@ -1,5 +1,6 @@
 #include "Game/Focus/FocusStart.h"
 
+#include <algorithm>
 #include <map>
 
 const std::vector<std::string>& PreferredStartControls(const std::string& screen)
@@ -23,13 +24,22 @@ const std::vector<std::string>& PreferredStartControls(const std::string& screen
         // Where a yes cannot be undone, the focus starts on the way back.
         {"QuitConfirmMode", {"button_cancel"}},
         {"InGameQuitConfirmMode", {"button_cancel"}},
-        {"AccountDeleteMode", {"button_cancel", "No"}},
+        {"AccountDeleteMode", {"button_no"}},
         {"YesNoDialogMode", {"YesNoNo"}},
         {"EditConfirmMode", {"EditConfirmCancel"}},
     };
     static const std::vector<std::string> none;
     const auto found = preferred.find(screen);
     return found != preferred.end() ? found->second : none;
+}
+
+int BackControlRank(const std::string& name)
+{
+    static const std::vector<std::string> back = {"button_back", "button_cancel",     "Cancel",    "practice_back",
+                                                  "button_menu", "MenuButton",        "MainMenu",  "button_mainmenu",
+                                                  "YesNoNo",     "EditConfirmCancel", "button_no", "No"};
+    const auto found = std::find(back.begin(), back.end(), name);
+    return found != back.end() ? static_cast<int>(found - back.begin()) : -1;
 }
 
 bool MatchesPreferred(const std::string& preferred, const std::string& name)

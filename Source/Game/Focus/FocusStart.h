@@ -10,5 +10,10 @@
 // newest stage or level a player has opened.
 const std::vector<std::string>& PreferredStartControls(const std::string& screen);
 
+// How the control takes the player back the way they came, the nearest way first (Back, Cancel,
+// then Main menu, No); -1 when it does not. Escape presses the nearest on a screen that has no
+// Escape of its own.
+int BackControlRank(const std::string& name);
+
 // Whether the control's name is what the preferred name asks for.
 bool MatchesPreferred(const std::string& preferred, const std::string& name);
