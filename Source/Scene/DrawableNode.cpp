@@ -73,6 +73,14 @@ Rectf DrawableNode::GetDrawnRect()
             width * scale.x, height * scale.y};
 }
 
+Rectf DrawableNode::GetRestingRect()
+{
+    const Rectf rect = GetWorldRect();
+    if (GetWorldOrientation() != 0.0f)
+        return rect;
+    return {rect.x, rect.y, GetLocal().width, GetLocal().height};
+}
+
 void DrawableNode::DrawNodeImage(const Vector2f& offset, Graphics::Image* image, const Vector2f& relative)
 {
     if (image == nullptr)

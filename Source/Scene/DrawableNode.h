@@ -42,6 +42,9 @@ public:
     // Where the node's image shows on the screen: the world rectangle, moved by the scale anchor
     // while the node is scaled (a pulsing button grows and shrinks about its middle).
     Rectf GetDrawnRect();
+    // Where the image shows at its own size, as the layout places it: the drawn rectangle of the
+    // node unscaled. A control growing in or pulsing keeps this place.
+    Rectf GetRestingRect();
 
 protected:
     // The shared defaults with the world alpha on images and the node's clip.

@@ -56,12 +56,44 @@ move() {
   echo "0 focus $target 5"
 }
 
-# Script lines from the title into the menu: the first arrow shows the focus on Play.
+# Script lines that wait for every control of the menu to come in and stop: they slide in one by
+# one, and the arrows go by where they stand.
+menu_ready() {
+  local control
+  for control in button_play_tutorial button_play_city_mode button_play_freeplay_mode button_high_scores \
+    button_trophy button_credits button_change button_options button_quit; do
+    echo "0 still $control 10"
+  done
+}
+
+# Script lines that go from the city tour to a control of the menu with the arrows, checking each
+# step: Right to the column of buttons on the right, then up or down it.
+menu_go() {
+  case $1 in
+  button_play_tutorial) move button_play_tutorial Up ;;
+  button_play_freeplay_mode) move button_play_freeplay_mode Down ;;
+  button_credits) move button_credits Right ;;
+  button_trophy) menu_go button_credits; move button_trophy Up ;;
+  button_high_scores) menu_go button_trophy; move button_high_scores Up ;;
+  button_change) menu_go button_credits; move button_change Down ;;
+  button_options) menu_go button_change; move button_options Down ;;
+  button_quit) menu_go button_options; move button_quit Down ;;
+  esac
+}
+
+# Script lines for a return to the menu from a screen above it: the focus is where it was.
+back_in_menu() {
+  menu_ready
+  echo "0 focus $1 5"
+}
+
+# Script lines from the title into the menu: the first arrow shows the focus on Play, and the
+# menu's starts on the city tour.
 title_to_menu() {
   echo "0 wait button_play 30"
   move button_play Down
   keys Return
-  echo "0 wait button_change 10"
+  menu_ready
   echo "0 focus button_play_city_mode 5"
 }
 
@@ -116,9 +148,7 @@ options)
   make_existing_profile
   {
     title_to_menu
-    move button_change Tab
-    move button_play_freeplay_mode Tab
-    move button_options Tab
+    menu_go button_options
     keys Return
     echo "0 wait Music 5"
     move FullScreen Down
@@ -132,6 +162,12 @@ options)
     move Music Left
     keys Left Left Left Left Left Left Left Left Left Left Left Left Left Left
     move button_more Down
+    keys Return
+    echo "0 wait play_settings_panel 10"
+    shot options_play_settings
+    keys Escape
+    echo "0 wait button_cancel 10"
+    echo "0 focus button_more 5"
     move button_ok Down
     move button_cancel Right
     move button_ok Left
@@ -150,7 +186,7 @@ music, muted = struct.unpack_from("<f", record, 12)[0], record[16]
 print(f"music {music:.3f} muted {muted}")
 sys.exit(0 if abs(music - 0.3) < 0.01 and muted == 1 else 1)
 PY
-  check_pictures options_music_down options_ok
+  check_pictures options_music_down options_play_settings options_ok
   ;;
 story)
   # The city tour by keys: the menu, New York, the newest level, its intro, a pause and back, the
@@ -181,6 +217,16 @@ story)
     echo "0 wait button_resume 10"
     echo "0 focus button_resume 5"
     shot story_pause
+    move button_quit Down Down Down Down Down
+    keys Return
+    echo "0 wait button_cancel 10"
+    echo "0 focus button_cancel 5"
+    shot story_quit_question
+    keys Return
+    echo "0 wait button_resume 10"
+    # Back under the question, the pause menu's focus is where it was.
+    echo "0 focus button_quit 5"
+    move button_resume Up Up Up Up Up
     keys Return
     echo "0 wait Continue 400"
     # The autoplayer played with the pointer, which hid the focus: the first arrow shows it again.
@@ -202,7 +248,7 @@ story)
   profile=$(ls -d "$work"/user/USR*.TMP | head -1)
   grep -q '<level name="ny_rooftop_fever_1" completed="0" .* unlocked="1"' "$profile/LevelProgress.uad" \
     || fail "the level after the one played is not unlocked: $(cat "$profile/LevelProgress.uad")"
-  check_pictures story_stages story_levels story_intro story_pause story_results story_after
+  check_pictures story_stages story_levels story_intro story_pause story_quit_question story_results story_after
   ;;
 screens)
   # The menu's other screens by keys, each photographed with its focus and left as a player
@@ -211,11 +257,7 @@ screens)
   make_existing_profile
   {
     title_to_menu
-    move button_change Tab
-    move button_play_freeplay_mode Tab
-    move button_options Tab
-    move button_quit Tab
-    move button_high_scores Tab
+    menu_go button_high_scores
     keys Return
     echo "0 wait FreePlayButton 10"
     echo "0 focus CityButton 5"
@@ -223,28 +265,24 @@ screens)
     keys Return
     shot screens_high_scores
     keys Escape
-    echo "0 wait button_trophy 10"
-    echo "0 focus button_play_city_mode 5"
-    keys Tab Tab Tab Tab Tab
-    move button_trophy Tab
+    back_in_menu button_high_scores
+    move button_trophy Down
     keys Return
     echo "0 wait MainMenu 10"
     echo "0 focus trophy_groove_starter 5"
     move trophy_groove_tour Right
     shot screens_trophies
     keys Escape
-    echo "0 wait button_credits 10"
-    echo "0 focus button_play_city_mode 5"
-    keys Tab Tab Tab Tab Tab Tab
-    move button_credits Tab
+    back_in_menu button_trophy
+    move button_credits Down
     keys Return
     echo "0 wait Next 10"
     echo "0 focus Next 5"
     keys Return Return
     shot screens_credits
     keys Escape
-    echo "0 wait button_change 10"
-    move button_change Tab
+    back_in_menu button_credits
+    move button_change Down
     keys Return
     echo "0 wait New 10"
     echo "0 focus OK 5"
@@ -257,7 +295,7 @@ screens)
     echo "0 type Lee"
     keys Return
     echo "0 wait profile_slot_2 10"
-    echo "0 focus OK 5"
+    echo "0 focus New 5"
     move profile_slot_2 Up
     keys Return
     shot screens_profiles
@@ -273,20 +311,16 @@ screens)
     echo "0 wait OK 10"
     echo "0 focus OK 5"
     keys Return
-    echo "0 wait button_play_freeplay_mode 10"
-    echo "0 focus button_play_city_mode 5"
-    keys Tab
-    move button_play_freeplay_mode Tab
+    back_in_menu button_change
+    move button_play_freeplay_mode Left
     keys Return
     echo "0 wait MenuButton 10"
     echo "0 focus MyMusicButton 5"
     shot screens_free_play
     keys Escape
-    echo "0 wait button_quit 10"
-    echo "0 focus button_play_city_mode 5"
-    keys Tab Tab Tab
-    move button_options Tab
-    move button_quit Tab
+    # Free play took the menu's place: the menu comes anew, on the city tour.
+    back_in_menu button_play_city_mode
+    menu_go button_quit
     keys Return
     echo "0 wait button_cancel 10"
     echo "0 focus button_cancel 5"

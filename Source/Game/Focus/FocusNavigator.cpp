@@ -62,7 +62,7 @@ int IndexAt(const std::vector<FocusTarget>& targets, const Vector2f& point)
 {
     // The last listed is drawn on top.
     for (int i = static_cast<int>(targets.size()); i-- > 0;)
-        if (targets[i].place.area.Contains(point.x, point.y))
+        if (targets[i].drawnArea.Contains(point.x, point.y))
             return i;
     return -1;
 }
@@ -210,7 +210,7 @@ void FocusNavigator::Draw(ApplicationMode* top, Graphics::ICanvas* canvas)
     const int focused = IndexOf(targets, focusName, focusCentre);
     if (focused == -1)
         return;
-    const Rectf& area = targets[focused].place.area;
+    const Rectf& area = targets[focused].drawnArea;
     DrawFrame(area, kRingMargin + 1.0f, 1.0f, {0.0f, 0.0f, 0.0f, 0.8f}, canvas);
     DrawFrame(area, kRingMargin, kRingWidth, {1.0f, 0.84f, 0.2f, 1.0f}, canvas);
 }
@@ -218,10 +218,7 @@ void FocusNavigator::Draw(ApplicationMode* top, Graphics::ICanvas* canvas)
 int FocusNavigator::Resolve(ApplicationMode& top, const std::vector<FocusTarget>& targets)
 {
     if (&top != seenMode)
-    {
-        seenMode = &top;
-        focusName.clear();
-    }
+        SwitchScreen(top);
     int focused = focusName.empty() ? -1 : IndexOf(targets, focusName, focusCentre);
     if (focused == -1)
     {
@@ -234,6 +231,30 @@ int FocusNavigator::Resolve(ApplicationMode& top, const std::vector<FocusTarget>
         focusCentre = targets[focused].place.centre;
     }
     return focused;
+}
+
+void FocusNavigator::SwitchScreen(const ApplicationMode& top)
+{
+    // A screen covered by another keeps its focus for when it is on top again; one that left
+    // the stack keeps nothing.
+    if (seenMode != nullptr)
+        covered[seenMode] = {focusName, focusCentre, startingFocus};
+    seenMode = &top;
+    focusName.clear();
+    startingFocus = false;
+    if (const auto kept = covered.find(&top); kept != covered.end())
+    {
+        focusName = kept->second.name;
+        focusCentre = kept->second.centre;
+        startingFocus = kept->second.starting;
+    }
+    for (auto it = covered.begin(); it != covered.end();)
+    {
+        bool onStack = false;
+        for (size_t i = 0; i < window.GetModeCount() && !onStack; ++i)
+            onStack = window.GetMode(i) == it->first;
+        it = onStack && it->first != &top ? std::next(it) : covered.erase(it);
+    }
 }
 
 int FocusNavigator::StartingControl(ApplicationMode& top, const std::vector<FocusTarget>& targets) const
@@ -261,14 +282,14 @@ void FocusNavigator::Focus(const FocusTarget& target, double seconds)
     focusCentre = target.place.centre;
     // A slider is not hovered: the pointer on its channel would only confuse its thumb.
     if (target.slider == nullptr)
-        SendPointer(WindowEvent::Type::MouseMove, target.place.centre, seconds);
+        SendPointer(WindowEvent::Type::MouseMove, target.clickAt, seconds);
 }
 
 void FocusNavigator::Press(const FocusTarget& target, double seconds)
 {
-    SendPointer(WindowEvent::Type::MouseMove, target.place.centre, seconds);
-    SendPointer(WindowEvent::Type::ButtonDown, target.place.centre, seconds);
-    SendPointer(WindowEvent::Type::ButtonUp, target.place.centre, seconds);
+    SendPointer(WindowEvent::Type::MouseMove, target.clickAt, seconds);
+    SendPointer(WindowEvent::Type::ButtonDown, target.clickAt, seconds);
+    SendPointer(WindowEvent::Type::ButtonUp, target.clickAt, seconds);
 }
 
 void FocusNavigator::SendPointer(WindowEvent::Type type, const Vector2f& at, double seconds)

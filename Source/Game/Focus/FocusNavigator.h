@@ -9,6 +9,7 @@
 #include "Platform/WindowEvent.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 class ApplicationMode;
@@ -47,6 +48,7 @@ private:
     // The focused control among the targets, after the screen changed or the control left: -1
     // when the screen has none.
     int Resolve(ApplicationMode& top, const std::vector<FocusTarget>& targets);
+    void SwitchScreen(const ApplicationMode& top);
     int StartingControl(ApplicationMode& top, const std::vector<FocusTarget>& targets) const;
     void Focus(const FocusTarget& target, double seconds);
     // Escape the screen left alone: its Back, Cancel or Main menu control is pressed.
@@ -57,6 +59,14 @@ private:
 
     Window& window;
     const ApplicationMode* seenMode = nullptr;
+    struct KeptFocus
+    {
+        std::string name;
+        Vector2f centre;
+        bool starting = false;
+    };
+    // The focus of each screen under the top one.
+    std::map<const ApplicationMode*, KeptFocus> covered;
     std::string focusName;
     Vector2f focusCentre;
     bool ringShown = false;

@@ -12,6 +12,7 @@ const std::vector<std::string>& PreferredStartControls(const std::string& screen
         {"ChooseLevelMode", {"podium_*"}},
         {"ChooseFreeLevelMode", {"PlayButton"}},
         {"LevelIntroMode", {"button_play"}},
+        {"EditMode", {"EditPause"}},
         {"InGameMenuMode", {"button_resume"}},
         {"WinLevelMode", {"Continue"}},
         {"WinResultsMode", {"Continue"}},

@@ -65,7 +65,10 @@ std::vector<FocusTarget> ListFocusTargets(ApplicationMode& mode)
         Object* object = mode.FindByName(Name(control.name));
         FocusTarget target;
         target.name = control.name;
-        target.place = {control.centre, control.area};
+        const Rectf& rest = control.restingArea;
+        target.place = {{rest.x + rest.width * 0.5f, rest.y + rest.height * 0.5f}, rest};
+        target.drawnArea = control.area;
+        target.clickAt = control.centre;
         target.slider = dynamic_cast<SliderNode*>(object);
         target.textField = dynamic_cast<TextEditNode*>(object) != nullptr;
         if (const auto* button = dynamic_cast<const ButtonNode*>(object))
@@ -84,6 +87,8 @@ std::vector<FocusTarget> ListFocusTargets(ApplicationMode& mode)
         FocusTarget target;
         target.name = name;
         target.place = {{area.x + area.width * 0.5f, area.y + area.height * 0.5f}, area};
+        target.drawnArea = area;
+        target.clickAt = target.place.centre;
         target.slider = slider;
         targets.push_back(std::move(target));
     }

@@ -12,7 +12,9 @@ class SliderNode;
 struct FocusTarget
 {
     std::string name;
-    FocusPlace place;
+    FocusPlace place;             // where the layout puts it: the keys move by this
+    Rectf drawnArea;              // where it shows now: the ring goes round this
+    Vector2f clickAt;             // where a click reaches it now
     SliderNode* slider = nullptr; // the slider itself, when the control is one
     bool textField = false;       // Return there belongs to the screen (it confirms what was typed)
     bool returnKey = false;       // the screen's button for Return: where the focus starts

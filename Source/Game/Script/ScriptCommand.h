@@ -15,6 +15,7 @@ struct ScriptCommand
         Type,       // type TEXT
         Wait,       // wait NAME [SECONDS]
         Focus,      // focus NAME [SECONDS]: waits until the keys' focus rests on NAME
+        Still,      // still NAME [SECONDS]: waits until NAME is ready and has stopped moving
         Screenshot, // screenshot FILE
         Drop,       // drop FILE: the file is dropped onto the window
         Quit,       // quit

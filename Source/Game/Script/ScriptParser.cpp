@@ -135,11 +135,13 @@ public:
             command.key = *key;
             return command;
         }
-        if (name == "wait" || name == "focus")
+        if (name == "wait" || name == "focus" || name == "still")
         {
             if (words.empty() || words.size() > 2)
                 Fail("'" + name + "' needs a NAME and optionally SECONDS");
-            command.kind = name == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Focus;
+            command.kind = name == "wait"    ? ScriptCommand::Kind::Wait
+                           : name == "focus" ? ScriptCommand::Kind::Focus
+                                             : ScriptCommand::Kind::Still;
             command.name = CheckedPath(words[0]);
             if (words.size() == 2 && (!ParseNumber(words[1], command.seconds) || command.seconds <= 0.0))
                 Fail("'" + words[1] + "' is not a number of seconds above 0");

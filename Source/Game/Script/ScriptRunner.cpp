@@ -59,6 +59,7 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
         return true;
     case Kind::ClickName:
     case Kind::Wait:
+    case Kind::Still:
         return RunFind(command, now);
     case Kind::Focus:
         return RunFocus(command, now);
@@ -89,7 +90,9 @@ bool ScriptRunner::RunFind(const ScriptCommand& command, double now)
     std::optional<ShownTarget> target;
     if (top != nullptr)
         target = FindShownTarget(*top, command.name);
-    if (target && target->IsReady())
+    const bool moving =
+        target && target->IsReady() && command.kind == ScriptCommand::Kind::Still && !HasStopped(*target, now);
+    if (target && target->IsReady() && !moving)
     {
         if (command.kind == ScriptCommand::Kind::ClickName)
             SendClick(host, static_cast<int>(std::lround(target->centre.x)),
@@ -101,12 +104,31 @@ bool ScriptRunner::RunFind(const ScriptCommand& command, double now)
     {
         const char* what = !target            ? "was not shown"
                            : !target->enabled ? "was shown but disabled"
+                           : moving           ? "was shown but kept moving"
                                               : "was shown but took no clicks";
         Finish(kNotFoundStatus, Where(command) + ": '" + command.name + "' " + what + " in " + host.DescribeTopMode() +
                                     " within " + Seconds(command.seconds));
         return true;
     }
     return false;
+}
+
+bool ScriptRunner::HasStopped(const ShownTarget& target, double now)
+{
+    // At rest when its area stood the same for a few updates running.
+    constexpr int kStillUpdates = 3;
+    if (stillSince < 0.0 || !(target.area == lastArea) || lastLine != next)
+    {
+        lastArea = target.area;
+        lastLine = next;
+        stillSince = now;
+        stillCount = 0;
+        return false;
+    }
+    if (now > stillSeen)
+        ++stillCount;
+    stillSeen = now;
+    return stillCount >= kStillUpdates;
 }
 
 bool ScriptRunner::RunFocus(const ScriptCommand& command, double now)

@@ -8,6 +8,7 @@
 #include "Base/Geometry.h"
 
 class IScriptHost;
+struct ShownTarget;
 
 class ScriptRunner
 {
@@ -27,6 +28,8 @@ private:
     bool Run(const ScriptCommand& command, double now);
     bool RunFind(const ScriptCommand& command, double now);
     bool RunFocus(const ScriptCommand& command, double now);
+    // Whether the control has kept its place for a few updates.
+    bool HasStopped(const ShownTarget& target, double now);
     void Finish(int status, const std::string& message);
     std::string Where(const ScriptCommand& command) const;
 
@@ -35,5 +38,11 @@ private:
     size_t next = 0;
     // Game time at which the current line began; negative before it did.
     double lineStarted = -1.0;
+    // What `still` saw of its control: its area, since when, and over how many updates.
+    Rectf lastArea;
+    size_t lastLine = static_cast<size_t>(-1);
+    double stillSince = -1.0;
+    double stillSeen = -1.0;
+    int stillCount = 0;
     bool finished = false;
 };

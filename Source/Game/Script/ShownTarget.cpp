@@ -71,6 +71,13 @@ Rectf AreaOf(SceneNode& node)
     return rect;
 }
 
+Rectf RestingAreaOf(SceneNode& node, const Rectf& area)
+{
+    auto* drawable = dynamic_cast<DrawableNode*>(&node);
+    const Rectf rect = drawable != nullptr ? drawable->GetRestingRect() : area;
+    return rect.width > 0.0f && rect.height > 0.0f ? rect : area;
+}
+
 Vector2f CentreOf(const Rectf& rect)
 {
     return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
@@ -159,6 +166,7 @@ ShownTarget Judge(ApplicationMode& mode, SceneNode& node)
 {
     ShownTarget target;
     target.area = AreaOf(node);
+    target.restingArea = RestingAreaOf(node, target.area);
     target.centre = CentreOf(target.area);
     const Object* wrapper = WrapperOf(mode, node, target.centre);
     const bool wrapped = wrapper != nullptr && wrapper != &node && IsInputObject(wrapper);
@@ -197,6 +205,9 @@ std::optional<ShownTarget> FindObjectTarget(ApplicationMode& mode, const Name& n
     const Rectf rect = bounds->GetBounds();
     ShownTarget target;
     target.area = rect;
+    target.restingArea = rect;
+    if (auto* node = dynamic_cast<SceneNode*>(object))
+        target.restingArea = RestingAreaOf(*node, rect);
     target.centre = CentreOf(rect);
     target.enabled = IsEnabledObject(object);
     target.control = IsInputObject(object);
@@ -237,7 +248,7 @@ std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode)
             if (known.name == name && Pixel(known.centre.x) == Pixel(target.centre.x) &&
                 Pixel(known.centre.y) == Pixel(target.centre.y))
                 return;
-        controls.push_back({name, target.centre, target.area});
+        controls.push_back({name, target.centre, target.area, target.restingArea});
     };
     for (const int handle : mode.GetDrawList())
     {

@@ -13,8 +13,9 @@ class ApplicationMode;
 
 struct ShownTarget
 {
-    Vector2f centre; // the middle of its hit area, in screen pixels
-    Rectf area;      // its hit area, in screen pixels
+    Vector2f centre;   // the middle of its hit area, in screen pixels
+    Rectf area;        // its hit area, in screen pixels
+    Rectf restingArea; // where the layout places it, whatever it grows or shrinks by now
     bool enabled = true;
     // Whether it takes clicks at all (a control, or a node that takes clicks itself).
     bool control = false;
@@ -36,6 +37,7 @@ struct ClickableControl
     std::string name;
     Vector2f centre;
     Rectf area;
+    Rectf restingArea;
 };
 
 // Every named control of the mode that is shown, enabled and reached by a click at its centre,

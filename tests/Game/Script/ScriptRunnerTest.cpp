@@ -333,6 +333,35 @@ TEST_F(ScriptRunnerTest, AFocusElsewhereOrNoneEndsTheRunSayingWhere)
     }
 }
 
+TEST_F(ScriptRunnerTest, StillWaitsUntilTheControlStopsMoving)
+{
+    SceneNode* ok = AddNode("ok", mode.GetRoot(), 10, 10, 40, 20);
+    ScriptRunner runner = Runner("0 still ok 2\n0 click ok\n");
+    // Sliding in: a new place at every update.
+    for (int step = 0; step < 10; ++step)
+    {
+        ok->SetPosition(10.0f + static_cast<float>(step), 10.0f);
+        RunFor(runner, 0.02);
+    }
+    EXPECT_TRUE(host.events.empty());
+    RunFor(runner, 0.1);
+    EXPECT_FALSE(host.events.empty());
+    EXPECT_EQ(host.status, 0);
+}
+
+TEST_F(ScriptRunnerTest, AControlThatNeverStopsIsReportedSo)
+{
+    SceneNode* ok = AddNode("ok", mode.GetRoot(), 10, 10, 40, 20);
+    ScriptRunner runner = Runner("0 still ok 1\n");
+    for (int step = 0; step < 60 && !runner.IsFinished(); ++step)
+    {
+        ok->SetPosition(10.0f + static_cast<float>(step % 7), 10.0f);
+        RunFor(runner, 0.02);
+    }
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_EQ(host.message, "s.txt:1: 'ok' was shown but kept moving in MenuMode within 1 s");
+}
+
 TEST_F(ScriptRunnerTest, WaitingWithoutAnyModeTimesOutToo)
 {
     host.top = nullptr;
