@@ -16,7 +16,8 @@ public:
 
     ScriptRunner(Script script, IScriptHost& host) : script(std::move(script)), host(host) {}
 
-    // Runs every line that is due; call between updates.
+    // Runs every line that is due; call between updates. A script with `pad` lines connects its
+    // pad first, before any line runs: a pad connected in the middle of a level would pause it.
     void Update();
     bool IsFinished() const { return finished; }
     // The index of the line that runs next.
@@ -25,6 +26,7 @@ public:
 private:
     // Whether the line is done.
     bool Run(const ScriptCommand& command, double now);
+    void RunPad(const ScriptCommand& command);
     bool RunFind(const ScriptCommand& command, double now);
     void Finish(int status, const std::string& message);
     std::string Where(const ScriptCommand& command) const;
@@ -35,4 +37,5 @@ private:
     // Game time at which the current line began; negative before it did.
     double lineStarted = -1.0;
     bool finished = false;
+    bool started = false;
 };
