@@ -375,8 +375,10 @@ TEST_F(GameModePressTest, PadButtonsPressTheirFloorsLiveAndInTheReplay)
         replay->beatRandom = live.GetStartBeatRandom();
         replay->playRandom = live.GetStartPlayRandom();
         replay->inputs = live.GetRecordedInputs();
-        ASSERT_EQ(replay->inputs.size(), expected.size());
-        EXPECT_EQ(replay->inputs.front().kind, ReplayInput::Kind::Pad);
+        const auto padInputs =
+            std::count_if(replay->inputs.begin(), replay->inputs.end(),
+                          [](const ReplayInput& input) { return input.kind == ReplayInput::Kind::Pad; });
+        ASSERT_EQ(static_cast<size_t>(padInputs), expected.size());
         const int64_t lastUpdate = replay->inputs.back().update;
         GameMode& watched = Play(false, replay, padCase.set);
         ASSERT_NE(watched.GetLevel(), nullptr);
