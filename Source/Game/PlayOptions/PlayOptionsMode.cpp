@@ -261,7 +261,7 @@ std::vector<std::string> PlayOptionsMode::GetLines() const
     else
         lines.push_back("C: calibrate the audio offset by tapping along");
     lines.push_back("");
-    lines.push_back("S: save for this player      Escape: back");
+    lines.push_back("S: save for this player      Escape (B on a pad): back");
     if (!status.empty())
         lines.push_back(status);
     return lines;
