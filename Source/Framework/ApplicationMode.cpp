@@ -17,6 +17,10 @@ MessageResult ApplicationMode::Input(const InputEvent& event)
     case InputEvent::Kind::Leave:
         MouseLeave();
         return MessageResult::NotHandled;
+    case InputEvent::Kind::PadDown:
+    case InputEvent::Kind::PadUp:
+        // Not taken: the window makes a menu key of it.
+        return MessageResult::NotHandled;
     }
     return MessageResult::NotHandled;
 }

@@ -233,6 +233,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
             options.headless = true;
         else if (name == "--autoplay-keys")
             options.autoplayKeys = true;
+        else if (name == "--autoplay-pad")
+            options.autoplayPad = true;
         else if (name == "--play-options")
             options.playOptions = true;
         else if (name == "--user-dir")
@@ -399,6 +401,8 @@ ParsedOptions ParseProgramOptions(int argc, const char* const* argv)
         result.error = "options '--windowed' and '--fullscreen' exclude each other";
     else if (options.monkeySeconds && options.scriptPath)
         result.error = "options '--monkey' and '--script' exclude each other";
+    else if (options.autoplayKeys && options.autoplayPad)
+        result.error = "options '--autoplay-keys' and '--autoplay-pad' exclude each other";
     else if (options.replayPath && (options.level || options.playAllRounds || options.editLevel || options.autoplayMs ||
                                     options.recordPath || options.difficulty))
         result.error = "option '--replay' plays the level of the replay: it excludes '--level', '--difficulty', "
@@ -460,6 +464,7 @@ std::string UsageText(const std::string& programName)
            "                      (early when negative; on time without MS)\n"
            "  --play-all[=N]      play every level back to back, N rounds (default 1)\n"
            "  --autoplay-keys     the computer plays with the floors' keys instead of the mouse\n"
+           "  --autoplay-pad      the computer plays with the floors' game pad buttons\n"
            "  --play-options      open the play settings and offset calibration at once\n"
            "  --record FILE       write the inputs of each play to FILE, as a replay\n"
            "  --replay FILE       play the level of the replay FILE with its inputs, judged\n"

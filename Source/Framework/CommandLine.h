@@ -63,6 +63,8 @@ struct ProgramOptions
     std::optional<int> autoplayMs;
     // The autoplayer presses each floor's play key instead of moving and pressing the mouse.
     bool autoplayKeys = false;
+    // The autoplayer presses each floor's game pad button instead.
+    bool autoplayPad = false;
     // Opens the play settings and calibration screen at once.
     bool playOptions = false;
     // Writes the inputs of each play to this file, as a replay.

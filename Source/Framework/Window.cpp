@@ -6,6 +6,7 @@
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
 #include "Framework/CommandLine.h"
+#include "Framework/PadMenuKeys.h"
 #include "Platform/VirtualKeys.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ Application& Window::App() const
 double Window::NowSeconds() const
 {
     return application != nullptr ? application->GetClock().NowSeconds() : MonotonicSeconds();
+}
+
+void Window::SetApplication(Application* owner)
+{
+    application = owner;
+    // Events are judged on the frame loop's clock: a headless run's is not the monotonic one.
+    nativeWindow->SetInputClock([this] { return NowSeconds(); });
 }
 
 Window::Window(std::unique_ptr<INativeWindow> native, DisplayFactory factory)
@@ -178,6 +186,16 @@ void Window::HandleMessage(const WindowEvent& event)
         if (fileDropped)
             fileDropped(event.path);
         break;
+    case Type::PadDown:
+    case Type::PadUp:
+        OnPad(event);
+        break;
+    case Type::PadAdded:
+    case Type::PadRemoved:
+        // The buttons of a pad that went away are up.
+        padButtonsAsKeys.clear();
+        OnPadConnection(event.type == Type::PadAdded);
+        break;
     case Type::Quit:
     case Type::None:
         break;
@@ -250,6 +268,12 @@ InputEvent Window::ToInput(const WindowEvent& event) const
     case Type::MouseLeave:
         input.kind = InputEvent::Kind::Leave;
         break;
+    case Type::PadDown:
+        input.kind = InputEvent::Kind::PadDown;
+        break;
+    case Type::PadUp:
+        input.kind = InputEvent::Kind::PadUp;
+        break;
     default:
         input.kind = InputEvent::Kind::Move;
         break;
@@ -264,6 +288,8 @@ InputEvent Window::ToInput(const WindowEvent& event) const
     input.y = pointer ? event.y : lastMouseY;
     input.repeat = key && event.repeat;
     input.character = input.kind == InputEvent::Kind::KeyDown ? event.character : 0;
+    const bool pad = input.kind == InputEvent::Kind::PadDown || input.kind == InputEvent::Kind::PadUp;
+    input.padButton = pad ? event.padButton : 0;
     // The platform stamps what it can; the rest happened as the window takes it.
     input.seconds = event.seconds > 0.0 ? event.seconds : NowSeconds();
     return input;
@@ -282,6 +308,35 @@ void Window::DispatchKey(const WindowEvent& event)
     }
     if (down && result != MessageResult::Handled)
         OnUnhandledKeyDown(event);
+}
+
+void Window::OnPad(const WindowEvent& event)
+{
+    const bool down = event.type == WindowEvent::Type::PadDown;
+    MessageResult result = MessageResult::NotHandled;
+    const InputEvent input = ToInput(event);
+    if (ApplicationMode* top = InputMode(down ? "A pad press" : "A pad release"))
+        result = top->Input(input);
+    const std::optional<int> key = MenuKeyOfPadButton(event.padButton);
+    if (!key)
+        return;
+    WindowEvent keyEvent;
+    keyEvent.key = *key;
+    // The key happened when the button did.
+    keyEvent.seconds = input.seconds;
+    if (down)
+    {
+        if (result == MessageResult::Handled)
+            return;
+        padButtonsAsKeys.insert(event.padButton);
+        keyEvent.type = WindowEvent::Type::KeyDown;
+        HandleMessage(keyEvent);
+    }
+    else if (padButtonsAsKeys.erase(event.padButton) != 0)
+    {
+        keyEvent.type = WindowEvent::Type::KeyUp;
+        HandleMessage(keyEvent);
+    }
 }
 
 void Window::OnPointer(const WindowEvent& event)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,11 +83,16 @@ public:
     virtual bool PreviewKeyDown(ApplicationMode& top, const InputEvent& event) { return false; }
     // A move, a leave, or a press or release of a button.
     virtual void OnPointer(const WindowEvent& event);
+    // A game pad's button: to the top mode; a press it leaves unhandled becomes its menu key
+    // (PadMenuKeys), sent on as a key of the same moment, and that key goes up with the button.
+    virtual void OnPad(const WindowEvent& event);
+    // A game pad was connected (true) or disconnected.
+    virtual void OnPadConnection(bool connected) {}
 
     // The application that runs the window, set when it takes the window: the title, the frame
     // loop's clock and settings, and whether the program may close come from it. A window without
     // one stamps events by the monotonic clock and saves screenshots where it is told.
-    void SetApplication(Application* owner) { application = owner; }
+    void SetApplication(Application* owner);
 
     void Create();
     void Show();
@@ -218,4 +224,6 @@ private:
     std::vector<std::pair<ApplicationMode*, ModeOperation>> pendingOperations;
     int errorCount = 0; // failed frames since the last one presented
     uint32_t keyCharacter = 0;
+    // The pad buttons held down whose press went on as a menu key.
+    std::set<int> padButtonsAsKeys;
 };

@@ -3,6 +3,7 @@
 // SdlNativeWindow is the real one; tests use a fake.
 #include "Platform/WindowEvent.h"
 
+#include <functional>
 #include <string>
 
 enum class CursorShape
@@ -33,6 +34,9 @@ public:
     virtual bool WaitEventFor(int milliseconds) { return false; }
     // Queues a Close event (thread-safe).
     virtual void PostClose() = 0;
+    // The clock input events are stamped on (the frame loop's); it may be read on the thread that
+    // queues an event. A window that stamps nothing ignores it.
+    virtual void SetInputClock(std::function<double()> now) {}
 
     virtual bool IsMinimized() const = 0;
     // The window was taken away (another program destroyed it, or the display went): nothing may

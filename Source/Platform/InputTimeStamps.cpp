@@ -10,6 +10,20 @@ namespace
 constexpr size_t kMaxStamps = 256;
 } // namespace
 
+InputTimeStamps::InputTimeStamps() : now(&MonotonicSeconds) {}
+
+void InputTimeStamps::SetClock(std::function<double()> clock)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    now = clock ? std::move(clock) : std::function<double()>(&MonotonicSeconds);
+}
+
+double InputTimeStamps::Now()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return now();
+}
+
 InputTimeStamps::~InputTimeStamps()
 {
     Remove();
@@ -34,20 +48,29 @@ void InputTimeStamps::Remove()
 int InputTimeStamps::Watch(void* self, SDL_Event* event)
 {
     if (IsStamped(*event))
-        static_cast<InputTimeStamps*>(self)->Note(*event, MonotonicSeconds());
+    {
+        auto* stamps = static_cast<InputTimeStamps*>(self);
+        stamps->Note(*event, stamps->Now());
+    }
     return 1;
 }
 
 bool InputTimeStamps::IsStamped(const SDL_Event& event)
 {
     return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYDOWN ||
-           event.type == SDL_KEYUP;
+           event.type == SDL_KEYUP || event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
+           event.type == SDL_CONTROLLERAXISMOTION;
 }
 
 int32_t InputTimeStamps::CodeOf(const SDL_Event& event)
 {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
         return event.button.button;
+    // A pad's events tell their pad apart too.
+    if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP)
+        return event.cbutton.which * 256 + event.cbutton.button;
+    if (event.type == SDL_CONTROLLERAXISMOTION)
+        return event.caxis.which * 256 + event.caxis.axis;
     return event.key.keysym.scancode;
 }
 
@@ -75,5 +98,5 @@ double InputTimeStamps::Take(const SDL_Event& event)
             }
     }
     const uint32_t age = SDL_GetTicks() - event.common.timestamp;
-    return MonotonicSeconds() - (age < 60000 ? age * 0.001 : 0.0);
+    return Now() - (age < 60000 ? age * 0.001 : 0.0);
 }

@@ -33,6 +33,7 @@ SdlNativeWindow::~SdlNativeWindow()
     if (arrowCursor != nullptr)
         SDL_FreeCursor(arrowCursor);
     stamps.Remove();
+    pads.Stop();
     if (videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -54,6 +55,8 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
         videoStarted = true;
         closeEventType = SDL_RegisterEvents(1);
         stamps.Install();
+        // A headless window never has the focus that SDL waits for before it reports pads.
+        pads.Start(headless);
     }
     // Any size the player likes: the frame is scaled to fit, letterboxed, at the screen's own
     // pixel density.
@@ -104,6 +107,12 @@ bool SdlNativeWindow::PollEvent(WindowEvent& event)
         event.key = VirtualKey::Packet;
         event.character = pendingCharacters.front();
         pendingCharacters.erase(0, 1);
+        return true;
+    }
+    if (!pendingPadEvents.empty())
+    {
+        event = pendingPadEvents.front();
+        pendingPadEvents.pop_front();
         return true;
     }
     X11DisplayWatch::Refresh();
@@ -256,6 +265,22 @@ bool SdlNativeWindow::Translate(const SDL_Event& sdlEvent, WindowEvent& event)
         mouseX = event.x;
         mouseY = event.y;
         return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    {
+        // Every stamped event takes its stamp, the stick's small moves too.
+        const double seconds = InputTimeStamps::IsStamped(sdlEvent) ? stamps.Take(sdlEvent) : 0.0;
+        std::vector<WindowEvent> translated;
+        pads.Translate(sdlEvent, seconds, translated);
+        if (translated.empty())
+            return false;
+        event = translated.front();
+        pendingPadEvents.insert(pendingPadEvents.end(), translated.begin() + 1, translated.end());
+        return true;
+    }
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         event.type = Type::DisplayReset;

@@ -2,11 +2,14 @@
 // The native window over SDL2. SDL events become WindowEvents: keys get their virtual-key numbers
 // and the character SDL reports right after the key press, SDL_QUIT (also raised by SIGINT and
 // SIGTERM) becomes a user close, so the modes are asked before anything ends, and mouse positions
-// are mapped from the window to the client area where the frame is shown letterboxed.
+// are mapped from the window to the client area where the frame is shown letterboxed. Game pads
+// are opened with the window (GamePads) and come and go with it.
+#include "Platform/GamePads.h"
 #include "Platform/INativeWindow.h"
 #include "Platform/InputTimeStamps.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 struct SDL_Window;
@@ -29,6 +32,7 @@ public:
     void WaitEvent() override;
     bool WaitEventFor(int milliseconds) override;
     void PostClose() override;
+    void SetInputClock(std::function<double()> now) override { stamps.SetClock(std::move(now)); }
 
     bool IsMinimized() const override;
     bool IsLost() override;
@@ -46,8 +50,11 @@ public:
     void* GetNativeHandle() const override { return window; }
 
     // Turns one SDL event into a WindowEvent; false when it means nothing to the engine.
-    // The character of a key press is taken from a text event waiting right behind it.
+    // The character of a key press is taken from a text event waiting right behind it; a pad
+    // event that means two events leaves the second for the next poll.
     bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+
+    const GamePads& GetGamePads() const { return pads; }
 
 private:
     // Between window and client coordinates while the window is not of the client size.
@@ -71,5 +78,8 @@ private:
     int clientHeight = 0;
     // The rest of a text event of several characters, delivered one key-down each.
     std::u32string pendingCharacters;
+    // Pad events translated but not yet taken.
+    std::deque<WindowEvent> pendingPadEvents;
     InputTimeStamps stamps;
+    GamePads pads;
 };

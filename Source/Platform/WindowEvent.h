@@ -24,6 +24,10 @@ struct WindowEvent
         ButtonUp,
         DisplayReset, // the renderer lost its textures and surfaces
         FileDrop,     // a file was dropped onto the window
+        PadDown,      // a game pad's button went down
+        PadUp,        // and up
+        PadAdded,     // a game pad was connected
+        PadRemoved,   // a game pad was disconnected
     };
 
     Type type = Type::None;
@@ -33,9 +37,10 @@ struct WindowEvent
     uint32_t character = 0; // the code point typed by this key down, 0 when none
     int x = 0;
     int y = 0;
-    int button = 0; // 0 left, 1 right
-    // When a key or button event happened, in seconds of the frame loop's clock (NowSeconds); 0 when
-    // unknown, and the window takes the moment it handles the event.
+    int button = 0;    // 0 left, 1 right
+    int padButton = 0; // a PadButton number for PadDown and PadUp
+    // When a key, button or pad button event happened, in seconds of the frame loop's clock
+    // (NowSeconds); 0 when unknown, and the window takes the moment it handles the event.
     double seconds = 0.0;
     std::string path{}; // the file dropped, for FileDrop
 };

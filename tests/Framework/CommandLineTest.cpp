@@ -149,6 +149,15 @@ TEST(ProgramOptionsTest, AutoplayWithoutAValueClicksOnTimeAndLeavesTheNextArgume
     EXPECT_EQ(Parse({"--autoplay", "100"}).error, "unknown argument '100'");
 }
 
+TEST(ProgramOptionsTest, TheAutoplayerMayPressThePadsButtons)
+{
+    const ParsedOptions parsed = Parse({"--autoplay", "--autoplay-pad"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.autoplayPad);
+    EXPECT_FALSE(parsed.options.autoplayKeys);
+    EXPECT_FALSE(Parse({"--autoplay"}).options.autoplayPad);
+}
+
 TEST(ProgramOptionsTest, PlayAllPlaysOneRoundUnlessToldHowMany)
 {
     EXPECT_EQ(Parse({"--play-all"}).options.playAllRounds, 1);
@@ -255,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptionCase{{"--monkey", "9", "--script", "a.txt"}, "'--monkey' and '--script' exclude each other"},
         BadOptionCase{{"--edit"}, "'--edit' needs a value"}, BadOptionCase{{"--edit="}, "'--edit' needs a level name"},
         BadOptionCase{{"--windowed", "--fullscreen"}, "exclude each other"},
+        BadOptionCase{{"--autoplay-keys", "--autoplay-pad"},
+                      "'--autoplay-keys' and '--autoplay-pad' exclude each other"},
+        BadOptionCase{{"--autoplay-pad=1"}, "takes no value"},
         // Arguments the game does not understand are refused, not ignored.
         BadOptionCase{{"/x"}, "unknown argument '/x'"}, BadOptionCase{{"-x"}, "unknown argument '-x'"},
         BadOptionCase{{"foo"}, "unknown argument 'foo'"}, BadOptionCase{{"-no3dx"}, "unknown argument '-no3dx'"},
@@ -364,5 +376,6 @@ TEST(ProgramOptionsTest, UsageNamesEveryOption)
           "--practice", "--practice-bars", "--practice-loops", "/s",         "/p",           "/c",
           "/a",         "--frame-rate",    "--song",           "--chart-out"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find("--autoplay-pad"), std::string::npos);
 }
 } // namespace

@@ -296,6 +296,12 @@ public:
     MessageResult Input(const InputEvent& event) override
     {
         inputs.push_back(event);
+        if (event.kind == InputEvent::Kind::PadDown || event.kind == InputEvent::Kind::PadUp)
+        {
+            log.push_back(name + (event.kind == InputEvent::Kind::PadDown ? " paddown " : " padup ") +
+                          std::to_string(event.padButton));
+            return padResult;
+        }
         return ApplicationMode::Input(event);
     }
     MessageResult KeyDown(int key) override
@@ -328,7 +334,8 @@ public:
     std::string name;
     EventLog& log;
     bool refuseClose = false;
-    MessageResult keyResult = MessageResult::Handled; // what each key press and release returns
+    MessageResult keyResult = MessageResult::Handled;    // what each key press and release returns
+    MessageResult padResult = MessageResult::NotHandled; // what each pad press and release returns
     std::vector<InputEvent> inputs;
     std::function<void()> onUpdate;
     std::function<void()> onDraw;

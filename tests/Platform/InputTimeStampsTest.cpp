@@ -39,6 +39,51 @@ TEST(InputTimeStampsTest, TwoEqualEventsAreTakenInTheirOrder)
     EXPECT_DOUBLE_EQ(stamps.Take(press), 2.5);
 }
 
+// Pad buttons and axes are stamped like keys; the same button of two pads in the same millisecond
+// are two events.
+TEST(InputTimeStampsTest, PadEventsAreStampedPerPadAndButton)
+{
+    SDL_Event first{};
+    first.type = SDL_CONTROLLERBUTTONDOWN;
+    first.cbutton.which = 0;
+    first.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    first.common.timestamp = 40;
+    SDL_Event second = first;
+    second.cbutton.which = 1;
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.which = 0;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    stick.common.timestamp = 40;
+    ASSERT_TRUE(InputTimeStamps::IsStamped(first));
+    ASSERT_TRUE(InputTimeStamps::IsStamped(stick));
+    InputTimeStamps stamps;
+    stamps.Note(first, 3.0);
+    stamps.Note(second, 3.25);
+    stamps.Note(stick, 3.5);
+    EXPECT_DOUBLE_EQ(stamps.Take(first), 3.0);
+    EXPECT_DOUBLE_EQ(stamps.Take(second), 3.25);
+    EXPECT_DOUBLE_EQ(stamps.Take(stick), 3.5);
+}
+
+// The watch stamps by the clock it is given (a headless run's frame loop steps its own).
+TEST(InputTimeStampsTest, TheWatchStampsByTheClockItIsGiven)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    InputTimeStamps stamps;
+    stamps.SetClock([] { return 1234.5; });
+    stamps.Install();
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    SDL_PushEvent(&press);
+    SDL_Event queued{};
+    ASSERT_EQ(SDL_PollEvent(&queued), 1);
+    EXPECT_DOUBLE_EQ(stamps.Take(queued), 1234.5);
+    stamps.Remove();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(InputTimeStampsTest, AnEventNeverNotedFallsBackOnItsSdlStamp)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);

@@ -453,17 +453,20 @@ practice_checks)
   [ $? -eq 2 ] && grep -q -- "--practice: a lesson is not practised" "$work/err" \
     || fail "a lesson was practised: $(cat "$work/err")"
   ;;
-autoplay_judged_by_event_time)
+autoplay_judged_by_event_time | pad_judged_by_event_time)
   # Clicks are judged by when they happened: 29 ms off is Perfect and 30 ms Good (the Perfect band
   # is under 30 ms), 124 ms Good and 125 ms Bad (the Good band is under 125 ms), early or late,
   # though the updates that take them come up to 20 ms later. Exactly on an edge, every step gets
-  # the same verdict. The same through the mouse and through the floors' play keys.
-  for input in mouse keys; do
+  # the same verdict. The same through the mouse, the floors' play keys and their pad buttons.
+  inputs=(mouse keys)
+  [ "$case_name" = pad_judged_by_event_time ] && inputs=(pad)
+  for input in "${inputs[@]}"; do
   for case in 28:perfect -29:perfect 29:perfect 30:good -30:good 31:good 124:good -124:good 125:bad -125:bad 126:bad; do
     delay=${case%%:*}
     verdict=${case##*:}
     keys=()
     [ "$input" = keys ] && keys=(--autoplay-keys)
+    [ "$input" = pad ] && keys=(--autoplay-pad)
     timeout 120 "$exe" --headless --level "$level" --autoplay="$delay" "${keys[@]}" --seed 1 --user-dir "$work/user" \
       >"$work/out" 2>"$work/err"
     line=$(grep '^result: ' "$work/out")
@@ -477,6 +480,73 @@ autoplay_judged_by_event_time)
     [[ $line =~ mean-offset\ $delay\.0\ spread\ 0\.0$ ]] || fail "$input, $delay ms: wrong mean offset: '$line'"
   done
   done
+  ;;
+pad_script)
+  # A level played with a game pad. The autoplayer presses the floors' pad buttons and wins; the
+  # script's own pad, SDL's virtual one, goes the whole way a real pad's presses go: Start pauses,
+  # B (Escape on the pause menu) resumes; pulling the pad out pauses (Escape resumes), plugging it
+  # in again pauses (B resumes). The play's pad presses are recorded, and its replay wins alike.
+  {
+    echo "0 wait button_pause 30"
+    echo "0 pad start"
+    echo "0 wait button_resume 10"
+    echo "0 screenshot $work/pad_1_paused.png"
+    echo "0 pad b"
+    echo "0 wait button_pause 10"
+    echo "0 pad disconnect"
+    echo "0 wait button_resume 10"
+    echo "0 key Escape"
+    echo "0 wait button_pause 10"
+    echo "0 pad connect"
+    echo "0 wait button_resume 10"
+    echo "0 pad b"
+    echo "0 wait button_pause 10"
+    echo "0 screenshot $work/pad_2_playing.png"
+    echo "0 wait Watch 400"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 300 "$exe" --headless --level "$level" --autoplay-pad --autoplay --seed 1 --user-dir "$work/user" \
+    --record "$work/replay" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  played=$(grep '^result: ' "$work/out")
+  [[ $played =~ ^result:\ won\ .*perfect\ [1-9][0-9]*\ good\ 0\ bad\ 0\ horrible\ 0 ]] || fail "not a clean win: '$played'"
+  [ "$(grep -c 'Game pad connected' "$work/user/LOG.TXT")" -eq 2 ] || fail "the pad was not connected twice"
+  grep -q '^pad-floors face$' "$work/replay" || fail "the replay does not name the pad's floors"
+  grep -q '^pad [0-9]' "$work/replay" || fail "no pad presses recorded: $(grep -v '^play-random' "$work/replay" | head -20)"
+  ! grep -q '^press \|^key ' "$work/replay" || fail "mouse or key presses recorded in a pad play"
+  "$exe" --headless --replay "$work/replay" --user-dir "$work/replay-user" >"$work/out" 2>"$work/err" \
+    || fail "the replay: exit status $?: $(cat "$work/err")"
+  [ "$(grep '^result: ' "$work/out")" = "$played" ] || fail "replayed '$(grep '^result: ' "$work/out")', played '$played'"
+  check_pictures pad_1_paused pad_2_playing
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/pad_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+pad_settings_script)
+  # The play settings show which pad buttons play the floors; a click switches the face buttons
+  # for the D-pad, S keeps it for the player, and B on the pad leaves the screen as Escape does.
+  make_existing_profile
+  {
+    title_to_menu
+    echo "0 wait button_options 10"
+    echo "0 click button_options"
+    echo "0 wait button_more 10"
+    echo "0 click button_more"
+    echo "0 wait pad_floors 10"
+    echo "0 click pad_floors"
+    echo "0 key S"
+    echo "0 screenshot $work/pad_settings.png"
+    echo "0 pad b"
+    echo "0 wait button_cancel 10"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  settings=$(find "$work/user" -name PlaySettings.uad | head -n 1)
+  [ -n "$settings" ] || fail "no play settings were saved"
+  grep -qx 'padFloors dpad' "$settings" || fail "the pad's floors were not kept: $(cat "$settings")"
+  check_pictures pad_settings
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work/pad_settings.png" "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
 late_autoplay_is_good)
   "$exe" --headless --level "$level" --autoplay=100 --seed 1 --user-dir "$work/user" >"$work/out" 2>"$work/err"

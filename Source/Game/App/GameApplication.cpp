@@ -296,6 +296,7 @@ Replay GameApplication::RecordingOf(const GameMode& mode, const LevelResult& res
     recorded.playRandom = mode.GetStartPlayRandom();
     recorded.audioOffsetMs = mode.GetPlaySettings().audioOffsetMs;
     recorded.keys = mode.GetPlaySettings().keys;
+    recorded.padFloors = PadFloorSetWord(mode.GetPlaySettings().padFloors);
     recorded.identity = mode.GetLevelIdentity();
     recorded.score = result.score;
     recorded.inputs = mode.GetRecordedInputs();
@@ -561,13 +562,15 @@ std::unique_ptr<ApplicationMode> GameApplication::MakeGameMode(const LevelChoice
     // A replay plays by itself.
     mode->SetAutoplay(played ? std::nullopt : GetLaunchOptions().autoplayMs);
     mode->SetAutoplayKeys(GetLaunchOptions().autoplayKeys);
+    mode->SetAutoplayPad(GetLaunchOptions().autoplayPad);
     mode->SetCheatKeys(IsCheatEnabled());
     PlaySettings settings = PlaySettings::Load(accounts->CurrentDirectory());
     if (played)
     {
-        // Judged as it was played: with the player's offset and keys of that play.
+        // Judged as it was played: with the player's offset, keys and pad buttons of that play.
         settings.audioOffsetMs = played->audioOffsetMs;
         settings.keys = played->keys;
+        settings.padFloors = PadFloorSetFromWord(played->padFloors).value_or(PadFloorSet::FaceButtons);
         mode->SetReplay(played, played == replay ? *GetLaunchOptions().replayPath : "the watched play");
     }
     // Every play keeps its inputs, to be watched again; a tutorial's script is no play of its own,

@@ -44,6 +44,14 @@ void GameWindow::OnActivateApplication(bool activated)
     }
 }
 
+void GameWindow::OnPadConnection(bool connected)
+{
+    Window::OnPadConnection(connected);
+    auto* game = dynamic_cast<GameMode*>(GetTopMode());
+    if (game != nullptr && game->GetLevel() != nullptr)
+        game->Pause();
+}
+
 void GameWindow::OnUnhandledKeyDown(const WindowEvent& event)
 {
     // System keys (Alt with a key, F10) are the window's and the desktop's.

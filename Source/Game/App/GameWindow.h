@@ -1,8 +1,8 @@
 #pragma once
 // The game's main window. Losing the foreground pauses the running level, or all sound when no
-// level runs; the foreground back resumes what it paused, and only that. Keys no screen took go
-// to the debug keys, once they are installed. The arrow keys move a focus between the controls of
-// every screen but the board.
+// level runs; the foreground back resumes what it paused, and only that. A game pad connected or
+// disconnected during a level pauses it too. Keys no screen took go to the debug keys, once they
+// are installed. The arrow keys move a focus between the controls of every screen but the board.
 #include "Framework/Window.h"
 #include "Game/App/DebugKeys.h"
 #include "Game/Focus/FocusNavigator.h"
@@ -27,6 +27,10 @@ public:
     // no level runs; regaining it closes that menu so the level goes on, and resumes the sound
     // only when this window paused it.
     void OnActivateApplication(bool activated) override;
+
+    // A pad that comes or goes in the middle of a level pauses it (its pause menu opens): the
+    // player's hands are off the controls. The player resumes it.
+    void OnPadConnection(bool connected) override;
 
     bool IsSoundPausedForFocus() const { return soundPausedForFocus; }
 

@@ -34,6 +34,7 @@
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Platform/MessageBox.h"
+#include "Platform/PadButtons.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
@@ -342,6 +343,8 @@ bool GameMode::BuildLevel()
         if (autoplayKeys)
             autoplayer->UseKeys(
                 {playSettings.keys[0], playSettings.keys[1], playSettings.keys[2], playSettings.keys[3]});
+        else if (autoplayPad)
+            autoplayer->UsePadButtons(PadButtonsOfFloors(playSettings.padFloors));
     }
     return true;
 }
@@ -673,18 +676,37 @@ MessageResult GameMode::Input(const InputEvent& event)
     }
     else if (event.kind == InputEvent::Kind::KeyDown && IsPlayKey(event.key))
     {
-        // A play key shows its floor and clicks it in one press.
         if (event.IsPress())
-        {
-            const int floor = playSettings.FloorOfKey(event.key);
-            const std::optional<double> at = SongMsOf(event);
-            Record(ReplayInput::Kind::Key, at, 0, 0, event.key);
-            level->SetHoveredFloor(floor);
-            ClickLevel(floor, at);
-        }
+            PressFloor(playSettings.FloorOfKey(event.key), ReplayInput::Kind::Key, event.key, event);
         return MessageResult::Handled;
     }
+    else if (event.kind == InputEvent::Kind::PadDown || event.kind == InputEvent::Kind::PadUp)
+        return PadInput(event);
     return MyApplicationMode::Input(event);
+}
+
+MessageResult GameMode::PadInput(const InputEvent& event)
+{
+    if (level == nullptr)
+        return MessageResult::NotHandled;
+    if (event.kind == InputEvent::Kind::PadDown && event.padButton == PadButton::Start)
+        Pause();
+    else if (event.kind == InputEvent::Kind::PadDown && !IgnoresInput())
+    {
+        const int floor = playSettings.FloorOfPadButton(event.padButton);
+        if (floor >= 0 && level->GetFloor(floor) != nullptr)
+            PressFloor(floor, ReplayInput::Kind::Pad, event.padButton, event);
+    }
+    return MessageResult::Handled;
+}
+
+void GameMode::PressFloor(int floor, ReplayInput::Kind kind, int key, const InputEvent& event)
+{
+    // One press shows the floor and clicks it.
+    const std::optional<double> at = SongMsOf(event);
+    Record(kind, at, 0, 0, key);
+    level->SetHoveredFloor(floor);
+    ClickLevel(floor, at);
 }
 
 bool GameMode::IsPlayKey(int key) const

@@ -63,7 +63,9 @@ public:
     // update has moved the steps on since.
     std::optional<FrameMotion> MotionOfLastFrame(double shownAt) const;
     // Presses are taken whole: a button press is judged at its own time on the floor under its
-    // own position, a play key on its key's floor; a held key's repeats are no presses.
+    // own position, a play key on its key's floor, a pad button on its button's floor (PadFloors);
+    // a held key's repeats are no presses. Start on the pad pauses. While the level is there the
+    // pad's buttons are all the level's: none becomes a menu key.
     MessageResult Input(const InputEvent& event) override;
     MessageResult KeyDown(int key) override;
     // The keys play the floors; the pause menu above has the focus.
@@ -109,6 +111,8 @@ public:
     void SetAutoplay(std::optional<int> delayMs) { autoplayMs = delayMs; }
     // The autoplayer presses the floors' play keys instead of the mouse.
     void SetAutoplayKeys(bool keys) { autoplayKeys = keys; }
+    // The autoplayer presses the floors' game pad buttons instead of the mouse.
+    void SetAutoplayPad(bool pad) { autoplayPad = pad; }
     // The level's cheat keys act (the -cheat flag); off until set. Before Enter.
     void SetCheatKeys(bool enabled) { cheatKeys = enabled; }
     // The player's offsets and play keys; the defaults until set. Before Enter.
@@ -181,6 +185,9 @@ private:
     int FloorAt(Vector2f point) const;
     // Whether the key is a play key of an open floor that the level takes now.
     bool IsPlayKey(int key) const;
+    MessageResult PadInput(const InputEvent& event);
+    // A play key or pad button's press on a floor: it shows the floor and clicks it.
+    void PressFloor(int floor, ReplayInput::Kind kind, int key, const InputEvent& event);
     void Record(ReplayInput::Kind kind, std::optional<double> songMs, int x, int y, int key);
     bool IsPlaying() const;
     bool IgnoresInput() const { return replay != nullptr && !deliveringReplay; }
@@ -216,6 +223,7 @@ private:
     std::string userDataDirectory;
     std::optional<int> autoplayMs;
     bool autoplayKeys = false;
+    bool autoplayPad = false;
     bool cheatKeys = false;
     PlaySettings playSettings;
     SceneNode* board = nullptr;      // not owned: nodes of this mode

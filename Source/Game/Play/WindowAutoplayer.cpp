@@ -37,12 +37,12 @@ void WindowAutoplayer::Press(std::optional<double> clickSongMs)
         if (floor < 0 || (*keys)[static_cast<size_t>(floor)] == 0)
             return;
         WindowEvent key;
-        key.type = WindowEvent::Type::KeyDown;
-        key.key = (*keys)[static_cast<size_t>(floor)];
+        key.type = pad ? WindowEvent::Type::PadDown : WindowEvent::Type::KeyDown;
+        (pad ? key.padButton : key.key) = (*keys)[static_cast<size_t>(floor)];
         if (clickSongMs)
             key.seconds = clock.GetInputSecondsAt(*clickSongMs);
         window.HandleMessage(key);
-        key.type = WindowEvent::Type::KeyUp;
+        key.type = pad ? WindowEvent::Type::PadUp : WindowEvent::Type::KeyUp;
         window.HandleMessage(key);
         return;
     }

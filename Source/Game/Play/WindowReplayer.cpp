@@ -33,9 +33,24 @@ void WindowReplayer::Send(const ReplayInput& input)
         event.type = WindowEvent::Type::KeyDown;
         event.key = input.key;
         break;
+    case ReplayInput::Kind::Pad:
+        event.type = WindowEvent::Type::PadDown;
+        event.padButton = input.key;
+        break;
     }
     event.seconds = clock.GetInputSecondsAt(input.songMs);
     window.HandleMessage(event);
-    event.type = input.kind == ReplayInput::Kind::Key ? WindowEvent::Type::KeyUp : WindowEvent::Type::ButtonUp;
+    switch (input.kind)
+    {
+    case ReplayInput::Kind::Key:
+        event.type = WindowEvent::Type::KeyUp;
+        break;
+    case ReplayInput::Kind::Pad:
+        event.type = WindowEvent::Type::PadUp;
+        break;
+    default:
+        event.type = WindowEvent::Type::ButtonUp;
+        break;
+    }
     window.HandleMessage(event);
 }

@@ -45,6 +45,13 @@ void PlayOptionsMode::Enter()
     Add(std::move(panel));
     Add(std::make_unique<ClickableLine>(Name(kAudioBufferControl), PlaySettingsPanel::LineRect(kAudioBufferLine),
                                         [this] { StepAudioBuffer(); }));
+    Add(std::make_unique<ClickableLine>(Name(kPadFloorsControl), PlaySettingsPanel::LineRect(kPadFloorsLine),
+                                        [this] { SwitchPadFloors(); }));
+}
+
+void PlayOptionsMode::SwitchPadFloors()
+{
+    settings.padFloors = settings.padFloors == PadFloorSet::FaceButtons ? PadFloorSet::DPad : PadFloorSet::FaceButtons;
 }
 
 void PlayOptionsMode::StepAudioBuffer()
@@ -126,6 +133,13 @@ MessageResult PlayOptionsMode::Input(const InputEvent& event)
         Tap(event.seconds);
         return MessageResult::Handled;
     }
+    // While calibrating, the buttons that play the floors tap; else the pad works the screen's
+    // keys (its buttons become keys).
+    if (event.kind == InputEvent::Kind::PadDown && IsCalibrating() && settings.FloorOfPadButton(event.padButton) >= 0)
+    {
+        Tap(event.seconds);
+        return MessageResult::Handled;
+    }
     if (event.kind == InputEvent::Kind::KeyDown)
     {
         if (ChangeSetting(event.key))
@@ -188,6 +202,9 @@ bool PlayOptionsMode::ChangeSetting(int key)
     case 'A':
         StepAudioBuffer();
         return true;
+    case 'P':
+        SwitchPadFloors();
+        return true;
     default:
         return false;
     }
@@ -228,10 +245,12 @@ std::vector<std::string> PlayOptionsMode::GetLines() const
     lines.push_back(std::string("Colour-blind marks: ") + (settings.colourBlindMarks ? "on" : "off") + "   (B)");
     lines.push_back(AudioBufferLine());
     lines.push_back(OutputLine());
+    lines.push_back("Pad floors: " + DescribePadFloors(settings.padFloors) + "   (P or click)");
+    lines.push_back("   and always:  " + DescribeSecondPadSet());
     lines.push_back("");
     if (calibration)
     {
-        lines.push_back("CALIBRATING: tap space, a play key or a mouse button on every click");
+        lines.push_back("CALIBRATING: tap space, a play key, a pad button or the mouse on every click");
         lines.push_back("Taps: " + std::to_string(calibration->GetTapCount()));
         if (const auto proposal = calibration->GetProposedOffset())
             lines.push_back("Proposed audio offset: " + Ms(*proposal) + "   spread " +
@@ -242,7 +261,7 @@ std::vector<std::string> PlayOptionsMode::GetLines() const
     else
         lines.push_back("C: calibrate the audio offset by tapping along");
     lines.push_back("");
-    lines.push_back("S: save for this player      Escape: back");
+    lines.push_back("S: save for this player      Escape (B on a pad): back");
     if (!status.empty())
         lines.push_back(status);
     return lines;

@@ -7,6 +7,7 @@
 //   - / +  audio offset by 1 ms       [ / ]  visual offset by 1 ms
 //   W whole-number scaling            B colour-blind marks
 //   A audio buffer (or a click on it)  S save for the player
+//   P the pad's floors: face buttons or D-pad (or a click on it)
 //   Escape leave
 // The audio buffer is a sound setting: it is saved and applied at once, and the screen shows the
 // output latency the card gave and the underruns counted so far.
@@ -36,6 +37,9 @@ public:
     // The line of the audio buffer, which is also a control of this name.
     static constexpr size_t kAudioBufferLine = 6;
     static constexpr const char* kAudioBufferControl = "audio_buffer";
+    // The line of the pad's floors, also a control of this name; the second set follows it.
+    static constexpr size_t kPadFloorsLine = 8;
+    static constexpr const char* kPadFloorsControl = "pad_floors";
 
     // window: the one it is shown in, left by Escape (may be null). directory: the player's profile
     // folder, where the settings are saved ("" saves nothing). now: the input clock, seconds (as
@@ -61,6 +65,8 @@ public:
     bool Save();
     // The next audio buffer choice (Auto, 256, 512, 1024 frames, and round again).
     void StepAudioBuffer();
+    // The face buttons play the floors, or the D-pad: the other one.
+    void SwitchPadFloors();
 
     const PlaySettings& GetSettings() const { return settings; }
     const OffsetCalibration* GetCalibration() const { return calibration.get(); }

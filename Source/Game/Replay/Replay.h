@@ -27,6 +27,7 @@ struct ReplayInput
         Move,  // the mouse moved to (x, y)
         Press, // a mouse button went down at (x, y)
         Key,   // a play key went down
+        Pad,   // a pad button went down (key holds its PadButton number)
     };
 
     Kind kind = Kind::Move;
@@ -43,7 +44,8 @@ struct ReplayInput
 
 struct Replay
 {
-    static constexpr int kFormatVersion = 1;
+    // 2 added the pad: its inputs and which buttons play the floors. A file of 1 reads as ever.
+    static constexpr int kFormatVersion = 2;
 
     std::string gameVersion;
     // The level as --level names it, and the difficulty of a free-play song (0 ... 2).
@@ -57,6 +59,8 @@ struct Replay
     // The settings that judge: the player's audio delay, and the play keys (the floors they press).
     double audioOffsetMs = 0.0;
     std::array<int, 8> keys = {};
+    // Which pad buttons played the floors: "face" or "dpad" (as the play settings keep it).
+    std::string padFloors = "face";
     LevelIdentity identity;
     // What the play scored: the best play of a level is the one that scored most.
     int score = 0;

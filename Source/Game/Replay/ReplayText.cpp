@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/AtomicFile.h"
+#include "Platform/PadButtons.h"
 
 namespace
 {
@@ -32,6 +33,8 @@ const char* KindWord(ReplayInput::Kind kind)
         return "press";
     case ReplayInput::Kind::Key:
         return "key";
+    case ReplayInput::Kind::Pad:
+        return "pad";
     }
     return "move";
 }
@@ -169,7 +172,9 @@ ReplayInput::Kind KindOf(const Reader& reader, std::string_view word)
         return ReplayInput::Kind::Press;
     if (word == "key")
         return ReplayInput::Kind::Key;
-    reader.Fail("an input is \"move\", \"press\" or \"key\", not \"" + std::string(word) + "\"");
+    if (word == "pad")
+        return ReplayInput::Kind::Pad;
+    reader.Fail("an input is \"move\", \"press\", \"key\" or \"pad\", not \"" + std::string(word) + "\"");
 }
 } // namespace
 
@@ -212,6 +217,7 @@ std::string WriteReplayText(const Replay& replay)
     for (int key : replay.keys)
         out << ' ' << key;
     out << '\n';
+    out << "pad-floors " << replay.padFloors << '\n';
     out << "beat-line " << replay.identity.beatLine << '\n';
     out << "definition " << replay.identity.definition << '\n';
     out << "song " << replay.identity.song << '\n';
@@ -220,7 +226,7 @@ std::string WriteReplayText(const Replay& replay)
     for (const ReplayInput& input : replay.inputs)
     {
         out << KindWord(input.kind) << ' ' << input.update << ' ' << Exact(input.songMs);
-        if (input.kind == ReplayInput::Kind::Key)
+        if (input.kind == ReplayInput::Kind::Key || input.kind == ReplayInput::Kind::Pad)
             out << ' ' << input.key;
         else
             out << ' ' << input.x << ' ' << input.y;
@@ -238,8 +244,8 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
     if (magic.size() != 3 || magic[0] != "zembrala" || magic[1] != "replay")
         reader.Fail("not a replay: it does not start with \"zembrala replay\"");
     const int64_t format = reader.Integer(magic[2], 1, 1000000, "the format");
-    if (format != Replay::kFormatVersion)
-        reader.Fail("format " + std::to_string(format) + " is not known here (this version reads format " +
+    if (format < 1 || format > Replay::kFormatVersion)
+        reader.Fail("format " + std::to_string(format) + " is not known here (this version reads formats 1 to " +
                     std::to_string(Replay::kFormatVersion) + ")");
 
     replay.gameVersion = reader.Text("version");
@@ -262,6 +268,12 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
     const std::vector<std::string_view> keys = reader.Field("keys", replay.keys.size());
     for (size_t i = 0; i < replay.keys.size(); ++i)
         replay.keys[i] = static_cast<int>(reader.Integer(keys[i + 1], 0, kMaxKey, "a key"));
+    if (format >= 2)
+    {
+        replay.padFloors = std::string(reader.Field("pad-floors", 1)[1]);
+        if (replay.padFloors != "face" && replay.padFloors != "dpad")
+            reader.Fail("the pad's floors are \"face\" or \"dpad\", not \"" + replay.padFloors + "\"");
+    }
     replay.identity.beatLine = reader.Digest(reader.Field("beat-line", 1)[1], "the beat line's fingerprint");
     replay.identity.definition = reader.Digest(reader.Field("definition", 1)[1], "the definition's fingerprint");
     replay.identity.song = reader.Digest(reader.Field("song", 1)[1], "the song's fingerprint");
@@ -276,7 +288,10 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
             reader.Fail("\"inputs\" says " + std::to_string(count) + ", but the inputs end after " + std::to_string(i));
         ReplayInput input;
         input.kind = KindOf(reader, words[0]);
-        const size_t values = input.kind == ReplayInput::Kind::Key ? 3 : 4;
+        const bool button = input.kind == ReplayInput::Kind::Key || input.kind == ReplayInput::Kind::Pad;
+        if (input.kind == ReplayInput::Kind::Pad && format < 2)
+            reader.Fail("a pad input in a file of format 1");
+        const size_t values = button ? 3 : 4;
         if (words.size() != values + 1)
             reader.Fail("\"" + std::string(words[0]) + "\" needs " + std::to_string(values) + " values, not " +
                         std::to_string(words.size() - 1));
@@ -288,6 +303,8 @@ Replay ReadReplayText(const std::string& text, const std::string& where)
         input.songMs = reader.Number(words[2], kMaxSongMs, "the song time");
         if (input.kind == ReplayInput::Kind::Key)
             input.key = static_cast<int>(reader.Integer(words[3], 1, kMaxKey, "the key"));
+        else if (input.kind == ReplayInput::Kind::Pad)
+            input.key = static_cast<int>(reader.Integer(words[3], 1, PadButton::Last, "the pad button"));
         else
         {
             input.x = static_cast<int>(reader.Integer(words[3], -kMaxCoordinate, kMaxCoordinate, "x"));

@@ -15,6 +15,13 @@ public:
     virtual double GetGameTime() const = 0;
     // Input as a person's would arrive.
     virtual void SendEvent(const WindowEvent& event) = 0;
+    // Connects the script's own game pad; false, with the reason, when the run can have none.
+    virtual bool ConnectPad(std::string& error) = 0;
+    // Pulls the script's pad out; nothing when it is not connected.
+    virtual void DisconnectPad() = 0;
+    // Sets a PadButton of the script's pad; its change enters the event queue as a real pad's
+    // would. False, with the reason, when it cannot.
+    virtual bool SetPadButton(int button, bool down, std::string& error) = 0;
     // Null while the stack is empty, or about to change.
     virtual ApplicationMode* GetTopMode() const = 0;
     // A readable name of the top mode for messages ("MainMenuMode").

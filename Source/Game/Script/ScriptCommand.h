@@ -18,7 +18,17 @@ struct ScriptCommand
         Still,      // still NAME [SECONDS]: waits until NAME is ready and has stopped moving
         Screenshot, // screenshot FILE
         Drop,       // drop FILE: the file is dropped onto the window
+        Pad,        // pad BUTTON [down|up]: the script's game pad presses (or holds, or lets go of) a button;
+                    // pad connect, pad disconnect: the pad is plugged in or pulled out
         Quit,       // quit
+    };
+    enum class PadAction
+    {
+        Press, // down, then up
+        Down,
+        Up,
+        Connect,
+        Disconnect,
     };
 
     static constexpr double kDefaultWaitSeconds = 10.0;
@@ -30,7 +40,8 @@ struct ScriptCommand
     int y = 0;
     int x2 = 0; // where `drag` releases
     int y2 = 0;
-    int key = 0;                          // virtual-key number of `key`
+    int key = 0; // virtual-key number of `key`, PadButton number of `pad`
+    PadAction padAction = PadAction::Press;
     std::string name;                     // NAME (may be a path "parent/child") or FILE
     std::u32string text;                  // the characters of `type`
     double seconds = kDefaultWaitSeconds; // how long `wait`, `focus` and `click NAME` look for NAME

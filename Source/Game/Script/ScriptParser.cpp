@@ -3,6 +3,7 @@
 #include "Base/Utf8.h"
 #include "Framework/Window.h"
 #include "Game/Script/ScriptKeys.h"
+#include "Platform/PadButtons.h"
 
 #include <cctype>
 #include <charconv>
@@ -133,6 +134,29 @@ public:
                 Fail("'" + words[0] + "' is not a key name");
             command.kind = ScriptCommand::Kind::Key;
             command.key = *key;
+            return command;
+        }
+        if (name == "pad")
+        {
+            if (words.empty() || words.size() > 2)
+                Fail("'pad' needs a BUTTON and optionally 'down' or 'up', or 'connect' or 'disconnect'");
+            command.kind = ScriptCommand::Kind::Pad;
+            if (words.size() == 1 && (words[0] == "connect" || words[0] == "disconnect"))
+            {
+                command.padAction =
+                    words[0] == "connect" ? ScriptCommand::PadAction::Connect : ScriptCommand::PadAction::Disconnect;
+                return command;
+            }
+            const auto button = PadButtonFromName(words[0]);
+            if (!button)
+                Fail("'" + words[0] + "' is not a pad button (a b x y start back up down left right lb rb lt rt)");
+            command.key = *button;
+            if (words.size() == 2)
+            {
+                if (words[1] != "down" && words[1] != "up")
+                    Fail("'pad' holds a button 'down' or lets it 'up', not '" + words[1] + "'");
+                command.padAction = words[1] == "down" ? ScriptCommand::PadAction::Down : ScriptCommand::PadAction::Up;
+            }
             return command;
         }
         if (name == "wait" || name == "focus" || name == "still")

@@ -23,6 +23,19 @@ std::string Seconds(double seconds)
 
 void ScriptRunner::Update()
 {
+    if (!started)
+    {
+        started = true;
+        // A script whose first pad line connects the pad says when; any other has it from the start.
+        for (const ScriptCommand& command : script.commands)
+            if (command.kind == ScriptCommand::Kind::Pad)
+            {
+                std::string error;
+                if (command.padAction != ScriptCommand::PadAction::Connect && !host.ConnectPad(error))
+                    Finish(kNotFoundStatus, Where(command) + ": the script's pad could not be connected: " + error);
+                break;
+            }
+    }
     while (!finished)
     {
         if (next >= script.commands.size())
@@ -77,11 +90,35 @@ bool ScriptRunner::Run(const ScriptCommand& command, double now)
     case Kind::Drop:
         SendDrop(host, command.name);
         return true;
+    case Kind::Pad:
+        RunPad(command);
+        return true;
     case Kind::Quit:
         Finish(0, {});
         return true;
     }
     return true;
+}
+
+void ScriptRunner::RunPad(const ScriptCommand& command)
+{
+    using Action = ScriptCommand::PadAction;
+    std::string error;
+    if (command.padAction == Action::Disconnect)
+    {
+        host.DisconnectPad();
+        return;
+    }
+    if (command.padAction == Action::Connect)
+    {
+        if (!host.ConnectPad(error))
+            Finish(kNotFoundStatus, Where(command) + ": the script's pad could not be connected: " + error);
+        return;
+    }
+    const bool done = (command.padAction == Action::Up || host.SetPadButton(command.key, true, error)) &&
+                      (command.padAction == Action::Down || host.SetPadButton(command.key, false, error));
+    if (!done)
+        Finish(kNotFoundStatus, Where(command) + ": the pad could not press its button: " + error);
 }
 
 bool ScriptRunner::RunFind(const ScriptCommand& command, double now)

@@ -17,7 +17,8 @@ public:
 
     ScriptRunner(Script script, IScriptHost& host) : script(std::move(script)), host(host) {}
 
-    // Runs every line that is due; call between updates.
+    // Runs every line that is due; call between updates. A script with `pad` lines connects its
+    // pad first, before any line runs: a pad connected in the middle of a level would pause it.
     void Update();
     bool IsFinished() const { return finished; }
     // The index of the line that runs next.
@@ -26,6 +27,7 @@ public:
 private:
     // Whether the line is done.
     bool Run(const ScriptCommand& command, double now);
+    void RunPad(const ScriptCommand& command);
     bool RunFind(const ScriptCommand& command, double now);
     bool RunFocus(const ScriptCommand& command, double now);
     // Whether the control has kept its place for a few updates.
@@ -45,4 +47,5 @@ private:
     double stillSeen = -1.0;
     int stillCount = 0;
     bool finished = false;
+    bool started = false;
 };

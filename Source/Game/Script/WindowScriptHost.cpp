@@ -27,6 +27,18 @@ void WindowScriptHost::SendEvent(const WindowEvent& event)
     window.HandleMessage(event);
 }
 
+bool WindowScriptHost::SetPadButton(int button, bool down, std::string& error)
+{
+    if (!pad.Attach(error))
+        return false;
+    if (!pad.Set(button, down))
+    {
+        error = "the pad has no button " + std::to_string(button);
+        return false;
+    }
+    return true;
+}
+
 ApplicationMode* WindowScriptHost::GetTopMode() const
 {
     // While the stack is about to change, what is on top now may be leaving: nothing takes input

@@ -1,7 +1,8 @@
 #pragma once
 // The script's host in the running program: events go through the main window's event path,
-// the end of the script ends the run.
+// the script's pad is a virtual one of SDL's, the end of the script ends the run.
 #include "Game/Script/IScriptHost.h"
+#include "Platform/VirtualPad.h"
 
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
 
     double GetGameTime() const override { return gameTime(); }
     void SendEvent(const WindowEvent& event) override;
+    bool ConnectPad(std::string& error) override { return pad.Attach(error); }
+    void DisconnectPad() override { pad.Detach(); }
+    bool SetPadButton(int button, bool down, std::string& error) override;
     ApplicationMode* GetTopMode() const override;
     std::string DescribeTopMode() const override;
     std::string GetFocusedControl() const override { return focused(); }
@@ -31,6 +35,7 @@ private:
     std::function<double()> gameTime;
     std::function<void(int)> end;
     std::function<std::string()> focused;
+    VirtualPad pad;
 };
 
 // The class name of a mode, for messages; "no mode" for null.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -56,6 +57,7 @@ std::string PlaySettings::ToText() const
     text += "keys";
     for (int key : keys)
         text += " " + std::to_string(key);
+    text += std::string("\npadFloors ") + PadFloorSetWord(padFloors);
     text += "\ncolourBlindMarks " + std::string(colourBlindMarks ? "1" : "0");
     text += "\nwholeNumberScaling " + std::string(wholeNumberScaling ? "1" : "0") + "\n";
     return text;
@@ -98,6 +100,14 @@ PlaySettings PlaySettings::FromText(const std::string& text, const std::string& 
             flag(settings.colourBlindMarks);
         else if (name == "wholeNumberScaling")
             flag(settings.wholeNumberScaling);
+        else if (name == "padFloors")
+        {
+            const std::optional<PadFloorSet> set =
+                values.size() == 1 ? PadFloorSetFromWord(values[0]) : std::optional<PadFloorSet>();
+            if (!set)
+                Fail(origin, number, "'padFloors' needs 'face' or 'dpad'");
+            settings.padFloors = *set;
+        }
         else if (name == "keys")
         {
             if (values.size() != settings.keys.size())

@@ -1,10 +1,12 @@
 #pragma once
 // A player's play settings, kept in the profile file "PlaySettings.uad" as lines of "name value":
 // the audio offset taken from every click's timing, the visual offset by which the dots are drawn
-// ahead or behind, the keys that play the four floors (two per floor), the colour-blind marks and
-// whole-number scaling of the window.
+// ahead or behind, the keys that play the four floors (two per floor), the pad buttons that play
+// them (PadFloors), the colour-blind marks and whole-number scaling of the window.
 #include <array>
 #include <string>
+
+#include "Game/Timing/PadFloors.h"
 
 struct PlaySettings
 {
@@ -18,11 +20,14 @@ struct PlaySettings
     double visualOffsetMs = 0.0; // positive: the player sees the picture late
     // keys[i] and keys[i + 4] play floor i; 0 for none.
     std::array<int, 8> keys = kDefaultKeys;
+    PadFloorSet padFloors = PadFloorSet::FaceButtons;
     bool colourBlindMarks = false;
     bool wholeNumberScaling = false;
 
     // The floor a key plays, -1 for none.
     int FloorOfKey(int key) const;
+    // The floor a pad button plays, -1 for none.
+    int FloorOfPadButton(int button) const { return ::FloorOfPadButton(button, padFloors); }
 
     std::string ToText() const;
     // Throws engine_error naming origin and the line of the first line it cannot read.

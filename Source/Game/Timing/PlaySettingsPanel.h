@@ -22,7 +22,7 @@ public:
     static constexpr const char* kName = "play_settings_panel";
     static constexpr float kLeft = 80.0f;
     static constexpr float kTop = 90.0f;
-    static constexpr float kLineStep = 28.0f;
+    static constexpr float kLineStep = 26.0f;
 
     // The area of the line at index, as drawn, with a little room around the text.
     static Rectf LineRect(size_t index)

@@ -24,6 +24,7 @@
 #include "Game/Play/FloorHitTest.h"
 #include "Game/Play/LevelChoice.h"
 #include "Platform/MonotonicClock.h"
+#include "Platform/PadButtons.h"
 #include "Scene/SceneNode.h"
 
 namespace
@@ -136,10 +137,14 @@ protected:
     }
 
     // A play of the level, on top of the window's stack in place of any before it.
-    GameMode& Play(bool recording, std::shared_ptr<const Replay> replay = nullptr)
+    GameMode& Play(bool recording, std::shared_ptr<const Replay> replay = nullptr,
+                   PadFloorSet padFloors = PadFloorSet::FaceButtons)
     {
         auto made = std::make_unique<GameMode>(ChooseLevel(data->GetResources(), kLevel, 0), false, game->Get());
         made->SetRecording(recording);
+        PlaySettings settings;
+        settings.padFloors = padFloors;
+        made->SetPlaySettings(settings);
         if (replay)
             made->SetReplay(std::move(replay), "press test");
         GameMode& mode = *made;
@@ -165,6 +170,15 @@ protected:
         press.y = static_cast<int>(point.y);
         window->window->HandleMessage(press);
         press.type = WindowEvent::Type::ButtonUp;
+        window->window->HandleMessage(press);
+    }
+
+    void PressPad(int button)
+    {
+        WindowEvent press{WindowEvent::Type::PadDown};
+        press.padButton = button;
+        window->window->HandleMessage(press);
+        press.type = WindowEvent::Type::PadUp;
         window->window->HandleMessage(press);
     }
 
@@ -308,6 +322,92 @@ TEST_F(GameModePressTest, PressesOnTheBoundaryOfTwoFloorsLandWhereTheRectanglesS
             judgedFloors.push_back(floor);
     EXPECT_EQ(replayedFloors, judgedFloors);
 }
+// Each open floor's pad buttons, of the main set the settings choose and of the second set, press
+// that floor; the other set's buttons press none; the replay of the play presses the same floors.
+TEST_F(GameModePressTest, PadButtonsPressTheirFloorsLiveAndInTheReplay)
+{
+    struct PadCase
+    {
+        PadFloorSet set;
+        std::vector<int> pressing; // main set then second set: green, purple, yellow, blue
+        std::vector<int> idle;
+    };
+    using B = std::vector<int>;
+    const PadCase cases[] = {
+        {PadFloorSet::FaceButtons,
+         B{PadButton::X, PadButton::B, PadButton::Y, PadButton::A, PadButton::LeftTrigger, PadButton::RightShoulder,
+           PadButton::LeftShoulder, PadButton::RightTrigger},
+         B{PadButton::Left, PadButton::Up, PadButton::Back}},
+        {PadFloorSet::DPad,
+         B{PadButton::Left, PadButton::Right, PadButton::Up, PadButton::Down, PadButton::LeftTrigger,
+           PadButton::RightShoulder, PadButton::LeftShoulder, PadButton::RightTrigger},
+         B{PadButton::A, PadButton::X}},
+    };
+    for (const PadCase& padCase : cases)
+    {
+        SCOPED_TRACE(PadFloorSetWord(padCase.set));
+        GameMode& live = Play(true, nullptr, padCase.set);
+        ASSERT_NE(live.GetLevel(), nullptr);
+        Run(30);
+        std::vector<int> expected;
+        std::vector<int> liveFloors;
+        for (size_t i = 0; i < padCase.pressing.size(); ++i)
+        {
+            const int floor = static_cast<int>(i % 4);
+            if (live.GetLevel()->GetFloor(floor) == nullptr)
+                continue;
+            RunToTheNextWindow(live);
+            PressPad(padCase.pressing[i]);
+            expected.push_back(floor);
+            liveFloors.push_back(ClickedFloor(live));
+        }
+        ASSERT_FALSE(expected.empty()) << "no open floor";
+        EXPECT_EQ(liveFloors, expected);
+        for (int button : padCase.idle)
+        {
+            RunToTheNextWindow(live);
+            PressPad(button);
+            EXPECT_EQ(ClickedFloor(live), -1) << PadButtonName(button);
+        }
+
+        auto replay = std::make_shared<Replay>();
+        replay->identity = live.GetLevelIdentity();
+        replay->beatRandom = live.GetStartBeatRandom();
+        replay->playRandom = live.GetStartPlayRandom();
+        replay->inputs = live.GetRecordedInputs();
+        const auto padInputs =
+            std::count_if(replay->inputs.begin(), replay->inputs.end(),
+                          [](const ReplayInput& input) { return input.kind == ReplayInput::Kind::Pad; });
+        ASSERT_EQ(static_cast<size_t>(padInputs), expected.size());
+        const int64_t lastUpdate = replay->inputs.back().update;
+        GameMode& watched = Play(false, replay, padCase.set);
+        ASSERT_NE(watched.GetLevel(), nullptr);
+        std::vector<int> replayedFloors;
+        int judged = 0;
+        for (int64_t update = 0; update <= lastUpdate + 2; ++update)
+        {
+            Run(1);
+            if (Verdicts(watched) > judged)
+                replayedFloors.push_back(ClickedFloor(watched));
+            judged = Verdicts(watched);
+        }
+        EXPECT_EQ(replayedFloors, expected);
+    }
+}
+
+// Start pauses the level as Escape does; no pad button reaches the menus' keys while it plays.
+TEST_F(GameModePressTest, StartOnThePadPausesTheLevel)
+{
+    GameMode& mode = Play(false);
+    ASSERT_NE(mode.GetLevel(), nullptr);
+    Run(30);
+    ASSERT_FALSE(mode.GetLevel()->IsPaused());
+    PressPad(PadButton::B);
+    EXPECT_FALSE(mode.GetLevel()->IsPaused()) << "B played its floor, it is no Escape in play";
+    PressPad(PadButton::Start);
+    EXPECT_TRUE(mode.GetLevel()->IsPaused());
+}
+
 // Wherever the board's own mouse areas put a point on one floor, the rectangles put it there too;
 // the autoplayer's aim (each rectangle's centre) is inside its floor's area.
 TEST_F(GameModePressTest, TheRectanglesAgreeWithTheFloorsMouseAreasOnTheShippedBoard)

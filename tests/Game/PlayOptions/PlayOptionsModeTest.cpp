@@ -7,6 +7,7 @@
 
 #include "Framework/ResourceManager.h"
 #include "Game/Timing/PlaySettings.h"
+#include "Platform/PadButtons.h"
 
 namespace
 {
@@ -67,6 +68,24 @@ TEST_F(PlayOptionsModeTest, LinesShowTheSettingsAndTheProposal)
     EXPECT_TRUE(proposal);
 }
 
+// The pad's floors are shown floor by floor; P switches the face buttons for the D-pad, and the
+// player's choice is saved with the rest.
+TEST_F(PlayOptionsModeTest, ThePadsFloorsAreShownSwitchedAndSaved)
+{
+    EXPECT_EQ(mode->GetLines()[PlayOptionsMode::kPadFloorsLine],
+              "Pad floors: face buttons:  Y yellow, X green, B purple, A blue   (P or click)");
+    EXPECT_EQ(mode->KeyDown('P'), MessageResult::Handled);
+    EXPECT_EQ(mode->GetSettings().padFloors, PadFloorSet::DPad);
+    EXPECT_EQ(mode->GetLines()[PlayOptionsMode::kPadFloorsLine],
+              "Pad floors: D-pad:  up yellow, left green, right purple, down blue   (P or click)");
+    EXPECT_EQ(mode->GetLines()[PlayOptionsMode::kPadFloorsLine + 1],
+              "   and always:  LB yellow, LT green, RB purple, RT blue");
+    ASSERT_TRUE(mode->Save());
+    EXPECT_EQ(PlaySettings::Load(directory.string()).padFloors, PadFloorSet::DPad);
+    mode->SwitchPadFloors();
+    EXPECT_EQ(mode->GetSettings().padFloors, PadFloorSet::FaceButtons);
+}
+
 struct TapCase
 {
     std::string name;
@@ -97,6 +116,7 @@ TEST_P(PlayOptionsTapTest, ATapIsTakenAtItsEventsOwnTime)
         InputEvent event;
         event.kind = c.kind;
         event.key = c.key;
+        event.padButton = c.key;
         event.repeat = c.repeat;
         event.seconds = 100.5 + beat * 0.5 + 0.012;
         mode->Input(event);
@@ -119,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"HeldSpaceRepeats", InputEvent::Kind::KeyDown, PlayOptionsMode::kKeySpace, true, false},
                       TapCase{"HeldPlayKeyRepeats", InputEvent::Kind::KeyDown, PlaySettings::kDefaultKeys[0], true,
                               false},
-                      TapCase{"KeyRelease", InputEvent::Kind::KeyUp, PlayOptionsMode::kKeySpace, false, false}),
+                      TapCase{"KeyRelease", InputEvent::Kind::KeyUp, PlayOptionsMode::kKeySpace, false, false},
+                      TapCase{"PadFloorButton", InputEvent::Kind::PadDown, PadButton::A, false, true},
+                      TapCase{"PadSecondSet", InputEvent::Kind::PadDown, PadButton::LeftTrigger, false, true},
+                      TapCase{"PadStart", InputEvent::Kind::PadDown, PadButton::Start, false, false},
+                      TapCase{"PadRelease", InputEvent::Kind::PadUp, PadButton::A, false, false}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 } // namespace

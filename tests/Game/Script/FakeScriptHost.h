@@ -38,6 +38,19 @@ public:
         }
         events.push_back(text.str());
     }
+    bool ConnectPad(std::string& error) override
+    {
+        events.push_back("pad connect");
+        error = padWorks ? "" : "no pad here";
+        return padWorks;
+    }
+    void DisconnectPad() override { events.push_back("pad disconnect"); }
+    bool SetPadButton(int button, bool down, std::string& error) override
+    {
+        events.push_back(std::string("pad ") + (down ? "down " : "up ") + std::to_string(button));
+        error = padWorks ? "" : "no pad here";
+        return padWorks;
+    }
     ApplicationMode* GetTopMode() const override { return top; }
     std::string DescribeTopMode() const override { return "MenuMode"; }
     std::string GetFocusedControl() const override { return focused; }
@@ -59,6 +72,7 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> screenshots;
     bool screenshotWorks = true;
+    bool padWorks = true;
     int finishes = 0;
     int status = -1;
     std::string message;

@@ -1,5 +1,6 @@
 #include "Game/Script/ScriptParser.h"
 
+#include "Platform/PadButtons.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,24 @@ TEST(ScriptParserTest, ADropTakesTheRestOfTheLineAsItsFile)
     EXPECT_EQ(script.commands[1].name, "relative.xm");
 }
 
+TEST(ScriptParserTest, APadLinePressesHoldsOrLetsGoOfAButton)
+{
+    const Script script = ParseScript("0 pad a\n0 pad START\n0 pad lt down\n0 pad lt up\n0 pad leftshoulder\n", "t");
+    ASSERT_EQ(script.commands.size(), 5u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].kind, Kind::Pad);
+    EXPECT_EQ(c[0].key, PadButton::A);
+    EXPECT_EQ(c[0].padAction, ScriptCommand::PadAction::Press);
+    EXPECT_EQ(c[1].key, PadButton::Start);
+    EXPECT_EQ(c[2].key, PadButton::LeftTrigger);
+    EXPECT_EQ(c[2].padAction, ScriptCommand::PadAction::Down);
+    EXPECT_EQ(c[3].padAction, ScriptCommand::PadAction::Up);
+    EXPECT_EQ(c[4].key, PadButton::LeftShoulder);
+    const Script plug = ParseScript("0 pad connect\n0 pad disconnect\n", "t");
+    EXPECT_EQ(plug.commands[0].padAction, ScriptCommand::PadAction::Connect);
+    EXPECT_EQ(plug.commands[1].padAction, ScriptCommand::PadAction::Disconnect);
+}
+
 TEST(ScriptParserTest, AnEmptyScriptHasNoCommands)
 {
     EXPECT_TRUE(ParseScript("# nothing\n\n   \n", "t").commands.empty());
@@ -156,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"1 screenshot", "'screenshot' needs one file name"},
         BadLineCase{"1 quit now", "'quit' takes no arguments"}, BadLineCase{"1 drop", "'drop' needs a file name"},
         BadLineCase{"1 drop   ", "'drop' needs a file name"}, BadLineCase{"1 drag 1 2 3", "'drag' needs"},
-        BadLineCase{"1 drag 1 2 3 600", "Y must be a whole number from 0 to 599"}),
+        BadLineCase{"1 drag 1 2 3 600", "Y must be a whole number from 0 to 599"},
+        BadLineCase{"1 pad", "'pad' needs a BUTTON"}, BadLineCase{"1 pad z", "'z' is not a pad button"},
+        BadLineCase{"1 pad a held", "not 'held'"}, BadLineCase{"1 pad a down now", "'pad' needs a BUTTON"},
+        BadLineCase{"1 pad connect now", "'connect' is not a pad button"}),
     DescribedCaseName());
 
 TEST(ScriptParserTest, AMissingFileIsNamed)

@@ -389,6 +389,49 @@ TEST_F(ScriptRunnerTest, KeyPressesAndReleasesWithoutACharacter)
     EXPECT_EQ(host.events, (std::vector<std::string>{"keydown 27 0", "keyup 27"}));
 }
 
+// The pad is connected before the first line runs, even one that waits: connected later, in the
+// middle of a level, it would pause the level.
+TEST_F(ScriptRunnerTest, AScriptWithPadLinesConnectsItsPadBeforeAnyLine)
+{
+    ScriptRunner runner = Runner("0 move 1 1\n5 pad a\n5 pad lt down\n5 pad lt up\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"pad connect", "move 1 1"}));
+    host.time = 5.0;
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"pad connect", "move 1 1", "pad down 1", "pad up 1", "pad down 16",
+                                                     "pad up 16"}));
+    EXPECT_EQ(host.status, 0);
+}
+
+TEST_F(ScriptRunnerTest, AScriptMayPlugItsPadInAndPullItOutWhenItSays)
+{
+    ScriptRunner runner = Runner("0 move 1 1\n1 pad connect\n1 pad b\n2 pad disconnect\n");
+    runner.Update();
+    EXPECT_EQ(host.events, std::vector<std::string>{"move 1 1"});
+    host.time = 2.0;
+    runner.Update();
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"move 1 1", "pad connect", "pad down 2", "pad up 2", "pad disconnect"}));
+}
+
+TEST_F(ScriptRunnerTest, AScriptWithoutPadLinesConnectsNoPad)
+{
+    ScriptRunner runner = Runner("0 key escape\n");
+    runner.Update();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"keydown 27 0", "keyup 27"}));
+}
+
+TEST_F(ScriptRunnerTest, APadThatCannotBeConnectedFailsTheRunNamingTheLine)
+{
+    host.padWorks = false;
+    ScriptRunner runner = Runner("0 move 1 1\n0 pad start\n");
+    runner.Update();
+    EXPECT_EQ(host.status, ScriptRunner::kNotFoundStatus);
+    EXPECT_NE(host.message.find("s.txt:2: the script's pad could not be connected: no pad here"), std::string::npos)
+        << host.message;
+    EXPECT_EQ(host.events, std::vector<std::string>{"pad connect"});
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheRunAndSkipsTheRest)
 {
     ScriptRunner runner = Runner("0 screenshot a.png\n0 quit\n0 move 1 1\n");

@@ -28,7 +28,9 @@ TEST(PlaySettingsTest, TextRoundTrip)
     settings.keys = {65, 83, 0, 70, 49, 50, 51, 52};
     settings.colourBlindMarks = true;
     settings.wholeNumberScaling = true;
+    settings.padFloors = PadFloorSet::DPad;
     const PlaySettings read = PlaySettings::FromText(settings.ToText(), "test");
+    EXPECT_EQ(read.padFloors, PadFloorSet::DPad);
     EXPECT_DOUBLE_EQ(read.audioOffsetMs, 12.5);
     EXPECT_DOUBLE_EQ(read.visualOffsetMs, -8.25);
     EXPECT_EQ(read.keys, settings.keys);
@@ -75,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"audioOffsetMs nan", "line 1"}, BadCase{"keys 1 2 3", "line 1: 'keys' needs 8"},
                       BadCase{"keys 1 2 3 4 5 6 7 300", "out of 0 ... 255: '300'"},
                       BadCase{"colourBlindMarks yes", "'colourBlindMarks' needs 0 or 1"},
-                      BadCase{"volume 3", "unknown setting 'volume'"}),
+                      BadCase{"volume 3", "unknown setting 'volume'"},
+                      BadCase{"\n\npadFloors stick", "PlaySettings.uad, line 3: 'padFloors' needs 'face' or 'dpad'"},
+                      BadCase{"padFloors", "line 1: 'padFloors' needs"}),
     DescribedCaseName());
 
 class PlaySettingsFileTest : public ::testing::Test
