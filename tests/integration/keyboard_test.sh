@@ -101,8 +101,10 @@ shot() {
   echo "0 screenshot $work/$1.png"
 }
 
+# run [OPTIONS [SECONDS]]: the program on the script; OPTIONS are words for its command line.
 run() {
-  timeout "${2:-120}" "$exe" --headless --seed 1 --user-dir "$work/user" ${1:+$1} --script "$work/script" \
+  # shellcheck disable=SC2086  # the options are words
+  timeout "${2:-120}" "$exe" --headless --seed 1 --user-dir "$work/user" ${1:-} --script "$work/script" \
     >"$work/out" 2>"$work/err"
   local status=$?
   [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
@@ -333,6 +335,57 @@ screens)
   [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "the new profile was not deleted: $(ls "$work/user")"
   check_pictures screens_high_scores screens_trophies screens_credits screens_profiles screens_delete \
     screens_free_play screens_quit
+  ;;
+pad)
+  # The menus and a level with a game pad alone, a virtual one through SDL: the D-pad moves the
+  # focus, A presses, B goes back, Start pauses; the level is played on the pad's buttons by the
+  # pad's autoplayer and won.
+  make_existing_profile
+  write_first_win
+  {
+    echo "0 wait button_play 30"
+    echo "0 pad down"
+    echo "0 focus button_play 5"
+    echo "0 pad a"
+    menu_ready
+    echo "0 focus button_play_city_mode 5"
+    echo "0 pad right"
+    echo "0 focus button_credits 5"
+    echo "0 pad a"
+    echo "0 wait Next 10"
+    echo "0 focus Next 5"
+    shot pad_credits
+    echo "0 pad b"
+    menu_ready
+    echo "0 focus button_credits 5"
+    echo "0 pad left"
+    echo "0 focus button_play_city_mode 5"
+    echo "0 pad a"
+    echo "0 wait NewYork/dancer_1 10"
+    echo "0 focus dancer_1 5"
+    echo "0 pad a"
+    echo "0 wait podium_2_playbutton 10"
+    echo "0 focus podium_2_playbutton 5"
+    echo "0 pad a"
+    echo "0 wait button_play 10"
+    echo "0 focus button_play 5"
+    shot pad_intro
+    echo "0 pad a"
+    echo "0 wait button_pause 30"
+    echo "0 pad start"
+    echo "0 wait button_resume 10"
+    echo "0 focus button_resume 5"
+    shot pad_pause
+    echo "0 pad a"
+    echo "0 wait Continue 400"
+    echo "0 pad down"
+    echo "0 focus Continue 5"
+    shot pad_results
+    echo "0 quit"
+  } >"$work/script"
+  run "--autoplay --autoplay-pad" 600
+  grep -q "^result: won " "$work/out" || fail "the level was not won: $(cat "$work/out")"
+  check_pictures pad_credits pad_intro pad_pause pad_results
   ;;
 *)
   fail "unknown case $case_name"
