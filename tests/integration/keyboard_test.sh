@@ -387,6 +387,41 @@ pad)
   grep -q "^result: won " "$work/out" || fail "the level was not won: $(cat "$work/out")"
   check_pictures pad_credits pad_intro pad_pause pad_results
   ;;
+editor)
+  # The beat editor's main controls by keys: pause, the green floor, a step marker that takes the
+  # beat, and Save. The saved line has the beat.
+  mkdir -p "$work/user"
+  {
+    echo "0 wait EditSave 30"
+    move EditPause Down
+    keys Return
+    move EditSelectColor2 Down
+    move EditSelectColor1 Left
+    move EditSelectColor0 Left
+    keys Return
+    move EditJumpBack Up
+    move EditStep1 Up
+    move EditStep2 Right
+    keys Return
+    echo "0 still EditStep2 5"
+    echo "0 focus EditStep2 5"
+    shot editor_beat
+    move EditJumpBack Down
+    move EditSelectColor0 Down
+    move EditSelectTypePlain Down
+    move EditSelectTypeSquare Down
+    move EditLoad Down
+    move EditSave Right
+    keys Return
+    shot editor_saved
+    echo "0 quit"
+  } >"$work/script"
+  run "--edit ny_midnight_taxi_1"
+  saved="$work/user/config/beatlines/ny_midnight_taxi_1_bl.xml"
+  [ -f "$saved" ] || fail "Save by keys saved no line: $(ls -R "$work/user")"
+  grep -q '<beat num="2" type="plain" color="0"/>' "$saved" || fail "the beat written by keys is not saved: $(head -8 "$saved")"
+  check_pictures editor_beat editor_saved
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

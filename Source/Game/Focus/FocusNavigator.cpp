@@ -58,6 +58,23 @@ int IndexOf(const std::vector<FocusTarget>& targets, const std::string& name, co
     return best;
 }
 
+int Nearest(const std::vector<FocusTarget>& targets, const Vector2f& point)
+{
+    int best = -1;
+    float bestDistance = 0.0f;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i)
+    {
+        const Vector2f& centre = targets[i].place.centre;
+        const float distance = std::hypot(centre.x - point.x, centre.y - point.y);
+        if (best == -1 || distance < bestDistance)
+        {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 int IndexAt(const std::vector<FocusTarget>& targets, const Vector2f& point)
 {
     // The last listed is drawn on top.
@@ -188,11 +205,20 @@ void FocusNavigator::PointerMoved(int x, int y)
 
 void FocusNavigator::Update(ApplicationMode* top)
 {
-    if (!ringShown || !Takes(top) || (top == seenMode && !startingFocus))
+    if (!ringShown || !Takes(top))
         return;
+    const std::vector<FocusTarget> targets = ListFocusTargets(*top);
+    if (top == seenMode && !startingFocus)
+    {
+        // The focused control went away (a marker that became a beat, a button hidden): the
+        // focus goes to the control nearest to where it was.
+        if (!focusName.empty() && IndexOf(targets, focusName, focusCentre) == -1)
+            if (const int nearest = Nearest(targets, focusCentre); nearest != -1)
+                Focus(targets[nearest], 0.0);
+        return;
+    }
     // A new screen: its likeliest control has the focus as soon as it can be pressed. Controls
     // come in one by one, so until the player moves it the focus goes on to a likelier one.
-    const std::vector<FocusTarget> targets = ListFocusTargets(*top);
     const bool newScreen = top != seenMode;
     const std::string before = focusName;
     int focused = Resolve(*top, targets);
