@@ -270,7 +270,7 @@ screens)
     back_in_menu button_high_scores
     move button_trophy Down
     keys Return
-    echo "0 wait MainMenu 10"
+    echo "0 still MainMenu 10"
     echo "0 focus trophy_groove_starter 5"
     move trophy_groove_tour Right
     shot screens_trophies

@@ -116,7 +116,7 @@ shelf_drop_and_play)
   grep -q '^title zembrala test$' "$(charts)" || fail "the kept chart was not written anew"
   ;;
 careless_player)
-  # Clicks twice, Escape and Return anywhere, a module that cannot be played, leaving before the
+  # Clicks twice, Return twice, a module that cannot be played, leaving with Escape before the
   # chosen module is charted, and a dropped file whose name is taken.
   make_existing_profile
   mkdir -p "$work/user/music" "$work/in"
@@ -130,14 +130,14 @@ careless_player)
     echo "0 click my_music/my_row_1"
     echo "0 click my_music/my_row_1"
     echo "0 key Return"
-    echo "0 key Escape"
+    echo "0 key Return"
     echo "0 wait my_music/my_row_1/problem 30"
     echo "0 screenshot $work/careless_1_broken.png"
     # The tune, twice, then Return and Escape while it is being charted.
     echo "0 click my_music/my_row_2"
     echo "0 click my_music/my_row_2"
     echo "0 key Return"
-    echo "0 key Escape"
+    echo "0 key Return"
     echo "0 wait PlayButton 30"
     # Back to the tapes and to the shelf again: nothing stays chosen.
     echo "0 click SongsButton"
@@ -146,9 +146,9 @@ careless_player)
     echo "0 drop $work/in/tune.xm"
     echo "0 wait my_music/my_row_3 10"
     echo "0 wait PlayButton 30"
-    # Chosen, and left before it is charted.
+    # Chosen, and left with Escape (free play's way back) before it is charted.
     echo "0 click my_music/my_row_1"
-    echo "0 click MenuButton"
+    echo "0 key Escape"
     echo "0 wait button_play_freeplay_mode 10"
     echo "0 key Escape"
     echo "0 key Return"

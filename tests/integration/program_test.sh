@@ -683,7 +683,8 @@ PY
     title_to_menu
     echo "0 wait button_trophy"
     echo "0 click button_trophy"
-    echo "0 wait MainMenu 10"
+    # The room fades in from black on a first visit; its button grows in meanwhile.
+    echo "0 still MainMenu 10"
     echo "0 screenshot $work/trophy_room.png"
     echo "0 quit"
   } >"$work/script"

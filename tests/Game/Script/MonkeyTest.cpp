@@ -190,7 +190,7 @@ TEST(MonkeyChooserTest, TheQuitDialogsYesIsRarelyChosen)
     MonkeyChooser chooser(11, false);
     MonkeyView view;
     view.screen = "QuitConfirmMode";
-    view.controls = {{"button_ok", {100, 100}}, {"button_cancel", {300, 100}}};
+    view.controls = {{"button_ok", {100, 100}, {}, {}}, {"button_cancel", {300, 100}, {}, {}}};
     int yes = 0;
     int steps = 0;
     for (int i = 0; i < 2000; ++i)
@@ -211,7 +211,7 @@ TEST(MonkeyChooserTest, ControlsClickedLessAreChosenFirst)
     MonkeyView view;
     view.screen = "MainMenuMode";
     for (int i = 0; i < 6; ++i)
-        view.controls.push_back({"button_" + std::to_string(i), {100.0f * static_cast<float>(i), 100}});
+        view.controls.push_back({"button_" + std::to_string(i), {100.0f * static_cast<float>(i), 100}, {}, {}});
     std::map<std::string, int> clicked;
     int clicks = 0;
     while (clicks < 600)
