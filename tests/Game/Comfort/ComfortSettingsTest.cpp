@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Platform/TempTree.h"
 #include "Support/CaseNames.h"
 #include "Support/LogCapture.h"
@@ -62,19 +65,25 @@ class ComfortSettingsBadLineTest : public ::testing::TestWithParam<BadLineCase>
 {
 };
 
-// One bad line costs only its own setting: the others are read, it keeps its default, and the
+// One bad line costs only its own setting: the others are read, it takes its default, and the
 // log names the file and the line.
 TEST_P(ComfortSettingsBadLineTest, GivesTheDefaultAndNamesFileAndLine)
 {
     LogCapture log;
-    const std::string text = std::string("reducedFlashing 1\nreducedMotion 1\ntextSize 125\n") + GetParam().text + "\n";
-    const ComfortSettings read = ComfortSettings::FromText(text, "/p/ComfortSettings.uad");
     const std::string bad = GetParam().text;
-    const auto isAbout = [&](const char* name) { return bad.rfind(name, 0) == 0; };
+    const auto isAbout = [&](const std::string& name) { return bad.rfind(name, 0) == 0; };
+    std::string text;
+    for (const std::string good : {"reducedFlashing 1", "reducedMotion 1", "textSize 125"})
+        if (!isAbout(good.substr(0, good.find(' '))))
+            text += good + "\n";
+    text += bad + "\n";
+    const auto badLine = std::count(text.begin(), text.end(), '\n');
+    const ComfortSettings read = ComfortSettings::FromText(text, "/p/ComfortSettings.uad");
     EXPECT_EQ(read.reducedFlashing, !isAbout("reducedFlashing"));
     EXPECT_EQ(read.reducedMotion, !isAbout("reducedMotion"));
     EXPECT_EQ(read.textSizePercent, isAbout("textSize") ? 100 : 125);
-    EXPECT_TRUE(log.Contains(std::string("/p/ComfortSettings.uad, line 4: ") + GetParam().logged)) << log.Text();
+    EXPECT_TRUE(log.Contains("/p/ComfortSettings.uad, line " + std::to_string(badLine) + ": " + GetParam().logged))
+        << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComfortSettingsBadLineTest,
