@@ -62,7 +62,8 @@ void OptionsMode::Enter()
     if (auto* slider = FindNodeAs<SliderNode>(layoutNode, "Music"))
         slider->SetValue(remembered.musicVolume, false);
     EnableSoundSlider();
-    ShowComfort(ComfortSettings::Load(services.accounts.CurrentDirectory()));
+    // The profile's, as loaded with it, or what OK set this run for a player without a profile.
+    ShowComfort(Comfort::Current());
     RouteObjectMessage(Name("Sound"), kSliderValueChange, &OptionsMode::OnSoundSlider);
     RouteObjectMessage(Name("Music"), kSliderValueChange, &OptionsMode::OnMusicSlider);
     RouteObjectMessage(Name("MuteSound"), kCheckBoxClick, &OptionsMode::OnMuteSound);
