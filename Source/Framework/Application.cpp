@@ -314,8 +314,16 @@ bool Application::RunDueUpdates(uint32_t now)
 
 void Application::TickHeadless()
 {
-    // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
+    // Nobody sees a headless frame: it is drawn only when a screenshot asks for it, or with
+    // --frame-rate at that rate of game time, for whoever watches the frames shown.
     IClock& timer = GetClock();
+    if (launchOptions.frameRate && window != nullptr && timer.NowSeconds() >= nextHeadlessFrame)
+    {
+        const double period = 1.0 / *launchOptions.frameRate;
+        DrawFrame(timer.NowSeconds());
+        // Kept on its grid of periods, and never behind it by more than one.
+        nextHeadlessFrame = std::max(nextHeadlessFrame + period, timer.NowSeconds());
+    }
     const uint32_t now = timer.Now();
     if (lastDrawTime < now)
         CountFrame(now);

@@ -153,6 +153,8 @@ protected:
     uint32_t lastUpdateTime = 0;
     float updatesPerSecond = 50.0f;
     uint32_t lastDrawTime = 0;
+    // Headless with --frame-rate: when the next unseen frame is drawn (clock seconds).
+    double nextHeadlessFrame = 0.0;
     float drawsPerSecond = 50.0f;
     std::unique_ptr<Kestrum::IFileSystem> fileSystem;
 

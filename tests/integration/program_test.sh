@@ -798,7 +798,7 @@ options_cancel_script)
     echo "0 wait Music 5"
     echo "0 screenshot $work/options_open.png"
     # The music thumb sits in the middle of its slider; it goes most of the way right.
-    echo "0 drag 340 333 440 333"
+    echo "0 drag 340 263 440 263"
     echo "0 screenshot $work/options_moved.png"
     echo "0 click button_cancel"
     echo "0 wait button_quit 5"
@@ -817,6 +817,112 @@ options_cancel_script)
   # The drag did move the music: the two pictures differ.
   ! cmp -s "$work/options_open.png" "$work/options_moved.png" || fail "the drag moved nothing"
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/options_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
+options_comfort_script)
+  # The comfort settings, set with clicks on the options screen, stay set when the player leaves
+  # and comes back, and after a restart; the larger text shows in the quit dialog.
+  mkdir -p "$work/user"
+  {
+    echo "0 wait female_new_profile 40"
+    echo "0 click female_new_profile"
+    echo "0 type Mo"
+    echo "0 click button_ok"
+    title_to_menu
+    echo "0 wait button_quit 10"
+    echo "0 click button_quit"
+    echo "0 wait button_cancel 5"
+    echo "0 screenshot $work/comfort_quit_100.png"
+    echo "0 click button_cancel"
+    echo "0 wait button_options 5"
+    echo "0 click button_options"
+    echo "0 wait ReducedFlashing 5"
+    echo "0 screenshot $work/comfort_default.png"
+    echo "0 click ReducedFlashing"
+    echo "0 click ReducedMotion"
+    echo "0 click TextSize150"
+    # The pointer leaves the controls, so that no hover or cursor stands in the pictures compared.
+    echo "0 move 40 40"
+    echo "0 screenshot $work/comfort_set.png"
+    echo "0 click button_ok"
+    echo "0 wait button_options 5"
+    echo "0 click button_options"
+    echo "0 wait ReducedFlashing 5"
+    echo "0 screenshot $work/comfort_back.png"
+    echo "0 click button_cancel"
+    echo "0 wait button_quit 5"
+    echo "0 click button_quit"
+    echo "0 wait button_cancel 5"
+    echo "0 screenshot $work/comfort_quit_150.png"
+    echo "0 click button_cancel"
+    echo "0 wait button_quit 5"
+    echo "0 quit"
+  } >"$work/first"
+  timeout 100 "$exe" --headless --user-dir "$work/user" --script "$work/first" >"$work/out" 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  settings=$(ls "$work"/user/USR*.TMP/ComfortSettings.uad) || fail "OK saved no comfort settings"
+  for line in "reducedFlashing 1" "reducedMotion 1" "textSize 150"; do
+    grep -qx "$line" "$settings" || fail "the comfort settings lack '$line': $(cat "$settings")"
+  done
+  {
+    title_to_menu
+    echo "0 wait button_options 10"
+    echo "0 click button_options"
+    echo "0 wait ReducedFlashing 5"
+    echo "0 screenshot $work/comfort_restart.png"
+    echo "0 click button_cancel"
+    echo "0 wait button_quit 5"
+    echo "0 quit"
+  } >"$work/script"
+  timeout 100 "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err" \
+    || fail "the second run failed: $(cat "$work/err")"
+  # Copied before the comparisons, so that a failed one can be looked at.
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/comfort_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  check_pictures comfort_default comfort_set comfort_back comfort_restart comfort_quit_100 comfort_quit_150
+  # The comfort controls: the three clicks changed them, and they look the same after OK and
+  # coming back, and after the restart.
+  region="200 315 600 420"
+  here=$(dirname "$0")
+  # shellcheck disable=SC2086
+  {
+    python3 "$here/same_region.py" "$work/comfort_default.png" "$work/comfort_set.png" $region --differ \
+      || fail "the clicks changed nothing on the options screen"
+    python3 "$here/same_region.py" "$work/comfort_set.png" "$work/comfort_back.png" $region \
+      || fail "the options came back with other comfort settings"
+    python3 "$here/same_region.py" "$work/comfort_set.png" "$work/comfort_restart.png" $region \
+      || fail "the comfort settings were not kept over a restart"
+    python3 "$here/same_region.py" "$work/comfort_quit_100.png" "$work/comfort_quit_150.png" 220 250 580 330 \
+      --differ || fail "the quit question did not grow at 150 %"
+  }
+  ;;
+flash_measurement)
+  # Reduced flashing: while the brightest city (Miami, by mean luminance at its highest light
+  # level) plays with autoplay keeping the crowd's health high, no region of an 8 x 6 grid over
+  # the screen flashes more than three times in any second. The program writes the regions' mean
+  # luminance for every frame it draws (60 a second of game time asked; one per update pair, 50,
+  # shown); flash_count.py counts the swings.
+  here=$(dirname "$0")
+  # First the count itself: a region switched at 5 Hz flashes five times a second and is caught,
+  # one switched at 2 Hz passes.
+  for hertz in 5 2; do
+    awk -v hz=$hertz 'BEGIN { print "# grid 2 1 800 600"
+      for (i = 0; i < 250; i++) { t = i / 50; on = (int(t * hz * 2) % 2 == 0) ? 0.8 : 0.1
+        printf "%.2f %.2f 0.30\n", 1000 + t, on } }' >"$work/grid_$hertz.txt"
+  done
+  python3 "$here/flash_count.py" "$work/grid_5.txt" 0 5 3 --expect-more >/dev/null \
+    || fail "the count missed a region flashing five times a second"
+  python3 "$here/flash_count.py" "$work/grid_2.txt" 0 5 3 >/dev/null \
+    || fail "the count saw too many flashes in a region flashing twice a second"
+  mkdir -p "$work/user"
+  timeout 60 "$exe" --headless --user-dir "$work/user" --level mia_coral_nights_4 --quit-after 1 >/dev/null 2>"$work/err" \
+    || fail "the first run failed: $(cat "$work/err")"
+  profile=$(ls -d "$work"/user/USR*.TMP) || fail "the first run made no profile"
+  printf 'reducedFlashing 1\nreducedMotion 0\ntextSize 100\n' >"$profile/ComfortSettings.uad"
+  ZEMBRALA_LUMINANCE_GRID="$work/grid.txt" timeout 200 "$exe" --headless --frame-rate 60 --user-dir "$work/user" \
+    --level mia_coral_nights_4 --autoplay --seed 1 --quit-after 40 >"$work/out" 2>"$work/err" \
+    || fail "the level run failed: $(cat "$work/err")"
+  grep -q "Comfort: reduced flashing on" "$work/user/LOG.TXT" || fail "the level ran without reduced flashing"
+  # From 25 s on the crowd's health stands at the top: every light layer is on.
+  python3 "$here/flash_count.py" "$work/grid.txt" 25 40 3 || fail "too many flashes with reduced flashing on"
   ;;
 menu_screens_script)
   # The high scores (city tour and free play) and the three credits pages, photographed.

@@ -36,8 +36,14 @@ FONTS = {
     "font_ui": ("LiberationSans-Regular", 14, ASCII, "#ffffff", "#ffffff", 0, None),
     "font_ui_title": ("LiberationSans-Bold", 22, UPPER + DIGITS + PUNCT, "#ffffff", "#e0d8ff", 2, "#1a0b2a"),
 }
+# name: (TrueType file, family, size in points at 96 pixels per inch, bold)
 TRUETYPE = {"ui_truetype": ("LiberationSans-Regular", "Liberation Sans", 12, "false"),
-            "ui_truetype_bold": ("LiberationSans-Bold", "Liberation Sans", 12, "true")}
+            "ui_truetype_bold": ("LiberationSans-Bold", "Liberation Sans", 12, "true"),
+            # font_ui (14 px) at the larger text sizes of the comfort settings, for tips, pop-ups
+            # and dialogs: 17.3 and 21.3 px. A baked row of ASCII that large is wider than an
+            # image may be.
+            "font_ui_125": ("LiberationSans-Regular", "Liberation Sans", 13, "false"),
+            "font_ui_150": ("LiberationSans-Regular", "Liberation Sans", 16, "false")}
 
 
 def find_font(base):

@@ -20,7 +20,7 @@ BACKDROPS = [(PROFILES, "profiles_bg", "PROFILES"), (HI_SCORES, "hiscores_bg", "
 PANELS = [(PROFILES, "new_profile_panel", (440, 380), NEON_CYAN),
           (PROFILES, "delete_profile_panel", (400, 220), NEON_PINK),
           (OPTIONS, "quit_panel", (400, 200), NEON_PINK),
-          (OPTIONS, "options_panel", (460, 420), NEON_CYAN)]
+          (OPTIONS, "options_panel", (460, 560), NEON_CYAN)]
 # Profile slots show the menu's portraits in the order the slots need: female, male.
 SLOT_PORTRAITS = ["profile_portrait_1", "profile_portrait_2"]
 # The high-score rows show the board's grade badges, F to A.

@@ -71,7 +71,8 @@ SCREEN_LAYOUTS = {
                                        "female_new_profile", "text_instruction_2", "insert_field",
                                        "text_name_taken"]),
     "delete_profileLayout": ("profiles", ["button_yes"]),
-    "OptionsLayout": ("options", ["FullScreen", "MuteSound", "MuteMusic", "Sound", "Music", "button_ok",
+    "OptionsLayout": ("options", ["FullScreen", "MuteSound", "MuteMusic", "Sound", "Music", "ReducedFlashing",
+                                  "ReducedMotion", "TextSize100", "TextSize125", "TextSize150", "button_ok",
                                   "button_cancel"]),
     "QuitLayout": ("options", ["text", "button_ok", "button_cancel"]),
     "hiscoreLayout": ("hi-scores", ["CityButton", "FreePlayButton", "button_menu"]

@@ -96,7 +96,7 @@ def delete_profile_layout():
 # --- options and quit ----------------------------------------------------------------------------
 
 def options_layout():
-    w, h = 460, 420
+    w, h = 460, 560
     children = [
         spr("options_panel", "options_panel"),
         text("text_title", "OPTIONS", TITLE_FONT, 30, 24),
@@ -107,9 +107,17 @@ def options_layout():
         text("text_music", "Music", FONT, 40, 208, color=SOFT),
         slider("Music", 40, 232, 260),
         check("MuteMusic", "Mute", 330, 228),
+        # Comfort: kept per profile, read by the effects, the camera and the texts.
+        text("text_comfort", "Comfort", FONT, 40, 280, color=SOFT),
+        check("ReducedFlashing", "Reduced flashing", 40, 302),
+        check("ReducedMotion", "Reduced motion", 240, 302),
+        text("text_text_size", "Text size", FONT, 40, 350, color=SOFT),
+        radio("TextSize100", "100 %", 40, 372, "text_size", width=116),
+        radio("TextSize125", "125 %", 166, 372, "text_size", width=116),
+        radio("TextSize150", "150 %", 292, 372, "text_size", width=116),
         # The play settings: offsets and their calibration, keys, scaling.
-        push("button_more", "TIMING...", 150, 290),
-        push("button_ok", "OK", 60, 350), push("button_cancel", "CANCEL", 240, 350),
+        push("button_more", "TIMING...", 150, 430),
+        push("button_ok", "OK", 60, 490), push("button_cancel", "CANCEL", 240, 490),
     ]
     return layout("OptionsLayout", group("options", (800 - w) // 2, (600 - h) // 2, children, width=w, height=h))
 

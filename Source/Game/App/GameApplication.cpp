@@ -19,6 +19,7 @@
 #include "Game/App/DroppedFile.h"
 #include "Game/App/GameWindow.h"
 #include "Game/App/LevelPlaylist.h"
+#include "Game/App/LuminanceGridFile.h"
 #include "Game/App/MotionTraceFile.h"
 #include "Game/App/ProfileListeners.h"
 #include "Game/App/TrophyHooks.h"
@@ -137,12 +138,16 @@ void GameApplication::Initialize(const std::string& commandLine)
 
     // The volumes come from the current profile, and again after every profile change.
     FollowProfilesWithSound(*accounts, sound);
+    // The comfort settings too: the effects and texts made from now on follow them.
+    FollowProfilesWithComfort(*accounts);
     // Without a sound card this throws, naming --headless as the way to play without sound.
     sound.StartSound(IsHeadless() ? MixerSoundManager::Output::Offline : MixerSoundManager::Output::Device);
     soundStarted = true;
     music = std::make_unique<MusicManager>(sound);
     music->SetInputClock([this] { return GetClock().NowSeconds(); });
     motionTrace = MotionTraceFile::FromEnvironment(*this, *window);
+    // Both watch the shown frames: the grid, when asked for, takes the place of the motion trace.
+    luminanceGrid = LuminanceGridFile::FromEnvironment(*this, *window);
     music->Initialise(resources);
 
     // Every screen that starts a level sets its game mode up the same way.
@@ -690,6 +695,7 @@ void GameApplication::Shutdown()
     monkey.reset();
     scriptRunner.reset();
     scriptHost.reset();
+    luminanceGrid.reset();
     motionTrace.reset();
     Application::Shutdown();
     Effects::UseEmitterRandom(nullptr);

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<TrophyKeeper> trophies;
     std::unique_ptr<MusicManager> music;
     std::unique_ptr<class MotionTraceFile> motionTrace;
+    std::unique_ptr<class LuminanceGridFile> luminanceGrid;
     bool soundStarted = false;
     bool scriptUnreadable = false;
     bool replayUnreadable = false;

@@ -1,7 +1,9 @@
 #include "Game/App/ProfileListeners.h"
 
 #include "Audio/MixerSoundManager.h"
+#include "Base/Log.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Timing/PlaySettings.h"
 #include "Platform/Display/Letterbox.h"
@@ -28,4 +30,22 @@ void FollowProfilesWithSound(AccountManager& accounts, MixerSoundManager& sound)
             sound.SetProfileDirectory(accounts.CurrentDirectory());
             sound.LoadSoundSettings();
         });
+}
+
+namespace
+{
+void UseComfortOf(const std::string& directory)
+{
+    const ComfortSettings comfort = ComfortSettings::Load(directory);
+    if (comfort != ComfortSettings{})
+        LOG("Comfort: reduced flashing %s, reduced motion %s, text size %d %%\n",
+            comfort.reducedFlashing ? "on" : "off", comfort.reducedMotion ? "on" : "off", comfort.textSizePercent);
+    Comfort::SetCurrent(comfort);
+}
+} // namespace
+
+void FollowProfilesWithComfort(AccountManager& accounts)
+{
+    UseComfortOf(accounts.CurrentDirectory());
+    accounts.currentChanged.connect([&accounts] { UseComfortOf(accounts.CurrentDirectory()); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's per-player stores follow the current profile: the window's display setting and
-// the sound settings are read from the profile folder at start and again after every selection.
+// the sound and comfort settings are read from the profile folder at start and again after every selection.
 class AccountManager;
 class MixerSoundManager;
 class Window;
@@ -9,3 +9,5 @@ class Window;
 // outlive the accounts' listeners or leave before the next selection.
 void FollowProfilesWithWindow(AccountManager& accounts, Window& window);
 void FollowProfilesWithSound(AccountManager& accounts, MixerSoundManager& sound);
+// The comfort settings the effects and texts read (Comfort::Current).
+void FollowProfilesWithComfort(AccountManager& accounts);

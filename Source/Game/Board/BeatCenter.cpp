@@ -9,6 +9,7 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/PropertyTasks.h"
 #include "Framework/ResourceManager.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Play/IBeatClock.h"
 #include "Game/Play/PlayContext.h"
 #include "Game/Play/PlayMessages.h"
@@ -155,7 +156,7 @@ void BeatCenter::OnBeat(bool onBeat)
     }
     const float msPerBeat = context && context->clock ? context->clock->GetMsPerBeat() : 1000.0f;
     ClearTasks({});
-    SetScale(kPulseScale, kPulseScale);
+    SetScale(Comfort::CalmZoom(kPulseScale), Comfort::CalmZoom(kPulseScale));
     AddTask(std::make_unique<ScaleTask>(1.0f, 1.0f, msPerBeat * kPulseSecondsPerMs));
     pulseStep = context && context->clock ? context->clock->GetNextStep() : -1;
 }

@@ -7,6 +7,8 @@
 #include "Framework/GenericMessage.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/SimpleTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
+#include "Game/Effects/EffectsContext.h"
 #include "Game/Effects/MultiSetScoreDisplay.h"
 #include "Game/Effects/WedgeBurst.h"
 #include "Game/Play/DanceFloor.h"
@@ -338,6 +340,10 @@ void FloorDisplay::OnMouseLeave()
 
 void FloorDisplay::OnMousePress()
 {
+    if (Comfort::ReducedFlashing() && !pressFlashes.Allow(Effects::GameSeconds()))
+    {
+        return;
+    }
     if (pressed)
     {
         pressed->ClearTasks({});

@@ -11,6 +11,7 @@
 
 #include "Framework/GenericMessageReceiver.h"
 #include "Framework/Object.h"
+#include "Game/Comfort/FlashLimiter.h"
 #include "Game/Effects/NodeRef.h"
 
 namespace Graphics
@@ -70,6 +71,8 @@ public:
     std::vector<Rectf> GetShownSetIconRects() const;
 
 private:
+    // Reduced flashing: a press flashes the floor at most three times a second.
+    FlashGate pressFlashes;
     struct SetNodeShown
     {
         NodeRef node;

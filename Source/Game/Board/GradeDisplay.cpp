@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Framework/CompositeTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
+#include "Game/Effects/EffectsContext.h"
 #include "Graphics/Image.h"
 #include "Scene/AnimatedSpriteNode.h"
 #include "Scene/NodeTasks.h"
@@ -124,6 +126,10 @@ void GradeDisplay::StartBlink()
 void GradeDisplay::Flash()
 {
     if (!warning)
+    {
+        return;
+    }
+    if (Comfort::ReducedFlashing() && !fallFlashes.Allow(Effects::GameSeconds()))
     {
         return;
     }

@@ -4,6 +4,7 @@
 // warning blinks while the health is low and flashes whenever it falls; the grade sprite shows
 // the grade as its frame.
 #include "Framework/Object.h"
+#include "Game/Comfort/FlashLimiter.h"
 #include "Game/Effects/NodeRef.h"
 
 class StaticSpriteNode;
@@ -42,6 +43,8 @@ private:
     void StartBlink();
     void Flash();
 
+    // Reduced flashing: a falling health flashes the warning at most three times a second.
+    FlashGate fallFlashes;
     NodeRef meter;
     NodeRef fill;
     NodeRef warning;

@@ -6,6 +6,7 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Game/Board/FlyingScoreNumber.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Play/PlayMessages.h"
 #include "Graphics/Font.h"
 #include "Scene/NodeTasks.h"
@@ -64,7 +65,7 @@ void ScoreDisplay::ShowScore(int score, bool rose)
     if (rose && rankPlate)
     {
         rankPlate->ClearTasks({});
-        rankPlate->SetScale(kPulseScale, kPulseScale);
+        rankPlate->SetScale(Comfort::CalmZoom(kPulseScale), Comfort::CalmZoom(kPulseScale));
         rankPlate->AddTask(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kPulseSeconds));
     }
 }

@@ -1,5 +1,6 @@
 #include "Game/Effects/ComboEffect.h"
 
+#include "Game/Comfort/CurrentComfort.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/TextSpriteNode.h"
 
@@ -176,7 +177,8 @@ void ComboEffect::StartRising(SceneNode* node, Vector2f anchor, float delay)
     ClearEffectTasks(*node);
     node->SetVisible(true);
     auto rise = std::make_unique<RepeatingTask>();
-    rise->Add(std::make_unique<NodeLocationTask>(Vector2f(anchor.x, anchor.y - kRiseHeight), kRiseSeconds))
+    const float height = kRiseHeight * Comfort::MotionScale();
+    rise->Add(std::make_unique<NodeLocationTask>(Vector2f(anchor.x, anchor.y - height), kRiseSeconds))
         .Add(std::make_unique<NodeAlphaTask>(0.0f, kRiseSeconds))
         .Add(std::make_unique<NodeLocationTask>(anchor))
         .Add(std::make_unique<NodeAlphaTask>(1.0f));

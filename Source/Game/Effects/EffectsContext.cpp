@@ -45,4 +45,9 @@ IRandomNumberStream& EmitterRandom()
     return fallback;
 }
 
+double GameSeconds()
+{
+    return Application::Exists() ? Application::Instance().GetGameTime() : 0.0;
+}
+
 } // namespace Effects

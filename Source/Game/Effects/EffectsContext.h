@@ -16,4 +16,6 @@ Graphics::ICanvas* CurrentCanvas();
 // number 2 at start-up and takes it back at shut-down), else a private stream.
 void UseEmitterRandom(IRandomNumberStream* stream);
 IRandomNumberStream& EmitterRandom();
+// The seconds of game time run so far; 0 without an application. The flash limits count in it.
+double GameSeconds();
 } // namespace Effects

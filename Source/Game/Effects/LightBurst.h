@@ -1,7 +1,11 @@
 #pragma once
 // Two lights (stars or wedges) driven as one burst: placement, scale, visibility, colour and
-// depth are passed on to both, they flash on every "Beat" while the burst is visible, and they
-// leave the mode with it. StarBurst and WedgeBurst add how their lights are made and move.
+// depth are passed on to both, they flash on every "Beat" while the burst is visible (with reduced
+// flashing on, at most three times a second), and they leave the mode with it. StarBurst and WedgeBurst add how their
+// lights are made and move.
+#include "Game/Comfort/CurrentComfort.h"
+#include "Game/Comfort/FlashLimiter.h"
+#include "Game/Effects/EffectsContext.h"
 #include "Game/Effects/LightPair.h"
 
 #include "Framework/Components.h"
@@ -60,10 +64,14 @@ public:
         lights.ForEach([&](Light& light) { light.SetDepth(value); });
     }
 
-    // The flash of one beat.
+    // The flash of one beat; with reduced flashing at most three a second.
     void Flash()
     {
         if (!visible)
+        {
+            return;
+        }
+        if (Comfort::ReducedFlashing() && !gate.Allow(Effects::GameSeconds()))
         {
             return;
         }
@@ -101,4 +109,5 @@ protected:
     ~LightBurst() override = default;
 
     LightPair<Light> lights;
+    FlashGate gate;
 };

@@ -1,5 +1,6 @@
 #include "Game/Effects/NodeLightTask.h"
 
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Effects/LightObject.h"
 #include "Scene/SceneNode.h"
 
@@ -32,7 +33,7 @@ std::unique_ptr<Task> NodeLightTask::Clone() const
     return copy;
 }
 
-TaskStatus NodeLightTask::Update(Object* object, float)
+TaskStatus NodeLightTask::Update(Object* object, float step)
 {
     auto* node = dynamic_cast<SceneNode*>(object);
     if (node == nullptr)
@@ -43,6 +44,10 @@ TaskStatus NodeLightTask::Update(Object* object, float)
     {
         started = true;
         remembered = node->GetLocal().color;
+        limited = Comfort::ReducedFlashing();
+        channels[0].Reset(remembered.r);
+        channels[1].Reset(remembered.g);
+        channels[2].Reset(remembered.b);
     }
     if (lights.empty())
     {
@@ -57,6 +62,13 @@ TaskStatus NodeLightTask::Update(Object* object, float)
     {
         light->AddContribution(lit, place.x, place.y);
     }
-    node->SetColor(ClampColor(lit));
+    lit = ClampColor(lit);
+    if (limited)
+    {
+        lit.r = channels[0].Update(lit.r, step);
+        lit.g = channels[1].Update(lit.g, step);
+        lit.b = channels[2].Update(lit.b, step);
+    }
+    node->SetColor(lit);
     return TaskStatus::Running;
 }

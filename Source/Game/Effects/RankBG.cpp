@@ -1,5 +1,6 @@
 #include "Game/Effects/RankBG.h"
 
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Effects/CompositeLight.h"
 #include "Game/Effects/NodeLightTask.h"
 #include "Game/Effects/NodeRef.h"
@@ -34,6 +35,18 @@ const std::array<ColorF, 3> kLightColors = {ColorF(1.0f, 0.5f, 0.0f, 1.0f), Colo
                                             ColorF(0.0f, 0.5f, 1.0f, 1.0f)};
 const std::array<Vector2f, 3> kLightPoints = {Vector2f(200.0f, 200.0f), Vector2f(600.0f, 200.0f),
                                               Vector2f(400.0f, 300.0f)};
+
+// Light j's round of the three points, from its own.
+std::unique_ptr<Task> MakeTour(int j)
+{
+    auto tour = std::make_unique<RepeatingTask>();
+    for (int hop = 0; hop < 3; ++hop)
+    {
+        tour->Add(
+            std::make_unique<LocationTask>(kLightPoints[static_cast<size_t>((j + hop) % 3)], kMoveSeconds, kEase));
+    }
+    return tour;
+}
 } // namespace
 
 const Name& RankBG::LightsChannel()
@@ -214,14 +227,12 @@ int RankBG::MakeCompositeLight(int value)
         light->SetFalloff(kFalloff);
         light->SetColor(kLightColors[static_cast<size_t>((value + j) % 3)]);
         light->SetLocation(kLightPoints[static_cast<size_t>(j)]);
-        auto tour = std::make_unique<RepeatingTask>();
-        for (int hop = 0; hop < 3; ++hop)
-        {
-            tour->Add(
-                std::make_unique<LocationTask>(kLightPoints[static_cast<size_t>((j + hop) % 3)], kMoveSeconds, kEase));
-        }
-        light->AddTask(std::move(tour));
         composite->AddLight(light.get());
+        // Reduced motion holds the lights where they start.
+        if (!Comfort::Current().reducedMotion)
+        {
+            light->AddTask(MakeTour(j));
+        }
         radials.push_back(database->Add(std::move(light)));
     }
     const int handle = database->Add(std::move(composite));

@@ -1,5 +1,6 @@
 #include "Game/Effects/Star.h"
 
+#include "Game/Comfort/CurrentComfort.h"
 #include "Graphics/Image.h"
 
 Star::Star(int rayCount, float size, Graphics::Image* image) : size(size)
@@ -16,7 +17,7 @@ Star::Star(int rayCount, float size, Graphics::Image* image) : size(size)
 
 void Star::OnUpdate(float step)
 {
-    rotation += step * rotationSpeed;
+    rotation += step * rotationSpeed * Comfort::MotionScale();
 }
 
 void Star::Draw()

@@ -1,5 +1,7 @@
 #include "Game/Effects/StarBurstNode.h"
 
+#include "Game/Comfort/CurrentComfort.h"
+#include "Game/Effects/EffectsContext.h"
 #include "Game/Effects/StarBurst.h"
 
 #include "Framework/GenericMessage.h"
@@ -27,6 +29,10 @@ void StarBurstNode::OnUpdate(float step)
 void StarBurstNode::Flash()
 {
     if (!IsWorldVisible())
+    {
+        return;
+    }
+    if (Comfort::ReducedFlashing() && !gate.Allow(Effects::GameSeconds()))
     {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The star burst as part of a scene tree: two stars turning in opposite directions that flash on
-// every "Beat" while the node is visible in the world.
+// every "Beat" while the node is visible in the world (with reduced flashing on, at most three
+// times a second).
+#include "Game/Comfort/FlashLimiter.h"
 #include "Game/Effects/Star.h"
 #include "Scene/SceneNode.h"
 
@@ -22,4 +24,5 @@ public:
 private:
     Star first;
     Star second;
+    FlashGate gate;
 };

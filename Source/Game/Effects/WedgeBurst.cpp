@@ -2,6 +2,7 @@
 
 #include "Framework/CompositeTasks.h"
 #include "Framework/PropertyTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
 
 namespace
 {
@@ -34,7 +35,8 @@ WedgeBurst::~WedgeBurst() = default;
 void WedgeBurst::SetOrientation(float value)
 {
     orientation = value;
-    const float swung = value + kSwingAngle;
+    // Reduced motion keeps a small sway of the swing.
+    const float swung = value + kSwingAngle * Comfort::MotionScale();
     if (Wedge* a = lights.Get(0))
     {
         a->SetOrientation(value);

@@ -4,11 +4,14 @@
 #include "Framework/Application.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Menus/MenuFiles.h"
+#include "Game/Progress/AccountManager.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Scene/CheckBoxNode.h"
+#include "Scene/RadioButtonNode.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/SliderNode.h"
@@ -24,6 +27,12 @@ constexpr int kWindowed = 0;
 bool IsFullScreen(const Window* window)
 {
     return window != nullptr && window->GetWindowMode() == kFullScreen;
+}
+
+// The radio button of a text size.
+std::string TextSizeButton(int percent)
+{
+    return "TextSize" + std::to_string(percent);
 }
 } // namespace
 
@@ -53,6 +62,8 @@ void OptionsMode::Enter()
     if (auto* slider = FindNodeAs<SliderNode>(layoutNode, "Music"))
         slider->SetValue(remembered.musicVolume, false);
     EnableSoundSlider();
+    // The profile's, as loaded with it, or what OK set this run for a player without a profile.
+    ShowComfort(Comfort::Current());
     RouteObjectMessage(Name("Sound"), kSliderValueChange, &OptionsMode::OnSoundSlider);
     RouteObjectMessage(Name("Music"), kSliderValueChange, &OptionsMode::OnMusicSlider);
     RouteObjectMessage(Name("MuteSound"), kCheckBoxClick, &OptionsMode::OnMuteSound);
@@ -66,6 +77,30 @@ bool OptionsMode::IsChecked(const char* box) const
 {
     const auto* node = FindNodeAs<CheckBoxNode>(layoutNode, box);
     return node != nullptr && node->IsChecked();
+}
+
+void OptionsMode::ShowComfort(const ComfortSettings& comfort)
+{
+    if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "ReducedFlashing"))
+        box->SetChecked(comfort.reducedFlashing);
+    if (auto* box = FindNodeAs<CheckBoxNode>(layoutNode, "ReducedMotion"))
+        box->SetChecked(comfort.reducedMotion);
+    if (auto* button = FindNodeAs<RadioButtonNode>(layoutNode, TextSizeButton(comfort.textSizePercent).c_str()))
+        button->SetChecked(true);
+}
+
+ComfortSettings OptionsMode::ComfortOnScreen() const
+{
+    ComfortSettings comfort;
+    comfort.reducedFlashing = IsChecked("ReducedFlashing");
+    comfort.reducedMotion = IsChecked("ReducedMotion");
+    for (int percent : ComfortSettings::kTextSizes)
+    {
+        const auto* button = FindNodeAs<RadioButtonNode>(layoutNode, TextSizeButton(percent).c_str());
+        if (button != nullptr && button->IsChecked())
+            comfort.textSizePercent = percent;
+    }
+    return comfort;
 }
 
 float OptionsMode::SliderValue(const char* slider) const
@@ -115,6 +150,12 @@ void OptionsMode::OnOk(const ObjectMessage&)
     settings.effectsVolume = SliderValue("Sound");
     settings.musicVolume = SliderValue("Music");
     sound.ApplyVolumeSettings();
+    const ComfortSettings comfort = ComfortOnScreen();
+    Comfort::SetCurrent(comfort);
+    // A player without a profile keeps them for this run.
+    const std::string profile = services.accounts.CurrentDirectory();
+    if (!profile.empty())
+        comfort.Save(profile);
     Close();
 }
 

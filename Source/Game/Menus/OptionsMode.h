@@ -1,9 +1,12 @@
 #pragma once
-// The options dialog: full screen, sound and music volumes and mutes. Volumes and mutes are
-// heard at once; OK switches the display mode when its box changed, Cancel puts back every sound
-// setting as it was when the dialog opened.
+// The options dialog: full screen, sound and music volumes and mutes, and the comfort settings
+// (reduced flashing, reduced motion, text size). Volumes and mutes are heard at once; OK switches
+// the display mode when its box changed and keeps the comfort settings in the profile, Cancel puts
+// back every sound setting as it was when the dialog opened and leaves the comfort settings as
+// they were.
 #include "Audio/SoundSettings.h"
 #include "Framework/MessageRouter.h"
+#include "Game/Comfort/ComfortSettings.h"
 #include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
@@ -32,6 +35,8 @@ private:
     void OnMore(const ObjectMessage& message);
 
     bool IsChecked(const char* box) const;
+    void ShowComfort(const ComfortSettings& comfort);
+    ComfortSettings ComfortOnScreen() const;
     float SliderValue(const char* slider) const;
     void EnableSoundSlider();
     void Close();

@@ -5,6 +5,7 @@
 #include "Framework/LookupText.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/TextSizeFit.h"
 #include "Game/Screens/MainMenuMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/NodeSearch.h"
@@ -15,6 +16,8 @@
 namespace
 {
 const Name kButtonClick("ButtonClick");
+// The question's font at 100 %; the player's text size picks a larger one where it fits.
+constexpr const char* kDialogFont = "font_ui";
 constexpr const char* kLayoutFile = "options";
 
 void Queue(Window* window, std::unique_ptr<ApplicationMode> mode, ModeOperation operation)
@@ -47,7 +50,11 @@ void InGameQuitConfirmMode::Enter()
     }
     // The dialog is the quit dialog's: its question is this one's own.
     if (auto* text = FindNodeAs<TextSpriteNode>(layout, "text"))
+    {
         text->SetText(LookupText(kQuestion));
+        if (const SceneNode* ok = FindNode(layout, "button_ok"))
+            Comfort::KeepTextSizeFitted(*text, services.resources, kDialogFont, Comfort::RoomAbove(*text, *ok, 8.0f));
+    }
     RouteObjectMessage(Name("button_cancel"), kButtonClick, &InGameQuitConfirmMode::OnCancel);
     RouteObjectMessage(Name("button_ok"), kButtonClick, &InGameQuitConfirmMode::OnOk);
 }

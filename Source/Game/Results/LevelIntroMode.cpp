@@ -5,6 +5,7 @@
 #include "Framework/CompositeTasks.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Play/GameMode.h"
@@ -14,6 +15,7 @@
 #include "Game/Results/GoalTrophies.h"
 #include "Game/Results/Tip.h"
 #include "Game/Results/TipDeck.h"
+#include "Game/Results/TipTextSize.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Screens/MenuCursor.h"
 #include "Game/Screens/ScreenLayouts.h"
@@ -93,6 +95,7 @@ void LevelIntroMode::Enter()
     }
     ShowGoals(layout);
     SetTextBelow(layout, "text_tips", tip);
+    FitTipText(layout, FindNodeBelow(layout, "tip_panel"), services.resources);
     const GameLevelDataBase* definition = game.GetChoice().definition;
     if (SceneNode* cassette = FindNodeBelow(layout, "cassette"); cassette != nullptr && definition != nullptr)
         for (SceneNode* child : cassette->GetChildren())
@@ -133,7 +136,8 @@ void LevelIntroMode::CycleOverlay(SceneNode* layout)
     const std::array<ColorF, 2> colors = CityColors(services.progress.CurrentStage());
     overlay->SetColor(colors[0]);
     auto cycle = std::make_unique<RepeatingTask>();
-    cycle->Add(std::make_unique<NodeColorTask>(colors[1], kColorCycleSeconds));
+    // The overlay covers the screen: reduced flashing narrows its swing.
+    cycle->Add(std::make_unique<NodeColorTask>(Comfort::SoftenedSwing(colors[0], colors[1]), kColorCycleSeconds));
     cycle->Add(std::make_unique<NodeColorTask>(colors[0], kColorCycleSeconds));
     overlay->AddTask(std::move(cycle));
 }

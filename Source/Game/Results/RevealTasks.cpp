@@ -4,6 +4,7 @@
 #include "Framework/Interpolator.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Scene/NodeTasks.h"
 #include "Scene/SceneApplicationMode.h"
@@ -23,7 +24,8 @@ void PopInAfter(SceneNode* node, float delay)
     node->SetScale(0.0f, 0.0f);
     auto pop = std::make_unique<SerialTask>();
     pop->Add(std::make_unique<TimedTask>(delay));
-    pop->Add(std::make_unique<NodeScaleTask>(kPopScale, kPopScale, kPopSeconds, LinearInterpolator::Shared()));
+    const float peak = Comfort::CalmZoom(kPopScale);
+    pop->Add(std::make_unique<NodeScaleTask>(peak, peak, kPopSeconds, LinearInterpolator::Shared()));
     pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds, LinearInterpolator::Shared()));
     node->AddTask(std::move(pop));
 }
@@ -45,7 +47,8 @@ void CycleColors(SceneNode* node, const ColorF& a, const ColorF& b, float second
         return;
     node->SetColor(a);
     auto cycle = std::make_unique<RepeatingTask>();
-    cycle->Add(std::make_unique<NodeColorTask>(b, seconds));
+    // A cover over the whole screen: reduced flashing narrows its swing.
+    cycle->Add(std::make_unique<NodeColorTask>(Comfort::SoftenedSwing(a, b), seconds));
     cycle->Add(std::make_unique<NodeColorTask>(a, seconds));
     node->AddTask(std::move(cycle));
 }

@@ -5,6 +5,7 @@
 #include "Framework/Window.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Results/GoalTrophies.h"
+#include "Game/Results/TipTextSize.h"
 #include "Game/Screens/FadeInMode.h"
 #include "Game/Selection/ChooseLevelMode.h"
 #include "Game/Trophies/Trophy.h"
@@ -22,6 +23,7 @@ void WinLevelMode::ShowOwnParts(SceneNode* layout)
     TrophyManager& manager = services.trophies.Get();
     const GoalTrophies goals = ShowGoalTrophies(*this, FindNodeBelow(layout, "goals"), *definition, manager,
                                                 FindNodeBelow(layout, "text_tips"), "", &services.resources);
+    FitTipText(layout, FindNodeBelow(layout, "panel"), services.resources);
     // What this win may change: the level's tasks not yet met here, the trophies not yet complete.
     const Name level = played.choice.name;
     std::vector<Name> openTasks;

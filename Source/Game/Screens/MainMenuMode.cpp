@@ -8,6 +8,7 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Play/LevelChoice.h"
 #include "Game/Progress/AccountManager.h"
 #include "Game/Screens/AnimatedSpriteNodeButton.h"
@@ -92,7 +93,8 @@ std::unique_ptr<Task> Wait(float seconds)
 std::unique_ptr<SerialTask> PopIn()
 {
     auto pop = std::make_unique<SerialTask>();
-    pop->Add(std::make_unique<NodeScaleTask>(kPopScale, kPopScale, kPopSeconds, Linear()));
+    const float peak = Comfort::CalmZoom(kPopScale);
+    pop->Add(std::make_unique<NodeScaleTask>(peak, peak, kPopSeconds, Linear()));
     pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds, Linear()));
     return pop;
 }

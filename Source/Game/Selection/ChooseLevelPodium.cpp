@@ -8,6 +8,7 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
 #include "Framework/TimedTask.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Levels/GameLevelDataBase.h"
 #include "Game/Levels/LevelResources.h"
 #include "Game/Progress/LevelRecord.h"
@@ -35,7 +36,8 @@ std::unique_ptr<Task> PopIn(float delay)
 {
     auto pop = std::make_unique<SerialTask>();
     pop->Add(std::make_unique<TimedTask>(delay));
-    pop->Add(std::make_unique<NodeScaleTask>(1.2f, 1.2f, kPopSeconds, LinearInterpolator::Shared()));
+    const float peak = Comfort::CalmZoom(1.2f);
+    pop->Add(std::make_unique<NodeScaleTask>(peak, peak, kPopSeconds, LinearInterpolator::Shared()));
     pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds, LinearInterpolator::Shared()));
     return pop;
 }

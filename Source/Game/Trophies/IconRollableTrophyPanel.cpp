@@ -1,6 +1,7 @@
 #include "Game/Trophies/IconRollableTrophyPanel.h"
 
 #include "Framework/CompositeTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Effects/ParticleBurst.h"
 #include "Scene/NodeTasks.h"
 
@@ -77,7 +78,8 @@ void IconRollableTrophyPanel::Reveal(float delay)
                         trophy->SetVisible(true);
                         trophy->SetScale(0.0f, 0.0f);
                         auto pop = std::make_unique<SerialTask>();
-                        pop->Add(std::make_unique<NodeScaleTask>(kPopScale, kPopScale, kPopSeconds));
+                        const float peak = Comfort::CalmZoom(kPopScale);
+                        pop->Add(std::make_unique<NodeScaleTask>(peak, peak, kPopSeconds));
                         pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kSettleSeconds));
                         trophy->AddTask(std::move(pop));
                         const Rectf at = trophy->GetWorldRect();

@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Framework/CompositeTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Effects/ParticleBurst.h"
 #include "Game/Trophies/Trophy.h"
 #include "Scene/AnimatedSpriteNode.h"
@@ -64,8 +65,10 @@ void TrophyInfoPanel::LandStamp()
     if (!stamp)
         return;
     stamp->SetVisible(true);
-    stamp->SetScale(kStampStartScale, kStampStartScale);
-    stamp->SetPosition(stampHome.x + kStampOffset, stampHome.y + kStampOffset);
+    const float start = Comfort::CalmZoom(kStampStartScale);
+    const float offset = kStampOffset * Comfort::MotionScale();
+    stamp->SetScale(start, start);
+    stamp->SetPosition(stampHome.x + offset, stampHome.y + offset);
     auto land = std::make_unique<ParallelTask>();
     land->Add(std::make_unique<NodeLocationTask>(stampHome, kStampMoveSeconds));
     land->Add(std::make_unique<NodeScaleTask>(Vector2f{1.0f, 1.0f}, kStampScaleSeconds));

@@ -6,6 +6,7 @@
 #include "Framework/CompositeTasks.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/SimpleTasks.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/Effects/ParticleBurst.h"
 #include "Game/Effects/SpoutEmitter.h"
 #include "Game/Effects/StarBurstLauncher.h"
@@ -73,7 +74,8 @@ void WinTrophyMode::PopTitle(SceneNode* title)
     const Rectf rect = title->GetWorldRect();
     title->SetScale(0.0f, 0.0f);
     auto pop = std::make_unique<SerialTask>();
-    pop->Add(std::make_unique<NodeScaleTask>(kTitlePopScale, kTitlePopScale, kTitlePopSeconds));
+    const float peak = Comfort::CalmZoom(kTitlePopScale);
+    pop->Add(std::make_unique<NodeScaleTask>(peak, peak, kTitlePopSeconds));
     pop->Add(std::make_unique<NodeScaleTask>(1.0f, 1.0f, kTitleSettleSeconds));
     title->AddTask(std::move(pop));
 

@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Game/Comfort/TextSizeFit.h"
 #include "Game/Tutorial/ArrowPlacement.h"
 #include "Game/Tutorial/TutorialObject.h"
 #include "Graphics/Image.h"
@@ -11,6 +12,13 @@
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextSpriteNode.h"
+
+namespace
+{
+// The pop-up text's font at 100 %, and the space it keeps above the OK button.
+constexpr const char* kBodyFont = "font_ui";
+constexpr float kTextGap = 8.0f;
+} // namespace
 
 TutorialMode::TutorialMode(TutorialObject& item, ResourceManager& resources, Window* window)
     : item(&item), resources(resources), window(window), itemLife(item.GetLifeToken())
@@ -69,7 +77,12 @@ void TutorialMode::Enter()
         caption != nullptr && shown != nullptr)
         caption->SetText(shown->ItemCaption());
     if (auto* text = dynamic_cast<TextSpriteNode*>(FindNodeBelow(popup, "text")); text != nullptr && shown != nullptr)
+    {
         text->SetText(shown->ItemText());
+        // The player's text size, as far as the room above the OK button allows.
+        if (const SceneNode* ok = FindNodeBelow(popup, "button_ok"))
+            Comfort::KeepTextSizeFitted(*text, resources, kBodyFont, Comfort::RoomAbove(*text, *ok, kTextGap));
+    }
     if (shown != nullptr)
         shown->ShowPointer(*this);
     KeepPopupOnScreen();

@@ -1,5 +1,7 @@
 #include "Game/Effects/NodeLightTask.h"
 
+#include "Game/Comfort/CurrentComfort.h"
+
 #include "EffectsTestSupport.h"
 #include "Game/Effects/LightObject.h"
 #include "LightTestSupport.h"
@@ -57,4 +59,57 @@ TEST(NodeLightTaskTest, EndsAtOnceOnAnObjectThatIsNoNode)
     auto light = MakeLight({0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     NodeLightTask task(light.get());
     EXPECT_FALSE(task.Update(&plain, 0.02f).running);
+}
+
+namespace
+{
+// Sets the comfort settings for one test and puts the defaults back after it.
+struct ComfortScope
+{
+    explicit ComfortScope(bool reducedFlashing)
+    {
+        ComfortSettings settings;
+        settings.reducedFlashing = reducedFlashing;
+        Comfort::SetCurrent(settings);
+    }
+    ~ComfortScope() { Comfort::SetCurrent(ComfortSettings{}); }
+};
+
+// How often the node's red turned from rising to falling or back while its light flickered on and
+// off every 20 ms update for one second.
+int TurnsUnderAFlickeringLight(bool reducedFlashing)
+{
+    ComfortScope comfort(reducedFlashing);
+    ModeScope mode;
+    SceneNode node;
+    auto light = MakeLight({0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    NodeLightTask task(light.get());
+    int turns = 0;
+    int way = 0;
+    float last = node.GetLocal().color.r;
+    for (int update = 0; update < 50; ++update)
+    {
+        light->SetColor(update % 2 == 0 ? ColorF(1.0f, 1.0f, 1.0f, 1.0f) : ColorF(0.0f, 0.0f, 0.0f, 1.0f));
+        task.Update(&node, 0.02f);
+        const float red = node.GetLocal().color.r;
+        if (red != last)
+        {
+            const int now = red > last ? 1 : -1;
+            turns += now != way ? 1 : 0;
+            way = now;
+        }
+        last = red;
+    }
+    return turns;
+}
+} // namespace
+
+TEST(NodeLightTaskTest, ReducedFlashingLetsAFlickeringLightFlashAtMostThreeTimesASecond)
+{
+    // Without it the node follows the light: on and off every update.
+    EXPECT_GE(TurnsUnderAFlickeringLight(false), 40);
+    // With it: a flash is two turns.
+    const int turns = TurnsUnderAFlickeringLight(true);
+    EXPECT_LE(turns, 6);
+    EXPECT_GE(turns, 2) << "the light should still show";
 }

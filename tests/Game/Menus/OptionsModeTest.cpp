@@ -6,11 +6,13 @@
 #include "../MenuScreenFixture.h"
 #include "Audio/MixerSoundManager.h"
 #include "Framework/ResourceManager.h"
+#include "Game/Comfort/CurrentComfort.h"
 #include "Game/PlayOptions/PlayOptionsMode.h"
 #include "Game/Progress/ProgressTestSupport.h"
 #include "Game/Screens/ScreenOpeners.h"
 #include "Graphics/Font.h"
 #include "Scene/CheckBoxNode.h"
+#include "Scene/RadioButtonNode.h"
 #include "Scene/SliderNode.h"
 #include "Scene/TextSpriteNode.h"
 
@@ -39,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        Comfort::SetCurrent(ComfortSettings{});
         sound.SetProfileDirectory("");
         sound.GetSettings() = SoundSettings{};
         ClearScreens();
@@ -155,5 +158,50 @@ TEST_F(OptionsModeTest, TimingOpensThePlaySettingsAndLeavesTheFontsBelowLoaded)
     // The options stay underneath and are drawn with the font their labels were made with.
     EXPECT_EQ(resources.Find(Name("font_ui")), font) << "the shared fonts were loaded again";
     EXPECT_EQ(label->GetFont(), resources.GetObject<Graphics::Font>(Name("font_ui")));
+}
+
+TEST_F(OptionsModeTest, OkKeepsTheComfortSettingsInTheProfileAndCancelLeavesThemAlone)
+{
+    ASSERT_TRUE(Accounts().Initialise(user.Root()));
+    ASSERT_NE(Accounts().Create("Mo", 1), nullptr);
+    Accounts().Select("Mo");
+    const std::string profile = Accounts().CurrentDirectory();
+    ASSERT_FALSE(profile.empty());
+    const auto choose = [this]
+    {
+        Toggle("ReducedFlashing");
+        Toggle("ReducedMotion");
+        auto* size = NodeAs<RadioButtonNode>("TextSize125");
+        ASSERT_NE(size, nullptr);
+        size->SetChecked(true);
+        Send("TextSize125", "RadioButtonClick");
+    };
+
+    PushScreenBelow();
+    Push(std::make_unique<OptionsMode>(Services()));
+    EXPECT_TRUE(NodeAs<RadioButtonNode>("TextSize100")->IsChecked());
+    choose();
+    Click("button_cancel");
+    Step();
+    EXPECT_EQ(ComfortSettings::Load(profile), ComfortSettings{});
+    EXPECT_EQ(Comfort::Current(), ComfortSettings{});
+
+    Push(std::make_unique<OptionsMode>(Services()));
+    choose();
+    Click("button_ok");
+    Step();
+    ComfortSettings wanted;
+    wanted.reducedFlashing = true;
+    wanted.reducedMotion = true;
+    wanted.textSizePercent = 125;
+    EXPECT_EQ(ComfortSettings::Load(profile), wanted);
+    EXPECT_EQ(Comfort::Current(), wanted);
+
+    // Shown again as kept.
+    Push(std::make_unique<OptionsMode>(Services()));
+    EXPECT_TRUE(NodeAs<CheckBoxNode>("ReducedFlashing")->IsChecked());
+    EXPECT_TRUE(NodeAs<CheckBoxNode>("ReducedMotion")->IsChecked());
+    EXPECT_TRUE(NodeAs<RadioButtonNode>("TextSize125")->IsChecked());
+    EXPECT_FALSE(NodeAs<RadioButtonNode>("TextSize100")->IsChecked());
 }
 } // namespace
