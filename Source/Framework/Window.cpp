@@ -106,6 +106,10 @@ void Window::Destroy()
         if (const auto& path = application->GetLaunchOptions().screenshotPath)
             SaveScreenshot(*path);
     }
+    // The display's textures and renderer go before their window: SDL unloads the window's GL
+    // library with it (on Wayland EGL and its driver), and freeing them later would call into code
+    // no longer there.
+    ReleaseDisplay();
     nativeWindow->Destroy();
 }
 

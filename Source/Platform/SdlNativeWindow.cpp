@@ -1,8 +1,11 @@
 #include "Platform/SdlNativeWindow.h"
 
 #include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Base/Utf8.h"
 #include "Platform/Display/Letterbox.h"
+#include "Platform/ScreenKeyboard.h"
+#include "Platform/VideoDriverChoice.h"
 #include "Platform/VirtualKeys.h"
 #include "Platform/X11DisplayWatch.h"
 
@@ -40,8 +43,9 @@ SdlNativeWindow::~SdlNativeWindow()
 
 void SdlNativeWindow::Create(const std::string& title, const std::string& className, int width, int height)
 {
-    if (headless)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // An SDL_VIDEODRIVER of the player's own outranks the hint.
+    if (const std::string drivers = ChooseVideoDrivers(CurrentVideoDriverSession(), headless); !drivers.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // A closing window must ask the modes first; SDL would otherwise quit on its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The mouse is captured only when an object asks for it.
@@ -53,6 +57,7 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
             throw os_error(__FILE__, __LINE__, "Registering the window class failed. " + std::string(SDL_GetError()),
                            0);
         videoStarted = true;
+        LOG("Video driver: %s\n", SDL_GetCurrentVideoDriver());
         closeEventType = SDL_RegisterEvents(1);
         stamps.Install();
         // A headless window never has the focus that SDL waits for before it reports pads.
@@ -69,7 +74,10 @@ void SdlNativeWindow::Create(const std::string& title, const std::string& classN
     clientWidth = width;
     clientHeight = height;
     destroyed = false;
-    SDL_StartTextInput();
+    // Typed text arrives everywhere, but a screen keyboard would cover the game: it only comes up
+    // for a field that asks for text.
+    if (!ScreenKeyboard::IsAvailable())
+        SDL_StartTextInput();
     // The player may drop a module file onto the window.
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
 }
@@ -116,9 +124,15 @@ bool SdlNativeWindow::PollEvent(WindowEvent& event)
         return true;
     }
     X11DisplayWatch::Refresh();
+    X11DisplayWatch::CheckConnection();
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent))
     {
+        // SDL's Wayland driver says a failed connection with a quit; the watch tells it apart.
+        if (sdlEvent.type == SDL_QUIT)
+            X11DisplayWatch::CheckConnection();
+        if (ReportLoss(event))
+            return true;
         if (Translate(sdlEvent, event))
             return true;
     }

@@ -4,8 +4,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#include <wayland-client-core.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -15,6 +17,8 @@ std::atomic<bool> displayLost{false};
 std::atomic<unsigned long> watchedWindow{0};
 std::atomic<int> errorsLogged{0};
 constexpr int kMaxLoggedErrors = 5;
+// The Wayland connection of the watched window; null on other drivers. Used by the main thread only.
+wl_display* waylandDisplay = nullptr;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 SDL_Window* watchedSdlWindow = nullptr;
@@ -53,7 +57,16 @@ void X11DisplayWatch::Install(SDL_Window* window)
         return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE)
+        return;
+    if (info.subsystem == SDL_SYSWM_WAYLAND)
+    {
+        Reset();
+        waylandDisplay = info.info.wl.display;
+        installed = true;
+        return;
+    }
+    if (info.subsystem != SDL_SYSWM_X11)
         return;
     Reset();
     watchedDisplay = info.info.x11.display;
@@ -72,6 +85,12 @@ void X11DisplayWatch::Install(SDL_Window* window)
 
 void X11DisplayWatch::Remove()
 {
+    if (waylandDisplay != nullptr)
+    {
+        waylandDisplay = nullptr;
+        installed = false;
+        return;
+    }
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!installed)
         return;
@@ -100,6 +119,17 @@ void X11DisplayWatch::Refresh()
     if (SDL_GetWindowWMInfo(watchedSdlWindow, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
         Watch(info.info.x11.window);
 #endif
+}
+
+void X11DisplayWatch::CheckConnection()
+{
+    if (waylandDisplay == nullptr || displayLost)
+        return;
+    if (const int error = wl_display_get_error(waylandDisplay); error != 0)
+    {
+        LOG("The Wayland connection failed: %s\n", std::strerror(error));
+        OnConnectionLost();
+    }
 }
 
 bool X11DisplayWatch::IsInstalled()

@@ -4,6 +4,9 @@
 // or a connection to an X server that went away. That kills the run in the middle of a frame,
 // with the loader thread still reading and the player's files not yet written. These handlers
 // only record what happened; the main loop then ends the run in order.
+// On Wayland nothing ends the process, but a compositor that went away leaves SDL with a dead
+// connection and one quit event, which a screen may refuse: the watch counts the failed
+// connection as a lost display, so the run ends the same way.
 #include <cstdint>
 
 union SDL_Event;
@@ -20,7 +23,8 @@ public:
     };
 
     // Installs the handlers for the window's X display and asks SDL for the raw X events that
-    // report a destroyed window. Does nothing for a window on another video driver.
+    // report a destroyed window; for a Wayland window, keeps its connection to look at. Does
+    // nothing for a window on another video driver.
     static void Install(SDL_Window* window);
     // Restores Xlib's handlers, unless something was lost: then they stay to the end.
     static void Remove();
@@ -28,6 +32,8 @@ public:
     // Follows the window's X window: SDL makes a new one when a renderer needs other visuals, and
     // the old one's destruction must not count.
     static void Refresh();
+    // Looks whether the Wayland connection has failed; call before taking events.
+    static void CheckConnection();
 
     // What was lost since Install, the worst first.
     static Loss GetLoss();

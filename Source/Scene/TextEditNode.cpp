@@ -177,10 +177,8 @@ void TextEditNode::SetCharacters(std::u32string text)
     }
 }
 
-bool TextEditNode::TypeCharacter(int key, std::u32string& edited, int& newCursor)
+bool TextEditNode::TypeCharacter(char32_t c, std::u32string& edited, int& newCursor)
 {
-    // The character the keyboard layout gave, whatever key it sits on.
-    const char32_t c = TranslateKey(key);
     if (!IsTypeable(c))
     {
         return false;
@@ -273,11 +271,30 @@ MessageResult TextEditNode::OnKeyDown(int key)
         characterKey = true;
         break;
     }
-    if (characterKey && !TypeCharacter(key, edited, newCursor))
+    // The character the keyboard layout gave, whatever key it sits on.
+    if (characterKey && !TypeCharacter(TranslateKey(key), edited, newCursor))
     {
         return MessageResult::NotHandled;
     }
     return Accept(std::move(edited), newCursor) ? MessageResult::Handled : MessageResult::NotHandled;
+}
+
+bool TextEditNode::TypeAtCursor(char32_t character)
+{
+    std::u32string edited = characters;
+    int newCursor = cursorPos;
+    return TypeCharacter(character, edited, newCursor) && Accept(std::move(edited), newCursor);
+}
+
+bool TextEditNode::EraseBeforeCursor()
+{
+    if (cursorPos <= 0)
+    {
+        return false;
+    }
+    std::u32string edited = characters;
+    edited.erase(static_cast<size_t>(cursorPos - 1), 1);
+    return Accept(std::move(edited), cursorPos - 1);
 }
 
 MessageResult TextEditNode::OnMouseDown(MouseButton, int x, int y)

@@ -46,12 +46,17 @@ public:
     float GetAreaHeight() const { return areaHeight; }
     float GetInsetX() const { return insetX; }
     bool HasFocus() const;
+    // What a key press does, for keys that are not the keyboard's (a letter grid on the screen):
+    // types a character at the cursor, or takes back the one before it. False, with the text as
+    // it was, for a character nobody types, one the font lacks, past the limits, or at the start.
+    bool TypeAtCursor(char32_t character);
+    bool EraseBeforeCursor();
 
 private:
     void SetCharacters(std::u32string characters);
     // Applies an edit: false (not handled) when it breaks a limit.
     bool Accept(std::u32string edited, int newCursor);
-    bool TypeCharacter(int key, std::u32string& edited, int& newCursor);
+    bool TypeCharacter(char32_t character, std::u32string& edited, int& newCursor);
 
     Graphics::ImageList* fieldImages; // not owned; may be null
     std::unique_ptr<Graphics::ImageList> cursor;

@@ -723,6 +723,28 @@ first_run_profile)
   check_pictures first_run_dialog first_run_name first_run_menu
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/first_run_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
+name_by_letter_grid_script)
+  # A name made without a keyboard, as with a pad: the first run's dialog, a gender, then only the
+  # keys of the letter grid, a slip taken back with its delete key, and its done key.
+  {
+    echo "0 wait female_new_profile 40"
+    echo "0 click male_new_profile"
+    echo "0 wait letter_Z 5"
+    for key in Z E N Q delete space 7; do echo "0 click letter_$key"; done
+    echo "0 screenshot $work/letter_grid_name.png"
+    echo "0 click letter_done"
+    echo "0 wait button_play 10"
+    echo "0 quit"
+  } >"$work/script"
+  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "ZEN 7 male current" ] || fail "the profile is '$profile'"
+  check_pictures letter_grid_name
+  if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/letter_grid_name.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
+  ;;
 profiles_script)
   # On the profile screen: create "Kai", choose the first profile again, then delete "Kai".
   mkdir -p "$work/user"

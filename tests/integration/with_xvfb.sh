@@ -2,9 +2,15 @@
 # Runs a command under an X server of its own, as `xvfb-run -a` does, and returns its status.
 # The server chooses a free display itself (-displayfd), where xvfb-run -a guesses a free number
 # and two runs at once can guess the same one.
+# --screen WIDTHxHEIGHTxDEPTH sets the screen's size (1024x768x24 without it).
 set -u
-if [ $# -eq 0 ]; then
-  echo "usage: $0 COMMAND [ARG...]" >&2
+screen=1024x768x24
+if [ "${1:-}" = --screen ]; then
+  screen=${2:-}
+  shift 2 || true
+fi
+if [ $# -eq 0 ] || ! [[ $screen =~ ^[0-9]+x[0-9]+x[0-9]+$ ]]; then
+  echo "usage: $0 [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARG...]" >&2
   exit 2
 fi
 
@@ -31,7 +37,7 @@ xauth -q -f "$work/server-auth" add :0 . "$cookie" || exit 1
 mkfifo "$work/display"
 # -noreset: by default the server starts over when its last client leaves, and a client that
 # connects again meanwhile (a test's next case) finds no display on a busy machine.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$work/server-auth" \
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$work/server-auth" \
   3>"$work/display" >"$work/log" 2>&1 &
 server=$!
 # Answered by the server once it listens, or ended by its exit (the pipe closes).

@@ -16,8 +16,10 @@ CREDITS = "Credits"
 # Full screens: file, image name, title.
 BACKDROPS = [(PROFILES, "profiles_bg", "PROFILES"), (HI_SCORES, "hiscores_bg", "HIGH SCORES"),
              (CREDITS, "credits_bg", "CREDITS")]
+# The new-profile dialog holds the name field and a letter grid of thirteen keys across.
+NEW_PROFILE_PANEL = (740, 484)
 # Dialog panels: file, image name, size, accent.
-PANELS = [(PROFILES, "new_profile_panel", (440, 380), NEON_CYAN),
+PANELS = [(PROFILES, "new_profile_panel", NEW_PROFILE_PANEL, NEON_CYAN),
           (PROFILES, "delete_profile_panel", (400, 220), NEON_PINK),
           (OPTIONS, "quit_panel", (400, 200), NEON_PINK),
           (OPTIONS, "options_panel", (460, 560), NEON_CYAN)]

@@ -59,22 +59,48 @@ def profiles_layout():
     return screen("profilesLayout", "profiles", children)
 
 
+# The name dialog's letter grid, for players without a keyboard: every key is a named button, in
+# rows of equal length, so that a pad moving between controls goes straight up, down and across.
+# The dialog reads what a key does from its name: letter_<character>, letter_space, letter_delete
+# and letter_done.
+LETTER_ROWS = [list("ABCDEFGHIJKLM"), list("NOPQRSTUVWXYZ"),
+               list("0123456789") + ["space", "delete", "done"]]
+LETTER_LABELS = {"space": "SPACE", "delete": "DEL", "done": "DONE"}
+KEY_WIDTH = 50
+KEY_PITCH = (KEY_WIDTH + 2, 38)
+
+
+def letter_key(key, x, y):
+    """A key of the grid: a push button drawn with the tab's three slices, as wide as the grid asks."""
+    return plain_node("buttonnode", f"letter_{key}", x, y, images="ui_tab", text=LETTER_LABELS.get(key, key),
+                      font=FONT, width=str(KEY_WIDTH))
+
+
+def letter_grid(x, y):
+    keys = [letter_key(key, col * KEY_PITCH[0], row * KEY_PITCH[1])
+            for row, line in enumerate(LETTER_ROWS) for col, key in enumerate(line)]
+    return group("letter_grid", x, y, keys)
+
+
 def new_profile_layout():
-    w, h = 440, 380
+    w, h = art.NEW_PROFILE_PANEL
+    grid_width = len(LETTER_ROWS[0]) * KEY_PITCH[0] - (KEY_PITCH[0] - KEY_WIDTH)
     children = [
         spr("new_profile_panel", "new_profile_panel"),
-        text("text_title", "NEW PROFILE", TITLE_FONT, 30, 24),
-        text("text_instruction_1", "Who is joining the club tonight?", FONT, 30, 70, color=SOFT),
-        radio("male_new_profile", "Male", 60, 98, "gender", width=140),
-        radio("female_new_profile", "Female", 240, 98, "gender", width=140),
-        text("text_instruction_2", "Your name on the guest list:", FONT, 30, 150, color=SOFT),
-        plain_node("texteditnode", "name", 30, 172, fieldImages="ui_text_field", font=NAME_FONT, width="380",
+        text("text_title", "NEW PROFILE", TITLE_FONT, 30, 22),
+        text("text_instruction_1", "Who is joining the club tonight?", FONT, 30, 64, color=SOFT),
+        radio("male_new_profile", "Male", w // 2 - 160, 90, "gender", width=140),
+        radio("female_new_profile", "Female", w // 2 + 20, 90, "gender", width=140),
+        text("text_instruction_2", "Your name on the guest list:", FONT, 30, 138, color=SOFT),
+        plain_node("texteditnode", "name", 30, 156, fieldImages="ui_text_field", font=NAME_FONT, width="380",
                    maxCharacters="12"),
-        text("insert_field", "Up to 12 letters, digits or signs.", FONT, 30, 266, color=SOFT),
+        text("insert_field", "Up to 12 letters, digits or signs: type them or pick them below.", FONT, 30, 254,
+             color=SOFT),
+        letter_grid((w - grid_width) // 2, 280),
         # Shown by the dialog while the name typed is already a profile's.
-        text("text_name_taken", "That name is taken: choose another.", FONT, 30, 288, color=WARNING,
+        text("text_name_taken", "That name is taken: choose another.", FONT, 30, 398, color=WARNING,
              visible="false"),
-        push("button_ok", "OK", 50, 310), push("button_cancel", "CANCEL", 230, 310),
+        push("button_ok", "OK", w // 2 - 180, 426), push("button_cancel", "CANCEL", w // 2 + 20, 426),
     ]
     return layout("new_profileLayout", group("new_profile", (800 - w) // 2, (600 - h) // 2, children,
                                              width=w, height=h))

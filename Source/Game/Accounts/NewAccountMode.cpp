@@ -11,6 +11,7 @@
 #include "Game/Progress/AccountManager.h"
 #include "Game/Screens/NodeSearch.h"
 #include "Game/Screens/ScreenLayouts.h"
+#include "Platform/ScreenKeyboard.h"
 #include "Scene/SceneLayout.h"
 #include "Scene/SceneNode.h"
 #include "Scene/TextEditNode.h"
@@ -20,7 +21,8 @@ namespace
 const Name kButtonClick("ButtonClick");
 const Name kRadioButtonClick("RadioButtonClick");
 // The name entry appears once a gender is chosen.
-constexpr const char* kNameEntryNodes[] = {"name", "text_instruction_2", "insert_field"};
+constexpr const char* kNameEntryNodes[] = {"name", "text_instruction_2", "insert_field", "letter_grid"};
+constexpr const char* kLetterGridNode = "letter_grid";
 constexpr const char* kNameTakenNode = "text_name_taken";
 } // namespace
 
@@ -59,8 +61,56 @@ void NewAccountMode::Enter()
         RouteObjectMessage(Name("button_cancel"), kButtonClick, &NewAccountMode::OnCancel);
     RouteObjectMessage(Name("male_new_profile"), kRadioButtonClick, &NewAccountMode::OnMale);
     RouteObjectMessage(Name("female_new_profile"), kRadioButtonClick, &NewAccountMode::OnFemale);
+    RouteLetterGrid();
     UpdateOkButton();
     ShowNameEntry(false);
+    // A system with a screen keyboard shows it while the dialog is open.
+    ScreenKeyboard::SetWanted(true);
+}
+
+void NewAccountMode::Exit()
+{
+    ScreenKeyboard::SetWanted(false);
+    SceneApplicationMode::Exit();
+}
+
+void NewAccountMode::RouteLetterGrid()
+{
+    const SceneNode* grid = FindNode(layoutNode, kLetterGridNode);
+    if (grid == nullptr)
+        return;
+    for (const SceneNode* button : grid->GetChildren())
+    {
+        const Name name = button->GetName();
+        const LetterKey key = ReadLetterKey(name.GetString());
+        if (key.kind == LetterKey::Kind::None)
+        {
+            LOG("The letter grid's button '%s' is no key: it types nothing\n", name.c_str());
+            continue;
+        }
+        objectMessageRoutes[{name, kButtonClick}] = [this, key](const ObjectMessage&) { PressLetterKey(key); };
+    }
+}
+
+void NewAccountMode::PressLetterKey(const LetterKey& key)
+{
+    if (nameField == nullptr || !nameEntryShown)
+        return;
+    switch (key.kind)
+    {
+    case LetterKey::Kind::Character:
+        nameField->TypeAtCursor(key.character);
+        break;
+    case LetterKey::Kind::Delete:
+        nameField->EraseBeforeCursor();
+        break;
+    case LetterKey::Kind::Done:
+        OnConfirm({});
+        return;
+    case LetterKey::Kind::None:
+        return;
+    }
+    UpdateOkButton();
 }
 
 std::string NewAccountMode::GetName() const

@@ -1,8 +1,10 @@
 #pragma once
 // The new-profile dialog: the player picks male or female, which reveals the name field, and
-// types a name; OK is enabled only for a name no profile has, and a taken name is named as such. In the first run it
+// types a name, on the keyboard or by clicking the letter grid below the field; OK is enabled
+// only for a name no profile has, and a taken name is named as such. In the first run it
 // replaces the stand-in profile made at start-up and cannot be cancelled.
 #include "Framework/MessageRouter.h"
+#include "Game/Accounts/LetterKeys.h"
 #include "Game/Play/GameServices.h"
 #include "Scene/SceneApplicationMode.h"
 
@@ -22,6 +24,7 @@ public:
     ~NewAccountMode() override;
 
     void Enter() override;
+    void Exit() override;
     MessageResult KeyDown(int key) override;
 
     bool IsReplacing() const { return replacing; }
@@ -34,6 +37,8 @@ public:
 
 private:
     void UpdateOkButton();
+    void RouteLetterGrid();
+    void PressLetterKey(const LetterKey& key);
     void ShowNameEntry(bool shown);
 
     void OnMale(const ObjectMessage& message);

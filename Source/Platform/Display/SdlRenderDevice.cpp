@@ -179,14 +179,16 @@ PresentResult SdlRenderDevice::PresentFrame()
         SDL_GetRendererOutputSize(handle, &outputWidth, &outputHeight);
         SDL_Rect place{0, 0, 0, 0};
         Letterbox::FitFrame(clientWidth, clientHeight, outputWidth, outputHeight, place.x, place.y, place.w, place.h);
-        // Only bars need the clear; and at its own size the frame is copied pixel for pixel, which
-        // filtering would only make slower.
+        // Only bars need the clear.
         if (place.x != 0 || place.y != 0 || place.w != outputWidth || place.h != outputHeight)
         {
             renderer->Clear({0, 0, 0, 255});
         }
-        const bool ownSize = place.w == clientWidth && place.h == clientHeight;
-        SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // Enlarged (a 1280 x 800 screen takes it at 4/3), each frame pixel is drawn whole, as a block of
+        // screen pixels: a filter would blur every edge of a picture drawn for 800 x 600. Shrunk, the
+        // filter averages in the pixels a smaller window has no room for.
+        const bool enlarged = place.w >= clientWidth && place.h >= clientHeight;
+        SDL_SetTextureScaleMode(frame, enlarged ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         copied = SDL_RenderCopy(handle, frame, nullptr, &place);
         SDL_RenderPresent(handle);
         SDL_SetRenderTarget(handle, frame);
@@ -267,8 +269,11 @@ bool SdlRenderDevice::BlitToWindowSurface(const uint32_t* pixels, int width, int
     Letterbox::FitFrame(clientWidth, clientHeight, target->w, target->h, fx, fy, fw, fh);
     const int frameWidth = clientWidth > 0 ? clientWidth : 1;
     const int frameHeight = clientHeight > 0 ? clientHeight : 1;
-    SDL_Rect place{fx + x * fw / frameWidth, fy + y * fh / frameHeight, width * fw / frameWidth,
-                   height * fh / frameHeight};
+    // From the scaled edges, not a scaled size: neighbouring pieces then meet exactly, where rounded
+    // sizes would leave columns of the last picture between them at a scale like 4/3.
+    const int left = fx + x * fw / frameWidth;
+    const int top = fy + y * fh / frameHeight;
+    SDL_Rect place{left, top, fx + (x + width) * fw / frameWidth - left, fy + (y + height) * fh / frameHeight - top};
     const int result = SDL_BlitScaled(source, nullptr, target, &place);
     SDL_FreeSurface(source);
     return result == 0;

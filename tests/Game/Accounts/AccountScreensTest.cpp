@@ -2,17 +2,21 @@
 // show, choosing, the delete path, the name rules of the new-profile dialog and the first run.
 #include "Game/Accounts/AccountDeleteMode.h"
 #include "Game/Accounts/AccountMode.h"
+#include "Game/Accounts/LetterKeys.h"
 #include "Game/Accounts/NewAccountMode.h"
 
 #include "../MenuScreenFixture.h"
 #include "Game/Screens/FillScreenNode.h"
 #include "Platform/VirtualKeys.h"
 #include "Scene/AnimatedSpriteNode.h"
+#include "Scene/ButtonNode.h"
 #include "Scene/RadioButtonNode.h"
 #include "Scene/TextEditNode.h"
 #include "Scene/TextSpriteNode.h"
 
 #include <filesystem>
+#include <iterator>
+#include <set>
 
 namespace
 {
@@ -241,12 +245,12 @@ TEST_F(AccountScreensTest, BothDialogsDimTheScreenByHalf)
 TEST_F(AccountScreensTest, TheNameAppearsOnceAGenderIsChosen)
 {
     Push(std::make_unique<NewAccountMode>(Services(), false));
-    for (const char* name : {"name", "text_instruction_2", "insert_field"})
+    for (const char* name : {"name", "text_instruction_2", "insert_field", "letter_grid"})
         EXPECT_FALSE(Node(name)->GetLocal().visible) << name;
     EXPECT_EQ(TopAs<NewAccountMode>()->GetGender(), NewAccountMode::kFemale);
     Send("male_new_profile", "RadioButtonClick");
     EXPECT_EQ(TopAs<NewAccountMode>()->GetGender(), NewAccountMode::kMale);
-    for (const char* name : {"name", "text_instruction_2", "insert_field"})
+    for (const char* name : {"name", "text_instruction_2", "insert_field", "letter_grid"})
         EXPECT_TRUE(Node(name)->GetLocal().visible) << name;
     EXPECT_TRUE(Node("button_cancel")->GetLocal().visible);
 }
@@ -326,6 +330,104 @@ TEST_F(AccountScreensTest, TheNameTakesTwelveCharactersOfAnyLatinLetters)
     // Made from the profile screen, the new profile becomes current.
     EXPECT_EQ(CurrentName(), "\u0141ucja A\u011fr\u0131\u00df");
     EXPECT_EQ(game->accounts.CurrentAccount()->Gender(), NewAccountMode::kFemale);
+}
+
+// Without a keyboard: a pad's focus moves between the grid's buttons and presses them.
+TEST_F(AccountScreensTest, TheLetterGridTypesDeletesAndConfirmsTheName)
+{
+    AddProfiles({"ANN"});
+    PushScreenBelow();
+    Push(std::make_unique<NewAccountMode>(Services(), false));
+    // Hidden until a gender is chosen, the grid types nothing.
+    Click("letter_Q");
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "");
+    Send("male_new_profile", "RadioButtonClick");
+    const struct
+    {
+        const char* key;
+        const char* name;
+        bool enabled;
+    } steps[] = {{"letter_A", "A", true},        {"letter_N", "AN", true},        {"letter_N", "ANN", false},
+                 {"letter_space", "ANN ", true}, {"letter_delete", "ANN", false}, {"letter_delete", "AN", true},
+                 {"letter_delete", "A", true},   {"letter_delete", "", false},    {"letter_delete", "", false},
+                 {"letter_K", "K", true},        {"letter_A", "KA", true},        {"letter_I", "KAI", true},
+                 {"letter_7", "KAI7", true}};
+    for (const auto& step : steps)
+    {
+        Click(step.key);
+        EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), step.name) << step.key;
+        EXPECT_EQ(IsEnabled(Node("button_ok")), step.enabled) << step.name;
+    }
+    // The grid and the keyboard type into the same name, at the cursor.
+    Type(U"x");
+    Click("letter_done");
+    Step();
+    EXPECT_TRUE(IsBackOnTheScreenBelow());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Player", "ANN", "KAI7x"}));
+    EXPECT_EQ(game->accounts.CurrentAccount()->Gender(), NewAccountMode::kMale);
+}
+
+TEST_F(AccountScreensTest, TheLetterGridStopsAtTwelveCharactersAndDoneRefusesATakenName)
+{
+    Push(std::make_unique<NewAccountMode>(Services(), true));
+    Send("female_new_profile", "RadioButtonClick");
+    for (const char* key : {"letter_P", "letter_L", "letter_A", "letter_Y", "letter_E", "letter_R"})
+        Click(key);
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "PLAYER");
+    for (int i = 0; i < 10; ++i)
+        Click("letter_0");
+    EXPECT_EQ(TopAs<NewAccountMode>()->GetName(), "PLAYER000000");
+    for (int i = 0; i < 12; ++i)
+        Click("letter_delete");
+    Type(U"Player");
+    Click("letter_done");
+    Step();
+    EXPECT_NE(TopAs<NewAccountMode>(), nullptr);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Player"});
+}
+
+// The focus navigator moves between neighbours by place: the keys stand in full rows and columns
+// of one pitch, every letter and digit among them.
+TEST_F(AccountScreensTest, TheLetterGridIsARegularGridOfNamedButtons)
+{
+    Push(std::make_unique<NewAccountMode>(Services(), false));
+    SceneNode* grid = Node("letter_grid");
+    ASSERT_NE(grid, nullptr);
+    std::set<float> columns;
+    std::set<float> rows;
+    std::set<std::string> names;
+    std::u32string characters;
+    for (const SceneNode* key : grid->GetChildren())
+    {
+        ASSERT_NE(dynamic_cast<const ButtonNode*>(key), nullptr) << key->GetName().GetString();
+        const LetterKey read = ReadLetterKey(key->GetName().GetString());
+        EXPECT_NE(read.kind, LetterKey::Kind::None) << key->GetName().GetString();
+        if (read.kind == LetterKey::Kind::Character)
+            characters += read.character;
+        names.insert(key->GetName().GetString());
+        columns.insert(key->GetLocal().x);
+        rows.insert(key->GetLocal().y);
+        EXPECT_FLOAT_EQ(key->GetLocal().width, grid->GetChildren().front()->GetLocal().width);
+    }
+    EXPECT_EQ(names.size(), grid->GetChildren().size());
+    EXPECT_EQ(columns.size() * rows.size(), grid->GetChildren().size());
+    for (const std::set<float>* line : {&columns, &rows})
+    {
+        ASSERT_GE(line->size(), 2u);
+        const float pitch = *std::next(line->begin()) - *line->begin();
+        EXPECT_GT(pitch, 0.0f);
+        float expected = *line->begin();
+        for (const float at : *line)
+        {
+            EXPECT_FLOAT_EQ(at, expected);
+            expected += pitch;
+        }
+    }
+    EXPECT_GT(*std::next(columns.begin()) - *columns.begin(), grid->GetChildren().front()->GetLocal().width);
+    for (const char32_t c : std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "))
+        EXPECT_NE(characters.find(c), std::u32string::npos) << static_cast<char>(c);
+    for (const char* name : {"letter_delete", "letter_done"})
+        EXPECT_EQ(names.count(name), 1u) << name;
 }
 
 TEST_F(AccountScreensTest, CancelMakesNoProfile)
