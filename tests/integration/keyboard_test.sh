@@ -120,8 +120,9 @@ check_pictures() {
 
 case $case_name in
 new_profile)
-  # The first run's dialog: a gender, a name and OK, with keys only. The first arrow shows the
-  # focus where it starts; Return presses what it rests on, and Return after the name confirms.
+  # The first run's dialog with keys only: a gender, two typed letters, a third from the letter
+  # grid, and the grid's Done. The first arrow shows the focus where it starts; Return presses
+  # what it rests on.
   mkdir -p "$work/user"
   {
     echo "0 wait female_new_profile 40"
@@ -130,23 +131,31 @@ new_profile)
     move female_new_profile Right
     keys Return
     echo "0 wait name 5"
-    echo "0 type Kim"
+    echo "0 type Ki"
+    # Down past the field into the letter grid, along its first row to M, down to Done.
     move name Down
-    move button_ok Down
-    shot new_profile_ok
+    move letter_D Down
+    move letter_E Right
+    keys Right Right Right Right Right Right Right
+    move letter_M Right
+    keys Return
+    move letter_Z Down
+    move letter_done Down
+    shot new_profile_grid
     keys Return
     echo "0 wait button_play 10"
     echo "0 quit"
   } >"$work/script"
   run
   profile=$(python3 "$here/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
-  [ "$profile" = "Kim female current" ] || fail "the profile is '$profile'"
-  check_pictures new_profile_focus new_profile_ok
+  [ "$profile" = "KiM female current" ] || fail "the profile is '$profile'"
+  check_pictures new_profile_focus new_profile_grid
   ;;
 options)
   # The options by keys: down to the music slider, left and right along it; past its right end
   # the focus goes on to the mute box beside it, which Return ticks; back on the slider, down to
-  # OK. The music is saved where the keys left it, and muted.
+  # the comfort settings (reduced flashing ticked, the largest text), the play settings and back,
+  # and OK. The music is saved where the keys left it, and muted, with the comfort settings.
   make_existing_profile
   {
     title_to_menu
@@ -163,6 +172,13 @@ options)
     keys Return
     move Music Left
     keys Left Left Left Left Left Left Left Left Left Left Left Left Left Left
+    move ReducedMotion Down
+    move ReducedFlashing Left
+    keys Return
+    move TextSize100 Down
+    move TextSize125 Right
+    move TextSize150 Right
+    keys Return
     move button_more Down
     keys Return
     echo "0 wait play_settings_panel 10"
@@ -188,6 +204,10 @@ music, muted = struct.unpack_from("<f", record, 12)[0], record[16]
 print(f"music {music:.3f} muted {muted}")
 sys.exit(0 if abs(music - 0.3) < 0.01 and muted == 1 else 1)
 PY
+  comfort=$(cat "$work"/user/USR*.TMP/ComfortSettings.uad) || fail "OK saved no comfort settings"
+  grep -qx "reducedFlashing 1" <<<"$comfort" || fail "reduced flashing was not ticked by keys: $comfort"
+  grep -qx "reducedMotion 0" <<<"$comfort" || fail "reduced motion changed: $comfort"
+  grep -qx "textSize 150" <<<"$comfort" || fail "the text size was not chosen by keys: $comfort"
   check_pictures options_music_down options_play_settings options_ok
   ;;
 story)

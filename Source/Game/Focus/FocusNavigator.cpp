@@ -106,6 +106,16 @@ bool FocusNavigator::Takes(const ApplicationMode* top) const
 
 bool FocusNavigator::PreviewKeyDown(ApplicationMode& top, const InputEvent& event)
 {
+    // While the ring shows, the arrows are the focus's, unless it rests on a text field, whose
+    // caret they move: a field that keeps the typing must not keep the arrows too.
+    if (ringShown && StepOf(event.key, shiftHeld) && Takes(&top))
+    {
+        const std::vector<FocusTarget> targets = ListFocusTargets(top);
+        const int focused = Resolve(top, targets);
+        if (focused != -1 && !targets[focused].textField)
+            return KeyDown(top, event.key, event.seconds);
+        return false;
+    }
     // After typing, Return confirms what was typed, wherever the focus rests.
     if (event.key != VirtualKey::Return || event.repeat || !ringShown || typedSinceMove || !Takes(&top))
         return false;
