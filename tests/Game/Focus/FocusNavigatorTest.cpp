@@ -86,26 +86,26 @@ protected:
 TEST_F(FocusNavigatorTest, TheFirstArrowShowsTheFocusAndTheNextMovesIt)
 {
     SceneApplicationMode* menu = PushScreen();
-    AddButton(*menu, "play", 340, 200);
-    AddButton(*menu, "options", 340, 260);
-    AddButton(*menu, "quit", 340, 320);
+    AddButton(*menu, "fx_play", 340, 200);
+    AddButton(*menu, "fx_options", 340, 260);
+    AddButton(*menu, "fx_quit", 340, 320);
     EXPECT_FALSE(focus.IsRingShown());
     EXPECT_TRUE(Key(*menu, VirtualKey::Down));
     EXPECT_TRUE(focus.IsRingShown());
-    EXPECT_EQ(focus.GetFocusName(), "play");
+    EXPECT_EQ(focus.GetFocusName(), "fx_play");
     Key(*menu, VirtualKey::Down);
-    EXPECT_EQ(focus.GetFocusName(), "options");
+    EXPECT_EQ(focus.GetFocusName(), "fx_options");
     Key(*menu, VirtualKey::Tab);
-    EXPECT_EQ(focus.GetFocusName(), "quit");
+    EXPECT_EQ(focus.GetFocusName(), "fx_quit");
     Key(*menu, VirtualKey::Down);
-    EXPECT_EQ(focus.GetFocusName(), "play") << "down from the last goes round to the first";
+    EXPECT_EQ(focus.GetFocusName(), "fx_play") << "down from the last goes round to the first";
 }
 
 TEST_F(FocusNavigatorTest, ReturnClicksTheFocusedControlOnlyWhileTheRingShows)
 {
     SceneApplicationMode* menu = PushScreen();
-    CountingButton* play = AddButton(*menu, "play", 340, 200);
-    CountingButton* quit = AddButton(*menu, "quit", 340, 260);
+    CountingButton* play = AddButton(*menu, "fx_play", 340, 200);
+    CountingButton* quit = AddButton(*menu, "fx_quit", 340, 260);
     EXPECT_FALSE(Return(*menu)) << "without the ring, Return is the screen's";
     Key(*menu, VirtualKey::Down);
     Key(*menu, VirtualKey::Down);
@@ -117,8 +117,8 @@ TEST_F(FocusNavigatorTest, ReturnClicksTheFocusedControlOnlyWhileTheRingShows)
 TEST_F(FocusNavigatorTest, AfterTypingReturnBelongsToTheScreen)
 {
     SceneApplicationMode* dialog = PushScreen();
-    CountingButton* male = AddButton(*dialog, "male", 200, 200);
-    CountingButton* female = AddButton(*dialog, "female", 400, 200);
+    CountingButton* male = AddButton(*dialog, "fx_male", 200, 200);
+    CountingButton* female = AddButton(*dialog, "fx_female", 400, 200);
     Key(*dialog, VirtualKey::Down);
     focus.TrackKey('K', true, 'k');
     EXPECT_FALSE(Return(*dialog));
@@ -131,15 +131,15 @@ TEST_F(FocusNavigatorTest, AfterTypingReturnBelongsToTheScreen)
 TEST_F(FocusNavigatorTest, TheMouseHidesTheRingAndTheNextKeyStartsWhereItHovered)
 {
     SceneApplicationMode* menu = PushScreen();
-    AddButton(*menu, "play", 340, 200);
-    AddButton(*menu, "options", 340, 260);
-    AddButton(*menu, "quit", 340, 320);
+    AddButton(*menu, "fx_play", 340, 200);
+    AddButton(*menu, "fx_options", 340, 260);
+    AddButton(*menu, "fx_quit", 340, 320);
     Key(*menu, VirtualKey::Down);
     focus.PointerMoved(400, 335);
     EXPECT_FALSE(focus.IsRingShown());
     Key(*menu, VirtualKey::Up);
     EXPECT_TRUE(focus.IsRingShown());
-    EXPECT_EQ(focus.GetFocusName(), "quit") << "the first key shows the hovered control, and moves nothing";
+    EXPECT_EQ(focus.GetFocusName(), "fx_quit") << "the first key shows the hovered control, and moves nothing";
 }
 
 TEST_F(FocusNavigatorTest, EscapePressesTheNearestWayBack)
@@ -147,20 +147,20 @@ TEST_F(FocusNavigatorTest, EscapePressesTheNearestWayBack)
     SceneApplicationMode* screen = PushScreen();
     CountingButton* menuButton = AddButton(*screen, "button_menu", 20, 540);
     CountingButton* back = AddButton(*screen, "button_back", 640, 540);
-    AddButton(*screen, "play", 340, 300);
+    AddButton(*screen, "fx_play", 340, 300);
     EXPECT_TRUE(Key(*screen, VirtualKey::Escape));
     EXPECT_EQ(back->clicks, 1);
     EXPECT_EQ(menuButton->clicks, 0);
 
     SceneApplicationMode* plain = PushScreen();
-    AddButton(*plain, "play", 340, 300);
+    AddButton(*plain, "fx_play", 340, 300);
     EXPECT_FALSE(Key(*plain, VirtualKey::Escape)) << "a screen with no way back keeps its Escape";
 }
 
 TEST_F(FocusNavigatorTest, TheBoardKeepsItsKeys)
 {
     auto* board = PushScreen<BoardMode>();
-    AddButton(*board, "pause", 700, 20);
+    AddButton(*board, "fx_pause", 700, 20);
     EXPECT_FALSE(Key(*board, VirtualKey::Down));
     EXPECT_FALSE(focus.IsRingShown());
 }
@@ -168,18 +168,19 @@ TEST_F(FocusNavigatorTest, TheBoardKeepsItsKeys)
 TEST_F(FocusNavigatorTest, AScreenUnderAnotherKeepsItsFocusForTheReturn)
 {
     SceneApplicationMode* menu = PushScreen();
-    AddButton(*menu, "play", 340, 200);
-    AddButton(*menu, "options", 340, 260);
+    AddButton(*menu, "fx_play", 340, 200);
+    AddButton(*menu, "fx_options", 340, 260);
     Key(*menu, VirtualKey::Down);
     Key(*menu, VirtualKey::Down);
-    ASSERT_EQ(focus.GetFocusName(), "options");
+    ASSERT_EQ(focus.GetFocusName(), "fx_options");
     SceneApplicationMode* dialog = PushScreen();
-    AddButton(*dialog, "ok", 340, 400);
+    // Names are kept case-blind by the first spelling met in the process: these are no other test's.
+    AddButton(*dialog, "dialog_answer", 340, 400);
     Key(*dialog, VirtualKey::Down);
-    EXPECT_EQ(focus.GetFocusName(), "ok");
+    EXPECT_EQ(focus.GetFocusName(), "dialog_answer");
     fixture.window->QueueModeOperation(dialog, ModeOperation::Pop);
     fixture.window->Update(0.02f);
     focus.Update(fixture.window->GetTopMode());
-    EXPECT_EQ(focus.GetFocusName(), "options");
+    EXPECT_EQ(focus.GetFocusName(), "fx_options");
 }
 } // namespace
