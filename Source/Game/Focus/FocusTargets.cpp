@@ -35,21 +35,8 @@ bool IsShownSlider(SliderNode& slider)
 // open, whose picture still takes the scene's clicks), however a click would fall through.
 bool IsLockedAt(ApplicationMode& mode, const Vector2f& point)
 {
-    const std::vector<int>& order = mode.GetDrawList();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-    {
-        const Object* object = mode.GetObject(*it);
-        if (object == nullptr || dynamic_cast<const IInputHandler*>(object) == nullptr)
-            continue;
-        if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
-            continue;
-        const auto* bounds = dynamic_cast<const IBounds*>(object);
-        if (bounds == nullptr || !bounds->Contains(point.x, point.y))
-            continue;
-        const auto* enable = dynamic_cast<const IEnable*>(object);
-        return enable != nullptr && !enable->IsEnabled();
-    }
-    return false;
+    const auto* enable = dynamic_cast<const IEnable*>(TopControlAt(mode, point.x, point.y, false));
+    return enable != nullptr && !enable->IsEnabled();
 }
 } // namespace
 

@@ -127,25 +127,11 @@ void Collect(SceneNode& node, const std::vector<Name>& parts, SceneNode*& found)
         Collect(*child, parts, found);
 }
 
-// The object the pointer at (x, y) hovers, which a button press there goes to: the topmost one
-// taking input (enabled, visible) whose area contains the point, as the mode's database picks it.
+// The object the pointer at (x, y) hovers, which a button press there goes to, as the mode's
+// database picks it.
 const Object* InputTargetAt(const ApplicationMode& mode, int x, int y)
 {
-    const std::vector<int>& order = mode.GetDrawList();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-    {
-        const Object* object = mode.GetObject(*it);
-        if (object == nullptr || dynamic_cast<const IInputHandler*>(object) == nullptr)
-            continue;
-        if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
-            continue;
-        if (!IsEnabledObject(object))
-            continue;
-        const auto* bounds = dynamic_cast<const IBounds*>(object);
-        if (bounds != nullptr && bounds->Contains(static_cast<float>(x), static_cast<float>(y)))
-            return object;
-    }
-    return nullptr;
+    return TopControlAt(mode, static_cast<float>(x), static_cast<float>(y), true);
 }
 
 int Pixel(float coordinate)
@@ -234,6 +220,25 @@ std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::str
     if (parts.size() != 1)
         return std::nullopt;
     return FindObjectTarget(mode, parts.front());
+}
+
+const Object* TopControlAt(const ApplicationMode& mode, float x, float y, bool enabledOnly)
+{
+    const std::vector<int>& order = mode.GetDrawList();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    {
+        const Object* object = mode.GetObject(*it);
+        if (object == nullptr || dynamic_cast<const IInputHandler*>(object) == nullptr)
+            continue;
+        if (const auto* visible = dynamic_cast<const IVisible*>(object); visible != nullptr && !visible->IsVisible())
+            continue;
+        if (enabledOnly && !IsEnabledObject(object))
+            continue;
+        const auto* bounds = dynamic_cast<const IBounds*>(object);
+        if (bounds != nullptr && bounds->Contains(x, y))
+            return object;
+    }
+    return nullptr;
 }
 
 std::vector<ClickableControl> ListClickableControls(ApplicationMode& mode)

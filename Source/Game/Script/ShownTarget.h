@@ -10,6 +10,7 @@
 #include <vector>
 
 class ApplicationMode;
+class Object;
 
 struct ShownTarget
 {
@@ -30,6 +31,10 @@ struct ShownTarget
 // The topmost match that is shown (visible through all its ancestors, and not scaled to nothing);
 // nothing when none is.
 std::optional<ShownTarget> FindShownTarget(ApplicationMode& mode, const std::string& path);
+
+// The topmost object taking input (visible, and enabled unless enabledOnly is false) whose area
+// holds the point; null when none does.
+const Object* TopControlAt(const ApplicationMode& mode, float x, float y, bool enabledOnly);
 
 // A control of the mode that a click reaches now, with the name a script finds it by.
 struct ClickableControl
