@@ -33,8 +33,9 @@ struct CachedChart
 class ChartCache
 {
 public:
-    // Raised whenever the charts' document or their facts change shape.
-    static constexpr int kVersion = 1;
+    // Raised whenever the charts' document, their facts or the way lines are made change: every
+    // kept chart is then made again.
+    static constexpr int kVersion = 2;
     using WriteFile = std::function<void(const std::string& path, std::string_view bytes)>;
 
     // folder: made on the first store. write: how files are written (atomically by default).

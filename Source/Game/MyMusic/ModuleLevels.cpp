@@ -1,7 +1,9 @@
 #include "Game/MyMusic/ModuleLevels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <tinyxml2.h>
 #include <utility>
@@ -148,6 +150,77 @@ std::pair<Tried, LevelProof> FairLine(const DensitySearch& search, const GameLev
     return *closest;
 }
 
+// The crowd's patience (the beats a dancer waits for a click) is fitted to the song when no density
+// brings the line near its aim: a short or sparse song cannot empty a patient crowd's floors, so
+// doing nothing would win it, and a busy one can wear out a player faster than the shipped songs.
+constexpr std::array<double, 4> kTighterPatience = {0.7, 0.5, 0.35, 0.25};
+constexpr std::array<double, 2> kLooserPatience = {1.4, 2.0};
+constexpr int kLeastPatience = 2;
+
+void ScalePatience(GameLevelDataBase& definition, double factor)
+{
+    for (HealthLevel& health : definition.healthLevels)
+        health.dancerAttritionBeats =
+            std::max(kLeastPatience, static_cast<int>(std::lround(health.dancerAttritionBeats * factor)));
+}
+
+struct Fitted
+{
+    std::unique_ptr<GameLevelDataBase> definition;
+    Tried line;
+    LevelProof proof;
+
+    bool IsNear(double aim) const
+    {
+        return proof.IsProven() && std::fabs(line.skill - aim) <= ModuleLevels::kSkillTolerance + 1e-9;
+    }
+    // A proven line beats one that is not; then the closer to the aim.
+    bool IsBetterThan(const Fitted& other, double aim) const
+    {
+        if (proof.IsProven() != other.proof.IsProven())
+            return proof.IsProven();
+        return std::fabs(line.skill - aim) < std::fabs(other.line.skill - aim);
+    }
+};
+
+Fitted FitAtPatience(const ModuleChart& chart, const ChartProfile& profile, const GameLevelDataBase& base,
+                     double factor, double aim, size_t fewest, const GlobalConstants& constants)
+{
+    Fitted fitted;
+    fitted.definition = base.CopyDefinition();
+    ScalePatience(*fitted.definition, factor);
+    const DensitySearch search(chart, profile, *fitted.definition, constants);
+    auto [line, proof] = FairLine(search, *fitted.definition, aim, fewest, constants);
+    fitted.line = std::move(line);
+    fitted.proof = std::move(proof);
+    return fitted;
+}
+
+// The shipped patience first; a tighter crowd when the line is too easy or cannot be lost, a
+// looser one when it is too hard or cannot be won, until a line lands near the aim.
+Fitted FitLine(const ModuleChart& chart, const ChartProfile& profile, const GameLevelDataBase& base, double aim,
+               size_t fewest, const GlobalConstants& constants)
+{
+    Fitted best = FitAtPatience(chart, profile, base, 1.0, aim, fewest, constants);
+    if (best.IsNear(aim))
+        return best;
+    const bool tooHard = best.proof.IsProven() && best.line.skill > aim;
+    std::vector<double> factors;
+    if (!tooHard)
+        factors.insert(factors.end(), kTighterPatience.begin(), kTighterPatience.end());
+    if (tooHard || !best.proof.IsProven())
+        factors.insert(factors.end(), kLooserPatience.begin(), kLooserPatience.end());
+    for (double factor : factors)
+    {
+        Fitted fitted = FitAtPatience(chart, profile, base, factor, aim, fewest, constants);
+        if (fitted.IsBetterThan(best, aim))
+            best = std::move(fitted);
+        if (best.IsNear(aim))
+            break;
+    }
+    return best;
+}
+
 // Every element under the root of a document the game's writers made.
 void CopyElements(const std::string& text, tinyxml2::XMLDocument& into, tinyxml2::XMLElement& root)
 {
@@ -192,8 +265,10 @@ ModuleLevels MakeModuleLevels(uint64_t contentDigest, const ModuleNotes& song, c
         ScaleToBeat(*level.definition, made.chart.shape.grid.rowsPerBeat);
 
         const ChartProfile profile = ChartProfile::ForDifficulty(difficulty, OpenFloors(*record));
-        const DensitySearch search(made.chart, profile, *level.definition, constants);
-        const auto [line, proof] = FairLine(search, *level.definition, level.aim, fewestBeats, constants);
+        Fitted fitted = FitLine(made.chart, profile, *level.definition, level.aim, fewestBeats, constants);
+        level.definition = std::move(fitted.definition);
+        const Tried& line = fitted.line;
+        const LevelProof& proof = fitted.proof;
         fewestBeats = line.line.beats.size();
         if (!proof.IsProven())
         {

@@ -71,7 +71,7 @@ ShelfEntry MusicFolder::Describe(const std::string& path, const ChartCache& cach
     entry.fileName = fs::path(path).filename().string();
     try
     {
-        const std::string bytes = SongFile::Read(path);
+        const std::string bytes = read(path);
         entry.digest = ContentDigest().Add(bytes.data(), bytes.size()).GetValue();
         entry.facts = cache.FindFacts(entry.digest);
     }

@@ -3,11 +3,13 @@
 // the player drops onto the window, copied in. Nothing here charts: a module not charted yet
 // shows its file name until it is chosen.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/MyMusic/ChartCache.h"
+#include "Game/MyMusic/SongFile.h"
 
 struct ShelfEntry
 {
@@ -34,7 +36,13 @@ std::string PrintableText(const std::string& text);
 class MusicFolder
 {
 public:
-    explicit MusicFolder(std::string folder) : folder(std::move(folder)) {}
+    // How a module's bytes are read; throws SongFileError naming the file that cannot be read.
+    using ReadFile = std::function<std::string(const std::string& path)>;
+
+    explicit MusicFolder(std::string folder, ReadFile read = SongFile::Read)
+        : folder(std::move(folder)), read(std::move(read))
+    {
+    }
 
     const std::string& GetPath() const { return folder; }
 
@@ -53,4 +61,5 @@ public:
 
 private:
     std::string folder;
+    ReadFile read;
 };

@@ -91,11 +91,17 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The first line of a kept chart whose version is the current one moved by offset.
+std::string VersionLine(int offset)
+{
+    return "zembrala chart " + std::to_string(ChartCache::kVersion + offset) + "\n";
+}
+
 const BrokenCase kBroken[] = {
     {"Empty", [](std::string) { return std::string(); }},
     {"NotOurs", [](std::string) { return std::string("<resources/>\n"); }},
-    {"OlderVersion", [](std::string text) { return Replace(text, "zembrala chart 1", "zembrala chart 0"); }},
-    {"NewerVersion", [](std::string text) { return Replace(text, "zembrala chart 1", "zembrala chart 2"); }},
+    {"OlderVersion", [](std::string text) { return Replace(text, VersionLine(0), VersionLine(-1)); }},
+    {"NewerVersion", [](std::string text) { return Replace(text, VersionLine(0), VersionLine(1)); }},
     {"CutShort", [](std::string text) { return text.substr(0, text.size() - 10); }},
     {"CutInTheHeader", [](std::string text) { return text.substr(0, 40); }},
     {"BytesAfter", [](std::string text) { return text + "more"; }},
@@ -149,7 +155,7 @@ TEST(ChartCacheTest, AVersionChangeIsAMissForFactsToo)
     const ChartCache cache(tree.Root());
     ASSERT_TRUE(cache.Store(kDigest, SomeChart()));
     const std::string name = std::filesystem::path(cache.PathOf(kDigest)).filename().string();
-    tree.Write(name, Replace(tree.Read(name), "zembrala chart 1", "zembrala chart 7"));
+    tree.Write(name, Replace(tree.Read(name), VersionLine(0), VersionLine(5)));
     EXPECT_FALSE(cache.FindFacts(kDigest));
 }
 

@@ -113,3 +113,20 @@ TEST(ModuleLevels, TheSameModuleAlwaysGivesTheSameLevels)
     const ModuleLevels again = MakeModuleLevels(0x0123456789abcdefull, Notes(LongSong()), *rules, GlobalConstants());
     EXPECT_EQ(again.FormatDocument(), Made().FormatDocument());
 }
+
+// Half a minute of the same groove: too short for the shipped crowd's patience to empty a floor,
+// so a player who did nothing would win it.
+TEST(ModuleLevels, AShortSongGetsAnImpatientCrowdSoDoingNothingStillLoses)
+{
+    SongPlan plan;
+    plan.patterns = {Part::Groove};
+    plan.orders.assign(14, 0);
+    const auto rules = Rules();
+    ModuleLevels made;
+    ASSERT_NO_THROW(made = MakeModuleLevels(0x42ull, Notes(plan), *rules, GlobalConstants()));
+    const int shippedPatience = Made().levels[0].definition->healthLevels[0].dancerAttritionBeats;
+    EXPECT_LT(made.levels[0].definition->healthLevels[0].dancerAttritionBeats, shippedPatience);
+    for (const ModuleLevel& level : made.levels)
+        for (const HealthLevel& health : level.definition->healthLevels)
+            EXPECT_GE(health.dancerAttritionBeats, 2) << "a dancer always waits a beat or two";
+}

@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "Base/ContentDigest.h"
 #include "Game/MyMusic/SongFile.h"
 #include "Platform/TempTree.h"
@@ -98,14 +96,22 @@ TEST(MusicFolderTest, AnEntryShowsItsTitleLengthAndTempo)
 
 TEST(MusicFolderTest, AnUnreadableFileIsListedWithItsProblem)
 {
-    Fixture f;
-    const std::string path = f.tree.Write("music/locked.mod", "bytes");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    const auto list = f.folder.List(f.cache);
-    ASSERT_EQ(list.size(), 1u);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
-    EXPECT_NE(list[0].problem.find("locked.mod"), std::string::npos) << list[0].problem;
+    TempTree tree;
+    tree.Write("music/locked.mod", "bytes");
+    tree.Write("music/fine.mod", "fine bytes");
+    const MusicFolder folder(tree.Path("music"),
+                             [](const std::string& path)
+                             {
+                                 if (path.find("locked") != std::string::npos)
+                                     throw SongFileError(path, "permission denied");
+                                 return SongFile::Read(path);
+                             });
+    const auto list = folder.List(ChartCache(tree.Path("music/.charts")));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].fileName, "fine.mod");
+    EXPECT_TRUE(list[0].problem.empty()) << list[0].problem;
+    EXPECT_EQ(list[1].fileName, "locked.mod");
+    EXPECT_NE(list[1].problem.find("locked.mod: permission denied"), std::string::npos) << list[1].problem;
 }
 
 TEST(MusicFolderTest, ImportCopiesUnderTheFilesName)
