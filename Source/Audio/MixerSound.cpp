@@ -24,5 +24,15 @@ uint32_t MixerSound::GetMusicHandle() const
 {
     if (variants.empty() || !variants.front()->isModule)
         return 0;
+    if (CanRest())
+        return manager.WakeSong(*this, *variants.front());
     return variants.front()->handle;
+}
+
+void MixerSound::Rest() const
+{
+    if (!CanRest() || variants.front()->handle == 0)
+        return;
+    manager.GetMixer().FreeMusic(variants.front()->handle);
+    variants.front()->handle = 0;
 }

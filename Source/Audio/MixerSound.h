@@ -3,6 +3,7 @@
 // as a tracker module, with what kind of sound it is and how loud.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Audio/Sound.h"
@@ -16,6 +17,9 @@ struct LoadedAudio
     uint32_t handle = 0;
     // The file's bytes, fingerprinted: the same song is the same content, whatever its name.
     uint64_t contentDigest = 0;
+    // A module that can rest: its player is made from this file when the song is used, and let go
+    // when the song rests (AwakeSongs); handle is 0 meanwhile. Empty for a module kept made.
+    std::string restingPath;
 };
 
 class MixerSound : public Sound
@@ -43,8 +47,17 @@ public:
     float GetVolume() const { return volume; }
     // First module channel of the five extra tracks, or -1.
     int GetExtraTrackOffset() const { return extraTrackOffset; }
-    // The module of the first variant, or 0 when the sound is a sample.
+    // The module of the first variant, or 0 when the sound is a sample. A resting module is made
+    // first, and is 0 when its file can no longer be read or has changed. A song that rested has a
+    // new handle and starts from its beginning.
     uint32_t GetMusicHandle() const;
+    // Whether the first variant is a module that rests while unused.
+    bool CanRest() const
+    {
+        return !variants.empty() && variants.front()->isModule && !variants.front()->restingPath.empty();
+    }
+    // Lets the resting module's player go (by the manager); the next GetMusicHandle makes it again.
+    void Rest() const;
     // The first variant's content fingerprint, 0 when there is none.
     uint64_t GetContentDigest() const { return variants.empty() ? 0 : variants.front()->contentDigest; }
 

@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "Audio/MixerSoundManagerException.h"
+#include "Audio/ModuleSound.h"
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Framework/RandomNumberStream.h"
 #include "Framework/ResourceManager.h"
+#include "Platform/Audio/AudioErrors.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/OfflineAudioDevice.h"
 #include "Platform/Audio/SdlAudioDevice.h"
@@ -160,9 +162,9 @@ uint32_t MixerSoundManager::GetChannel(MixerSound& sound)
 {
     const auto& variants = sound.GetVariants();
     const size_t index = static_cast<size_t>(Rand15()) * variants.size() / 32768;
-    const LoadedAudio& audio = *variants.at(index);
+    LoadedAudio& audio = *variants.at(index);
     if (audio.isModule)
-        return audio.handle;
+        return audio.restingPath.empty() ? audio.handle : WakeSong(sound, audio);
     return mixer->GetSampleChannel(audio.handle);
 }
 
@@ -316,6 +318,7 @@ bool MixerSoundManager::IsOutputPaused() const
 
 void MixerSoundManager::ForgetSound(MixerSound* sound)
 {
+    awakeSongs.Forget(sound);
     for (int index = 0; index < kSlotCount; ++index)
     {
         Slot& slot = slots[static_cast<size_t>(index)];
@@ -326,4 +329,27 @@ void MixerSoundManager::ForgetSound(MixerSound* sound)
         // A later sound at the same address must not inherit this one's slots.
         slot.sound = nullptr;
     }
+}
+
+uint32_t MixerSoundManager::WakeSong(const MixerSound& song, LoadedAudio& audio)
+{
+    if (audio.handle == 0)
+    {
+        std::string reason;
+        audio.handle = WakeModule(*mixer, audio, &reason);
+        if (audio.handle == 0)
+        {
+            LOG("(%d) Music load failed: \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed), audio.restingPath.c_str(),
+                reason.c_str());
+            return 0;
+        }
+    }
+    const auto isHeld = [this](const MixerSound* sound)
+    {
+        return std::any_of(slots.begin(), slots.end(),
+                           [sound](const Slot& slot) { return slot.sound == sound && slot.channel != 0; });
+    };
+    for (const MixerSound* resting : awakeSongs.Use(&song, isHeld))
+        resting->Rest();
+    return audio.handle;
 }

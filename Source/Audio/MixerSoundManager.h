@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Audio/AutoBufferWatch.h"
+#include "Audio/AwakeSongs.h"
 #include "Audio/MixerSound.h"
 #include "Audio/SoundSettings.h"
 #include "Base/Clock.h"
@@ -144,6 +145,12 @@ public:
     // Called by a sound that goes away: slots playing it stop, and none remembers it.
     void ForgetSound(MixerSound* sound);
 
+    // The handle of a song that can rest (MixerSound::CanRest), its player made when it rests;
+    // 0, logged, when it cannot be made. The song counts as just used, and the longest unused one
+    // that no slot holds rests when more than AwakeSongs::kAwake are made.
+    uint32_t WakeSong(const MixerSound& song, LoadedAudio& audio);
+    const AwakeSongs& GetAwakeSongs() const { return awakeSongs; }
+
 private:
     bool HasChannel(int slot) const;
     // Saves the settings in the profile; a failed save is logged.
@@ -173,4 +180,5 @@ private:
     uint32_t lastUnderrunLog = 0; // clock ms
     bool autoGrown = false;
     AutoBufferWatch autoWatch;
+    AwakeSongs awakeSongs;
 };

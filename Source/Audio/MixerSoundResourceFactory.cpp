@@ -114,7 +114,7 @@ std::unique_ptr<MixerSound> MixerSoundResourceFactory::LoadSound(const IAttribut
     }
     else
     {
-        audio = LoadModuleAudio(mixer, bytes, &reason);
+        audio = LoadRestingModuleAudio(mixer, bytes, fileSystem.GetPath(location), &reason);
         if (audio == nullptr)
         {
             LOG("(%d) Music load failed: sound %s, file \"%s\": %s\n", static_cast<int>(kAudioDecodeFailed),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Audio/MixerSoundManager.h"
 #include "Audio/SoundFiles.h"
 #include "Audio/SoundList.h"
@@ -198,4 +200,58 @@ TEST_F(MixerSoundResourceFactoryTest, ASoundListPlaysTheSoundOfAnEventByName)
     EXPECT_FALSE(list->Play(Name("Hot")));
     EXPECT_FALSE(list->Play(Name("Up")));
     EXPECT_FALSE(SoundList().Play(Name("Down")));
+}
+
+// A song from the data rests: it is checked when loaded, and its player is made only when used.
+TEST_F(MixerSoundResourceFactoryTest, ASongIsMadeWhenUsedAndTheLongestUnusedRests)
+{
+    std::string resources;
+    for (int index = 0; index <= static_cast<int>(AwakeSongs::kAwake); ++index)
+    {
+        const std::string name = "song_" + std::to_string(index);
+        WriteFile("songs/" + name + ".xm", XmBuilder::Song({8, 8 + index}, {0, 1}, 125, 6, 8));
+        resources += "<sound name=\"" + name + "\" src=\"songs/" + name + "\" type=\"music\" />";
+    }
+    WriteResources("game_sounds", resources);
+    manager->Load("game_sounds");
+    AudioMixer& mixer = sounds->GetMixer();
+    EXPECT_EQ(sounds->GetAwakeSongs().GetCount(), 0u) << "loading makes no player";
+
+    // The first song plays and is held by its slot through everything that follows.
+    MixerSound* playing = Sound("song_0");
+    ASSERT_TRUE(playing->CanRest());
+    ASSERT_GE(sounds->Play(playing, true), 0);
+    const uint32_t playingHandle = playing->GetMusicHandle();
+    ASSERT_NE(playingHandle, 0u);
+    std::vector<uint32_t> handles;
+    for (int index = 1; index <= static_cast<int>(AwakeSongs::kAwake); ++index)
+    {
+        const uint32_t handle = Sound(("song_" + std::to_string(index)).c_str())->GetMusicHandle();
+        ASSERT_NE(handle, 0u);
+        EXPECT_EQ(mixer.MusicGetOrderLengths(handle), (std::vector<int>{8, 8 + index})) << "its own module";
+        handles.push_back(handle);
+    }
+    EXPECT_EQ(playing->GetMusicHandle(), playingHandle) << "a song a slot plays never rests";
+    EXPECT_EQ(mixer.MusicGetLengthSeconds(handles[0]), -1) << "the longest unused free song rested";
+    const uint32_t again = Sound("song_1")->GetMusicHandle();
+    ASSERT_NE(again, 0u) << "a rested song is made again";
+    EXPECT_EQ(mixer.MusicGetOrderLengths(again), (std::vector<int>{8, 9}));
+    EXPECT_EQ(sounds->GetAwakeSongs().GetCount(), AwakeSongs::kAwake);
+}
+
+TEST_F(MixerSoundResourceFactoryTest, ASongWhoseFileChangedOrWentIsNotMadeAndSaysWhy)
+{
+    WriteFile("songs/song_1.xm", XmBuilder::Song({8, 8}, {0, 1}, 125, 6, 8));
+    WriteFile("songs/song_2.xm", XmBuilder::Song({8, 8}, {0, 1}, 125, 6, 8));
+    WriteResources("game_sounds", R"(<sound name="song_1" src="songs/song_1" type="music" />
+                                     <sound name="song_2" src="songs/song_2" type="music" />)");
+    manager->Load("game_sounds");
+    WriteFile("songs/song_1.xm", XmBuilder::Song({8, 16}, {0, 1}, 125, 6, 8));
+    std::filesystem::remove(program.Path("songs/song_2.xm"));
+    CaptureLog();
+    EXPECT_EQ(Sound("song_1")->GetMusicHandle(), 0u);
+    EXPECT_EQ(Sound("song_2")->GetMusicHandle(), 0u);
+    const std::string log = CapturedLog();
+    EXPECT_NE(log.find("song_1.xm\": the file has changed since the game started"), std::string::npos) << log;
+    EXPECT_NE(log.find("song_2.xm\": the file can no longer be read"), std::string::npos) << log;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The three free-play levels of a tracker module. Each difficulty keeps the rules of the shipped
 // free-play songs at that difficulty; its beat line is charted from the notes and made denser or
-// sparser until the simulated players find it as hard as the difficulty should be; its grades
+// sparser, and the crowd's patience fitted when density alone cannot do it, until the simulated
+// players find it as hard as the difficulty should be; its grades
 // come from the proof. The levels are named after the module's content, so a renamed or moved
 // file keeps its high scores.
 #include <array>
