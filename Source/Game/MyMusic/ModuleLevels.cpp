@@ -204,12 +204,11 @@ Fitted FitLine(const ModuleChart& chart, const ChartProfile& profile, const Game
     Fitted best = FitAtPatience(chart, profile, base, 1.0, aim, fewest, constants);
     if (best.IsNear(aim))
         return best;
+    // The likelier way first, then the other: the lines nearest the aim may fail their proof
+    // (average players lose them) while a sparser one is proven too easy.
     const bool tooHard = best.proof.IsProven() && best.line.skill > aim;
-    std::vector<double> factors;
-    if (!tooHard)
-        factors.insert(factors.end(), kTighterPatience.begin(), kTighterPatience.end());
-    if (tooHard || !best.proof.IsProven())
-        factors.insert(factors.end(), kLooserPatience.begin(), kLooserPatience.end());
+    std::vector<double> factors(kTighterPatience.begin(), kTighterPatience.end());
+    factors.insert(tooHard ? factors.begin() : factors.end(), kLooserPatience.begin(), kLooserPatience.end());
     for (double factor : factors)
     {
         Fitted fitted = FitAtPatience(chart, profile, base, factor, aim, fewest, constants);
