@@ -24,7 +24,7 @@ STYLES = {
     # New York: a live funk kick that pushes ahead of the beat, ghost notes round the snare.
     "ny_funk": {
         "city": "new_york", "feel": "straight", "swing": 2, "backbeat": "snare",
-        "mains": [{"kick": ["X.....xX..X.....", "X.x....xX.x....."], "snare": ["....X..o.o..X..o"]},
+        "mains": [{"kick": ["X.....xX..X.....", "X.x...x.X.x....."], "snare": ["....X..o.o..X..o"]},
                   {"kick": ["X..x....X.x..x..", "X..x....X.x....."], "snare": ["....X.o.....X.o."]}],
         "hat": ["x.xox.xox.xox.xo"],
         "chorus_hat": ["xoxoxoxoxoxoxoxo"],
@@ -72,12 +72,12 @@ STYLES = {
         "open_hat": ["......x......x.."],
         "ghost": ("tom", ["..........x..x.."]),
     },
-    # Miami Latin house: four on the floor, the clave on the shell, the congas' tumbao.
+    # Miami Latin house: four on the floor, the clave on the shell (not loud: it hits often), the congas' tumbao.
     "mia_house": {
         "city": "miami", "feel": "straight", "swing": 0, "backbeat": "clap",
-        "mains": [{"kick": ["X...X...X...X..."], "clap": ["X..X..X...X.X..."], "snare": ["....x.......x..."]},
-                  {"kick": ["X...X...X...X..."], "clap": ["..X.X...X..X..X."], "snare": ["....x.......x..."]},
-                  {"kick": ["X...X...X...X..."], "clap": ["X..X...X..X.X..."], "snare": ["....x.......x..."]}],
+        "mains": [{"kick": ["X...X...X...X..."], "clap": ["x..x..x...x.x..."], "snare": ["....x.......x..."]},
+                  {"kick": ["X...X...X...X..."], "clap": ["..x.x...x..x..x."], "snare": ["....x.......x..."]},
+                  {"kick": ["X...X...X...X..."], "clap": ["x..x...x..x.x..."], "snare": ["....x.......x..."]}],
         "perc": ["o.o.X.o.o.o.x.x."],
         "hat": ["..x...x...x...x."],
         "chorus_hat": ["x.x.x.x.x.x.x.x."],
