@@ -222,7 +222,7 @@ def _ghosts(pattern: str, rng: random.Random) -> str:
     """One or two ghost notes moved to other off-beat rows: the song's own touch on its groove."""
     rows = list(pattern)
     for _ in range(rng.randint(1, 2)):
-        spot = rng.choice([i for i in range(16) if i % 4 and rows[i] == "."])
+        spot = rng.choice([i for i in range(ROWS_PER_BAR) if i % 4 and rows[i] == "."])
         rows[spot] = "o"
     return "".join(rows)
 
