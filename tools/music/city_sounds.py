@@ -67,12 +67,20 @@ def instrument_set(sheet) -> Tuple:
                  for role in ("bass", "keys", "pad", "lead", "pluck", "voice", "bell"))
 
 
-def main_groove(song) -> Tuple:
-    """The song's most played bar of kick and backbeat (which of them hits on which step)."""
+def _ghost(song, kind: str, cell) -> bool:
+    """A hit played below halfway between a ghost note and a normal one, at the instrument's mix level."""
+    level = song.sheet.get("instruments", {}).get(kind, {}).get("level", composer.DEFAULT_LEVELS[kind])
+    between = (composer.VELOCITY["o"] + composer.VELOCITY["x"]) / 2
+    return cell.volume - 0x10 < between * level / 64
+
+
+def main_groove(song, strong: bool = False) -> Tuple:
+    """The song's most played bar of kick and backbeat (which of them hits on which step); `strong`
+    leaves the ghost notes out, so that two bars apart only by a ghost note count as one."""
     bars: Dict[int, List] = {}
     for kind in BACKBONE:
         for row, cell in song.rows[composer.CHANNELS[kind]].items():
-            if 0 < cell.note < 97:
+            if 0 < cell.note < 97 and not (strong and _ghost(song, kind, cell)):
                 bars.setdefault(row // composer.ROWS_PER_BAR, []).append((kind, row % composer.ROWS_PER_BAR))
     counts = Counter(tuple(sorted(hits)) for hits in bars.values())
     return counts.most_common(1)[0][0] if counts else ()
@@ -93,6 +101,7 @@ def song_facts(sheet, cities: Dict[str, str], music: Path = None) -> Dict:
     return {"name": sheet["name"], "city": cities.get(sheet["name"], "none"), "mode": mode_of(sheet),
             "swing": sheet.get("swing", 0), "bpm": sheet["bpm"], "orders": len(song.pattern_lengths),
             "sections": len(sheet["form"]), "intro": intro, "groove": main_groove(song),
+            "strong_groove": main_groove(song, strong=True), "feel": sheet.get("feel", "straight"),
             "set": instrument_set(sheet), "timbres": song_timbres(sheet), "size": size}
 
 
@@ -120,10 +129,16 @@ def timbre_distance(a: Dict, b: Dict) -> float:
     return sum(steps) / len(steps) if steps else 0.0
 
 
-def shared_grooves(facts: List[Dict]) -> int:
+def shared_grooves(facts: List[Dict], field: str = "groove") -> int:
     """How many songs play the same main bar of kick and backbeat as another song."""
-    counts = Counter(f["groove"] for f in facts)
-    return sum(1 for f in facts if counts[f["groove"]] > 1)
+    counts = Counter(f[field] for f in facts)
+    return sum(1 for f in facts if counts[f[field]] > 1)
+
+
+def grooves_heard_elsewhere(facts: List[Dict]) -> Dict[str, int]:
+    """Per city, how many of its main bars (without ghost notes) another city's songs play too."""
+    bars = {c: {f["strong_groove"] for f in facts if f["city"] == c} for c in CITIES}
+    return {c: sum(1 for g in bars[c] if any(g in bars[o] for o in CITIES if o != c)) for c in CITIES if bars[c]}
 
 
 def report(facts: List[Dict]) -> List[str]:
@@ -142,7 +157,12 @@ def report(facts: List[Dict]) -> List[str]:
         for b in names[i + 1:]:
             lines.append(f"timbre distance {a} - {b}: "
                          f"{timbre_distance(table[a]['timbres'], table[b]['timbres']):.2f} octaves")
-    lines.append(f"songs sharing their main groove with another song: {shared_grooves(facts)} of {len(facts)}")
+    lines.append(f"songs sharing their main groove with another song: {shared_grooves(facts)} of {len(facts)}; "
+                 f"without ghost notes: {shared_grooves(facts, 'strong_groove')}")
+    elsewhere = grooves_heard_elsewhere(facts)
+    lines.append("main grooves also played in another city: " + ", ".join(f"{c} {n}" for c, n in elsewhere.items()))
+    feels = Counter(f["feel"] for f in facts)
+    lines.append("feel: " + ", ".join(f"{feel} {n}" for feel, n in sorted(feels.items())))
     modes = Counter(f["mode"] for f in facts)
     lines.append("modes: " + ", ".join(f"{m} {n}" for m, n in sorted(modes.items()))
                  + f"; minor or modal: {sum(n for m, n in modes.items() if m != 'major')} of {len(facts)}")
@@ -152,6 +172,9 @@ def report(facts: List[Dict]) -> List[str]:
     sections = sorted(f["sections"] for f in facts)
     lines.append(f"form: {orders[0]}-{orders[-1]} orders, {sections[0]}-{sections[-1]} sections, "
                  f"intros of {sorted({f['intro'] for f in facts})} patterns")
+    lines.append("orders (songs): " + ", ".join(f"{n} ({k})" for n, k in sorted(Counter(orders).items())))
+    bpms = sorted(f["bpm"] for f in facts)
+    lines.append(f"tempo: {bpms[0]}-{bpms[-1]} BPM")
     sizes = [f["size"] for f in facts if f["size"] is not None]
     if sizes:
         lines.append(f"modules: {len(sizes)}, {sum(sizes) / 1e6:.1f} MB in all, "

@@ -7,73 +7,148 @@ from typing import Dict
 
 ROWS_PER_BAR = 16
 
+# Each city plays grooves of its own; "mains" are the kick and backbeat bars a song of the style
+# draws from (least used first), so no two songs of one style share their main bar. "feel" says
+# where the backbeat falls: straight (beats 2 and 4), half (beat 3) or double (every off-beat
+# eighth, as if the tempo were doubled). "perc" is a part on the tom channel (congas, low toms).
 STYLES = {
+    # The lessons' loop belongs to no city.
     "four_floor": {
-        "swing": 0,
-        "kick": ["X...X...X...X..."],
-        "backbeat": ("clap", ["....X.......X..."]),
+        "city": "none", "feel": "straight", "swing": 0, "backbeat": "clap",
+        "mains": [{"kick": ["X.o.X...X...X..."], "clap": ["....X.......X..."]}],
         "hat": ["..x...x...x...x."],
         "chorus_hat": ["x.x.x.x.x.x.x.x."],
         "open_hat": ["..X...X...X...X."],
         "ghost": ("snare", ["..........o....o", "..........o..o.o"]),
     },
-    "disco": {
-        "swing": 0,
-        "kick": ["X...X...X...X..."],
-        "backbeat": ("snare", ["....X.......X..."]),
-        "hat": ["xoxoxoxoxoxoxoxo"],
+    # New York: a live funk kick that pushes ahead of the beat, ghost notes round the snare.
+    "ny_funk": {
+        "city": "new_york", "feel": "straight", "swing": 2, "backbeat": "snare",
+        "mains": [{"kick": ["X.....xX..X.....", "X.x...x.X.x....."], "snare": ["....X..o.o..X..o"]},
+                  {"kick": ["X..x....X.x..x..", "X..x....X.x....."], "snare": ["....X.o.....X.o."]}],
+        "hat": ["x.xox.xox.xox.xo"],
         "chorus_hat": ["xoxoxoxoxoxoxoxo"],
-        "open_hat": ["..x...x...x...x."],
+        "open_hat": ["..............x."],
         "ghost": ("clap", ["....x.......x..."]),
     },
-    "broken": {
-        "tight_kick": True,
-        "swing": 2,
-        "kick": ["X.....X...X.....", "X.....X.X......."],
-        "backbeat": ("clap", ["....X.......X..."]),
-        "hat": ["x.xx.x.xx.x.x.xx"],
-        "chorus_hat": ["x.xxx.xxx.xxx.xx"],
+    # Los Angeles: straight synth drive under a big gated snare, every step on the kick.
+    "la_drive": {
+        "city": "los_angeles", "feel": "straight", "swing": 0, "backbeat": "snare",
+        "mains": [{"kick": ["X...X...X...X...", "X...X...X...X.X."], "snare": ["....X.......X..."]},
+                  {"kick": ["X...X...X.X.X...", "X...X...X.X.X..."], "snare": ["....X.......X..."]},
+                  {"kick": ["X.X.X...X...X...", "X.X.X...X.X.X..."], "snare": ["....X.......X..."]}],
+        "hat": ["..x...x...x...x."],
+        "chorus_hat": ["x.x.x.x.x.x.x.x."],
         "open_hat": ["......x.......x."],
-        "ghost": ("snare", ["...o......o....o"]),
-    },
-    "breakbeat": {
-        "tight_kick": True,
-        "swing": 0,
-        "kick": ["X.......X.X.....", "X.X.....X....X.."],
-        "backbeat": ("snare", ["....X.......X...", "....X..o.o..X..o"]),
-        "hat": ["x.x.x.x.x.x.x.x."],
-        "chorus_hat": ["xxx.xxx.xxx.xxx."],
-        "open_hat": ["..............x."],
         "ghost": ("tom", ["..............x."]),
     },
-    "halftime": {
-        "swing": 0,
-        "kick": ["X.....X.....X...", "X...........X.X."],
-        "backbeat": ("snare", ["........X.......", "........X......o"]),
+    # Los Angeles half time: the gated snare only on the third beat, the kick walking under it.
+    "la_halftime": {
+        "city": "los_angeles", "feel": "half", "swing": 0, "backbeat": "snare",
+        "mains": [{"kick": ["X.....X.....X...", "X.........X.X..."], "snare": ["........X......."]},
+                  {"kick": ["X.X.........X...", "X.X.......X.X..."], "snare": ["........X......."]}],
         "hat": ["x.x.x.x.x.x.x.x."],
         "chorus_hat": ["x.xxx.x.x.xxx.x."],
         "open_hat": ["......x.......x."],
         "ghost": ("clap", ["........x......."]),
     },
-    "shuffle": {
-        "tight_kick": True,
-        "swing": 3,
-        "kick": ["X.....X.X.....X.", "X.....X...X....."],
-        "backbeat": ("clap", ["....X.......X..."]),
-        "hat": ["x.xx.xx.xx.xx.xx"],
-        "chorus_hat": ["x.xx.xx.xx.xx.xx"],
-        "open_hat": ["..x.......x....."],
-        "ghost": ("snare", [".......o.......o"]),
+    # Los Angeles double time: a kick on every step and the snare on every off-beat eighth.
+    "la_double": {
+        "city": "los_angeles", "feel": "double", "swing": 0, "backbeat": "snare",
+        "mains": [{"kick": ["X...X...X...X...", "X...X...X...X..."], "snare": ["..X...X...X...X."]},
+                  {"kick": ["X...X...X...X...", "X...X...X...XX.."], "snare": ["..X...X...X...X."]}],
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["xxxxxxxxxxxxxxxx"],
+        "open_hat": ["..............x."],
+        "ghost": ("clap", ["......x.......x."]),
     },
-    "electro": {
-        "tight_kick": True,
-        "swing": 0,
-        "kick": ["X..X..X.X..X..X.", "X..X....X..X.X.."],
-        "backbeat": ("clap", ["....X.......X..."]),
+    # Los Angeles electro: a drum machine's broken kick under a hand clap.
+    "la_electro": {
+        "city": "los_angeles", "feel": "straight", "tight_kick": True, "swing": 0, "backbeat": "clap",
+        "mains": [{"kick": ["X..X..X.X.....X.", "X..X....X..X...."], "clap": ["....X.......X..."]},
+                  {"kick": ["X.....X.X..X..X.", "X..X..X.X......."], "clap": ["....X.......X..."]}],
         "hat": ["x.x.x.x.x.x.x.x."],
         "chorus_hat": ["xxxxxxxxxxxxxxxx"],
         "open_hat": ["......x......x.."],
         "ghost": ("tom", ["..........x..x.."]),
+    },
+    # Miami Latin house: four on the floor, the clave on the shell (not loud: it hits often), the congas' tumbao.
+    "mia_house": {
+        "city": "miami", "feel": "straight", "swing": 0, "backbeat": "clap",
+        "mains": [{"kick": ["X...X...X...X..."], "clap": ["x..x..x...x.x..."], "snare": ["....x.......x..."]},
+                  {"kick": ["X...X...X...X..."], "clap": ["..x.x...x..x..x."], "snare": ["....x.......x..."]},
+                  {"kick": ["X...X...X...X..."], "clap": ["x..x...x..x.x..."], "snare": ["....x.......x..."]}],
+        "perc": ["o.o.X.o.o.o.x.x."],
+        "hat": ["..x...x...x...x."],
+        "chorus_hat": ["x.x.x.x.x.x.x.x."],
+        "open_hat": ["..X...X...X...X."],
+        "ghost": ("snare", ["...............o"]),
+    },
+    # Miami dembow: four kicks under a snare that answers off the beat.
+    "mia_dembow": {
+        "city": "miami", "feel": "straight", "tight_kick": True, "swing": 0, "backbeat": "snare",
+        "mains": [{"kick": ["X...X...X...X..."], "snare": ["...X..X....X..X."]},
+                  {"kick": ["X...X...X.X.X..."], "snare": ["...X..X....X..X."]}],
+        "perc": ["....x..x....x.x."],
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["xoxoxoxoxoxoxoxo"],
+        "open_hat": ["..x.......x....."],
+        "ghost": ("clap", ["......x.......x."]),
+    },
+    # Miami baiao: a dotted kick, the rim on the backbeat, congas between.
+    "mia_baiao": {
+        "city": "miami", "feel": "straight", "tight_kick": True, "swing": 1, "backbeat": "snare",
+        "mains": [{"kick": ["X.....X.X.....X.", "X.....X.X......."], "snare": ["....X.......X..."]},
+                  {"kick": ["X.....X.X...X...", "X.....X.X.....X."], "snare": ["....X.......X..."]}],
+        "perc": ["..o.x..o..o.x..x"],
+        "hat": ["x.xx.xx.xx.xx.xx"],
+        "chorus_hat": ["xoxxoxxoxxoxxoxx"],
+        "open_hat": ["..x.......x....."],
+        "ghost": ("clap", [".......x.......x"]),
+    },
+    # London two-step garage: shuffled, the kick skipping the third beat, low toms thumping under.
+    "ldn_twostep": {
+        "city": "london", "feel": "straight", "tight_kick": True, "swing": 3, "backbeat": "snare",
+        "mains": [{"kick": ["X.........X.....", "X......X..X....."], "snare": ["....X.......X..."]},
+                  {"kick": ["X.........X..X..", "X.X.......X....."], "snare": ["....X.......X..."]}],
+        "perc": ["......x.......x."],
+        "hat": ["..xx..xx..xx..xx"],
+        "chorus_hat": ["x.xx.xx.xx.xx.xx"],
+        "open_hat": ["..x...x...x...x."],
+        "ghost": ("clap", ["....x.......x..."]),
+    },
+    # London 4x4 garage: four kicks with a skip before the last beat, the clap and a rattle of ghosts.
+    "ldn_garage": {
+        "city": "london", "feel": "straight", "tight_kick": True, "swing": 2, "backbeat": "clap",
+        "mains": [{"kick": ["X...X...X..XX...", "X...X...X...X..."], "clap": ["....X.......X..."]},
+                  {"kick": ["X...X..XX...X...", "X...X...X...X..."], "clap": ["....X.......X..."]}],
+        "perc": ["..x.......x....."],
+        "hat": ["..x...x...x...x."],
+        "chorus_hat": ["x.xxx.xxx.xxx.xx"],
+        "open_hat": ["..X...X...X...X."],
+        "ghost": ("snare", ["...o..o....o..o."]),
+    },
+    # London breakbeat: a chopped break, the kick doubling on the first beat and the snare rolling.
+    "ldn_breakbeat": {
+        "city": "london", "feel": "straight", "tight_kick": True, "swing": 0, "backbeat": "snare",
+        "mains": [{"kick": ["X.X.....X.X.....", "X.X.......X....."], "snare": ["....X..o.o..X..o"]},
+                  {"kick": ["X.......XX...X..", "X.X.....X......."], "snare": ["....X..o....X.o."]},
+                  {"kick": ["X.X...X.X.......", "X.....X.X.X....."], "snare": ["....X......oX..o"]}],
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["xxx.xxx.xxx.xxx."],
+        "open_hat": ["..............x."],
+        "ghost": ("tom", ["..............x."]),
+    },
+    # London half time: one heavy snare a bar, the kick rolling round it.
+    "ldn_halftime": {
+        "city": "london", "feel": "half", "tight_kick": True, "swing": 1, "backbeat": "snare",
+        "mains": [{"kick": ["X.........X.X...", "X..X......X.X..."], "snare": ["........X......."]},
+                  {"kick": ["X..X........X...", "X.........XX...."], "snare": ["........X......."]}],
+        "perc": ["...x..x.......x."],
+        "hat": ["x.x.x.x.x.x.x.x."],
+        "chorus_hat": ["x.xxx.xxx.xxx.xx"],
+        "open_hat": ["......x.......x."],
+        "ghost": ("clap", ["........x......."]),
     },
 }
 # Basslines per style family: intro, verse, chorus, build, break.
@@ -147,9 +222,15 @@ def _ghosts(pattern: str, rng: random.Random) -> str:
     """One or two ghost notes moved to other off-beat rows: the song's own touch on its groove."""
     rows = list(pattern)
     for _ in range(rng.randint(1, 2)):
-        spot = rng.choice([i for i in range(16) if i % 4 and rows[i] == "."])
+        spot = rng.choice([i for i in range(ROWS_PER_BAR) if i % 4 and rows[i] == "."])
         rows[spot] = "o"
     return "".join(rows)
+
+
+def _fill_toms(style: Dict, ghost_kind: str) -> str:
+    if "perc" in style:
+        return "........x.xxX.XX"  # the percussion runs down into the next bar
+    return "....x.x........." if ghost_kind == "tom" else "................"
 
 
 def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
@@ -157,34 +238,13 @@ def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
     if style_name not in STYLES:
         raise ValueError(f"groove '{style_name}' is not one of {', '.join(STYLES)}")
     style = STYLES[style_name]
-    back_kind, back = style["backbeat"]
     ghost_kind, ghost = style["ghost"]
     verse_hat, intro_hat = alloc.pick("hat", HATS, rng, 2)
     chorus_shaker, break_shaker = alloc.pick("shaker", SHAKERS, rng, 2)
-    # The song's own pickup kick between the steps (beat lines follow only the steps), so that no two songs
-    # of one groove play the same main bar.
-    # Off-beat eighths first: a kick a sixteenth before a step would blur the step's own hit.
-    free = sorted((i for i in range(ROWS_PER_BAR) if i % 4 and all(p[i] == "." for p in style["kick"])),
-                  key=lambda i: (i % 2, i))
-    turn = alloc.used.get(("pickup", style_name), 0)
-    alloc.used[("pickup", style_name)] = turn + 1
-    pickup = free[turn % len(free)]
-    # A ghost: a louder one rings over the step after it and hides that hit's onset.
-    kicks = [p[:pickup] + "o" + p[pickup + 1:] for p in style["kick"]]
-    main = {"kick": kicks, back_kind: back, "hat": [style["hat"][0], verse_hat], "open_hat": style["open_hat"]}
-    if ghost_kind != back_kind:
-        main[ghost_kind] = [_ghosts(p, rng) for p in ghost]
-    chorus = dict(main, hat=style["chorus_hat"], open_hat=[p.upper() for p in style["open_hat"]],
-                  shaker=[chorus_shaker])
-    grooves = {
-        "intro": {"kick": style["kick"], "hat": [intro_hat]},
-        "main": main,
-        "chorus": chorus,
-        "build": _build(alloc.pick("roll", ROLLS, rng, 1)[0], "X...X...X...X...", verse_hat),
-        "break": {"kick": alloc.pick("break", BREAKS, rng, 1)[0], "shaker": [break_shaker]},
-        "fill": {"kick": [style["kick"][0][:8] + "........"], "snare": alloc.pick("fill", FILLS, rng, 1),
-                 "tom": ["....x.x.........", ] if ghost_kind == "tom" else ["................"]},
-    }
+    ghosts = [_ghosts(p, rng) for p in ghost]
+    roll = alloc.pick("roll", ROLLS, rng, 1)[0]
+    break_kick = alloc.pick("break", BREAKS, rng, 1)[0]
+    fill_snare = alloc.pick("fill", FILLS, rng, 1)
     bass = dict(alloc.pick("bass", BASSLINES, rng, 1)[0])
     bass["build"] = ["R.R.R.R.R.R.R.R.", "R.R.R.R.R.R.R.R.", "R.R.R.R.R.R.R.R.", "RRRRRRRRO.O.O.O."]
     bass["break"] = ["R...............", "R...............", "R...............", "R.......5...A..."]
@@ -197,5 +257,26 @@ def kit(style_name: str, rng: random.Random, alloc, drums: Dict = None) -> Dict:
         # Kicks closer than a beat apart blur into one boom when each rings long.
         kick = instruments["kick"]
         kick.update(decay=min(kick.get("decay", 0.16), 0.12), length=min(kick.get("length", 0.45), 0.32))
-    return {"swing": style["swing"], "grooves": grooves, "basslines": bass, "comping": comping,
-            "instruments": instruments, "pad_rhythm": alloc.pick("pad", PAD_RHYTHMS, rng, 1)[0]}
+    pad_rhythm = alloc.pick("pad", PAD_RHYTHMS, rng, 1)[0]
+    # The main bar is drawn last, so that a style's other draws do not depend on how many bars it has.
+    mains = style["mains"]
+    bar = mains[0] if len(mains) == 1 else alloc.pick(f"main {style_name}", mains, rng, 1)[0]
+    kicks = bar["kick"]
+    main = dict(bar, hat=[style["hat"][0], verse_hat], open_hat=style["open_hat"])
+    if ghost_kind not in bar:
+        main[ghost_kind] = ghosts
+    if "perc" in style:
+        main["tom"] = style["perc"]
+    chorus = dict(main, hat=style["chorus_hat"], open_hat=[p.upper() for p in style["open_hat"]])
+    if "tom" not in chorus:  # the shaker shares the toms' channel
+        chorus["shaker"] = [chorus_shaker]
+    grooves = {
+        "intro": {"kick": kicks, "hat": [intro_hat]},
+        "main": main,
+        "chorus": chorus,
+        "build": _build(roll, "X...X...X...X...", verse_hat),
+        "break": {"kick": break_kick, "shaker": [break_shaker]},
+        "fill": {"kick": [kicks[0][:8] + "........"], "snare": fill_snare, "tom": [_fill_toms(style, ghost_kind)]},
+    }
+    return {"swing": style["swing"], "feel": style["feel"], "grooves": grooves, "basslines": bass, "comping": comping,
+            "instruments": instruments, "pad_rhythm": pad_rhythm}

@@ -104,6 +104,14 @@ FORMS = {
              ("build", 1), ("chorus", 2), ("outro", 2)],
     "late_break": [("intro", 1), ("verse", 2), ("build", 1), ("chorus", 2), ("verse", 2), ("chorus", 2),
                    ("break", 2), ("build", 1), ("outro", 2)],
+    # straight to the point: no build and no break
+    "radio": [("intro", 1), ("verse", 2), ("chorus", 2), ("verse", 2), ("chorus", 2), ("outro", 2)],
+    # a long thin start and a long fade
+    "slow_burn": [("intro", 4), ("verse", 2), ("build", 1), ("chorus", 2), ("break", 1), ("verse", 1), ("build", 1),
+                  ("chorus", 2), ("outro", 3)],
+    # two breaks, three builds, three choruses
+    "extended": [("intro", 2), ("verse", 2), ("build", 1), ("chorus", 2), ("break", 2), ("verse", 2), ("build", 1),
+                 ("chorus", 2), ("break", 1), ("build", 1), ("chorus", 2), ("outro", 2)],
 }
 LOOP_FORM = [("intro", 1), ("verse", 1), ("chorus", 1), ("break", 1)]
 
@@ -253,6 +261,9 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
     melodies["outro"] = [melodies["chorus"][0], melodist.phrase(outro_chords[1], chorus_rhythm, chorus_contour, 67, 84, True)]
     sound = json.loads(json.dumps(PALETTES[brief["sound"]]))
     city = sound.pop("city")
+    groove_city = grooves.STYLES.get(brief["groove"], {}).get("city", city)
+    if groove_city != city:
+        raise SongbookError(f"{where}: groove '{brief['groove']}' belongs to {groove_city}, the sound to {city}")
     try:
         kit = grooves.kit(brief["groove"], rng, alloc, sound.pop("drums", {}))
     except ValueError as error:
@@ -273,7 +284,8 @@ def write_sheet(brief: Dict, alloc: _Allocator, loop: bool = False) -> Dict:
                    for part, count in (("arp", 6), ("shaker", 5), ("stabs", 6), ("bell", 5))}
     sheet = {
         "name": brief["name"], "title": brief["title"], "city": city, "key": key, "mode": mode, "final_chord": final,
-        "bpm": brief["bpm"], "speed": 6, "swing": brief.get("swing", kit["swing"]), "seed": brief["seed"], "melody_transpose": 0,
+        "bpm": brief["bpm"], "speed": 6, "swing": brief.get("swing", kit["swing"]),
+        "feel": kit["feel"], "seed": brief["seed"], "melody_transpose": 0,
         "global_volume": brief.get("global_volume", 60), "instruments": instruments, "progressions": progressions,
         "melodies": melodies, "layer_style": layer_style, "pad_rhythm": kit["pad_rhythm"],
         "registers": {"pad": 50 + brief["seed"] % 9, "keys": 48 + (brief["seed"] // 3) % 9},

@@ -1,12 +1,14 @@
 """Each city sounds its own, the lighter samples still loop cleanly, and the timbre measure is sound."""
+import json
 import math
 import random
 import unittest
+from collections import Counter
 
 from tools.common.paths import DATA
 from tools.music import build_music, city_sounds, composer, grooves, instruments, songwriter
 from tools.music import music_theory as mt
-from tools.music.xm_writer import Sample
+from tools.music.xm_writer import Cell, Sample
 
 SONGS = [s for s in build_music.song_sheets(DATA) if not s.get("loop")]
 CITIES = city_sounds.city_of_songs(DATA)
@@ -79,23 +81,71 @@ class LightSamples(unittest.TestCase):
 
 
 class GroovesAndForms(unittest.TestCase):
-    def test_no_two_story_songs_share_their_main_groove(self):
-        grooves = [city_sounds.main_groove(composer.compose(sheet)) for sheet in SONGS]
-        self.assertEqual(city_sounds.shared_grooves([{"groove": g} for g in grooves]), 0)
+    @classmethod
+    def setUpClass(cls):
+        cls.songs = {sheet["name"]: composer.compose(sheet) for sheet in SONGS}
 
-    def test_pickup_kicks_differ_per_song_and_stay_off_the_steps(self):
+    def test_no_two_story_songs_share_their_main_groove_even_without_ghost_notes(self):
+        for strong in (False, True):
+            bars = [city_sounds.main_groove(song, strong) for song in self.songs.values()]
+            with self.subTest(strong=strong):
+                self.assertEqual(city_sounds.shared_grooves([{"groove": g} for g in bars]), 0)
+
+    def test_each_city_plays_main_grooves_no_other_city_plays(self):
+        facts = [{"city": CITIES[name], "strong_groove": city_sounds.main_groove(song, strong=True)}
+                 for name, song in self.songs.items()]
+        self.assertEqual(city_sounds.grooves_heard_elsewhere(facts),
+                         {city: 0 for city in city_sounds.CITIES})
+
+    def test_the_bars_of_a_style_differ_in_loud_hits_and_each_song_draws_another(self):
+        def loud(bar):
+            return {kind: [{i for i, c in enumerate(p) if c in "Xx"} for p in bar[kind]] for kind in bar}
+
         for style_name, style in grooves.STYLES.items():
-            alloc, bars = songwriter._Allocator(), set()
-            for turn in range(3):
-                kick = grooves.kit(style_name, random.Random(turn), alloc)["grooves"]["main"]["kick"]
-                bars.add(tuple(kick))
-                for played, plain in zip(kick, style["kick"]):
-                    moved = [i for i, (a, b) in enumerate(zip(played, plain)) if a != b]
-                    with self.subTest(style=style_name, turn=turn):
-                        self.assertEqual(len(moved), 1)
-                        self.assertNotEqual(moved[0] % 4, 0)
+            mains = style["mains"]
+            for i, a in enumerate(mains):
+                for b in mains[i + 1:]:
+                    with self.subTest(style=style_name, bars=(a["kick"][0], b["kick"][0])):
+                        self.assertNotEqual(loud(a), loud(b))
+            alloc = songwriter._Allocator()
+            drawn = set()
+            for turn in range(len(mains)):
+                main = grooves.kit(style_name, random.Random(turn), alloc)["grooves"]["main"]
+                drawn.add(json.dumps([main["kick"], main[style["backbeat"]]]))
             with self.subTest(style=style_name):
-                self.assertEqual(len(bars), 3)
+                self.assertEqual(len(drawn), len(mains))
+
+    def test_a_feel_puts_the_backbeat_where_it_says(self):
+        rows = {"half": {8}, "double": {2, 6, 10, 14}}
+        for style_name, style in grooves.STYLES.items():
+            if style["feel"] not in rows:
+                continue
+            for bar in style["mains"]:
+                for pattern in bar[style["backbeat"]]:
+                    with self.subTest(style=style_name, pattern=pattern):
+                        self.assertEqual({i for i, c in enumerate(pattern) if c in "Xx"}, rows[style["feel"]])
+        feels = {sheet.get("feel", "straight") for sheet in SONGS}
+        self.assertLessEqual({"straight", "half", "double"}, feels)
+
+    def test_every_groove_belongs_to_one_city_and_its_songs_play_in_it(self):
+        styles = {brief["name"]: brief["groove"] for brief in songwriter.load_songbook(DATA)["songs"]}
+        for name, style in styles.items():
+            with self.subTest(name):
+                self.assertEqual(grooves.STYLES[style]["city"], CITIES[name])
+        for city in city_sounds.CITIES[1:]:  # New York's level songs are hand-written
+            with self.subTest(city):
+                self.assertGreaterEqual(len({s for n, s in styles.items() if CITIES[n] == city}), 3)
+
+    def test_forms_vary_in_length_intro_breaks_and_builds(self):
+        orders = [len(song.pattern_lengths) for song in self.songs.values()]
+        self.assertGreaterEqual(max(orders) - min(orders), 8, orders)
+        counts = [Counter(part["section"] for part in sheet["form"]) for sheet in SONGS]
+        intros = {next(p["patterns"] for p in sheet["form"] if p["section"] == "intro") for sheet in SONGS}
+        self.assertGreaterEqual(len(intros), 3)
+        for section in ("break", "build"):  # some songs go without, some have more than one
+            with self.subTest(section):
+                self.assertGreaterEqual(len({c[section] for c in counts}), 3)
+        self.assertGreaterEqual(sum(1 for s in SONGS if city_sounds.mode_of(s) != "major") * 3, len(SONGS))
 
     def test_a_lift_moves_the_last_chorus_up_and_leaves_the_drums(self):
         brief = next(b for b in songwriter.load_songbook(DATA)["songs"] if b.get("lift"))
@@ -124,6 +174,20 @@ class Measures(unittest.TestCase):
         self.assertEqual(city_sounds.timbre(Sample("quiet", [0] * 100, 22050)), (0.0, 0.0))
         looped = Sample("loop", [0, 1000, 0, -1000] * 4, 22050, 440.0, 8, 8)
         self.assertEqual(len(city_sounds._played(looped, 0.01)), 220)
+
+    def test_a_ghost_note_alone_does_not_make_a_main_bar_differ(self):
+        def song(ghost_kick):
+            rows = [dict() for _ in range(composer.CHANNEL_COUNT)]
+            for bar in range(4):
+                for row, kind in ((0, "kick"), (8, "kick"), (4, "snare"), (12, "snare")):
+                    rows[composer.CHANNELS[kind]][bar * 16 + row] = Cell(49, 1, 0x10 + 46)
+                if ghost_kick:
+                    rows[composer.CHANNELS["kick"]][bar * 16 + 14] = Cell(49, 1, 0x10 + 17)
+            return composer.ComposedSong({"name": "s", "instruments": {}}, rows, 64, [64])
+
+        plain, ghosted = song(False), song(True)
+        self.assertNotEqual(city_sounds.main_groove(plain), city_sounds.main_groove(ghosted))
+        self.assertEqual(city_sounds.main_groove(plain, strong=True), city_sounds.main_groove(ghosted, strong=True))
 
     def test_shared_grooves_count_every_song_of_a_shared_bar(self):
         facts = [{"groove": a} for a in ("x", "x", "y", "z", "z", "z", "w")]

@@ -66,7 +66,8 @@ class Sheets(unittest.TestCase):
     def test_bad_briefs_are_reported_with_the_song(self):
         brief = dict(BOOK["songs"][0])
         cases = [("mode", "lydian", "mode 'lydian'"), ("bpm", 150, "tempo 150"), ("swing", 6, "swing 6"), ("lift", 5, "a lift of 5"), ("sound", "kazoo", "sound 'kazoo'"),
-                 ("form", "rondo", "form 'rondo'"), ("groove", "polka", "groove 'polka'")]
+                 ("form", "rondo", "form 'rondo'"), ("groove", "polka", "groove 'polka'"),
+                 ("groove", "ldn_twostep", "groove 'ldn_twostep' belongs to london, the sound to los_angeles")]
         for field, value, message in cases:
             bad = dict(brief, **{field: value})
             with self.subTest(field), self.assertRaisesRegex(songwriter.SongbookError, f"{brief['name']}: {message}"):
