@@ -31,7 +31,7 @@ struct ModuleLevels
     static constexpr const char* kNamePrefix = "my_";
     // The needed skill each difficulty aims at: what the story's stages 1, 4 and 7 need, measured
     // by the same players (the charting benchmark prints both); and how far it may miss.
-    static constexpr std::array<double, 3> kSkillAims = {0.23, 0.40, 0.57};
+    static constexpr std::array<double, 3> kSkillAims = {0.23, 0.38, 0.61};
     static constexpr double kSkillTolerance = 0.05;
 
     std::string name;
