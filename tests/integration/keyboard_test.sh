@@ -13,19 +13,8 @@ here=$(dirname "$0")
 export PYTHONPATH
 PYTHONPATH=$(cd "$here/../.." && pwd)
 
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  [ -f "$work/user/LOG.TXT" ] && { echo "--- LOG.TXT" >&2; cat "$work/user/LOG.TXT" >&2; }
-  exit 1
-}
-
-# A profile made by an earlier run, so that the next run goes from the loading screen to the title.
-make_existing_profile() {
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
-    || fail "the first run failed: $(cat "$work/err")"
-}
+# fail, make_existing_profile
+. "$(dirname "$0")/common.sh"
 
 # The progress of a player who has won the first level: the second is open.
 write_first_win() {

@@ -31,10 +31,19 @@ kill_children() {
     fi
   done
 }
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  [ -f "$work/user/LOG.TXT" ] && { echo "--- LOG.TXT" >&2; cat "$work/user/LOG.TXT" >&2; }
-  exit 1
+
+# fail, make_existing_profile
+. "$(dirname "$0")/common.sh"
+
+# Runs $work/script as the first run and checks that it left exactly one profile, which reads as
+# the argument ("NAME GENDER current").
+expect_one_profile_after_script() {
+  timeout 120 "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
+  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
+  [ "$profile" = "$1" ] || fail "the profile is '$profile'"
 }
 
 # Starts the program under Xvfb with a real window; its pid lands in $work/pid, its exit status
@@ -60,15 +69,6 @@ wait_for_exit() {
 }
 
 # A copy of the program and its data in $work/dist, for the cases that break the data.
-# A profile made by an earlier run, so that the next run goes from the loading screen straight to
-# the title (the first run's new-profile dialog belongs to the run that made the profile).
-make_existing_profile() {
-  mkdir -p "$work/user"
-  echo "0 quit" >"$work/first"
-  "$exe" --headless --user-dir "$work/user" --script "$work/first" >/dev/null 2>"$work/err" \
-    || fail "the first run failed: $(cat "$work/err")"
-}
-
 # Gives the profile made by make_existing_profile a progress file; each argument is one <level>
 # or <unlockedSong> element of it.
 write_progress() {
@@ -714,12 +714,7 @@ first_run_profile)
     echo "0 screenshot $work/first_run_menu.png"
     echo "0 quit"
   } >"$work/script"
-  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
-  status=$?
-  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
-  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
-  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
-  [ "$profile" = "Zoë female current" ] || fail "the profile is '$profile'"
+  expect_one_profile_after_script "Zoë female current"
   check_pictures first_run_dialog first_run_name first_run_menu
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/first_run_*.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
@@ -736,12 +731,7 @@ name_by_letter_grid_script)
     echo "0 wait button_play 10"
     echo "0 quit"
   } >"$work/script"
-  "$exe" --headless --user-dir "$work/user" --script "$work/script" >"$work/out" 2>"$work/err"
-  status=$?
-  [ $status -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
-  [ "$(ls -d "$work"/user/USR*.TMP | wc -l)" -eq 1 ] || fail "not exactly one profile: $(ls "$work/user")"
-  profile=$(python3 "$(dirname "$0")/read_profile.py" "$work"/user/USR*.TMP) || fail "unreadable profile"
-  [ "$profile" = "ZEN 7 male current" ] || fail "the profile is '$profile'"
+  expect_one_profile_after_script "ZEN 7 male current"
   check_pictures letter_grid_name
   if [ -n "${ZEMBRALA_SCREENSHOT_DIR:-}" ]; then cp "$work"/letter_grid_name.png "$ZEMBRALA_SCREENSHOT_DIR"/; fi
   ;;
