@@ -1,6 +1,7 @@
 #include "Game/Comfort/ComfortSettings.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -82,15 +83,10 @@ ComfortSettings ComfortSettings::Load(const std::string& directory)
     if (directory.empty())
         return ComfortSettings{};
     const std::string path = PathOf(directory);
-    const PlayerFiles::ReadResult read = PlayerFiles::ReadWhole(path);
-    if (read.status == PlayerFiles::ReadResult::Missing)
+    const std::optional<std::string> text = PlayerFiles::ReadSettings(path, "comfort settings");
+    if (!text)
         return ComfortSettings{};
-    if (read.status == PlayerFiles::ReadResult::Failed)
-    {
-        LOG("%s could not be read (%s); the default comfort settings apply\n", path.c_str(), read.error.c_str());
-        return ComfortSettings{};
-    }
-    return FromText(read.bytes, path);
+    return FromText(*text, path);
 }
 
 bool ComfortSettings::Save(const std::string& directory) const

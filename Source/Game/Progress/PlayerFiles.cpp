@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Base/Log.h"
 #include "Platform/AtomicFile.h"
@@ -80,6 +81,16 @@ ReadResult ReadWhole(const std::string& path)
     ::close(descriptor);
     result.status = ReadResult::Read;
     return result;
+}
+
+std::optional<std::string> ReadSettings(const std::string& path, const char* what)
+{
+    ReadResult read = ReadWhole(path);
+    if (read.status == ReadResult::Failed)
+        LOG("%s could not be read (%s); the default %s apply\n", path.c_str(), read.error.c_str(), what);
+    if (read.status != ReadResult::Read)
+        return std::nullopt;
+    return std::move(read.bytes);
 }
 
 bool Write(const std::string& path, const std::string& bytes)

@@ -4,6 +4,7 @@
 // the caller keeps its state in memory. A file that exists but cannot be understood is moved
 // aside before anything could be written over it, so no record is ever lost to a bad file.
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace PlayerFiles
@@ -24,6 +25,9 @@ struct ReadResult
 // True for an existing regular file (a folder or a missing file is no store file).
 bool IsFile(const std::string& path);
 ReadResult ReadWhole(const std::string& path);
+// A settings file's text; none when it is missing, or when it cannot be read, which is logged
+// as "<path> could not be read (<why>); the default <what> apply".
+std::optional<std::string> ReadSettings(const std::string& path, const char* what);
 // Writes atomically; false, after a log line naming the path and the error, when that fails.
 bool Write(const std::string& path, const std::string& bytes);
 // Renames a damaged file to "<path>.bad-<UTC time>" (with a counter when that exists) and logs

@@ -127,17 +127,12 @@ PlaySettings PlaySettings::Load(const std::string& directory)
     if (directory.empty())
         return PlaySettings{};
     const std::string path = PathOf(directory);
-    const PlayerFiles::ReadResult read = PlayerFiles::ReadWhole(path);
-    if (read.status == PlayerFiles::ReadResult::Missing)
+    const std::optional<std::string> text = PlayerFiles::ReadSettings(path, "play settings");
+    if (!text)
         return PlaySettings{};
-    if (read.status == PlayerFiles::ReadResult::Failed)
-    {
-        LOG("%s could not be read (%s); the default play settings apply\n", path.c_str(), read.error.c_str());
-        return PlaySettings{};
-    }
     try
     {
-        return FromText(read.bytes, path);
+        return FromText(*text, path);
     }
     catch (const engine_error& error)
     {
